@@ -1,0 +1,42 @@
+// platform/fixed_text.h: the fixed-length, blank-padded texts of the system.
+//
+// A routine receives a text as std::string_view: its size is the text's
+// declared length, blanks included. A routine hands a text back through a
+// std::span<char> that is the caller's own storage at the caller's length:
+// the routine blank-pads or cuts to that length. See docs/conventions.md.
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace wr {
+
+using FText = std::span<char>;  // an output text at the caller's length
+
+// Copies s into out, cut or blank-padded to out's length.
+inline void putText(FText out, std::string_view s) {
+  const std::size_t n = std::min(out.size(), s.size());
+  std::copy_n(s.data(), n, out.data());
+  std::fill(out.begin() + static_cast<std::ptrdiff_t>(n), out.end(), ' ');
+}
+
+// The text without its trailing blanks and NUL characters.
+inline std::string_view trimmedView(std::string_view s) {
+  std::size_t n = s.size();
+  while (n > 0 && (s[n - 1] == ' ' || s[n - 1] == '\0')) --n;
+  return s.substr(0, n);
+}
+
+// A blank-padded std::string of exactly n characters.
+inline std::string padded(std::string_view s, std::size_t n) {
+  std::string r(n, ' ');
+  std::copy_n(s.data(), std::min(n, s.size()), r.data());
+  return r;
+}
+
+inline std::string_view view(std::span<const char> t) { return {t.data(), t.size()}; }
+
+}  // namespace wr
