@@ -11,22 +11,38 @@
 // Unformatted sequential records are framed by a 4-byte little-endian
 // length before and after each record, as the common Fortran compilers on
 // Linux write them, so that files interoperate with Fortran programs.
+// Records of 2 GiB or more (which those compilers split into subrecords)
+// are not supported: writing one gives 38, reading one 35.
+//
+// Sequential files follow the Fortran positioning rules: a write makes the
+// record written the last one of the file (anything after it is cut off);
+// reading past the last record gives end of file, and a backspace after
+// that end of file leaves the file positioned after the last record (so a
+// following write appends). A formatted line ending in CR LF is read
+// without the CR.
 //
 // State: one table of unit connections for the process (resetUnits() for
-// tests). Every operation returns an I/O status: 0 success, -1 end of file,
-// otherwise one of the error numbers of the I/O error text table (IOSTXT):
+// tests). Units: 1..99, 5 and 6 preconnected. Every operation returns an
+// I/O status: 0 success, -1 end of file, otherwise one of the error numbers
+// of the I/O error text table (IOSTXT):
+//   21 file already connected to another unit
+//   23 backspace failed (unit that cannot be positioned)
+//   25 direct-access record number below 1
+//   26 unit not open (open or define file required)
+//   28 close error
 //   29 file not found (OLD/READ of a missing file)
 //   30 open failure (any other failure of the system open)
+//   31 mixed file access mode (record kind does not match the connection;
+//      also rewind/backspace of a direct-access unit)
 //   32 invalid logical unit number (outside 1..99)
-//   26 unit not open (open or define file required)
-//   31 mixed file access mode (record kind does not match the connection)
+//   35 unformatted record framing damaged
 //   36 direct-access record that does not exist (read past the file)
 //   37 inconsistent record length (direct record larger than RECL)
-//   38 / 39 error during write / read
-//   47 write to a file opened read-only
+//   38 / 39 error during write / read (39 also: reading unit 6 preconnected)
+//   43 file name missing (a blank name with a status other than SCRATCH)
+//   45 unknown status word, or RECL missing for direct access
+//   47 write to a file opened read-only (or to preconnected unit 5)
 //   601 file already exists (NEW of an existing file)
-//   28 close error
-//   35 unformatted record framing damaged
 #pragma once
 
 #include <cstddef>
@@ -46,16 +62,25 @@ enum class Form { Formatted, Unformatted };
 enum class Access { Sequential, Direct };
 
 struct OpenSpec {
-  std::string file;                 // path; empty with status "SCRATCH": a nameless temporary file
+  std::string file;                 // path (trailing blanks ignored); empty with status "SCRATCH":
+                                    // a nameless temporary file in $TMPDIR or /tmp
   std::string status = "UNKNOWN";   // "OLD", "NEW", "UNKNOWN", "REPLACE", "SCRATCH" (upper case)
+                                    // OLD: must exist; NEW: must not exist; UNKNOWN: created if
+                                    // missing, kept otherwise; REPLACE: created or emptied;
+                                    // SCRATCH: emptied, deleted when closed
   Access access = Access::Sequential;
   Form form = Form::Formatted;
-  int recl = 0;                     // record length in bytes, direct access only (> 0)
+  int recl = 0;                     // record length in bytes, direct access (> 0); ignored
+                                    // for sequential access
   bool append = false;              // position at the end of an existing sequential file
-  bool readOnly = false;            // open for reading only ("READ" action)
+  bool readOnly = false;            // open for reading only ("READ" action); an existing file
+                                    // that may not be written is also opened read-only
 };
 
-// Connects the unit. A unit already connected is closed (kept) first.
+// Connects the unit. A unit already connected is closed (kept) first; a
+// file connected to another unit is refused (21). A refused open (21, 32,
+// 43, 45) changes nothing; a failed system open leaves the unit
+// unconnected (units 5 and 6 preconnected again).
 [[nodiscard]] int open(int unit, const OpenSpec& spec);
 // keep=false deletes the file; a scratch file is always deleted.
 // Closing an unconnected unit is not an error.
@@ -73,25 +98,35 @@ void closeAll();
 [[nodiscard]] int readRecord(int unit, std::vector<std::byte>& data);
 
 // Direct access, records numbered from 1, each of RECL bytes. A write of
-// fewer bytes pads the record with zero bytes; writing beyond the end
-// extends the file (records between stay zero-filled).
+// fewer bytes pads the record with zero bytes (blanks on a formatted
+// unit); writing beyond the end extends the file (records between stay
+// zero-filled).
 [[nodiscard]] int writeDirect(int unit, int rec, std::span<const std::byte> data);
 // Reads the first data.size() bytes of record rec (at most RECL); 36 when
 // the record lies past the end of the file.
 [[nodiscard]] int readDirect(int unit, int rec, std::span<std::byte> data);
 
+// Sequential units only. Rewind of a preconnected unit that cannot be
+// positioned (terminal, pipe) does nothing and returns 0.
 [[nodiscard]] int rewind(int unit);
 [[nodiscard]] int backspace(int unit);
+// Hands buffered output to the system (any kind of unit).
 [[nodiscard]] int flush(int unit);
 
 // Inquiry.
-bool isOpen(int unit);
-std::string fileOf(int unit);         // the connected file's name; empty if none or preconnected
-int unitOf(std::string_view file);    // unit connected to that file (same path), 0 if none
+bool isOpen(int unit);                // true for a connected unit, and for preconnected 5 and 6
+std::string fileOf(int unit);         // the connected file's name as opened; empty if none,
+                                      // preconnected or a nameless scratch file
+// Unit connected to that file, 0 if none. An existing file is the same
+// file as a connection when it is the same file of the system (links
+// included); a missing one when its absolute normalised path is the same.
+int unitOf(std::string_view file);
 bool fileExists(std::string_view file);
-// Number of direct-access records currently in the file (file size / RECL).
+// Number of direct-access records currently in the file (file size / RECL,
+// rounded down); 0 for a unit that is not connected for direct access.
 int directRecordCount(int unit);
-// The POSIX descriptor of the unit's file (for locking), -1 if none.
+// The POSIX descriptor of the unit's file (for locking), -1 if none
+// (0 and 1 for preconnected units 5 and 6).
 int descriptorOf(int unit);
 
 // For tests: close everything and forget every connection.

@@ -1,0 +1,107 @@
+// tests/common/machcon_test.cpp: machine constants and SETERR's records and program ends.
+#include "common/machcon.h"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cstdint>
+#include <string>
+
+#include "platform/fixed_text.h"
+#include "platform/program_end.h"
+#include "platform/record_io.h"
+#include "support/test_support.h"
+
+namespace wr {
+namespace {
+
+class Machcon : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    rio::resetUnits();
+    resetStopActions();
+    resetMachconForTest();
+    ASSERT_EQ(rio::open(6, {.file = dir_.file("unit6.txt")}), 0);
+  }
+  void TearDown() override { rio::resetUnits(); }
+  // Everything written on unit 6 so far.
+  std::string unit6() {
+    rio::closeAll();
+    return test::readFile(dir_.file("unit6.txt"));
+  }
+  test::TempDir dir_;
+};
+
+TEST_F(Machcon, TablesAreBitExact) {
+  const std::uint64_t d[5] = {0x00100000000F383CULL, 0x7FEFFFFFFFBE12CAULL, 0x3CA0000000000002ULL,
+                              0x3CB0000000000002ULL, 0x3FD34413509F79FFULL};
+  const std::uint32_t r[5] = {0x00800001U, 0x7F000000U, 0x33800000U, 0x34000000U, 0x3E9A2099U};
+  for (int i = 1; i <= 5; ++i) {
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(D1MACH(i)), d[i - 1]) << i;
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(RMACHC(i)), r[i - 1]) << i;
+  }
+  EXPECT_EQ(R1MACH(3), 5.9604645e-08f);
+  const int want[16] = {5, 6, 7, 6, 32, 4, 2, 31, 2147483647, 2, 24, -127, 127, 56, -127, 127};
+  for (int i = 1; i <= 16; ++i) EXPECT_EQ(I1MACH(i), want[i - 1]) << i;
+}
+
+TEST_F(Machcon, I1machOutOfBoundsEndsWithCodeOne) {
+  for (int i : {0, 17}) {
+    SetUp();
+    EXPECT_EQ(test::exitCodeOf([&] { (void)I1MACH(i); }), 1);
+    EXPECT_EQ(unit6(), "1ERROR    1 IN I1MACH - I OUT OF BOUNDS\n");
+  }
+}
+
+TEST_F(Machcon, RecoverableErrorIsWrittenAndReturns) {
+  const std::string text = "DGAMMA  ANSWER LT HALF PRECISION";
+  EXPECT_EQ(test::exitCodeOf([&] { SETERR(text, static_cast<int>(text.size()), 1, 1); }),
+            std::nullopt);
+  EXPECT_EQ(numericalErrorNumber(), 1);
+  EXPECT_EQ(numericalErrorText(), padded(text, 72));
+  EXPECT_EQ(unit6(), " ERROR    1 IN \n+" + std::string(14, ' ') + padded(text, 72) + "\n");
+  clearNumericalError();
+  EXPECT_EQ(numericalErrorNumber(), 0);
+}
+
+TEST_F(Machcon, FatalErrorRunsStopActionsAndEndsNonZero) {
+  int stopped = -1;
+  registerStopAction("database", [&](int code) { stopped = code; });
+  EXPECT_EQ(test::exitCodeOf([] { SETERR("DGAMMA  X IS 0", 14, 4, 2); }), kNumericalFatalExit);
+  EXPECT_NE(kNumericalFatalExit, 0);
+  EXPECT_EQ(stopped, kNumericalFatalExit);
+  EXPECT_EQ(numericalErrorNumber(), 0);
+  EXPECT_EQ(unit6(), " ERROR    4 IN \n+" + std::string(14, ' ') + padded("DGAMMA  X IS 0", 72) + "\n");
+}
+
+TEST_F(Machcon, MisusesAreFatalWithTheirBlocks) {
+  const std::string follows = "\n\n THE CURRENT ERROR MESSAGE FOLLOWS\n\n\n\n";
+  const std::string msg = padded("D9LGMC  X MUST BE GE 10", 72);
+  struct Case {
+    int length, nerr, iopt;
+    std::string want;
+  } cases[] = {
+      {0, 3, 2, "ERROR    1 IN SETERR - MESSAGE LENGTH NOT POSITIVE.\n"},
+      {23, 0, 2,
+       "ERROR    2 IN SETERR - CANNOT HAVE NERR=0" + follows + " ERROR    0 IN \n+" +
+           std::string(14, ' ') + msg + "\n"},
+      {23, 12345, 3,
+       "ERROR    4 IN SETERR - BAD VALUE FOR IOPT" + follows + " ERROR **** IN \n+" +
+           std::string(14, ' ') + msg + "\n"},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    EXPECT_EQ(test::exitCodeOf([&] { SETERR("D9LGMC  X MUST BE GE 10", c.length, c.nerr, c.iopt); }),
+              kNumericalFatalExit);
+    EXPECT_EQ(unit6(), c.want) << c.nerr;
+  }
+}
+
+TEST_F(Machcon, OnlyTheFirst72CharactersAreWritten) {
+  const std::string text = std::string(72, 'A') + "BBBBBBBB";
+  SETERR(text, 80, 7, 1);
+  EXPECT_EQ(unit6(), " ERROR    7 IN \n+" + std::string(14, ' ') + std::string(72, 'A') + "\n");
+}
+
+}  // namespace
+}  // namespace wr

@@ -1,0 +1,72 @@
+// ui/framework/message_queue.h: the framework's message queue: pieces of
+// text are appended and a flush joins them and shows them at once with a
+// message kind, echoes them to the application's message log (MSGLOG)
+// and passes them to an optional hook.
+//
+// Kinds (VkMsgKind): 100 information, 101 warning, 102 error, 110 help,
+// 200 plain output; the application's kinds 0, 1, 2 stand for 100..102.
+// Without window output (line mode) a flushed text goes to standard output
+// (100, 101, 110, 200) or standard error (102).
+//
+// State block: the queue, the streams, the current message item and the
+// hook (resetMessageQueueForTest()). Units: none (the standard streams;
+// the log echo goes through the message module). Statuses: VkMsgAppend
+// gives 1 done, 0 out of memory.
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+namespace wr {
+
+constexpr int kVkMsgInfo = 100;
+constexpr int kVkMsgWarning = 101;
+constexpr int kVkMsgError = 102;
+constexpr int kVkMsgHelp = 110;
+constexpr int kVkMsgPlain = 200;
+
+// The item a message refers to, handed to the window layer (opaque here).
+using VkMsgItem = const void*;
+// Receives the index given to VkMsgHookPush and every flushed text.
+using VkMsgHook = void (*)(int index, std::string_view text);
+
+// Appends a copy of the text: 1 done, 0 out of memory.
+int VkMsgAppend(std::string_view text);
+// Appends n newline characters as one text (nothing for n < 1).
+void VkMsgNewlines(int n);
+// Joins and removes every queued text and shows it with the kind; a blank
+// result shows and echoes nothing.
+void VkMsgFlush(int kind, VkMsgItem item);
+// Flushes with the application's kind: 0..2 as 100..102 (no item),
+// 100..102 and 110 with the current message item.
+void VkMsgOut(int appKind);
+// Drops the queued texts.
+void VkMsgClear();
+// Queues the text, then " " + detail + "\n" (or "\n" without a detail),
+// and flushes it as an error.
+void VkMsgError(std::string_view text, std::string_view detail);
+// Sets the streams on the first call (the title and mode are for the
+// window layer, which line mode does not have).
+void VkMsgInit(std::string_view title, int mode);
+void VkMsgSetItem(VkMsgItem item);
+void VkMsgSetHook(VkMsgHook hook);
+// Saves the current hook index and makes index current (-1: no hook call).
+void VkMsgHookPush(int index);
+// Restores the saved index and gives it.
+int VkMsgHookPop();
+
+// The AI* message services of common/ai_services.h.
+void vkAiMsgo(int kind, int sink, std::string_view text);
+void vkAiMsgb(int kind, std::string_view text);
+void vkAiPrtl(int code, std::string_view text);
+// Installs vkAiMsgo, vkAiMsgb and vkAiPrtl as the msgo, msgb and prtl
+// services, keeping every other service already installed.
+void installMessageQueueServices();
+
+// For tests: write to these streams instead of stdout / stderr.
+void setMessageStreamsForTest(std::FILE* out, std::FILE* err);
+// For tests: empty queue, standard streams, no item, no hook.
+void resetMessageQueueForTest();
+
+}  // namespace wr
