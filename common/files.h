@@ -86,11 +86,13 @@ void OPNINP(std::string_view name, int unit);
 void ENDRUN(std::string_view name);
 
 // The run's temporary file name (80 characters): the folder of TMPDIR
-// joined with "/" (the working directory when TMPDIR is not set), the user
-// name (or "TMP"), the last four digits of the process id, "-" and six
-// random characters. The file is created exclusively (mode 0600) on the
-// first call and removed at the program's end; the same name is returned on
-// every call of the run.
+// joined with "/", the user name (or "TMP"), the last four digits of the
+// process id, "-" and six random characters. The working directory is used
+// when TMPDIR is not set, when the name would not fit in 80 characters or
+// when the folder refuses the file. The file is created exclusively (mode
+// 0600) on the first call, so no other run can hold the same name, and is
+// removed at the program's end (a stop action); the same name is returned
+// on every call of the run.
 void TMPNAM(FText result);
 
 // The message log's name as kept for messages ("" before OPNLOG opened one).

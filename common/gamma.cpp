@@ -58,6 +58,15 @@ void report(std::string_view text, int nerr, int iopt) {
 // Fortran's AINT: truncation toward zero.
 double aint(double x) { return std::trunc(x); }
 
+// sin(pi*y) for y >= 0, reduced exactly to |r| <= 1/2 first, so that it is
+// accurate to the last bits for large y and exactly 0 at the integers.
+double sinpi(double y) {
+  double r = y - 2.0 * std::nearbyint(0.5 * y);  // exact, in [-1, 1]
+  if (r > 0.5) r = 1.0 - r;
+  if (r < -0.5) r = -1.0 - r;
+  return std::sin(kPi * r);
+}
+
 }  // namespace
 
 std::span<const double> gammaSeries() { return kGammaCoefficients; }
@@ -184,7 +193,7 @@ double DGAMMA(double x) {
   if (std::fabs((x - aint(x - 0.5)) / x) < s.dxrel) {
     report("DGAMMA  ANSWER LT HALF PRECISION, X TOO NEAR NEGATIVE INTEGER", 1, 1);
   }
-  const double sinpiy = std::sin(kPi * y);
+  const double sinpiy = sinpi(y);
   if (sinpiy == 0.0) report("DGAMMA  X IS A NEGATIVE INTEGER", 4, 2);
   return -kPi / (y * sinpiy * g);
 }
@@ -200,7 +209,7 @@ double DLNGAM(double x) {
   if (y <= 10.0) return std::log(std::fabs(DGAMMA(x)));
   if (y > s.lnXmax) report("DLNGAM  DABS(X) SO BIG DLNGAM OVERFLOWS", 2, 2);
   if (x > 0.0) return kSq2pil + (x - 0.5) * std::log(x) - x + D9LGMC(y);
-  const double sinpiy = std::fabs(std::sin(kPi * y));
+  const double sinpiy = std::fabs(sinpi(y));
   if (sinpiy == 0.0) report("DLNGAM  X IS A NEGATIVE INTEGER", 3, 2);
   const double r = kSqpi2l + (x - 0.5) * std::log(y) - x - std::log(sinpiy) - D9LGMC(y);
   if (std::fabs((x - aint(x - 0.5)) * r / x) < s.lnDxrel) {
@@ -393,7 +402,9 @@ double DGAMIC(double a, double x) {
       double e = 2.0;
       if (-ainta > 1.0) e = 2.0 * (-ainta + 2.0) / (ainta * ainta - 1.0);
       e -= alx * std::pow(x, -0.001);
-      if (e * std::fabs(aeps) <= s.icEps) return D9GMIC(a, x, alx);
+      // a is the integer ainta to working precision: the series at that
+      // integer (also for a tiny positive a, which D9GMIC itself refuses).
+      if (e * std::fabs(aeps) <= s.icEps) return D9GMIC(ainta, x, alx);
     }
     DLNGSG(a + 1.0, algap1, sgngam);
     const double gstar = D9GMIT(a, x, algap1, sgngam);

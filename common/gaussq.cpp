@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <string_view>
+#include <utility>
 
 #include "common/gamma.h"
 #include "common/machcon.h"

@@ -2,6 +2,7 @@
 #include "common/interp.h"
 
 #include <cmath>
+#include <cstddef>
 
 #include "common/machcon.h"
 #include "platform/fixed_text.h"

@@ -20,8 +20,7 @@ struct ModuleVersion {
 };
 
 constexpr std::array<ModuleVersion, 11> kModules{{
-    {"VERSION_0", "WAVEREST", "Statistics of ship and offshore-structure responses in waves", "1.0-00",
-     "Dec 31 2026"},
+    {"VERSION_0", "WAVEREST", "Statistics of Wave-Induced Responses", "6.9-02", "Feb 19 2020"},
     {"VERSION_5", "DALIB", "DS Auxiliary library", "1.5-05", "Mar 19 2019"},
     {"VERSION_10", "DATDEF", "OMBRA data definitions", "5.5-04", "Mar 19 2019"},
     {"VERSION_11", "DS", " ", "6.5-09", "Mar 19 2019"},

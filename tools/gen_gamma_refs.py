@@ -75,7 +75,7 @@ def lngam_rows():
 
 def gamic_rows():
     cases = {"cf_large_x": [], "tricomi_cf": [], "taylor_small_x": [], "near_neg_int": [],
-             "x_zero": []}
+             "half_precision": [], "x_zero": []}
     for x in [1.0, 2.0, 10.0, 50.0, 600.0] + uniform(1, 100, 20):
         for a in [0.0, -0.5, -3.7, 0.5 * x, x * (1 - 1e-9)] + uniform(-5, x, 2):
             if a < x:
@@ -86,9 +86,16 @@ def gamic_rows():
     for x in [1e-3, 0.1, 0.5, 0.999] + uniform(1e-3, 1, 10):
         for a in [0.7, 1.0, 2.5, 10.0, -0.3, -1.6, -4.4] + not_near_int(uniform(-5.4, 5, 4), 0.01):
             cases["taylor_small_x"].append((a, x))
+    # A non-positive integer, or within rounding of 0: the series for a at
+    # the integer itself.
     for x in [1e-3, 0.05, 0.3, 0.9]:
-        for a in [0.0, -1.0, -2.0, -3.0, -7.0, 1e-12, -1.0 + 1e-13, -2.0 - 1e-12, -5.0 + 1e-14]:
+        for a in [0.0, -1.0, -2.0, -3.0, -7.0, 1e-18, -1e-18]:
             cases["near_neg_int"].append((a, x))
+    # Near a non-positive integer but not at it: the Tricomi form cancels
+    # (about eps/|a - nearest integer| relative) and reports the loss.
+    for x in [1e-3, 0.05, 0.3, 0.9]:
+        for a in [1e-12, -1.0 + 1e-13, -2.0 - 1e-12, -5.0 + 1e-14]:
+            cases["half_precision"].append((a, x))
     for a in [0.5, 1.0, 3.25, 30.0]:
         cases["x_zero"].append((a, 0.0))
     rows = []
@@ -96,6 +103,8 @@ def gamic_rows():
         for a, x in pairs:
             a, x = float(a), float(x)
             v = mp.gamma(mp.mpf(a)) if x == 0 else mp.gammainc(mp.mpf(a), mp.mpf(x))
+            if not mp.mpf("1e-300") < abs(v) < mp.mpf("1e300"):
+                continue  # beyond the range of normal doubles
             rows.append([name, r(a), r(x), r(v)])
     return rows
 

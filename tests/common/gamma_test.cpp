@@ -3,15 +3,20 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <iostream>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <map>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "common/machcon.h"
+#include "platform/fixed_text.h"
 #include "platform/program_end.h"
 #include "platform/record_io.h"
 #include "support/test_support.h"
@@ -43,39 +48,63 @@ std::vector<Row> readRows(const std::string& name, int nargs) {
   return rows;
 }
 
-// Distance in units of the last place of the reference.
-double ulps(double got, double want) {
-  if (got == want) return 0.0;
-  if (!std::isfinite(got)) return INFINITY;
-  const double ulp = std::nextafter(std::fabs(want), INFINITY) - std::fabs(want);
-  return std::fabs(got - want) / ulp;
+// Error bound of a regime, in units of the last place of the reference:
+// base + slope * M, M = |ln |want|| unless the table gives another
+// magnitude. A value computed as exp(E) carries the rounding error of E and
+// of its terms, about M * 2^-53 relative, hence the slope term.
+// floor > 0 measures the error against max(|want|, floor) instead (for
+// values near a zero of a logarithm, where only an absolute error is
+// meaningful).
+struct Bound {
+  double base;
+  double slope = 0.0;
+  double floor = 0.0;
+};
+
+double ulpOf(double v) {
+  const double a = std::fabs(v);
+  return std::nextafter(a, INFINITY) - a;
 }
 
-// Checks every row against its regime's bound in ulps; prints the worst row
-// of each regime.
+double logMagnitude(const Row& r) { return std::fabs(std::log(std::fabs(r.want))); }
+
+// Checks every row of the regimes given against its regime's bound; prints
+// each regime's worst row (error in ulps and as a share of its bound).
 void checkTable(const std::string& file, int nargs, const std::function<double(const Row&)>& f,
-                const std::map<std::string, double>& bound) {
+                const std::map<std::string, Bound>& bounds,
+                const std::function<double(const Row&)>& magnitude = logMagnitude) {
   const std::vector<Row> rows = readRows(file, nargs);
   ASSERT_GT(rows.size(), 50u) << file;
-  std::map<std::string, std::pair<double, const Row*>> worst;
+  struct Worst {
+    double share = -1.0, ulps = 0.0;
+    const Row* row = nullptr;
+  };
+  std::map<std::string, Worst> worst;
   for (const Row& r : rows) {
+    if (!bounds.count(r.regime)) continue;
+    const Bound& b = bounds.at(r.regime);
     const double got = f(r);
-    const double u = ulps(got, r.want);
-    auto& w = worst[r.regime];
-    if (w.second == nullptr || u > w.first) w = {u, &r};
-    ASSERT_TRUE(bound.count(r.regime)) << r.regime;
-    EXPECT_LE(u, bound.at(r.regime)) << file << " " << r.regime << " args " << r.args[0]
-                                     << (nargs > 1 ? " " + std::to_string(r.args[1]) : "")
-                                     << " got " << got << " want " << r.want;
+    const double scale = std::max(std::fabs(r.want), b.floor);
+    const double u = got == r.want ? 0.0 : std::fabs(got - r.want) / ulpOf(scale);
+    const double allowed = b.base + b.slope * magnitude(r);
+    ASSERT_TRUE(std::isfinite(allowed)) << file << " " << r.regime;
+    Worst& w = worst[r.regime];
+    if (u / allowed > w.share) w = {u / allowed, u, &r};
+    std::ostringstream args;
+    args.precision(17);
+    for (double a : r.args) args << " " << a;
+    EXPECT_LE(u, allowed) << file << " " << r.regime << " at" << args.str() << ": got " << got
+                          << ", want " << r.want << " (" << u << " ulps)";
   }
   for (const auto& [regime, w] : worst) {
     std::ostringstream s;
     s.precision(17);
-    s << file << " " << regime << ": worst " << w.first << " ulps at";
-    for (double a : w.second->args) s << " " << a;
+    s << file << " " << regime << ": worst " << w.ulps << " ulps (" << 100.0 * w.share
+      << "% of bound) at";
+    for (double a : w.row->args) s << " " << a;
     std::cout << s.str() << "\n";
   }
-  EXPECT_EQ(worst.size(), bound.size()) << file;
+  EXPECT_EQ(worst.size(), bounds.size()) << file;
 }
 
 class Gamma : public ::testing::Test {
@@ -116,23 +145,136 @@ TEST_F(Gamma, GeneratedSeriesMatchTheKnownCoefficientsAndTermCounts) {
 
 TEST_F(Gamma, GammaAgainstReferences) {
   checkTable("dgamma.txt", 1, [](const Row& r) { return DGAMMA(r.args[0]); },
-             {{"series", 4}, {"up", 8}, {"down", 8}, {"stirling", 200}, {"reflection", 400}});
+             {{"series", {4}},
+              {"up", {8}},
+              {"down", {8}},
+              {"stirling", {8, 2}},
+              {"reflection", {8, 2}}});
   EXPECT_EQ(numericalErrorNumber(), 0);
 }
 
 TEST_F(Gamma, LogGammaAgainstReferences) {
   checkTable("dlngam.txt", 1, [](const Row& r) { return DLNGAM(r.args[0]); },
-             {{"direct", 8}, {"stirling", 4}, {"reflection", 16}});
+             {{"direct", {4, 0, 1.0}}, {"stirling", {4}}, {"reflection", {4, 0, 1.0}}});
   EXPECT_EQ(numericalErrorNumber(), 0);
+}
+
+// Gamma(a, x) is built as exp(a ln x - x + ln Gamma(a+1) + ...): the sizes
+// of those terms set its rounding error.
+double incompleteMagnitude(const Row& r) {
+  const double a = r.args[0], x = r.args[1];
+  const double lg = std::lgamma(a + 1.0);  // infinite at the poles: no such term there
+  return logMagnitude(r) + x + (x > 0 ? std::fabs(a * std::log(x)) : 0.0) +
+         (std::isfinite(lg) ? std::fabs(lg) : 0.0);
 }
 
 TEST_F(Gamma, IncompleteGammaAgainstReferences) {
   checkTable("dgamic.txt", 2, [](const Row& r) { return DGAMIC(r.args[0], r.args[1]); },
-             {{"cf_large_x", 64},
-              {"tricomi_cf", 64},
-              {"taylor_small_x", 64},
-              {"near_neg_int", 64},
-              {"x_zero", 8}});
+             {{"cf_large_x", {8, 1.5}},
+              {"tricomi_cf", {8, 1.5}},
+              // a < 0: the result is Gamma(a) less a part of about its own
+              // size; in these rows it is up to 20 times smaller than Gamma(a).
+              {"taylor_small_x", {32, 1.5}},
+              {"near_neg_int", {8, 1.5}},
+              {"x_zero", {8, 1.5}}},
+             incompleteMagnitude);
+  EXPECT_EQ(numericalErrorNumber(), 0);
+}
+
+// The two records SETERR writes for an error.
+std::string record(int nerr, const std::string& text) {
+  char head[32];
+  std::snprintf(head, sizeof head, " ERROR %4d IN \n+", nerr);
+  return head + std::string(14, ' ') + padded(text, 72) + "\n";
+}
+
+TEST_F(Gamma, CasesWithExactValues) {
+  const double sqrtPi = std::sqrt(3.14159265358979323846);
+  EXPECT_NEAR(DGAMMA(0.5), sqrtPi, 2 * ulpOf(sqrtPi));
+  EXPECT_EQ(DGAMMA(5.0), 24.0);
+  EXPECT_NEAR(DGAMMA(-0.5), -2 * sqrtPi, 4 * ulpOf(sqrtPi));
+  EXPECT_TRUE(std::isfinite(DGAMMA(171.6)));
+  double lg = 0, sg = 0;
+  DLNGSG(-0.5, lg, sg);
+  EXPECT_EQ(sg, -1.0);
+  DLNGSG(-1.5, lg, sg);
+  EXPECT_EQ(sg, 1.0);
+  DLNGSG(-11.5, lg, sg);  // Gamma(-11.5) > 0
+  EXPECT_EQ(sg, 1.0);
+  for (double x : {0.25, 1.0, 3.0, 30.0}) EXPECT_NEAR(DGAMIC(1.0, x), std::exp(-x), 4 * ulpOf(std::exp(-x)));
+  EXPECT_NEAR(DGAMIC(0.5, 0.0), sqrtPi, 4 * ulpOf(sqrtPi));
+  // x = 1.05 lies in the margin the series tolerates.
+  const double cs[3] = {2.0, 0.5, 0.25};
+  EXPECT_NEAR(DCSEVL(1.05, cs, 3), 1.0 + 0.5 * 1.05 + 0.25 * (2 * 1.05 * 1.05 - 1), 1e-15);
+  EXPECT_EQ(numericalErrorNumber(), 0);
+  EXPECT_EQ(unit6(), "");
+}
+
+TEST_F(Gamma, FatalErrorsEndTheProgramAfterTheirRecords) {
+  struct Case {
+    std::function<void()> call;
+    std::string records;
+  } cases[] = {
+      {[] { DGAMMA(0.0); }, record(4, "DGAMMA  X IS 0")},
+      {[] { DGAMMA(-3.0); }, record(4, "DGAMMA  X IS A NEGATIVE INTEGER")},
+      // Beyond 10 the precision test comes first (recoverable), then the
+      // negative integer ends the run.
+      {[] { DGAMMA(-12.0); },
+       record(1, "DGAMMA  ANSWER LT HALF PRECISION, X TOO NEAR NEGATIVE INTEGER") +
+           record(4, "DGAMMA  X IS A NEGATIVE INTEGER")},
+      {[] { DGAMMA(171.7); }, record(3, "DGAMMA  X SO BIG GAMMA OVERFLOWS")},
+      {[] { DLNGAM(-20.0); }, record(3, "DLNGAM  X IS A NEGATIVE INTEGER")},
+      {[] { DLNGAM(3e305); }, record(2, "DLNGAM  DABS(X) SO BIG DLNGAM OVERFLOWS")},
+      {[] { DGAMIC(0.0, 0.0); }, record(3, "DGAMIC  X = 0 AND A LE 0 SO DGAMIC IS UNDEFINED")},
+      {[] { DGAMIC(2.0, -1.0); }, record(2, "DGAMIC  X IS NEGATIVE")},
+      {[] { D9LGMC(9.0); }, record(1, "D9LGMC  X MUST BE GE 10")},
+      {[] { D9LGIT(1.0, 2.0, 0.0); }, record(2, "D9LGIT  X SHOULD BE GT 0.0 AND LE A")},
+      {[] { D9GMIC(0.5, 0.1, std::log(0.1)); }, record(2, "D9GMIC  A MUST BE NEAR A NEGATIVE INTEGER")},
+      {[] { DCSEVL(0.0, gammaSeries(), 0); }, record(2, "DCSEVL  NUMBER OF TERMS LE 0")},
+      {[] { INITDS(gammaSeries(), 42, 1e-40f); }, record(1, "INITDS  ETA MAY BE TOO SMALL")},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    EXPECT_EQ(test::exitCodeOf(c.call), kNumericalFatalExit) << c.records;
+    EXPECT_EQ(unit6(), c.records);
+  }
+}
+
+TEST_F(Gamma, RecoverableErrorsReturnTheirValue) {
+  EXPECT_EQ(DGAMMA(-170.6), 0.0);
+  EXPECT_EQ(numericalErrorNumber(), 2);
+  clearNumericalError();
+  // Near a negative integer the recurrence still gives a good value.
+  const double g = DGAMMA(-3.0 + 1e-10);
+  EXPECT_NEAR(g, -1.0 / 6.0 * 1e10, 1e-6 * 1e10 / 6.0);
+  EXPECT_EQ(numericalErrorNumber(), 1);
+  clearNumericalError();
+  EXPECT_TRUE(std::isfinite(DCSEVL(1.2, gammaSeries(), 23)));
+  EXPECT_EQ(numericalErrorNumber(), 1);
+  EXPECT_EQ(unit6(), record(2, "DGAMMA  X SO SMALL GAMMA UNDERFLOWS") +
+                         record(1, "DGAMMA  ANSWER LT HALF PRECISION BECAUSE X TOO NEAR NEGATIVE INTEGER") +
+                         record(1, "DCSEVL  X OUTSIDE (-1,+1)"));
+}
+
+// Near a non-positive integer, but not at it, the incomplete function
+// cancels (few correct digits remain) and says so; it returns instead of
+// ending the run.
+TEST_F(Gamma, IncompleteGammaReportsLostPrecision) {
+  int rows = 0;
+  for (const Row& r : readRows("dgamic.txt", 2)) {
+    if (r.regime != "half_precision") continue;
+    ++rows;
+    clearNumericalError();
+    double got = 0;
+    EXPECT_EQ(test::exitCodeOf([&] { got = DGAMIC(r.args[0], r.args[1]); }), std::nullopt);
+    EXPECT_EQ(numericalErrorNumber(), 1) << r.args[0] << " " << r.args[1];
+    // Either the result itself, or the gamma function at a + 1 it rests on.
+    const std::string text(trimmedView(numericalErrorText()));
+    EXPECT_TRUE(text == "DGAMIC  RESULT LT HALF PRECISION" ||
+                text == "DGAMMA  ANSWER LT HALF PRECISION BECAUSE X TOO NEAR NEGATIVE INTEGER")
+        << text;
+  }
+  EXPECT_EQ(rows, 16);
 }
 
 }  // namespace

@@ -52,8 +52,7 @@ TEST_F(VersionsTest, EveryRecordHasItsSixFields) {
       {"VERSION_16", "AUXLIB", "Utility module", "8.2-02", "19-MAR-2019"},
       {"VERSION_17", "TXTLIB", "Text handling routines", "2.5-02", "19-MAR-2019"},
       {"VERSION_18", "CALLIT", "", "1.3-04", "19-MAR-2019"},
-      {"VERSION_0", "WAVEREST", "Statistics of ship and offshore-structure responses in waves", "1.0-00",
-       "31-DEC-2026"},
+      {"VERSION_0", "WAVEREST", "Statistics of Wave-Induced Responses", "6.9-02", "19-FEB-2020"},
   };
   for (const Expected& e : table) {
     SCOPED_TRACE(e.name);
