@@ -12,6 +12,7 @@
 #include "common/strpar.h"
 #include "common/text_helpers.h"
 #include "platform/edit_descriptors.h"
+#include "platform/fixed_text.h"
 #include "platform/record_io.h"
 
 namespace wr {
@@ -331,7 +332,7 @@ void resetBannerForTest() { clockState() = ClockState{}; }
 
 // ---------------------------------------------------------------- block letters
 
-char BANUPC(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+char BANUPC(char c) { return upperAscii(c); }
 
 void BANFNT(std::string_view text, std::string_view mark, std::span<std::string> rows, int& width) {
   const char m = mark.empty() ? ' ' : mark[0];

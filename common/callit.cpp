@@ -127,6 +127,43 @@ std::string terminatedCopy(FText text) {
 
 void writeBack(FText text, const std::string& copy) { putText(text, std::string_view(copy.c_str())); }
 
+// Calls the slot's routine with the text: convention 1 through call1 with
+// the text itself, convention 2 through call2 with a terminated copy that
+// is written back. The status word: 0 called, 1 no routine or another
+// convention, -99 no memory for the copy.
+template <class Call1, class Call2>
+void callSlot(const AiSlot& slot, FText text, Call1 call1, Call2 call2) {
+  if (!slot.routine || (slot.convention != 1 && slot.convention != 2)) {
+    setStatus(1);
+    return;
+  }
+  if (slot.convention == 1) {
+    call1(slot.routine);
+  } else {
+    std::string copy;
+    try {
+      copy = terminatedCopy(text);
+    } catch (const std::bad_alloc&) {
+      setStatus(-99);
+      return;
+    }
+    call2(slot.routine, copy);
+    writeBack(text, copy);
+  }
+  setStatus(0);
+}
+
+// Finds the routine registered under name; false (status word 1) when there is none.
+bool findSlot(std::string_view name, AiSlot& slot) {
+  int status = 0;
+  AIFNCB(name, slot, status);
+  if (status != 0 || !slot.routine) {
+    setStatus(1);
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 void CALSTS(int iopt, int& istat) {
@@ -138,67 +175,25 @@ void CALSTS(int iopt, int& istat) {
 }
 
 void AICLCT(const AiSlot& slot, FText text) {
-  if (!slot.routine || (slot.convention != 1 && slot.convention != 2)) {
-    setStatus(1);
-    return;
-  }
-  if (slot.convention == 1) {
-    reinterpret_cast<CallTextRoutine1>(slot.routine)(text);
-  } else {
-    std::string copy;
-    try {
-      copy = terminatedCopy(text);
-    } catch (const std::bad_alloc&) {
-      setStatus(-99);
-      return;
-    }
-    reinterpret_cast<CallTextRoutine2>(slot.routine)(copy);
-    writeBack(text, copy);
-  }
-  setStatus(0);
+  callSlot(
+      slot, text, [&](AiRoutine r) { reinterpret_cast<CallTextRoutine1>(r)(text); },
+      [&](AiRoutine r, std::string& copy) { reinterpret_cast<CallTextRoutine2>(r)(copy); });
 }
 
 void AICLCB(const AiSlot& slot, FText text, int& arg) {
-  if (!slot.routine || (slot.convention != 1 && slot.convention != 2)) {
-    setStatus(1);
-    return;
-  }
-  if (slot.convention == 1) {
-    reinterpret_cast<CallTextArgRoutine1>(slot.routine)(text, arg);
-  } else {
-    std::string copy;
-    try {
-      copy = terminatedCopy(text);
-    } catch (const std::bad_alloc&) {
-      setStatus(-99);
-      return;
-    }
-    reinterpret_cast<CallTextArgRoutine2>(slot.routine)(copy, arg);
-    writeBack(text, copy);
-  }
-  setStatus(0);
+  callSlot(
+      slot, text, [&](AiRoutine r) { reinterpret_cast<CallTextArgRoutine1>(r)(text, arg); },
+      [&](AiRoutine r, std::string& copy) { reinterpret_cast<CallTextArgRoutine2>(r)(copy, arg); });
 }
 
 void CALTXT(std::string_view name, FText text) {
   AiSlot slot;
-  int status = 0;
-  AIFNCB(name, slot, status);
-  if (status != 0 || !slot.routine) {
-    setStatus(1);
-    return;
-  }
-  AICLCT(slot, text);
+  if (findSlot(name, slot)) AICLCT(slot, text);
 }
 
 void CALTXA(std::string_view name, FText text, int& arg) {
   AiSlot slot;
-  int status = 0;
-  AIFNCB(name, slot, status);
-  if (status != 0 || !slot.routine) {
-    setStatus(1);
-    return;
-  }
-  AICLCB(slot, text, arg);
+  if (findSlot(name, slot)) AICLCB(slot, text, arg);
 }
 
 void builtinDriverProbe(int device, int& status) {

@@ -2,7 +2,6 @@
 #include "common/growvec.h"
 
 #include <algorithm>
-#include <cstring>
 #include <limits>
 #include <new>
 
@@ -20,62 +19,75 @@ std::unique_ptr<T[]> allocate(std::int64_t count, std::int64_t elemBytes) {
   return std::unique_ptr<T[]>(new (std::nothrow) T[static_cast<std::size_t>(elems)]);
 }
 
+// The owner's view on count entries of width elements at data.
+template <class T>
+VectorView<T> viewOf(T* data, std::int64_t count, std::int64_t /*width*/) {
+  return VectorView<T>{data, count, true};
+}
+TextVectorView viewOf(char* data, std::int64_t count, std::int64_t width) {
+  return TextVectorView{data, count, width, true};
+}
+
 }  // namespace
 
-// ---- number vectors --------------------------------------------------------
+// ---- both kinds of vector --------------------------------------------------
 
-template <class T>
-int NumberVector<T>::activeSlot() const {
+template <class E, class View>
+int SlotVector<E, View>::activeSlot() const {
   const bool s0 = slot_[0].data != nullptr, s1 = slot_[1].data != nullptr;
   if (s0 == s1) return -1;
   return s0 ? 0 : 1;
 }
 
-template <class T>
-void NumberVector<T>::VFREE() {
+template <class E, class View>
+void SlotVector<E, View>::VFREE() {
   for (Slot& s : slot_) {
     s.data.reset();
     s.count = 0;
   }
 }
 
-template <class T>
-void NumberVector<T>::VALLOC(VectorView<T>& view, std::int64_t n, std::int64_t& status) {
+template <class E, class View>
+void SlotVector<E, View>::allocateSlot(View& view, std::int64_t n, std::int64_t width,
+                                       std::int64_t& status) {
   VFREE();
+  width_ = 0;
   const std::int64_t count = std::max<std::int64_t>(n, 0);
-  auto p = allocate<T>(count, sizeof(T));
+  const std::int64_t w = std::max<std::int64_t>(width, 0);
+  auto p = allocate<E>(count, w * static_cast<std::int64_t>(sizeof(E)));
   if (!p) {
     status = kVectorNoMemory;
     return;
   }
   slot_[0].data = std::move(p);
   slot_[0].count = count;
-  view = VectorView<T>{slot_[0].data.get(), count, true};
+  width_ = w;
+  view = viewOf(slot_[0].data.get(), count, width_);
   status = 0;
 }
 
-template <class T>
-void NumberVector<T>::moveTo(VectorView<T>& view, std::int64_t m, std::int64_t& status) {
+template <class E, class View>
+void SlotVector<E, View>::moveTo(View& view, std::int64_t m, std::int64_t& status) {
   const int from = activeSlot();
   const int to = 1 - from;
-  auto p = allocate<T>(m, sizeof(T));
+  auto p = allocate<E>(m, width_ * static_cast<std::int64_t>(sizeof(E)));
   if (!p) {
     status = kVectorNoMemory;
     return;
   }
   // Never more than the new slot holds.
   const std::int64_t c = std::min(slot_[from].count, m);
-  std::copy_n(slot_[from].data.get(), c, p.get());
+  std::copy_n(slot_[from].data.get(), c * width_, p.get());
   slot_[to].data = std::move(p);
   slot_[to].count = m;
   slot_[from].data.reset();
   slot_[from].count = 0;
-  view = VectorView<T>{slot_[to].data.get(), m, true};
+  view = viewOf(slot_[to].data.get(), m, width_);
   status = 0;
 }
 
-template <class T>
-void NumberVector<T>::VDOUBL(VectorView<T>& view, std::int64_t& status) {
+template <class E, class View>
+void SlotVector<E, View>::VDOUBL(View& view, std::int64_t& status) {
   const int a = activeSlot();
   if (!view.associated || a < 0 || slot_[a].count <= 0) {
     status = -2;
@@ -89,8 +101,8 @@ void NumberVector<T>::VDOUBL(VectorView<T>& view, std::int64_t& status) {
   moveTo(view, m, status);
 }
 
-template <class T>
-void NumberVector<T>::VGROW(VectorView<T>& view, std::int64_t n, std::int64_t& status) {
+template <class E, class View>
+void SlotVector<E, View>::VGROW(View& view, std::int64_t n, std::int64_t& status) {
   const bool held = slot_[0].data != nullptr || slot_[1].data != nullptr;
   if (view.associated && view.count >= n && held) {
     status = 0;
@@ -103,41 +115,11 @@ void NumberVector<T>::VGROW(VectorView<T>& view, std::int64_t n, std::int64_t& s
   status = -1;
 }
 
-template class NumberVector<std::int64_t>;
-template class NumberVector<double>;
+template class SlotVector<std::int64_t, VectorView<std::int64_t>>;
+template class SlotVector<double, VectorView<double>>;
+template class SlotVector<char, TextVectorView>;
 
 // ---- text vectors ----------------------------------------------------------
-
-int TextVector::activeSlot() const {
-  const bool s0 = slot_[0].data != nullptr, s1 = slot_[1].data != nullptr;
-  if (s0 == s1) return -1;
-  return s0 ? 0 : 1;
-}
-
-void TextVector::VFREE() {
-  for (Slot& s : slot_) {
-    s.data.reset();
-    s.count = 0;
-  }
-}
-
-void TextVector::VALLOC(TextVectorView& view, std::int64_t len, std::int64_t n,
-                        std::int64_t& status) {
-  VFREE();
-  len_ = 0;
-  const std::int64_t count = std::max<std::int64_t>(n, 0);
-  const std::int64_t width = std::max<std::int64_t>(len, 0);
-  auto p = allocate<char>(count, width);
-  if (!p) {
-    status = kVectorNoMemory;
-    return;
-  }
-  slot_[0].data = std::move(p);
-  slot_[0].count = count;
-  len_ = width;
-  view = TextVectorView{slot_[0].data.get(), count, len_, true};
-  status = 0;
-}
 
 void TextVector::VACTIV(TextVectorView& view, std::int64_t& status) {
   const int a = activeSlot();
@@ -146,52 +128,7 @@ void TextVector::VACTIV(TextVectorView& view, std::int64_t& status) {
     status = -1;
     return;
   }
-  view = TextVectorView{slot_[a].data.get(), slot_[a].count, len_, true};
-}
-
-void TextVector::moveTo(TextVectorView& view, std::int64_t m, std::int64_t& status) {
-  const int from = activeSlot();
-  const int to = 1 - from;
-  auto p = allocate<char>(m, len_);
-  if (!p) {
-    status = kVectorNoMemory;
-    return;
-  }
-  const std::int64_t c = std::min(slot_[from].count, m);
-  if (c > 0 && len_ > 0) std::memcpy(p.get(), slot_[from].data.get(), static_cast<std::size_t>(c * len_));
-  slot_[to].data = std::move(p);
-  slot_[to].count = m;
-  slot_[from].data.reset();
-  slot_[from].count = 0;
-  view = TextVectorView{slot_[to].data.get(), m, len_, true};
-  status = 0;
-}
-
-void TextVector::VDOUBL(TextVectorView& view, std::int64_t& status) {
-  const int a = activeSlot();
-  if (!view.associated || a < 0 || slot_[a].count <= 0) {
-    status = -2;
-    return;
-  }
-  const std::int64_t m = 2 * slot_[a].count;
-  if (view.count >= m) {
-    status = 0;
-    return;
-  }
-  moveTo(view, m, status);
-}
-
-void TextVector::VGROW(TextVectorView& view, std::int64_t n, std::int64_t& status) {
-  const bool held = slot_[0].data != nullptr || slot_[1].data != nullptr;
-  if (view.associated && view.count >= n && held) {
-    status = 0;
-    return;
-  }
-  if (view.associated && activeSlot() >= 0) {
-    moveTo(view, std::max<std::int64_t>(n, 0), status);
-    return;
-  }
-  status = -1;
+  view = TextVectorView{slot_[a].data.get(), slot_[a].count, width_, true};
 }
 
 // ---- module-level vectors --------------------------------------------------

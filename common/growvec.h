@@ -48,53 +48,57 @@ struct TextVectorView {
   }
 };
 
-// Vector of 64-bit integers (T = std::int64_t) or reals (T = double).
-template <class T>
-class NumberVector {
+// What both kinds of vector share: two slots of entries, each entry of
+// width elements E (1 for numbers, the text length for texts), and the
+// owner's view of type View on the active slot.
+template <class E, class View>
+class SlotVector {
  public:
-  // Discards what the vector held, then allocates max(n, 0) elements.
-  void VALLOC(VectorView<T>& view, std::int64_t n, std::int64_t& status);
   // Doubles the capacity.
-  void VDOUBL(VectorView<T>& view, std::int64_t& status);
-  // Makes the view hold at least n elements.
-  void VGROW(VectorView<T>& view, std::int64_t n, std::int64_t& status);
+  void VDOUBL(View& view, std::int64_t& status);
+  // Makes the view hold at least n entries.
+  void VGROW(View& view, std::int64_t n, std::int64_t& status);
   // Releases both slots; the owner's view is not changed.
   void VFREE();
 
- private:
+ protected:
   struct Slot {
-    std::unique_ptr<T[]> data;
+    std::unique_ptr<E[]> data;
     std::int64_t count = 0;
   };
   int activeSlot() const;  // 0 or 1; -1 unless exactly one slot holds storage
-  void moveTo(VectorView<T>& view, std::int64_t m, std::int64_t& status);
+  // Discards what the vector held, then allocates max(n, 0) entries of
+  // max(width, 0) elements in slot 0.
+  void allocateSlot(View& view, std::int64_t n, std::int64_t width, std::int64_t& status);
+  // Moves the entries into the other slot, resized to m entries.
+  void moveTo(View& view, std::int64_t m, std::int64_t& status);
   Slot slot_[2];
+  std::int64_t width_ = 0;
+};
+
+// Vector of 64-bit integers (T = std::int64_t) or reals (T = double).
+template <class T>
+class NumberVector : public SlotVector<T, VectorView<T>> {
+ public:
+  // Discards what the vector held, then allocates max(n, 0) elements.
+  void VALLOC(VectorView<T>& view, std::int64_t n, std::int64_t& status) {
+    this->allocateSlot(view, n, 1, status);
+  }
 };
 
 using IntegerVector = NumberVector<std::int64_t>;
 using RealVector = NumberVector<double>;
 
 // Vector of texts of a length chosen at allocation.
-class TextVector {
+class TextVector : public SlotVector<char, TextVectorView> {
  public:
-  void VALLOC(TextVectorView& view, std::int64_t len, std::int64_t n, std::int64_t& status);
+  void VALLOC(TextVectorView& view, std::int64_t len, std::int64_t n, std::int64_t& status) {
+    allocateSlot(view, n, len, status);
+  }
   // Points the view at the active slot (status unchanged), or at nothing
   // with status -1.
   void VACTIV(TextVectorView& view, std::int64_t& status);
-  void VDOUBL(TextVectorView& view, std::int64_t& status);
-  void VGROW(TextVectorView& view, std::int64_t n, std::int64_t& status);
-  void VFREE();
-  std::int64_t length() const { return len_; }
-
- private:
-  struct Slot {
-    std::unique_ptr<char[]> data;
-    std::int64_t count = 0;
-  };
-  int activeSlot() const;
-  void moveTo(TextVectorView& view, std::int64_t m, std::int64_t& status);
-  Slot slot_[2];
-  std::int64_t len_ = 0;
+  std::int64_t length() const { return width_; }
 };
 
 // The text list and its routines.

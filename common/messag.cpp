@@ -253,20 +253,27 @@ void MSGAPI(int n, int value) {
   appendText(n, std::to_string(value));
 }
 
-void MSGAPR(int n, float value, std::string_view form, int digits) {
+namespace {
+
+// Appends the number as convert (TXRTOC or TXDTOC) writes it, left-justified
+// in at most 30 characters.
+template <class T, class Convert>
+void appendNumber(int n, T value, std::string_view form, int digits, Convert convert) {
   MSGICK(1);
   char work[30];
   int r = 0;
-  TXRTOC(value, "Left", form, digits, FText(work, sizeof work), static_cast<int>(sizeof work), r);
+  convert(value, "Left", form, digits, FText(work, sizeof work), static_cast<int>(sizeof work), r);
   appendText(n, std::string_view(work, static_cast<std::size_t>(std::clamp(r, 0, 30))));
 }
 
+}  // namespace
+
+void MSGAPR(int n, float value, std::string_view form, int digits) {
+  appendNumber(n, value, form, digits, TXRTOC);
+}
+
 void MSGAPD(int n, double value, std::string_view form, int digits) {
-  MSGICK(1);
-  char work[30];
-  int r = 0;
-  TXDTOC(value, "Left", form, digits, FText(work, sizeof work), static_cast<int>(sizeof work), r);
-  appendText(n, std::string_view(work, static_cast<std::size_t>(std::clamp(r, 0, 30))));
+  appendNumber(n, value, form, digits, TXDTOC);
 }
 
 void FINDLC(int& line, int& column, int& width, int& decimals, char& kind) {

@@ -2,11 +2,10 @@
 #include <string_view>
 
 #include "common/ai_services.h"
+#include "platform/fixed_text.h"
 
 namespace wr {
 namespace {
-
-inline char upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 
 // The fixed-length text without its trailing blanks; an all-blank text of
 // one or more characters keeps one blank.
@@ -26,7 +25,7 @@ bool wildMatch(std::string_view p, std::string_view t, bool exact) {
       starP = i++;
       starT = j;
     } else if (i < p.size() &&
-               (p[i] == '&' || p[i] == t[j] || (!exact && upper(p[i]) == upper(t[j])))) {
+               (p[i] == '&' || p[i] == t[j] || (!exact && upperAscii(p[i]) == upperAscii(t[j])))) {
       ++i;
       ++j;
     } else if (starP != std::string_view::npos) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <ctime>
 
+#include "platform/fixed_text.h"
 #include "platform/program_end.h"
 #include "platform/record_io.h"
 
@@ -32,11 +33,7 @@ int standardOutput() {
 
 }  // namespace
 
-int TRMLEN(std::string_view text) {
-  std::size_t n = text.size();
-  while (n > 0 && isBlankOrNul(text[n - 1])) --n;
-  return static_cast<int>(n);
-}
+int TRMLEN(std::string_view text) { return static_cast<int>(trimmedView(text).size()); }
 
 int LSTNBL(std::string_view text) { return TRMLEN(text); }
 
@@ -54,9 +51,7 @@ int TRMBLK(std::string_view text) {
 }
 
 void UPCASE(FText text) {
-  for (char& c : text) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
+  for (char& c : text) c = upperAscii(c);
 }
 
 int PACK4C(std::span<int> words, std::string_view text, int nwords) {

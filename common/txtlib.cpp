@@ -8,20 +8,15 @@
 #include <limits>
 
 #include "common/ai_services.h"
+#include "platform/fixed_text.h"
 
 namespace wr {
 namespace {
 
 inline bool isBlankOrNul(char c) { return c == ' ' || c == '\0'; }
-inline char upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
-inline char lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 inline bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
-std::size_t usedLength(std::string_view s) {
-  std::size_t n = s.size();
-  while (n > 0 && isBlankOrNul(s[n - 1])) --n;
-  return n;
-}
+std::size_t usedLength(std::string_view s) { return trimmedView(s).size(); }
 
 enum class Match { None, Abbreviation, Exact };
 
@@ -31,8 +26,8 @@ Match matchEntry(std::string_view name, std::size_t n, std::string_view entry) {
   std::size_t i = 0, j = 0;  // 0-based positions in name and entry
   bool skipped = false;
   for (;;) {
-    const char a = i < n ? upper(name[i]) : ' ';
-    const char b = j < len ? upper(entry[j]) : ' ';
+    const char a = i < n ? upperAscii(name[i]) : ' ';
+    const char b = j < len ? upperAscii(entry[j]) : ' ';
     if (a == b) {
       if (i + 1 >= n || j + 1 >= len) {
         return (len == n && !skipped) ? Match::Exact : Match::Abbreviation;
@@ -98,7 +93,7 @@ bool parseReal(std::string_view s, double& v) {
   }
   if (mantissaDigits == 0) return false;
   if (k < s.size()) {
-    const char e = upper(s[k]);
+    const char e = upperAscii(s[k]);
     if (e != 'E' && e != 'D') return false;
     buf.push_back('e');
     ++k;
@@ -134,8 +129,8 @@ int TXFIND(std::string_view name, std::string_view packedList, int entryLength, 
 }
 
 void TXEDIT(FText text, std::string_view option) {
-  const char o1 = option.size() > 0 ? upper(option[0]) : ' ';
-  const char o2 = option.size() > 1 ? upper(option[1]) : ' ';
+  const char o1 = option.size() > 0 ? upperAscii(option[0]) : ' ';
+  const char o2 = option.size() > 1 ? upperAscii(option[1]) : ' ';
   const std::size_t n = text.size();
   // first and last non-blank (0-based); none when first == n.
   std::size_t first = 0;
@@ -155,9 +150,9 @@ void TXEDIT(FText text, std::string_view option) {
   };
 
   if (o1 == 'U') {
-    for (char& c : text) c = upper(c);
+    for (char& c : text) c = upperAscii(c);
   } else if (o1 == 'L' && o2 == 'O') {
-    for (char& c : text) c = lower(c);
+    for (char& c : text) c = lowerAscii(c);
   } else if (o1 == 'L' && o2 == 'E') {
     if (any) moveTo(0);
   } else if (o1 == 'R') {
@@ -166,13 +161,13 @@ void TXEDIT(FText text, std::string_view option) {
     if (any) {
       const std::size_t w = last - first + 1;
       std::size_t s = (n - w) / 2;
-      if ((n - w) % 2 == 1 && option.size() >= 7 && upper(option[6]) == 'L') ++s;
+      if ((n - w) % 2 == 1 && option.size() >= 7 && upperAscii(option[6]) == 'L') ++s;
       moveTo(s);
     }
   } else if (o1 == 'I') {
     if (std::none_of(text.begin(), text.end(), [](char c) { return c >= 'a' && c <= 'z'; })) {
       for (std::size_t k = 1; k < n; ++k) {
-        if (text[k - 1] != ' ') text[k] = lower(text[k]);
+        if (text[k - 1] != ' ') text[k] = lowerAscii(text[k]);
       }
     }
   } else if (o1 == '+' && o2 == 'H') {

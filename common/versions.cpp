@@ -7,6 +7,7 @@
 
 #include "common/ai_services.h"
 #include "common/callit.h"
+#include "platform/fixed_text.h"
 
 namespace wr {
 namespace {
@@ -32,8 +33,6 @@ constexpr std::array<ModuleVersion, 11> kModules{{
     {"VERSION_17", "TXTLIB", "Text handling routines", "2.5-02", "Mar 19 2019"},
     {"VERSION_18", "CALLIT", " ", "1.3-04", "Mar 19 2019"},
 }};
-
-char upperAscii(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 
 // Fills the six texts of a record from the module's constants; the date
 // "Mmm dd yyyy" becomes "dd-MMM-yyyy".

@@ -10,6 +10,8 @@
 #include <cstdlib>
 #include <system_error>
 
+#include "platform/fixed_text.h"
+
 namespace wr::edit {
 namespace {
 
@@ -216,7 +218,7 @@ bool parseEdit(std::string_view text, Edit& edit) {
   std::string s;
   for (char c : text) {
     if (c == ' ') continue;
-    s.push_back(c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c);
+    s.push_back(upperAscii(c));
   }
   Edit r;
   std::size_t i = 0;

@@ -39,4 +39,9 @@ inline std::string padded(std::string_view s, std::size_t n) {
 
 inline std::string_view view(std::span<const char> t) { return {t.data(), t.size()}; }
 
+// The character upper-cased / lower-cased: only the letters a to z (A to Z)
+// change, whatever the locale.
+constexpr char upperAscii(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+constexpr char lowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
 }  // namespace wr

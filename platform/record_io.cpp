@@ -18,6 +18,8 @@
 #include <cstring>
 #include <filesystem>
 
+#include "platform/fixed_text.h"
+
 namespace wr::rio {
 namespace {
 
@@ -92,18 +94,11 @@ bool validUnit(int unit) { return unit >= kMinUnit && unit <= kMaxUnit; }
 
 Unit& unitRef(int unit) { return rioState().units[static_cast<std::size_t>(unit)]; }
 
-std::string_view trimName(std::string_view s) {
-  std::size_t n = s.size();
-  while (n > 0 && (s[n - 1] == ' ' || s[n - 1] == '\0')) --n;
-  return s.substr(0, n);
-}
-
 std::string upperTrim(std::string_view s) {
-  std::string r(trimName(s));
+  std::string r(trimmedView(s));
   std::size_t b = r.find_first_not_of(' ');
   r.erase(0, b == std::string::npos ? r.size() : b);
-  for (char& c : r)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  for (char& c : r) c = upperAscii(c);
   return r;
 }
 
@@ -203,6 +198,16 @@ bool beginRead(Unit& u) {
   return true;
 }
 
+// The status of a sequential read that got nothing: a read error, or the
+// end of file (which the unit then remembers).
+int nothingRead(Unit& u) {
+  const bool err = std::ferror(u.stream) != 0;
+  std::clearerr(u.stream);
+  if (err) return kReadError;
+  u.afterEndfile = true;
+  return kEndOfFile;
+}
+
 int sequentialCheck(Unit& u, Form form, bool writing) {
   if (u.access != Access::Sequential || u.form != form) return kMixedAccess;
   if (writing && u.readOnly) return kReadOnly;
@@ -259,7 +264,7 @@ bool previousLineStart(int fd, off_t pos, off_t& start) {
 int open(int unit, const OpenSpec& spec) {
   if (!validUnit(unit)) return kInvalidUnit;
   const std::string status = upperTrim(spec.status);
-  const std::string name(trimName(spec.file));
+  const std::string name(trimmedView(spec.file));
   const bool scratch = status == "SCRATCH";
   if (status != "OLD" && status != "NEW" && status != "UNKNOWN" && status != "REPLACE" && !scratch)
     return kKeywordError;
@@ -390,12 +395,8 @@ int readLine(int unit, std::string& line) {
   if (!beginRead(*u)) return kReadError;
   ssize_t n = ::getline(&u->lineBuf, &u->lineCap, u->stream);
   if (n < 0) {
-    bool err = std::ferror(u->stream) != 0;
-    std::clearerr(u->stream);
     line.clear();
-    if (err) return kReadError;
-    u->afterEndfile = true;
-    return kEndOfFile;
+    return nothingRead(*u);
   }
   std::size_t len = static_cast<std::size_t>(n);
   if (len > 0 && u->lineBuf[len - 1] == '\n') {
@@ -428,12 +429,8 @@ int readRecord(int unit, std::vector<std::byte>& data) {
   char head[4];
   std::size_t got = std::fread(head, 1, 4, u->stream);
   if (got == 0) {
-    bool err = std::ferror(u->stream) != 0;
-    std::clearerr(u->stream);
     data.clear();
-    if (err) return kReadError;
-    u->afterEndfile = true;
-    return kEndOfFile;
+    return nothingRead(*u);
   }
   if (got != 4) return kFramingError;
   std::int32_t n = getLength(head);
@@ -569,7 +566,7 @@ std::string fileOf(int unit) {
 }
 
 int unitOf(std::string_view file) {
-  const std::string name(trimName(file));
+  const std::string name(trimmedView(file));
   if (name.empty()) return 0;
   struct stat sb;
   const bool exists = ::stat(name.c_str(), &sb) == 0;
@@ -588,7 +585,7 @@ int unitOf(std::string_view file) {
 }
 
 bool fileExists(std::string_view file) {
-  const std::string name(trimName(file));
+  const std::string name(trimmedView(file));
   if (name.empty()) return false;
   struct stat sb;
   return ::stat(name.c_str(), &sb) == 0;

@@ -9,6 +9,7 @@
 #include "common/messag.h"
 #include "common/text_helpers.h"
 #include "platform/record_io.h"
+#include "support/common_support.h"
 #include "support/test_support.h"
 #include "ui/framework/message_queue.h"
 
@@ -25,9 +26,7 @@ class MessageLineModeTest : public ::testing::Test {
     saved_ = aiServices();
     // As at start-up: the queue, then the message module's registration.
     installMessageQueueServices();
-    int nstars = 5, mstaru = 2;
-    MSGINI(6, nstars, mstaru);
-    MSGDSU(2);
+    test::startMessages();
   }
   void TearDown() override {
     installAiServices(saved_);

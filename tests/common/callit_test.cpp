@@ -8,16 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "support/common_support.h"
 #include "ui/framework/callback_registry.h"
 
 namespace wr {
 namespace {
 
-int callitStatus() {
-  int s = -1000;
-  CALSTS(1, s);
-  return s;
-}
+using test::callitStatus;
 void setCallitStatus(int value) { CALSTS(2, value); }
 
 // ---- named calls ----

@@ -10,6 +10,7 @@
 
 #include "common/ai_services.h"
 #include "common/messag.h"
+#include "support/common_support.h"
 
 namespace wr {
 namespace {
@@ -33,10 +34,7 @@ class CmpnamTest : public ::testing::Test {
     AiServices s;
     s.msgo = &captureMsgo;
     installAiServices(s);
-    int nstars = 5;
-    int mstaru = 2;
-    MSGINI(6, nstars, mstaru);
-    MSGDSU(2);
+    test::startMessages();
     lines.clear();
     kinds.clear();
   }

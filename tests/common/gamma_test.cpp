@@ -19,6 +19,7 @@
 #include "platform/fixed_text.h"
 #include "platform/program_end.h"
 #include "platform/record_io.h"
+#include "support/common_support.h"
 #include "support/test_support.h"
 
 namespace wr {
@@ -107,22 +108,7 @@ void checkTable(const std::string& file, int nargs, const std::function<double(c
   EXPECT_EQ(worst.size(), bounds.size()) << file;
 }
 
-class Gamma : public ::testing::Test {
- protected:
-  void SetUp() override {
-    rio::resetUnits();
-    resetStopActions();
-    resetMachconForTest();
-    resetGammaForTest();
-    ASSERT_EQ(rio::open(6, {.file = dir_.file("unit6.txt")}), 0);
-  }
-  void TearDown() override { rio::resetUnits(); }
-  std::string unit6() {
-    rio::closeAll();
-    return test::readFile(dir_.file("unit6.txt"));
-  }
-  test::TempDir dir_;
-};
+class Gamma : public test::NumericalTest {};
 
 TEST_F(Gamma, GeneratedSeriesMatchTheKnownCoefficientsAndTermCounts) {
   const auto g = gammaSeries();

@@ -16,6 +16,7 @@
 #include "platform/fixed_text.h"
 #include "platform/program_end.h"
 #include "platform/record_io.h"
+#include "support/common_support.h"
 #include "support/test_support.h"
 
 namespace wr {
@@ -52,22 +53,7 @@ std::vector<Rule> readRules() {
   return rules;
 }
 
-class Gaussq : public ::testing::Test {
- protected:
-  void SetUp() override {
-    rio::resetUnits();
-    resetStopActions();
-    resetMachconForTest();
-    resetGammaForTest();
-    ASSERT_EQ(rio::open(6, {.file = dir_.file("unit6.txt")}), 0);
-  }
-  void TearDown() override { rio::resetUnits(); }
-  std::string unit6() {
-    rio::closeAll();
-    return test::readFile(dir_.file("unit6.txt"));
-  }
-  test::TempDir dir_;
-};
+class Gaussq : public test::NumericalTest {};
 
 TEST_F(Gaussq, RulesOfEveryKindMatchHighPrecisionValues) {
   const std::vector<Rule> rules = readRules();

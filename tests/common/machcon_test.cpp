@@ -10,27 +10,13 @@
 #include "platform/fixed_text.h"
 #include "platform/program_end.h"
 #include "platform/record_io.h"
+#include "support/common_support.h"
 #include "support/test_support.h"
 
 namespace wr {
 namespace {
 
-class Machcon : public ::testing::Test {
- protected:
-  void SetUp() override {
-    rio::resetUnits();
-    resetStopActions();
-    resetMachconForTest();
-    ASSERT_EQ(rio::open(6, {.file = dir_.file("unit6.txt")}), 0);
-  }
-  void TearDown() override { rio::resetUnits(); }
-  // Everything written on unit 6 so far.
-  std::string unit6() {
-    rio::closeAll();
-    return test::readFile(dir_.file("unit6.txt"));
-  }
-  test::TempDir dir_;
-};
+class Machcon : public test::NumericalTest {};
 
 TEST_F(Machcon, TablesAreBitExact) {
   const std::uint64_t d[5] = {0x00100000000F383CULL, 0x7FEFFFFFFFBE12CAULL, 0x3CA0000000000002ULL,

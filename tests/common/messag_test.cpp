@@ -13,6 +13,7 @@
 #include "common/text_helpers.h"
 #include "platform/program_end.h"
 #include "platform/record_io.h"
+#include "support/common_support.h"
 #include "support/test_support.h"
 
 namespace wr {
@@ -20,34 +21,7 @@ namespace {
 
 using namespace std::literals;
 
-// What the module handed to the framework's message queue.
-struct Shown {
-  int kind;
-  std::vector<std::string> lines;
-};
-std::vector<std::string> gQueued;
-std::vector<Shown> gShown;
-
-void fakeMsgo(int kind, int /*sink*/, std::string_view text) {
-  if (kind == -1) {
-    gQueued.emplace_back(text);
-  } else {
-    gShown.push_back({kind, std::move(gQueued)});
-    gQueued.clear();
-  }
-}
-
-std::vector<std::string> splitLines(const std::string& s) {
-  std::vector<std::string> out;
-  std::size_t p = 0;
-  while (p < s.size()) {
-    std::size_t nl = s.find('\n', p);
-    if (nl == std::string::npos) nl = s.size();
-    out.push_back(s.substr(p, nl - p));
-    p = nl + 1;
-  }
-  return out;
-}
+using test::gShown;
 
 class MessagTest : public ::testing::Test {
  protected:
@@ -57,11 +31,7 @@ class MessagTest : public ::testing::Test {
     resetStopActions();
     rio::resetUnits();
     saved_ = aiServices();
-    AiServices s = saved_;
-    s.msgo = fakeMsgo;
-    installAiServices(s);
-    gQueued.clear();
-    gShown.clear();
+    test::installRecordingQueue(saved_);
     openUnit6();
   }
   void TearDown() override {
@@ -70,18 +40,11 @@ class MessagTest : public ::testing::Test {
     resetMessagForTest();
   }
 
-  static void init() {
-    int nstars = 5, mstaru = 2;
-    MSGINI(6, nstars, mstaru);
-    MSGDSU(2);
-  }
+  static void init() { test::startMessages(); }
 
   // Unit 6 (the standard output unit) on a file, to read the records back.
-  void openUnit6() { ASSERT_EQ(rio::open(6, {.file = dir_.file("unit6.txt")}), 0); }
-  std::vector<std::string> unit6Records() {
-    (void)rio::close(6);
-    return splitLines(test::readFile(dir_.file("unit6.txt")));
-  }
+  void openUnit6() { ASSERT_EQ(test::openUnit6(dir_), 0); }
+  std::vector<std::string> unit6Records() { return test::unit6Records(dir_); }
 
   // Every line of the buffer, trailing blanks removed (the buffer is emptied).
   static std::vector<std::string> popAll() {
@@ -272,7 +235,7 @@ TEST_F(MessagTest, AFieldFollowedByASecondLetterStopsTheProgram) {
   openUnit6();
   MSGPUT("bad $$.$$E here");
   EXPECT_EQ(test::exitCodeOf([] { MSGFRE(1.0f); }), 1);
-  const auto rec = test::readFile(dir_.file("unit6.txt"));
+  const auto rec = test::unit6Text(dir_);
   EXPECT_NE(rec.find("      $$ FIELD MAY NOT END WITH . E F G        0\n"), std::string::npos);
   EXPECT_NE(rec.find("      bad $$.$$E here\n"), std::string::npos);
   EXPECT_NE(rec.find(" ***** WINDUP DUMMY ROUTINE CALLED"), std::string::npos);

@@ -11,25 +11,12 @@
 #include "common/messag.h"
 #include "common/text_helpers.h"
 #include "platform/record_io.h"
+#include "support/common_support.h"
 
 namespace wr {
 namespace {
 
-struct Shown {
-  int kind;
-  std::vector<std::string> lines;
-};
-std::vector<std::string> gQueued;
-std::vector<Shown> gShown;
-
-void fakeMsgo(int kind, int /*sink*/, std::string_view text) {
-  if (kind == -1) {
-    gQueued.emplace_back(text);
-  } else {
-    gShown.push_back({kind, gQueued});
-    gQueued.clear();
-  }
-}
+using test::gShown;
 
 class MsgstwTest : public ::testing::Test {
  protected:
@@ -39,14 +26,8 @@ class MsgstwTest : public ::testing::Test {
     resetTextHelpersForTest();
     rio::resetUnits();
     saved_ = aiServices();
-    AiServices s = saved_;
-    s.msgo = fakeMsgo;
-    installAiServices(s);
-    gQueued.clear();
-    gShown.clear();
-    int nstars = 5, mstaru = 2;
-    MSGINI(6, nstars, mstaru);
-    MSGDSU(2);
+    test::installRecordingQueue(saved_);
+    test::startMessages();
   }
   void TearDown() override {
     installAiServices(saved_);

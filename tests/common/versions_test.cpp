@@ -9,16 +9,13 @@
 
 #include "common/ai_services.h"
 #include "common/callit.h"
+#include "support/common_support.h"
 #include "ui/framework/callback_registry.h"
 
 namespace wr {
 namespace {
 
-int callitStatus() {
-  int s = -1000;
-  CALSTS(1, s);
-  return s;
-}
+using test::callitStatus;
 
 class VersionsTest : public ::testing::Test {
  protected:

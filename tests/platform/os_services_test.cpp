@@ -128,7 +128,8 @@ TEST(OsServices, HostNumberFromTheAdapterAddress) {
 }
 
 TEST(OsServices, EnvironmentVariables) {
-  ASSERT_EQ(setenv("WR_OSGENV_TEST", "value-of-test", 1), 0);
+  wr::test::EnvGuard var("WR_OSGENV_TEST");
+  ASSERT_EQ(var.set("value-of-test"), 0);
   std::string v(20, 'x');
   int m = 20;
   wr::OSGENV("WR_OSGENV_TEST", v, m);
@@ -141,25 +142,25 @@ TEST(OsServices, EnvironmentVariables) {
   EXPECT_EQ(five, 5);
   EXPECT_EQ(s, "value               ");
 
-  unsetenv("WR_OSGENV_UNSET");
+  wr::test::EnvGuard unset("WR_OSGENV_UNSET");
+  unset.unset();
   int u = 20;
   wr::OSGENV("WR_OSGENV_UNSET", v, u);
   EXPECT_EQ(u, 0);
   EXPECT_EQ(v, std::string(20, ' '));
 
   const std::string longName(80, 'N');
-  ASSERT_EQ(setenv(longName.c_str(), "x", 1), 0);
+  wr::test::EnvGuard longVar(longName);
+  ASSERT_EQ(longVar.set("x"), 0);
   int l = 20;
   wr::OSGENV(longName, v, l);
   EXPECT_EQ(l, 0);
   int ok = 20;
   const std::string name79(79, 'M');
-  ASSERT_EQ(setenv(name79.c_str(), "y", 1), 0);
+  wr::test::EnvGuard var79(name79);
+  ASSERT_EQ(var79.set("y"), 0);
   wr::OSGENV(name79, v, ok);
   EXPECT_EQ(ok, 1);
-  unsetenv(longName.c_str());
-  unsetenv(name79.c_str());
-  unsetenv("WR_OSGENV_TEST");
 }
 
 TEST(OsServices, RenameStatuses) {

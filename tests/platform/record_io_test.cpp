@@ -16,6 +16,7 @@
 #include "support/test_support.h"
 
 namespace rio = wr::rio;
+using wr::test::EnvGuard;
 using wr::test::readFile;
 using wr::test::TempDir;
 
@@ -375,11 +376,11 @@ TEST_F(RecordIo, CloseKeepDeleteAndScratch) {
   // A nameless scratch file lives in TMPDIR and leaves nothing behind.
   std::filesystem::create_directory("tmp");
   const std::string tmp = (dir.path() / "tmp").string();
-  const char* old = std::getenv("TMPDIR");
-  const std::string oldValue = old ? old : "";
-  ::setenv("TMPDIR", tmp.c_str(), 1);
-  ASSERT_EQ(rio::open(52, spec("", "SCRATCH", rio::Form::Unformatted)), 0);
-  if (old) ::setenv("TMPDIR", oldValue.c_str(), 1); else ::unsetenv("TMPDIR");
+  {
+    EnvGuard tmpdir("TMPDIR");
+    tmpdir.set(tmp);
+    ASSERT_EQ(rio::open(52, spec("", "SCRATCH", rio::Form::Unformatted)), 0);
+  }
   EXPECT_TRUE(rio::isOpen(52));
   EXPECT_EQ(rio::fileOf(52), "");
   ASSERT_EQ(rio::writeRecord(52, bytesOf("data")), 0);

@@ -1,11 +1,14 @@
 // tests/support/test_support.cpp: helpers shared by the unit tests.
 #include "support/test_support.h"
 
+#include <cstdlib>
 #include <fstream>
 #include <random>
 #include <sstream>
+#include <utility>
 
 #include "platform/program_end.h"
+#include "platform/record_io.h"
 
 namespace wr::test {
 
@@ -42,5 +45,41 @@ std::string readFile(const std::string& path) {
   s << in.rdbuf();
   return s.str();
 }
+
+std::vector<std::string> splitLines(const std::string& s) {
+  std::vector<std::string> out;
+  std::size_t p = 0;
+  while (p < s.size()) {
+    std::size_t nl = s.find('\n', p);
+    if (nl == std::string::npos) nl = s.size();
+    out.push_back(s.substr(p, nl - p));
+    p = nl + 1;
+  }
+  return out;
+}
+
+EnvGuard::EnvGuard(std::string name) : name_(std::move(name)) {
+  if (const char* v = std::getenv(name_.c_str())) old_ = v;
+}
+
+EnvGuard::~EnvGuard() {
+  if (old_) {
+    ::setenv(name_.c_str(), old_->c_str(), 1);
+  } else {
+    ::unsetenv(name_.c_str());
+  }
+}
+
+int EnvGuard::set(const std::string& value) { return ::setenv(name_.c_str(), value.c_str(), 1); }
+void EnvGuard::unset() { ::unsetenv(name_.c_str()); }
+
+int openUnit6(const TempDir& dir) { return rio::open(6, {.file = dir.file("unit6.txt")}); }
+
+std::string unit6Text(const TempDir& dir) {
+  (void)rio::close(6);
+  return readFile(dir.file("unit6.txt"));
+}
+
+std::vector<std::string> unit6Records(const TempDir& dir) { return splitLines(unit6Text(dir)); }
 
 }  // namespace wr::test

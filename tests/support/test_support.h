@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace wr::test {
 
@@ -30,5 +31,31 @@ class TempDir {
 
 // Whole contents of a file ("" when it cannot be read).
 std::string readFile(const std::string& path);
+
+// The lines of a text, each without its newline (a last line without a
+// newline counts; an empty text has none).
+std::vector<std::string> splitLines(const std::string& s);
+
+// Restores (or removes) an environment variable when it goes away.
+class EnvGuard {
+ public:
+  explicit EnvGuard(std::string name);
+  ~EnvGuard();
+  EnvGuard(const EnvGuard&) = delete;
+  EnvGuard& operator=(const EnvGuard&) = delete;
+  int set(const std::string& value);  // setenv's result: 0 done
+  void unset();
+
+ private:
+  std::string name_;
+  std::optional<std::string> old_;
+};
+
+// Unit 6 (the standard output unit) on the file "unit6.txt" of dir, so that
+// a test reads back the records written there. openUnit6 returns the I/O
+// status of the open; unit6Text and unit6Records close unit 6 first.
+[[nodiscard]] int openUnit6(const TempDir& dir);
+std::string unit6Text(const TempDir& dir);
+std::vector<std::string> unit6Records(const TempDir& dir);
 
 }  // namespace wr::test

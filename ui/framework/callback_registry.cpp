@@ -6,6 +6,8 @@
 #include <new>
 #include <vector>
 
+#include "platform/fixed_text.h"
+
 namespace wr {
 namespace {
 
@@ -17,8 +19,6 @@ CallbackRegistry& registry() {
   static CallbackRegistry r;
   return r;
 }
-
-char upperAscii(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 
 // First at most 95 characters of the name, upper-cased.
 std::string caseKey(std::string_view name) {
