@@ -1,0 +1,131 @@
+// bench/database/settings_bench.cpp: setting gets and changes made while a
+// body directory is current (each one switches to the store's directory
+// and back).
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "common/messag.h"
+#include "database/daadm.h"
+#include "database/dalib.h"
+#include "database/dedict.h"
+#include "database/dedyar.h"
+#include "database/ds.h"
+#include "platform/fixed_text.h"
+
+namespace {
+
+using namespace wr;
+
+// A database with the default settings in directory 1 and a body
+// directory 2, which is current. Made once for the program.
+struct Session {
+  std::filesystem::path dir;
+  Session() {
+    dir = std::filesystem::temp_directory_path() / "wr-settings-bench";
+    std::filesystem::create_directories(dir);
+    const std::string file = (dir / "BENCH.MOD").string();
+    std::filesystem::remove(file);
+    int nstars = 5;
+    int mstaru = 2;
+    MSGINI(6, nstars, mstaru);
+    DSINIT(51, 4, 4, 8, 5, 6, 6, 2097152);
+    int mxdir = 50;
+    int st = 0;
+    DSDBFO(9, JNEW, file, mxdir, st);
+    open(1, "Directory 1 for Common Data");
+    DEDIDT(st);
+    DEDYDT(st);
+    DADADM(st);
+    DADCTB(st);
+    DSDIRU(9, 1, 0, " ", st);
+    DEDCID(st);
+    std::string name = padded("WAVEREST", 11), version = padded("1.0-00", 11),
+                title = padded("NONE", 72);
+    int dbv = 1;
+    DACADM("INIT", FText(name), FText(version), dbv, FText(title), st);
+    int one = 1;
+    DASDIR("INSTALL", one);
+    DAINCD(padded("", 32), padded("BENCH", 32), padded("WAVEREST", 11), padded("1.0-00", 11),
+           padded("31-DEC-2026", 11), 0, 9, st);
+    open(2, "Body directory: BENCH");
+    DEDIDT(st);
+    DEDYDT(st);
+    DSDIRU(9, 2, 0, " ", st);
+    DEDCID(st);
+  }
+  ~Session() {
+    int st = 0;
+    DSDBFS(0, 0, st);
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+  }
+  static void open(int d, std::string_view text) {
+    std::string t = padded(text, 80);
+    int mxtab = 96, mxfld = 288, msdir = 268435456, st = 0;
+    DSDIRO(9, d, JNEWRW, 0, JCOMON, FText(t), mxtab, mxfld, msdir, st);
+  }
+};
+
+Session& session() {
+  static Session s;
+  return s;
+}
+
+// Keys spread over the integer table, written as callers write them.
+const std::array<std::string_view, 8> kIntKeys{"DISP COLOUR",  "gra his colu", "PRINT PAG-HE",
+                                               "VLD SET TITLE", "FIL PRT UNIT", "DRAW GRID",
+                                               "GRA Z LOGLIN", "PLOT ORIENT"};
+
+void BM_GetIntegerFromBody(benchmark::State& state) {
+  session();
+  std::size_t i = 0;
+  int v = 0;
+  for (auto _ : state) {
+    DAGEIC(kIntKeys[i++ & 7], v);
+    benchmark::DoNotOptimize(v);
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_GetIntegerFromBody)->Iterations(100000);
+
+void BM_ChangeIntegerFromBody(benchmark::State& state) {
+  session();
+  std::size_t i = 0;
+  int v = 0;
+  for (auto _ : state) DACHIC(kIntKeys[i++ & 7], v++);
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_ChangeIntegerFromBody)->Iterations(100000);
+
+void BM_GetRealAndTextFromBody(benchmark::State& state) {
+  session();
+  float r = 0;
+  char t[80];
+  for (auto _ : state) {
+    DAGERC("GRA BAR WIDT", r);
+    DAGETC("FIL PRT NAME", FText(t, sizeof t));
+    benchmark::DoNotOptimize(r);
+    benchmark::DoNotOptimize(t);
+  }
+  state.SetItemsProcessed(2 * state.iterations());
+}
+BENCHMARK(BM_GetRealAndTextFromBody)->Iterations(50000);
+
+void BM_GetArraySliceFromBody(benchmark::State& state) {
+  session();
+  std::array<int, 20> v{};
+  for (auto _ : state) {
+    int count = 0;
+    int st = 0;
+    DAGEIA("GRA LIN L-TY", 20, 1, count, v, st);
+    benchmark::DoNotOptimize(v);
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_GetArraySliceFromBody)->Iterations(100000);
+
+}  // namespace

@@ -1,0 +1,729 @@
+// database/dedyar.cpp: dynamic arrays: headers, value chains in table VAR and slice access.
+#include "database/dedyar.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "common/messag.h"
+#include "common/text_helpers.h"
+#include "database/dedict.h"
+#include "database/ds_internal.h"
+
+namespace wr {
+namespace {
+
+constexpr int kFirstCachedTables = 256;
+constexpr int kPosCacheEntries = 8;
+
+// Header word positions (0-based).
+constexpr int hKind = 0, hFirst = 1, hVarTab = 2, hValField = 3, hCount = 4, hLast = 5;
+
+using Header = std::array<int, kDedyHeaderWords>;
+
+// Where a slice walk last stopped in one array: the value record holding
+// position `start` and the following ones. Valid while the array's header
+// and the chain epoch are those it was taken with.
+struct PosEntry {
+  bool used = false;
+  int dbuni = 0, iddir = 0, idtab = 0, iarec = 0, idfld = 0;
+  int first = 0, count = 0, last = 0;
+  unsigned epoch = 0;
+  int rec = JNOADR;
+  int start = 0;
+};
+
+struct DedyarState {
+  std::array<int, kDedyMaxFields + 1> lkind{};
+  int lastValueField = 0;  // value field of the last header written by DEDYIF
+  // First dictionary record of each table's fields, per directory.
+  int ftDbuni = -1, ftIddir = -1, ftNorec = -1, ftLast = 0, ftHighest = 0;
+  std::array<int, kFirstCachedTables + 1> ftFirst{};
+  // Position cache of the slice walks.
+  std::array<PosEntry, kPosCacheEntries> pos{};
+  int posNext = 0;
+  unsigned epoch = 1;  // counts every change of a chain's structure
+  DedyarState() { lkind.fill(-1); }
+};
+
+DedyarState& state() {
+  static DedyarState s;
+  return s;
+}
+
+const std::string kBlankText(72, ' ');
+
+void emit(std::string_view line) {
+  MSGPUT(line);
+  MSGUSE(2);
+}
+
+// Numbers of VAR and its fields in the current directory.
+struct VarIds {
+  int tab = 0, point = 0, vint = 0, vrea = 0, vdbl = 0, vchr = 0;
+};
+
+bool lookUp(std::string_view name, int& id, bool table = false) {
+  int t = 0, f = 0, k = 0, st = 0;
+  DEDIGT(name, t, f, k, st);
+  if (st != 0) return false;
+  id = table ? t : f;
+  return true;
+}
+
+bool varIds(VarIds& v) {
+  return lookUp("VAR", v.tab, true) && lookUp("VAR.POINT", v.point) &&
+         lookUp("VAR.INT", v.vint) && lookUp("VAR.REA", v.vrea) && lookUp("VAR.DBL", v.vdbl) &&
+         lookUp("VAR.CHR", v.vchr);
+}
+
+int valueFieldOf(const VarIds& v, int kind) {
+  switch (kind) {
+    case JIARD: return v.vint;
+    case JRARD: return v.vrea;
+    case JDARD: return v.vdbl;
+    case JCARD: return v.vchr;
+    default: return 0;
+  }
+}
+
+bool isDynamicKind(int k) { return k == JIARD || k == JRARD || k == JDARD || k == JCARD; }
+
+void readHeader(int idtab, int iarec, int idfld, Header& h) {
+  int nval = 0;
+  DSXIA1(JGET, idtab, iarec, idfld, h, kDedyHeaderWords, nval);
+}
+void writeHeader(int idtab, int iarec, int idfld, Header& h) {
+  int nval = kDedyHeaderWords;
+  DSXIA1(JPUT, idtab, iarec, idfld, h, kDedyHeaderWords, nval);
+}
+
+int nextOf(int varTab, int point, int rec) {
+  int next = JNOADR;
+  DSXI1(JGET, varTab, rec, point, next);
+  return next;
+}
+void setNext(int varTab, int point, int rec, int next) { DSXI1(JPUT, varTab, rec, point, next); }
+
+// Values held by one value record of an integer, real or double chain.
+int recordCount(int varTab, int rec, int field) {
+  int h0 = 0, h1 = -1;
+  DSXVLN(varTab, rec, field, h0, h1);
+  return h1 < 0 ? h0 : h1;
+}
+
+// ---- first dictionary record of a table's fields ----
+
+void buildFirstCache() {
+  DedyarState& s = state();
+  const DictNumbers d = dictNumbers();
+  s.ftFirst.fill(JNOADR);
+  s.ftHighest = 0;
+  int rec = JNOADR;
+  DSADAD(d.idTab, JALLNX, rec);
+  while (rec != JNOADR) {
+    std::array<int, 3> tbl{};
+    int nval = 0;
+    DSXIA1(JGET, d.idTab, rec, d.tblField, tbl, 3, nval);
+    if (tbl[1] >= 0 && tbl[0] >= 1 && tbl[0] <= kFirstCachedTables &&
+        s.ftFirst[static_cast<std::size_t>(tbl[0])] == JNOADR) {
+      s.ftFirst[static_cast<std::size_t>(tbl[0])] = rec;
+      s.ftHighest = std::max(s.ftHighest, tbl[0]);
+    }
+    DSADAD(d.idTab, JALLNX, rec);
+  }
+}
+
+// The cache is rebuilt when the directory or the dictionary's records
+// changed since it was built.
+bool firstCacheCurrent() {
+  DedyarState& s = state();
+  const DictNumbers d = dictNumbers();
+  int dbuni = 0, iddir = 0;
+  DSGDIR(dbuni, iddir);
+  const int norec = dsRca(d.idTab, ds::rNOREC);
+  const int last = dsRca(d.idTab, ds::rIALST);
+  if (dbuni == s.ftDbuni && iddir == s.ftIddir && norec == s.ftNorec && last == s.ftLast)
+    return true;
+  buildFirstCache();
+  s.ftDbuni = dbuni;
+  s.ftIddir = iddir;
+  s.ftNorec = norec;
+  s.ftLast = last;
+  return false;
+}
+
+bool dictionaryUsable() {
+  int t = 0, f = 0, k = 0, st = 0;
+  DEDIGT("ID.TBL", t, f, k, st);
+  return st == 0;
+}
+
+// Calls fn(field, kind) for every dictionary entry of the table's fields,
+// in record order from the first one.
+template <typename Fn>
+void forEachField(int idtab, Fn fn) {
+  int rec = JNOADR;
+  DEDYFT(idtab, rec);
+  const DictNumbers d = dictNumbers();
+  while (rec != JNOADR) {
+    std::array<int, 3> tbl{};
+    int nval = 0;
+    DSXIA1(JGET, d.idTab, rec, d.tblField, tbl, 3, nval);
+    if (tbl[0] != idtab) break;
+    if (tbl[1] >= 0) fn(tbl[1], tbl[2]);
+    DSADAD(d.idTab, JALLNX, rec);
+  }
+}
+
+void initDynamicFields(int idtab, int iarec) {
+  forEachField(idtab, [&](int f, int k) {
+    if (isDynamicKind(k)) DEDYIF(idtab, f, iarec, k);
+  });
+}
+
+// ---- position cache ----
+
+PosEntry* findPos(int idtab, int iarec, int idfld, const Header& h) {
+  DedyarState& s = state();
+  int dbuni = 0, iddir = 0;
+  DSGDIR(dbuni, iddir);
+  for (PosEntry& e : s.pos) {
+    if (e.used && e.epoch == s.epoch && e.dbuni == dbuni && e.iddir == iddir &&
+        e.idtab == idtab && e.iarec == iarec && e.idfld == idfld && e.first == h[hFirst] &&
+        e.count == h[hCount] && e.last == h[hLast])
+      return &e;
+  }
+  return nullptr;
+}
+
+void rememberPos(int idtab, int iarec, int idfld, const Header& h, int rec, int start) {
+  DedyarState& s = state();
+  PosEntry* e = findPos(idtab, iarec, idfld, h);
+  if (e == nullptr) {
+    int dbuni = 0, iddir = 0;
+    DSGDIR(dbuni, iddir);
+    // Replace a stale entry of the same array first, else round robin.
+    for (PosEntry& x : s.pos)
+      if (x.used && x.dbuni == dbuni && x.iddir == iddir && x.idtab == idtab &&
+          x.iarec == iarec && x.idfld == idfld)
+        e = &x;
+    if (e == nullptr) {
+      e = &s.pos[static_cast<std::size_t>(s.posNext)];
+      s.posNext = (s.posNext + 1) % kPosCacheEntries;
+    }
+    e->used = true;
+    e->dbuni = dbuni;
+    e->iddir = iddir;
+    e->idtab = idtab;
+    e->iarec = iarec;
+    e->idfld = idfld;
+  }
+  e->first = h[hFirst];
+  e->count = h[hCount];
+  e->last = h[hLast];
+  e->epoch = s.epoch;
+  e->rec = rec;
+  e->start = start;
+}
+
+// A chain's structure changed: every remembered position is dropped except
+// that of the array changed, whose prefix stays valid after an append.
+void chainChanged(int idtab, int iarec, int idfld, const Header& before, const Header& after,
+                  bool appended) {
+  DedyarState& s = state();
+  PosEntry* e = appended ? findPos(idtab, iarec, idfld, before) : nullptr;
+  ++s.epoch;
+  if (e != nullptr) {
+    e->first = after[hFirst];
+    e->count = after[hCount];
+    e->last = after[hLast];
+    e->epoch = s.epoch;
+  }
+}
+
+// Starting point of a walk to position ipos: the record and the position
+// of its first value.
+void walkStart(int idtab, int iarec, int idfld, const Header& h, int ipos, int& rec,
+               int& start) {
+  rec = h[hFirst];
+  start = 1;
+  if (const PosEntry* e = findPos(idtab, iarec, idfld, h); e != nullptr && e->start <= ipos) {
+    rec = e->rec;
+    start = e->start;
+  }
+}
+
+// ---- slices of integer, real and double chains ----
+
+template <typename T>
+struct Traits;
+template <>
+struct Traits<int> {
+  static constexpr int kind = JIARD;
+  static constexpr const char* wrongKind = "ERROR: DEDYIA can only access integer fields";
+  static int field(const VarIds& v) { return v.vint; }
+  static void slice(int op, int t, int r, int f, int first, std::span<int> v, int& c, int& m) {
+    DSXSLI(op, t, r, f, first, v, c, m);
+  }
+};
+template <>
+struct Traits<float> {
+  static constexpr int kind = JRARD;
+  static constexpr const char* wrongKind = "ERROR: DEDYAR can only access REAL fields";
+  static int field(const VarIds& v) { return v.vrea; }
+  static void slice(int op, int t, int r, int f, int first, std::span<float> v, int& c, int& m) {
+    DSXSLR(op, t, r, f, first, v, c, m);
+  }
+};
+template <>
+struct Traits<double> {
+  static constexpr int kind = JDARD;
+  static constexpr const char* wrongKind = "ERROR: DEDYAD can only access DOUBLE fields";
+  static int field(const VarIds& v) { return v.vdbl; }
+  static void slice(int op, int t, int r, int f, int first, std::span<double> v, int& c,
+                    int& m) {
+    DSXSLD(op, t, r, f, first, v, c, m);
+  }
+};
+
+template <typename T>
+void append(int idtab, int iarec, int idfld, Header& h, const VarIds& v, std::span<T> values) {
+  const Header before = h;
+  const int field = Traits<T>::field(v);
+  const std::array<int, 4> ids{v.vint, v.vrea, v.vdbl, v.vchr};
+  std::size_t done = 0;
+  while (done < values.size()) {
+    const int c = static_cast<int>(std::min<std::size_t>(values.size() - done, kDedyChunk));
+    std::array<int, 4> sizes{0, 0, 0, 0};
+    for (std::size_t i = 0; i < ids.size(); ++i)
+      if (ids[i] == field) sizes[i] = c;
+    int rec = JNOADR, status = 0;
+    DSRECV(v.tab, 4, sizes, ids, rec, status);
+    if (status != 0 || rec == JNOADR) {
+      emit("ERROR: from DSRECV");
+      break;
+    }
+    if (h[hFirst] == JNOADR) h[hFirst] = rec;
+    else setNext(v.tab, v.point, h[hLast], rec);
+    h[hLast] = rec;
+    h[hCount] += c;
+    writeHeader(idtab, iarec, idfld, h);
+    setNext(v.tab, v.point, rec, JNOADR);
+    std::span<T> part = values.subspan(done, static_cast<std::size_t>(c));
+    int nval = c;
+    if constexpr (std::is_same_v<T, int>) DSXIA1(JPUT, v.tab, rec, field, part, c, nval);
+    if constexpr (std::is_same_v<T, float>) DSXRA1(JPUT, v.tab, rec, field, part, c, nval);
+    if constexpr (std::is_same_v<T, double>) DSXDA1(JPUT, v.tab, rec, field, part, c, nval);
+    done += static_cast<std::size_t>(c);
+  }
+  chainChanged(idtab, iarec, idfld, before, h, true);
+}
+
+// Moves values between the chain and the caller from position ipos (1-based)
+// on: JGET fetches, JPUT stores. Returns the number moved; *ended is set when
+// the chain ended before all were moved.
+template <typename T>
+int transfer(int op, int idtab, int iarec, int idfld, const Header& h, int ipos,
+             std::span<T> values, bool& ended) {
+  ended = false;
+  const int varTab = h[hVarTab];
+  const int field = h[hValField];
+  int point = 0;
+  if (!lookUp("VAR.POINT", point)) {
+    ended = true;
+    return 0;
+  }
+  int rec = JNOADR, start = 1;
+  walkStart(idtab, iarec, idfld, h, ipos, rec, start);
+  int cnt = 0;
+  while (rec != JNOADR) {
+    cnt = recordCount(varTab, rec, field);
+    if (ipos < start + cnt) break;
+    start += cnt;
+    rec = nextOf(varTab, point, rec);
+  }
+  std::size_t done = 0;
+  while (done < values.size()) {
+    if (rec == JNOADR) {
+      ended = true;
+      break;
+    }
+    const int offset = static_cast<int>(ipos + static_cast<int>(done) - start);
+    int count = 0, moved = 0;
+    Traits<T>::slice(op, varTab, rec, field, offset, values.subspan(done), count, moved);
+    done += static_cast<std::size_t>(moved);
+    rememberPos(idtab, iarec, idfld, h, rec, start);
+    if (done >= values.size()) break;
+    start += count;
+    rec = nextOf(varTab, point, rec);
+  }
+  return static_cast<int>(done);
+}
+
+template <typename T>
+void sliceAccess(int op, int idtab, int iarec, int idfld, int ipos, int& n, std::span<T> values) {
+  if (op != JPUT && op != JGET && op != 5 && op != JAPP) return;
+  Header h{};
+  readHeader(idtab, iarec, idfld, h);
+  if (h[hKind] != Traits<T>::kind) {
+    emit(Traits<T>::wrongKind);
+    return;
+  }
+  VarIds v;
+  if (op == 5) {
+    DEDYDC(idtab, iarec, idfld);
+    readHeader(idtab, iarec, idfld, h);
+    op = JAPP;
+  }
+  const std::size_t room = values.size();
+  if (op == JGET) {
+    const int count = h[hCount];
+    if (h[hFirst] == JNOADR || count <= 0) {
+      n = 0;
+      return;
+    }
+    int want = n;
+    if (ipos == 0) {
+      ipos = 1;
+      want = count;
+    } else if (want == 0) {
+      want = count - ipos + 1;
+    }
+    if (ipos < 1 || ipos > count || want < 0) {
+      emit("ERROR: REQUESTED LENGTH OF DATA IS TOO BIG");
+      n = 0;
+      return;
+    }
+    const std::size_t take = std::min(room, static_cast<std::size_t>(want));
+    bool ended = false;
+    n = transfer<T>(JGET, idtab, iarec, idfld, h, ipos, values.first(take), ended);
+    if (ended || (static_cast<long long>(ipos) + want - 1 > count && take == static_cast<std::size_t>(want)))
+      emit("ERROR: REQUESTED LENGTH OF DATA IS TOO BIG");
+    return;
+  }
+  const std::size_t count = static_cast<std::size_t>(std::max(n, 0));
+  std::span<T> given = values.first(std::min(room, count));
+  if (op == JPUT && h[hFirst] != JNOADR) {
+    if (ipos < 1 || static_cast<long long>(ipos) + static_cast<long long>(given.size()) - 1 >
+                        h[hCount]) {
+      emit("ERROR: JPUT, Storing beyond the allocated area");
+      return;
+    }
+    bool ended = false;
+    transfer<T>(JPUT, idtab, iarec, idfld, h, ipos, given, ended);
+    if (ended) emit("ERROR: REQUESTED LENGTH OF DATA IS TOO BIG");
+    return;
+  }
+  if (op == JPUT && ipos != 1) {
+    emit("ERROR: JPUT, Creating a new record with wrong IPOS");
+    return;
+  }
+  if (given.empty()) return;
+  if (!varIds(v)) return;
+  append<T>(idtab, iarec, idfld, h, v, given);
+}
+
+}  // namespace
+
+// ---- definitions ----
+
+void DEDYDT(int& status) {
+  status = 0;
+  if (dsCurrentSlot() > 0 && dsHdr(ds::dhMXFLD) > kDedyMaxFields) {
+    MSGPUT(" ERROR from dedydf, to many fields");
+    MSGUSE(2);
+    ENDPRG(1);
+  }
+  state().lkind.fill(-1);
+  int t = 0;
+  DSTAB(t, padded("VAR", kDictNameLength), JINIT, kBlankText);
+  const struct {
+    const char* name;
+    int kind;
+  } fields[] = {{"VAR.POINT", JAVAR}, {"VAR.INT", JIARV}, {"VAR.REA", JRARV},
+                {"VAR.DBL", JDARV},   {"VAR.CHR", JCVAV}};
+  for (const auto& f : fields) {
+    int id = 0;
+    int iktab = JNONE;
+    DSFLD(id, padded(f.name, kDictNameLength), f.kind, iktab, JNONE, JNONE, JNONE, kBlankText);
+  }
+}
+
+void DEDYNF(int& idfld, std::string_view nmfld, int kind, std::string_view text) {
+  idfld = 0;
+  int iktab = JNONE;
+  DSFLD(idfld, nmfld, JIARF, iktab, JNONE, kDedyHeaderWords, JNONE, text);
+  if (idfld >= 1 && idfld <= kDedyMaxFields) state().lkind[static_cast<std::size_t>(idfld)] = kind;
+}
+
+int dedyLogicalKind(int idfld) {
+  if (idfld < 1 || idfld > kDedyMaxFields) return -1;
+  return state().lkind[static_cast<std::size_t>(idfld)];
+}
+
+// ---- records ----
+
+void DEDYRN(int idtab, int& iarec, int& status) {
+  DSRECN(idtab, iarec, status);
+  if (status != 0 || iarec == JNOADR) return;
+  initDynamicFields(idtab, iarec);
+}
+
+void DEDYRV(int idtab, int nvfld, std::span<const int> aszfld, std::span<const int> aidfld,
+            int& iarec, int& status) {
+  DSRECV(idtab, nvfld, aszfld, aidfld, iarec, status);
+  if (status != 0 || iarec == JNOADR) return;
+  initDynamicFields(idtab, iarec);
+}
+
+void DEDYRD(int idtab, int iarec) {
+  forEachField(idtab, [&](int f, int k) {
+    if (isDynamicKind(k)) DEDYDC(idtab, iarec, f);
+  });
+  DSRECD(idtab, iarec);
+}
+
+void DEDYLN(int idtab, int iarec, int idfld, int& n) {
+  Header h{};
+  readHeader(idtab, iarec, idfld, h);
+  n = h[hCount];
+}
+
+// ---- inner routines ----
+
+void DEDYIF(int idtab, int idfld, int iarec, int kind) {
+  DedyarState& s = state();
+  VarIds v;
+  varIds(v);
+  const int field = valueFieldOf(v, kind);
+  if (field == 0) {
+    MSGPUT("DEDYIF only implements JIARD,JRARD,JDARD,JCARD");
+    MSGUSE(3);
+  } else {
+    s.lastValueField = field;
+  }
+  Header h{kind, JNOADR, v.tab, s.lastValueField, 0, JNOADR};
+  writeHeader(idtab, iarec, idfld, h);
+}
+
+void DEDYDC(int idtab, int iarec, int idfld) {
+  Header h{};
+  readHeader(idtab, iarec, idfld, h);
+  const Header before = h;
+  int rec = h[hFirst];
+  if (rec != JNOADR) {
+    int point = 0;
+    if (!lookUp("VAR.POINT", point)) return;
+    const int varTab = h[hVarTab];
+    while (rec != JNOADR) {
+      const int next = nextOf(varTab, point, rec);
+      DSRECD(varTab, rec);
+      rec = next;
+    }
+  }
+  h[hFirst] = JNOADR;
+  h[hLast] = JNOADR;
+  h[hCount] = 0;
+  writeHeader(idtab, iarec, idfld, h);
+  chainChanged(idtab, iarec, idfld, before, h, false);
+}
+
+void DEDYFT(int idtab, int& first) {
+  first = JNOADR;
+  if (idtab < 1 || !dictionaryUsable()) return;
+  firstCacheCurrent();
+  DedyarState& s = state();
+  if (idtab <= kFirstCachedTables) {
+    first = s.ftFirst[static_cast<std::size_t>(idtab)];
+    return;
+  }
+  // Beyond the cached tables: walk on from the first entry of the highest
+  // cached table until an entry of the table is met.
+  const DictNumbers d = dictNumbers();
+  int rec = s.ftHighest > 0 ? s.ftFirst[static_cast<std::size_t>(s.ftHighest)] : JNOADR;
+  if (rec == JNOADR) DSADAD(d.idTab, JALLNX, rec);
+  while (rec != JNOADR) {
+    std::array<int, 3> tbl{};
+    int nval = 0;
+    DSXIA1(JGET, d.idTab, rec, d.tblField, tbl, 3, nval);
+    if (tbl[0] == idtab && tbl[1] >= 0) {
+      first = rec;
+      return;
+    }
+    DSADAD(d.idTab, JALLNX, rec);
+  }
+}
+
+void DEDYFL(int idtab, int iarec, int idfld, int& nused, int& ndecl, int& sused, int& sdecl) {
+  if (!dictionaryUsable()) return;
+  int kind = -1;
+  forEachField(idtab, [&](int f, int k) {
+    if (f == idfld) kind = k;
+  });
+  DSFLDL(idtab, iarec, idfld, nused, ndecl, sused, sdecl);
+  if (!isDynamicKind(kind)) return;
+  Header h{};
+  readHeader(idtab, iarec, idfld, h);
+  if (h[hFirst] == JNOADR) {
+    nused = 0;
+    ndecl = -1;
+  } else {
+    nused = h[hCount];
+    ndecl = h[hCount];
+  }
+}
+
+// ---- slice access ----
+
+void DEDYAR(int op, int idtab, int iarec, int idfld, int ipos, int& n, std::span<float> values) {
+  sliceAccess<float>(op, idtab, iarec, idfld, ipos, n, values);
+}
+void DEDYIA(int op, int idtab, int iarec, int idfld, int ipos, int& n, std::span<int> values) {
+  sliceAccess<int>(op, idtab, iarec, idfld, ipos, n, values);
+}
+void DEDYAD(int op, int idtab, int iarec, int idfld, int ipos, int& n,
+            std::span<double> values) {
+  sliceAccess<double>(op, idtab, iarec, idfld, ipos, n, values);
+}
+
+void DEDYAC(int op, int idtab, int iarec, int idfld, int ipos, int& n, TextArray values) {
+  if (op != JPUT && op != JGET && op != 5 && op != JAPP) return;
+  if (op == JPUT && n < 1) {
+    emit("ERROR: JPUT, N is ZERO");
+    return;
+  }
+  Header h{};
+  readHeader(idtab, iarec, idfld, h);
+  if (h[hKind] != JCARD) {
+    emit("ERROR: DEDYAC can only access Character fields");
+    return;
+  }
+  if (op == 5) {
+    DEDYDC(idtab, iarec, idfld);
+    readHeader(idtab, iarec, idfld, h);
+    op = JAPP;
+  }
+  const int len = values.length();
+  const int room = values.count();
+  VarIds v;
+  if (!varIds(v)) return;
+  const int varTab = h[hVarTab];
+  const int field = h[hValField];
+
+  // The record holding element ipos, through the position cache.
+  auto seek = [&](int target, int& rec, int& start) {
+    walkStart(idtab, iarec, idfld, h, target, rec, start);
+    while (rec != JNOADR && start < target) {
+      rec = nextOf(varTab, v.point, rec);
+      ++start;
+    }
+  };
+
+  if (op == JGET) {
+    const int count = h[hCount];
+    if (h[hFirst] == JNOADR || count <= 0) {
+      n = 0;
+      return;
+    }
+    int want = n;
+    if (ipos == 0) {
+      ipos = 1;
+      want = count;
+    } else if (want == 0) {
+      want = count - ipos + 1;
+    }
+    want = std::min(want, count - ipos + 1);
+    if (ipos < 1 || want < 0) {
+      emit("ERROR: REQUESTED LENGTH OF DATA IS TO BIG");
+      n = 0;
+      return;
+    }
+    want = std::min(want, room);
+    int rec = JNOADR, start = 1;
+    seek(ipos, rec, start);
+    int done = 0;
+    while (done < want) {
+      if (rec == JNOADR) {
+        emit("ERROR: REQUESTED LENGTH OF DATA IS TO BIG");
+        break;
+      }
+      int h0 = 0, h1 = -1;
+      DSXVLN(varTab, rec, field, h0, h1);
+      if ((h1 < 0 ? h0 : h1) > len) {
+        emit("ERROR: JGET, An entry in the array is too short");
+        break;
+      }
+      int nchar = 0;
+      DSXC1(JGET, varTab, rec, field, values.element(done), nchar);
+      rememberPos(idtab, iarec, idfld, h, rec, start);
+      ++done;
+      if (done < want) {
+        rec = nextOf(varTab, v.point, rec);
+        ++start;
+      }
+    }
+    n = done;
+    return;
+  }
+
+  const int given = std::min(std::max(n, 0), room);
+  if (op == JPUT && h[hFirst] != JNOADR) {
+    if (ipos < 1 || static_cast<long long>(ipos) + given - 1 > h[hCount]) {
+      emit("ERROR: JPUT, Storing beyond the allocated area");
+      return;
+    }
+    int rec = JNOADR, start = 1;
+    seek(ipos, rec, start);
+    for (int i = 0; i < given; ++i) {
+      if (rec == JNOADR) {
+        emit("ERROR: REQUESTED LENGTH OF DATA IS TO BIG");
+        return;
+      }
+      int h0 = 0, h1 = -1;
+      DSXVLN(varTab, rec, field, h0, h1);
+      if (h0 < len) {
+        emit("ERROR: JPUT, An entry in the array has wrong length");
+        return;
+      }
+      int nchar = len;
+      DSXC1(JPUT, varTab, rec, field, values.element(i), nchar);
+      rememberPos(idtab, iarec, idfld, h, rec, start);
+      if (i + 1 < given) {
+        rec = nextOf(varTab, v.point, rec);
+        ++start;
+      }
+    }
+    return;
+  }
+  if (op == JPUT && ipos != 1) {
+    emit("ERROR: JPUT, Creating a new record with wrong IPOS");
+    return;
+  }
+  // Append: one value record per element; the header is written once at
+  // the end, also when a record could not be created.
+  const Header before = h;
+  const std::array<int, 4> ids{v.vint, v.vrea, v.vdbl, v.vchr};
+  const std::array<int, 4> sizes{0, 0, 0, len};
+  for (int i = 0; i < given; ++i) {
+    int rec = JNOADR, status = 0;
+    DSRECV(v.tab, 4, sizes, ids, rec, status);
+    if (status != 0 || rec == JNOADR) {
+      emit("ERROR: from DSRECV");
+      break;
+    }
+    if (h[hFirst] == JNOADR) h[hFirst] = rec;
+    else setNext(v.tab, v.point, h[hLast], rec);
+    h[hLast] = rec;
+    h[hCount] += 1;
+    int nchar = len;
+    DSXC1(JPUT, v.tab, rec, v.vchr, values.element(i), nchar);
+  }
+  writeHeader(idtab, iarec, idfld, h);
+  if (h[hLast] != JNOADR) setNext(v.tab, v.point, h[hLast], JNOADR);
+  chainChanged(idtab, iarec, idfld, before, h, true);
+}
+
+void resetDedyarForTest() { state() = DedyarState{}; }
+
+}  // namespace wr

@@ -1,0 +1,634 @@
+// database/dsfile.cpp: the DATABASE file and its directories: open, create, save, release, close.
+//
+// A save writes the directory's modified pages (copy on write, see
+// database/dspage.cpp), then its image to records taken fresh, then the
+// header and the directory's entry (the commit point). A crash at any write
+// leaves the file as it was after the last save; the next opening repairs
+// LSTRC and reports -19 once.
+#include <sys/file.h>
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <vector>
+
+#include "common/text_helpers.h"
+#include "database/ds_internal.h"
+#include "platform/program_end.h"
+#include "platform/record_io.h"
+
+namespace wr {
+
+using namespace ds;
+
+namespace {
+
+constexpr int kRec = kJlnfrc;
+constexpr const char* kStopAction = "DS database";
+constexpr const char* kLockedText = "DATABASE file is locked: it is in use by another session";
+constexpr std::array<int, 6> kParams{kJnbyin, kJnbyre, kJnbydp, kJnallo, kJngbts, kJlnpag};
+
+int headerRecordsFor(int mxdir) { return (kWdbdr * mxdir + kWdbct - 1) / kRec + 1; }
+
+bool slotInUse(int s) { return dsSlot(cCMDIR, s) != 0; }
+
+void removeFile(int unit) {
+  auto& files = dsState().files;
+  std::erase_if(files, [unit](const DsFile& f) { return f.unit == unit; });
+  if (files.empty()) dsRemoveStopAction();
+}
+
+// Takes the exclusive lock of the unit's file; false when another open
+// description holds it.
+bool lockUnit(int unit) {
+  const int fd = rio::descriptorOf(unit);
+  if (fd < 0) return true;
+  return ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+}
+
+// Whether an existing file is open elsewhere: connected to a unit of this
+// program, or locked by another one. Looked at on a free unit, read-only.
+bool fileInUse(const std::string& name) {
+  if (name.empty() || !rio::fileExists(name)) return false;
+  if (rio::unitOf(name) != 0) return true;
+  int unit = 0;
+  for (int u = rio::kMaxUnit; u >= 10; --u) {
+    if (!rio::isOpen(u)) {
+      unit = u;
+      break;
+    }
+  }
+  if (unit == 0) return false;
+  rio::OpenSpec spec;
+  spec.file = name;
+  spec.status = "OLD";
+  spec.access = rio::Access::Direct;
+  spec.form = rio::Form::Unformatted;
+  spec.recl = 4 * kRec;
+  spec.readOnly = true;
+  if (rio::open(unit, spec) != 0) return false;
+  const int fd = rio::descriptorOf(unit);
+  bool busy = false;
+  if (fd >= 0) {
+    busy = ::flock(fd, LOCK_EX | LOCK_NB) != 0;
+    if (!busy) ::flock(fd, LOCK_UN);
+  }
+  rio::close(unit, true);
+  return busy;
+}
+
+// Closes the file: the header gets one more close (unless the file is
+// poisoned, invariant 8), then the unit is closed.
+void closeFile(DsFile& file, bool keep, int& status) {
+  status = 0;
+  const int unit = file.unit;
+  if (keep && file.poison == 0) dsCommitHeader(file, 0, 1, false, 0, {}, status);
+  int cst = 0;
+  DSIFCL(unit, keep ? "KEEP" : "DELETE", file.name, cst);
+  if (status == 0) status = cst;
+  removeFile(unit);
+}
+
+// Frees a slot that holds no directory any more.
+void clearSlot(int s, bool keepUnit) {
+  const int undir = dsSlot(cUNDIR, s);
+  for (int a = cUNDIR; a <= cNEDIR; ++a) dsSlot(a, s) = 0;
+  for (int a = cCMDIR; a <= cLSTRC; ++a) dsSlot(a, s) = 0;
+  const int tx = dsW(cTXDIR) + 20 * s - 19;
+  for (int k = 0; k < 20; ++k) dsW(tx + k) = 0;
+  if (keepUnit) dsSlot(cUNDIR, s) = undir;
+  dsSlotSuperseded(s).clear();
+}
+
+// Releases the block pages of a slot that was just taken (a failed DSDIRO).
+void abandonSlot(int s) {
+  dsSlotDiscarded(s);
+  DSIPFR(0, s, 0);
+  clearSlot(s, false);
+  --dsW(cNODIR);
+  DSICDR(0);
+}
+
+std::string text80(FText text) { return padded(view(text), kMtdir); }
+
+}  // namespace
+
+void dsRegisterStopAction() {
+  registerStopAction(kStopAction, [](int) {
+    int status = 0;
+    DSDBFS(0, 0, status);
+  });
+}
+
+void dsRemoveStopAction() { removeStopAction(kStopAction); }
+
+// ---------------------------------------------------------------- file
+
+void DSDBFO(int dbuni, int code, std::string_view name, int& mxdir, int& status) {
+  if (dbuni <= 0) {
+    status = -28;
+    dsErr(-28, "DSDBFO", {dbuni});
+    return;
+  }
+  status = 0;
+  if (rio::isOpen(dbuni)) {
+    status = -29;
+    dsErr(-29, "DSDBFO", {dbuni});
+    return;
+  }
+  const std::string fname(trimmedView(name));
+  if (code == JNEW) {
+    if (mxdir <= 0) {
+      status = -26;
+      dsErr(-26, "DSDBFO", {mxdir});
+      return;
+    }
+    // Nothing of a file in use may change, not even its name.
+    if (fileInUse(fname)) {
+      status = -11;
+      dsErr(-11, "DSDBFO", {0}, fname, kLockedText);
+      return;
+    }
+    DSIFOP(dbuni, "NEW", kRec, fname, status);
+  } else if (code == JSCR) {
+    DSIFOP(dbuni, "SCRATCH", kRec, fname, status);
+  } else if (code == JOLD) {
+    mxdir = 0;
+    DSIFOP(dbuni, "OLD", kRec, fname, status);
+  } else {
+    status = -27;
+    dsErr(-27, "DSDBFO", {code});
+    return;
+  }
+  if (status != 0) return;
+  if (!lockUnit(dbuni)) {
+    dsState().ops.close(dbuni, true);
+    status = -11;
+    dsErr(-11, "DSDBFO", {0}, fname, kLockedText);
+    return;
+  }
+  DsFile file;
+  file.unit = dbuni;
+  file.name = fname;
+  dsState().files.push_back(file);
+  DsFile& f = dsState().files.back();
+  if (code != JOLD) {
+    const int n = headerRecordsFor(mxdir);
+    f.mxdir = mxdir;
+    f.headerRecords = n;
+    f.lstrc = n;
+    DSIFA1(dbuni, 1, n, status);
+    if (status != 0) {
+      status = -12;
+      dsState().ops.close(dbuni, false);
+      removeFile(dbuni);
+      return;
+    }
+    std::vector<int> hdr{kJcodew, kJdsvno, kWdbct, kWdbdr, 1, 0, kJlnpag, 0, 0, 0,
+                         kJnbyin, kJnbyre, kJnbydp, kJnallo, kJngbts, kJlnpag,
+                         kWddct, 16, 72, kWwtab, 16, 72, kWwfld, kWwrca, kWwhed, kWwtal,
+                         mxdir, n};
+    DSIPWR(dbuni, 1, 0, hdr, status);
+    if (status != 0) {
+      dsState().ops.close(dbuni, false);
+      removeFile(dbuni);
+      return;
+    }
+    dsRegisterStopAction();
+    return;
+  }
+  std::vector<int> hdr(kWdbct, 0);
+  DSIGWR(dbuni, 1, 0, hdr, status);
+  int refusal = 0;
+  if (status == 0) {
+    if (hdr[0] != kJcodew) {
+      refusal = -16;
+      dsErr(-16, "DSDBFO", {}, fname);
+    } else if (hdr[1] <= 870122) {
+      refusal = -17;
+      dsErr(-17, "DSDBFO", {hdr[1], kJdsvno}, fname);
+    } else if (!std::equal(kParams.begin(), kParams.end(), hdr.begin() + 10)) {
+      refusal = -18;
+      std::vector<int> v(hdr.begin() + 10, hdr.begin() + 16);
+      v.insert(v.end(), kParams.begin(), kParams.end());
+      DSERRO(-18, "DSDBFO", 0, v, fname);
+    }
+  }
+  if (status != 0 || refusal != 0) {
+    if (refusal != 0) status = refusal;
+    dsState().ops.close(dbuni, true);
+    removeFile(dbuni);
+    return;
+  }
+  f.mxdir = hdr[26];
+  f.headerRecords = headerRecordsFor(std::max(hdr[26], 1));
+  f.lstrc = std::max(hdr[27], f.headerRecords);
+  bool repaired = false;
+  if (hdr[4] != hdr[5]) {
+    // Not closed properly: the records written after the last LSTRC that
+    // reached the header are found by reading on until a read fails. They
+    // belong to nothing saved and become free.
+    dsErr(-19, "DSDBFO", {hdr[4], hdr[5]}, fname);
+    std::vector<int> work(kRec, 0);
+    int last = f.lstrc;
+    for (int st = 0; st == 0;) {
+      DSIRRD(dbuni, last + 1, 1, work, st);
+      if (st == 0) ++last;
+    }
+    for (int r = f.lstrc + 1; r <= last; ++r) f.freeRecs.insert(r);
+    f.lstrc = last;
+    repaired = true;
+  }
+  // The free-record list the header names.
+  if (hdr[7] > f.headerRecords && hdr[7] <= f.lstrc) {
+    std::vector<int> list(kRec, 0);
+    int st = 0;
+    DSIRRD(dbuni, hdr[7], 1, list, st);
+    if (st == 0 && list[0] == kFreeListCode && list[1] >= 0 && list[1] <= kRec - 2) {
+      f.freeListRec = hdr[7];
+      for (int k = 0; k < list[1]; ++k) {
+        const int r = list[static_cast<std::size_t>(k) + 2];
+        if (r > f.headerRecords && r <= f.lstrc && r != hdr[7]) f.freeRecs.insert(r);
+      }
+    }
+  }
+  // After a repair the counts are made equal again, so that the warning
+  // and the scan do not come back at every later opening.
+  dsCommitHeader(f, 1, 0, repaired, 0, {}, status);
+  if (status != 0) {
+    dsState().ops.close(dbuni, true);
+    removeFile(dbuni);
+    return;
+  }
+  mxdir = f.mxdir;
+  dsRegisterStopAction();
+}
+
+void DSDBFS(int dbuni, int option, int& status) {
+  status = 0;
+  if (option < 0 || option == 4 || option > 5) {
+    status = -27;
+    dsErr(-27, "DSDBFS", {option});
+    return;
+  }
+  if (dbuni < 0 || (dbuni == 0 && option != 0)) {
+    status = -28;
+    dsErr(-28, "DSDBFS", {dbuni});
+    return;
+  }
+  int processed = 0;
+  const int mc = dsW(cMCDIR);
+  for (int s = 1; s <= mc; ++s) {
+    if (!slotInUse(s)) continue;
+    const int unit = dsSlot(cUNDIR, s);
+    if (option != 0 && unit != dbuni) continue;
+    const int opt = (option == 0 && unit <= 0) ? 3 : option;
+    int st = 0;
+    DSDIRS(unit, dsSlot(cIDDIR, s), opt, st);
+    ++processed;
+    if (st != 0) {
+      if (status == 0) status = st;
+      // At the end of a session every other directory is still saved.
+      if (option != 0) return;
+    }
+  }
+  if (option != 0 && processed == 0) {
+    status = -65;
+    dsErr(-65, "DSDBFS", {dbuni});
+    return;
+  }
+  if (option == 2) return;
+  std::vector<int> units;
+  for (const auto& f : dsState().files) {
+    if (option == 0 || f.unit == dbuni) units.push_back(f.unit);
+  }
+  for (int u : units) {
+    DsFile* f = dsFile(u);
+    if (f == nullptr) continue;
+    int st = 0;
+    closeFile(*f, option != 5, st);
+    if (status == 0) status = st;
+  }
+}
+
+// ---------------------------------------------------------------- directories
+
+void DSIDRE(int mode, int unit, int iddir, FText text, int& dbdir, int& szddt, int& msdir,
+            int& status) {
+  std::vector<int> hdr(kWdbct, 0);
+  DSIGWR(unit, 1, 0, hdr, status);
+  if (status != 0) return;
+  if (iddir < 1 || iddir > hdr[26]) {
+    status = -62;
+    dsErr(-62, "DSIDRE", {unit, iddir, iddir, hdr[26]});
+    return;
+  }
+  const int off = kWdbct + kWdbdr * (iddir - 1);
+  std::vector<int> entry(kWdbdr, 0);
+  if (mode == 1) {
+    DSIGWR(unit, 1, off, entry, status);
+    if (status != 0) return;
+    dbdir = entry[0];
+    szddt = entry[1];
+    msdir = entry[2];
+    UNPK4C(text, std::span<const int>(entry).subspan(3), 20);
+    return;
+  }
+  entry[0] = dbdir;
+  entry[1] = szddt;
+  entry[2] = msdir;
+  PACK4C(std::span<int>(entry).subspan(3), text80(text), 20);
+  DSIPWR(unit, 1, off, entry, status);
+}
+
+void DSIDRL(int code, int dbuni, int iddir, int& slot, int& status) {
+  status = 0;
+  slot = 0;
+  const int mc = dsW(cMCDIR);
+  if (code != 0 && dsW(cNODIR) >= mc) {
+    status = -64;
+    dsErr(-64, "DSIDRL", {dbuni, iddir, mc});
+    return;
+  }
+  int firstFree = 0;
+  for (int s = 1; s <= mc; ++s) {
+    if (!slotInUse(s)) {
+      if (firstFree == 0) firstFree = s;
+      continue;
+    }
+    if (dsSlot(cUNDIR, s) == dbuni && dsSlot(cIDDIR, s) == iddir) {
+      if (code != 0) {
+        status = -66;
+        dsErr(-66, "DSIDRL", {dbuni, iddir});
+        return;
+      }
+      slot = s;
+      return;
+    }
+  }
+  if (code == 0) {
+    status = -67;
+    dsErr(-67, "DSIDRL", {dbuni, iddir});
+    return;
+  }
+  if (firstFree == 0) firstFree = dsW(cNODIR) + 1;
+  if (dbuni > 0) {
+    std::array<char, kMtdir> text{};
+    int dbdir = 0;
+    int szddt = 0;
+    int msdir = 0;
+    DSIDRE(1, dbuni, iddir, text, dbdir, szddt, msdir, status);
+    if (status != 0) return;
+    const bool needDefined = code == JOLDRW || code == JOLDR;
+    if (needDefined && dbdir <= 0) {
+      status = -63;
+      dsErr(-63, "DSIDRL", {dbuni, iddir});
+      return;
+    }
+    if (!needDefined && dbdir > 0) {
+      status = -61;
+      dsErr(-61, "DSIDRL", {dbuni, iddir});
+      return;
+    }
+  }
+  slot = -firstFree;
+}
+
+void dsSaveDirectory(int slot, int& status) {
+  status = 0;
+  DsFile* file = dsFile(dsSlot(cUNDIR, slot));
+  if (file == nullptr) {
+    status = 26;
+    return;
+  }
+  if (file->poison != 0) {
+    status = file->poison;
+    return;
+  }
+  dsWriteDirtyPages(slot, status);
+  if (status != 0) return;
+  const DsDirPos p = dsDirPos(slot);
+  const int words = dsSlot(cSZDDT, slot) + p.npages;
+  const int nrec = (words - 1) / kRec + 1;
+  const int image = dsTakeRecords(*file, nrec, slot);
+  const int whole = words / kRec;
+  if (whole > 0) {
+    DSIRWR(file->unit, image, whole,
+           std::span<int>(dsIA() + p.dct, static_cast<std::size_t>(whole) * kRec), status);
+  }
+  if (status == 0 && whole < nrec) {
+    std::vector<int> last(kRec, 0);
+    std::copy_n(dsIA() + p.dct + whole * kRec, words - whole * kRec, last.begin());
+    DSIRWR(file->unit, image + whole, 1, last, status);
+  }
+  if (status != 0) return;
+  std::vector<int> entry(kWdbdr, 0);
+  entry[0] = image;
+  entry[1] = dsSlot(cSZDDT, slot);
+  entry[2] = dsSlot(cMSDIR, slot);
+  std::copy_n(dsIA() + dsW(cTXDIR) + 20 * slot - 19, 20, entry.begin() + 3);
+  dsCommitHeader(*file, 0, 0, false, dsSlot(cIDDIR, slot), entry, status);
+  if (status != 0) return;
+  const int old = dsSlot(cDBDIR, slot);
+  dsSlot(cDBDIR, slot) = image;
+  dsSlot(cLSTRC, slot) = file->lstrc;
+  dsSlotCommitted(slot, old, old > 0 ? nrec : 0);
+}
+
+void DSDIRO(int dbuni, int iddir, int code, int xxuni, int kind, FText text, int& mxtab,
+            int& mxfld, int& msdir, int& status) {
+  status = 0;
+  if (dbuni < 0) {
+    status = -28;
+    dsErr(-28, "DSDIRO", {dbuni});
+    return;
+  }
+  if ((code != JNEWRW && code != JOLDRW && code != JOLDR) || (code != JNEWRW && dbuni == 0)) {
+    status = -27;
+    dsErr(-27, "DSDIRO", {code});
+    return;
+  }
+  if (xxuni < 0) {
+    status = -28;
+    dsErr(-28, "DSDIRO", {xxuni});
+    return;
+  }
+  if (xxuni >= 1 && rio::isOpen(xxuni)) {
+    status = -29;
+    dsErr(-29, "DSDIRO", {xxuni});
+    return;
+  }
+  if (kind != JCOMON && kind != JPARAM) {
+    status = -30;
+    dsErr(-30, "DSDIRO", {kind});
+    return;
+  }
+  int slot = 0;
+  int szddt = 0;
+  int ms = 0;
+  std::string dirText;
+  int dbdir = 0;
+  if (code == JNEWRW) {
+    // The limit holds for the size rounded up to whole pages.
+    long long m = msdir < 1 ? 16777216LL : (static_cast<long long>(msdir) + kRec - 1) / kRec * kRec;
+    if (m > kMaxMsdir) {
+      status = -39;
+      dsErr(-39, "DSDIRO", {msdir, kJnbyin, kJngbts});
+      return;
+    }
+    DSIDRL(code, dbuni, iddir, slot, status);
+    if (status != 0) return;
+    slot = -slot;
+    if (mxtab < 1) mxtab = 48;
+    if (mxfld < 1) mxfld = 144;
+    msdir = static_cast<int>(m);
+    const long long sz = 30LL + 39LL * mxtab + 31LL * mxfld;
+    if (sz > dsW(cSIZIA)) {
+      status = -10;
+      dsErr(-10, "DSDIRO", {static_cast<int>(std::min<long long>(sz, JMXINT))});
+      return;
+    }
+    szddt = static_cast<int>(sz);
+    ms = msdir;
+    dirText = text80(text);
+  } else {
+    mxtab = 0;
+    mxfld = 0;
+    msdir = 0;
+    putText(text, "");
+    DSIDRL(code, dbuni, iddir, slot, status);
+    if (status != 0) return;
+    slot = -slot;
+    std::array<char, kMtdir> t{};
+    DSIDRE(1, dbuni, iddir, t, dbdir, szddt, ms, status);
+    if (status != 0) return;
+    if (ms < 1 || szddt < kWddct || szddt > dsW(cSIZIA)) {
+      status = -13;
+      dsErr(-13, "DSDIRO", {-1}, dsFile(dbuni) ? dsFile(dbuni)->name : std::string());
+      return;
+    }
+    dirText.assign(t.data(), t.size());
+  }
+  const int f = (ms - 1) / kRec;
+  const int npages = (szddt + 2 * f + 1) / kRec + 1;
+  int first = 0;
+  DSIPAL(1, npages, -slot, code == JNEWRW ? -1 : 1, 0, first, status);
+  if (status != 0) return;
+  dsSlot(cUNDIR, slot) = dbuni;
+  dsSlot(cIDDIR, slot) = iddir;
+  dsSlot(cDOSTA, slot) = code;
+  dsSlot(cXXUNI, slot) = xxuni;
+  dsSlot(cPMDIR, slot) = kind;
+  dsSlot(cNEDIR, slot) = 0;
+  dsPackAt(dsW(cTXDIR) + 20 * slot - 19, dirText, 20);
+  dsSlot(cCMDIR, slot) = first;
+  dsSlot(cDBDIR, slot) = dbdir;
+  dsSlot(cSZDDT, slot) = szddt;
+  dsSlot(cMSDIR, slot) = ms;
+  DsFile* file = dsFile(dbuni);
+  dsSlot(cLSTRC, slot) = file ? file->lstrc : 0;
+  ++dsW(cNODIR);
+  int* IA = dsIA();
+  const DsDirPos p = dsDirPos(slot);
+  if (code == JNEWRW) {
+    std::fill(IA + first, IA + p.dba, 0);
+    std::fill(IA + p.dba, IA + p.cma + p.npages, kUndef);
+    IA[first + dhMXTAB] = mxtab;
+    IA[first + dhMXFLD] = mxfld;
+    IA[first + dhIADEL] = JNOADR;
+    IA[first + dhSZMIN] = 6;
+    dsPackAt(first + dhITIME, "", 20);
+    DSICDR(slot);
+    if (dbuni == 0) return;
+    dsStampTime(first + dhITIME);
+    // The new directory is on the file at once (image and entry).
+    dsSaveDirectory(slot, status);
+    if (status != 0) abandonSlot(slot);
+    return;
+  }
+  DSIGWR(dbuni, dbdir, 0, std::span<int>(IA + first, static_cast<std::size_t>(szddt + f + 1)),
+         status);
+  if (status == 0 && 30LL + 39LL * IA[first + dhMXTAB] + 31LL * IA[first + dhMXFLD] != szddt) {
+    // An image that does not match its entry is not trusted.
+    status = -13;
+    dsErr(-13, "DSDIRO", {-1}, file ? file->name : std::string());
+  }
+  if (status != 0) {
+    abandonSlot(slot);
+    return;
+  }
+  std::fill(IA + p.cma, IA + p.cma + p.npages, kNotInMemory);
+  DSICDR(slot);
+  // The time of this opening is saved with the directory's next save.
+  dsStampTime(first + dhRTIME);
+  mxtab = IA[first + dhMXTAB];
+  mxfld = IA[first + dhMXFLD];
+  msdir = ms;
+  putText(text, dirText);
+}
+
+void DSDIRS(int dbuni, int iddir, int option, int& status) {
+  status = 0;
+  if (option < 0 || option == 4 || option > 5) {
+    status = -27;
+    dsErr(-27, "DSDIRS", {option});
+    return;
+  }
+  if (dbuni < 0 || (dbuni == 0 && option < 3)) {
+    status = -28;
+    dsErr(-28, "DSDIRS", {dbuni});
+    return;
+  }
+  int slot = 0;
+  DSIDRL(0, dbuni, iddir, slot, status);
+  if (status != 0) return;
+  const int before = dsCurrentSlot();
+  if (option <= 2) {
+    dsStampTime(dsSlot(cCMDIR, slot) + dhWTIME);
+    dsSaveDirectory(slot, status);
+    if (status != 0 || option == 2) return;
+  }
+  // Release.
+  const DsDirPos p = dsDirPos(slot);
+  std::fill(dsIA() + p.cma, dsIA() + p.cma + p.npages, kNotInMemory);
+  if (option >= 3) dsSlotDiscarded(slot);
+  DSIPFR(0, slot, 0);
+  clearSlot(slot, option == 0);
+  --dsW(cNODIR);
+  DSICDR(0);
+  if (option == 5 && dbuni > 0) {
+    std::array<char, kMtdir> blank{};
+    blank.fill(' ');
+    int zero = 0;
+    int zero2 = 0;
+    int zero3 = 0;
+    DSIDRE(2, dbuni, iddir, blank, zero, zero2, zero3, status);
+  }
+  if (before != slot && before >= 1 && slotInUse(before)) DSICDR(before);
+}
+
+void DSDIRU(int dbuni, int iddir, int param, std::string_view /*text*/, int& status) {
+  status = 0;
+  if (dbuni < 0) {
+    status = -28;
+    dsErr(-28, "DSDIRU", {dbuni});
+    return;
+  }
+  if (param != 0) {
+    status = -27;
+    dsErr(-27, "DSDIRU", {param});
+    return;
+  }
+  int slot = 0;
+  DSIDRL(0, dbuni, iddir, slot, status);
+  if (status != 0) return;
+  const int errors = dsSlot(cNEDIR, slot);
+  if (errors > 0) {
+    dsErr(-60, "DSDIRU", {errors, dbuni, iddir});
+    int st = 0;
+    DSDIRS(dbuni, iddir, 3, st);
+    status = -60;
+  }
+}
+
+}  // namespace wr

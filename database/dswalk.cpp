@@ -1,0 +1,133 @@
+// database/dswalk.cpp: stepping through a table's records, record walks, field lengths.
+#include <cmath>
+
+#include "database/ds_internal.h"
+
+namespace wr {
+
+using namespace ds;
+
+void DSADAD(int idtab, int direction, int& iarec) {
+  const int level = dsCheckLevel();
+  int status = 0;
+  if (level < 1 || level > 5) dsErr(-2, "DSADAD");
+  if (level == 5) DSICTB(1, idtab, status);
+  if (level >= 2 && iarec != JNOADR) DSICAD(idtab, iarec, status);
+  if (direction != JALLNX && direction != JALLPV) {
+    dsErr(-89, "DSADAD", {direction});
+    direction = JALLNX;
+  }
+  if (iarec == JNOADR) {
+    iarec = dsRca(idtab, direction == JALLPV ? rIALST : rIAFST);
+    return;
+  }
+  iarec = dsAreaWord(iarec, direction == JALLPV ? aPREC : aSUCC);
+}
+
+void DSRWLK(int idtab, int idfld, int keyarg, int direction, const DsWalkRoutine& routine,
+            int& status) {
+  (void)keyarg;
+  int phase = 1;
+  int tab = idtab;
+  int addr = JNOADR;
+  int st = 0;
+  routine(phase, tab, addr, st);
+  bool stopped = st == -1;
+  if (!stopped) {
+    if (idfld == JNONE) {
+      int r = JNOADR;
+      DSADAD(idtab, direction, r);
+      while (r != JNOADR && !stopped) {
+        phase = 2;
+        tab = idtab;
+        addr = r;
+        st = 0;
+        routine(phase, tab, addr, st);
+        stopped = st == -1;
+        // The next record is fetched after the routine has returned.
+        if (!stopped) DSADAD(idtab, direction, r);
+      }
+    } else {
+      int n = 0;
+      DSNREC(idtab, n);
+      const bool down = direction == JALLPV;
+      for (int i = 0; i < n && !stopped; ++i) {
+        const int pos = down ? n - i : i + 1;
+        int r = JNOADR;
+        DSADIX(idtab, idfld, JNONE, pos, r);
+        phase = 2;
+        tab = idtab;
+        addr = r;
+        st = 0;
+        routine(phase, tab, addr, st);
+        stopped = st == -1;
+      }
+    }
+  }
+  phase = 3;
+  tab = idtab;
+  addr = JNOADR;
+  st = 0;
+  routine(phase, tab, addr, st);
+  status = stopped ? -1 : 0;
+}
+
+void DSFLDL(int idtab, int iarec, int idfld, int& nused, int& ndecl, int& sused, int& sdecl) {
+  const int level = dsCheckLevel();
+  int status = 0;
+  if (level < 1 || level > 5) dsErr(-2, "DSFLDL");
+  if (level == 5 || level < 1 || level > 5) {
+    DSICTB(1, idtab, status);
+    DSICFL(1, idfld, status);
+  }
+  if (level >= 2) DSICAD(idtab, iarec, status);
+  nused = ndecl = sused = sdecl = JNONE;
+  const int k = dsFld(idfld, fKDFLD);
+  const int lafld = dsFld(idfld, fLAFLD);
+  const int lsfld = dsFld(idfld, fLSFLD);
+  const int m = dsAreaMem(iarec);
+  const int at = m + dsFld(idfld, fIOFLD);
+  switch (k) {
+    case JIVAR: case JIKEY: case JAVAR: case JAKEY: case JRVAR: case JDVAR:
+      return;
+    case JIARF: case JIAKY: case JIAK2: case JAARF: case JAAKY: case JAAK2: case JRARF:
+    case JDARF:
+      nused = ndecl = lafld;
+      return;
+    case JIARV: case JAARV:
+      nused = dsW(at);
+      ndecl = dsW(at + 1);
+      return;
+    case JRARV:
+      nused = static_cast<int>(std::lround(dsRealAt(at)));
+      ndecl = static_cast<int>(std::lround(dsRealAt(at + 1)));
+      return;
+    case JDARV: {
+      const int d = m + 2 * dsFld(idfld, fIOFLD);
+      nused = static_cast<int>(std::lround(dsDoubleAt(d)));
+      ndecl = static_cast<int>(std::lround(dsDoubleAt(d + 2)));
+      return;
+    }
+    case JCVAF: case JCKEY:
+      sused = sdecl = lsfld;
+      return;
+    case JCVAV:
+      sused = dsW(at);
+      sdecl = dsW(at + 1);
+      return;
+    case JCAFF:
+      nused = ndecl = lafld;
+      sused = sdecl = lsfld;
+      return;
+    case JCAVF:
+      nused = dsW(at);
+      ndecl = dsW(at + 1);
+      sused = sdecl = lsfld;
+      return;
+    default:
+      dsErr(-110, "DSFLDL", {k, idfld});
+      return;
+  }
+}
+
+}  // namespace wr

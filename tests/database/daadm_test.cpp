@@ -1,0 +1,169 @@
+// tests/database/daadm_test.cpp: the session administration record: new,
+// continued and unclosed sessions.
+#include "database/daadm.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "dalib_fixture.h"
+
+namespace wr {
+namespace {
+
+class DaadmTest : public test::SettingsStoreTest {
+ protected:
+  struct Args {
+    std::string name = padded("", 11);
+    std::string version = padded("", 11);
+    std::string title = padded("", 72);
+    int dbv = 0;
+  };
+  static int call(std::string_view action, Args& a) {
+    int st = 99;
+    DACADM(action, FText(a.name), FText(a.version), a.dbv, FText(a.title), st);
+    return st;
+  }
+  static Args args(std::string_view name, std::string_view version, int dbv,
+                   std::string_view title) {
+    Args a;
+    a.name = padded(name, 11);
+    a.version = padded(version, 11);
+    a.dbv = dbv;
+    a.title = padded(title, 72);
+    return a;
+  }
+  static std::vector<AdmRecord> records() {
+    std::vector<AdmRecord> r;
+    int st = 0;
+    admRecords(r, st);
+    EXPECT_EQ(st, 0);
+    return r;
+  }
+  // The program's own name and version as its version record gives them.
+  static std::string own(char item, std::size_t length) {
+    std::string t(20, ' ');
+    GETVRS("VERSION_0", std::string(1, item), FText(t));
+    return padded(trimmedView(t), length);
+  }
+};
+
+// A new database: "INIT" as the session start makes it (in the fixture).
+TEST_F(DaadmTest, InitWritesTheFirstRecordNotClosed) {
+  newDatabase();
+  const auto r = records();
+  ASSERT_EQ(r.size(), 1u);
+  EXPECT_EQ(r[0].inx, 1);
+  EXPECT_EQ(r[0].dbv, 1);
+  EXPECT_EQ(r[0].apn, padded("WAVEREST", 16));
+  EXPECT_EQ(r[0].apv, padded("1.0-00", 16));
+  EXPECT_EQ(r[0].ttl, padded("NONE", 72));
+  EXPECT_EQ(r[0].dte, padded("*** NOT CLOSED ***", 24));
+  // Date, blank, time: "dd-MMM-yyyy hh:mm:ss".
+  EXPECT_EQ(r[0].dta[2], '-');
+  EXPECT_EQ(r[0].dta[11], ' ');
+  EXPECT_EQ(r[0].dta[14], ':');
+  EXPECT_EQ(r[0].dta.substr(20), "    ");
+  Args a = args("OTHER", "2", 2, "T");
+  EXPECT_EQ(call("INIT", a), -2);
+  EXPECT_EQ(records().size(), 1u);
+}
+
+TEST_F(DaadmTest, EnterOfANewSessionNamesThisProgram) {
+  newDatabase("TEST.MOD", true);
+  // The database was made by an older program: change its record.
+  Args old = args("OLDPROG", "0.9-01", 3, "A TITLE");
+  ASSERT_EQ(call("CHANGE", old), 0);
+  Args a = args("IGNORED", "IGNORED", 7, "IGNORED");
+  ASSERT_EQ(call("ENTER", a), 0);
+  // The arguments receive the latest record's values ...
+  EXPECT_EQ(a.name, padded("OLDPROG", 11));
+  EXPECT_EQ(a.version, padded("0.9-01", 11));
+  EXPECT_EQ(a.dbv, 3);
+  EXPECT_EQ(a.title, padded("A TITLE", 72));
+  // ... and the new session's record carries this program's name and
+  // version, with the data-structure version and title kept.
+  const auto r = records();
+  ASSERT_EQ(r.size(), 3u);
+  EXPECT_EQ(r[2].inx, 3);
+  EXPECT_EQ(r[2].apn, own('P', 16));
+  EXPECT_EQ(r[2].apv, own('V', 16));
+  EXPECT_NE(trimmedView(r[2].apn), "");
+  EXPECT_EQ(r[2].dbv, 3);
+  EXPECT_EQ(r[2].ttl, padded("A TITLE", 72));
+  EXPECT_EQ(r[2].dte, padded("*** NOT CLOSED ***", 24));
+}
+
+TEST_F(DaadmTest, ChangeLastAndExit) {
+  newDatabase();
+  Args c = args("NEWNAME", "5.0", 4, "SECOND");
+  ASSERT_EQ(call("CHANGE", c), 0);
+  EXPECT_EQ(c.name, padded("NEWNAME", 11));  // unchanged
+  Args l = args("X", "X", 0, "X");
+  ASSERT_EQ(call("LAST", l), 0);
+  EXPECT_EQ(l.name, padded("NEWNAME", 11));
+  EXPECT_EQ(l.version, padded("5.0", 11));
+  EXPECT_EQ(l.dbv, 4);
+  EXPECT_EQ(l.title, padded("SECOND", 72));
+  ASSERT_EQ(call("EXIT", l), 0);
+  const auto r = records();
+  ASSERT_EQ(r.size(), 2u);  // LAST and EXIT create nothing
+  EXPECT_EQ(r[1].inx, 2);
+  EXPECT_EQ(r[0].dte, padded("*** NOT CLOSED ***", 24));
+  EXPECT_EQ(r[1].dte[2], '-');
+  EXPECT_EQ(r[1].dte[6], '-');
+  EXPECT_EQ(r[1].dte[11], ' ');
+  EXPECT_EQ(r[1].dte[14], ':');
+  EXPECT_EQ(r[1].dte[17], ':');
+  EXPECT_NE(r[1].dte, padded("*** NOT CLOSED ***", 24));
+}
+
+TEST_F(DaadmTest, StatusesOfBadCalls) {
+  newDatabase("TEST.MOD", true);
+  Args a;
+  EXPECT_EQ(call("enter", a), -4);
+  EXPECT_EQ(call("QUIT", a), -4);
+  // A directory without the table.
+  openBody();
+  EXPECT_EQ(call("INIT", a), -1);
+  EXPECT_EQ(call("LAST", a), -1);
+}
+
+TEST_F(DaadmTest, ActionsOnAnEmptyTable) {
+  DSINIT(51, 4, 4, 8, 5, 6, 6, 2097152);
+  int mxdir = 50;
+  int st = 0;
+  DSDBFO(test::kDbUnit, JNEW, "EMPTY.MOD", mxdir, st);
+  open_ = true;
+  openDirectory(1, JNEWRW, "Directory 1 for Common Data");
+  DEDIDT(st);
+  DEDYDT(st);
+  DADADM(st);
+  EXPECT_EQ(st, 0);
+  DEDCID(st);
+  Args a = args("N", "V", 1, "T");
+  for (const char* action : {"CHANGE", "ENTER", "LAST", "EXIT"}) EXPECT_EQ(call(action, a), -3);
+  EXPECT_EQ(a.name, padded("N", 11));
+  EXPECT_TRUE(records().empty());
+}
+
+TEST_F(DaadmTest, UnclosedAndClosedSessionsOverReopens) {
+  newDatabase();
+  closeDatabase(/*newRun=*/true);  // the session ended without "EXIT"
+  reopenDatabase();                // "ENTER"
+  Args a;
+  ASSERT_EQ(call("EXIT", a), 0);
+  closeDatabase(true);
+  reopenDatabase();
+  const auto r = records();
+  ASSERT_EQ(r.size(), 3u);
+  EXPECT_EQ(r[0].dte, padded("*** NOT CLOSED ***", 24));
+  EXPECT_NE(r[1].dte, padded("*** NOT CLOSED ***", 24));
+  EXPECT_EQ(r[2].dte, padded("*** NOT CLOSED ***", 24));
+  EXPECT_EQ(r[2].inx, 3);
+  EXPECT_EQ(r[2].ttl, padded("NONE", 72));
+}
+
+}  // namespace
+}  // namespace wr

@@ -1,0 +1,205 @@
+// tests/database/dsblock_test.cpp: the DS COMMON block: start-up, named constants,
+// current directory, and the DS error report.
+#include <fstream>
+
+#include "ds_core_fixture.h"
+
+namespace wr::test {
+namespace {
+
+using namespace ds;
+
+class DsBlockTest : public DsCoreTest {};
+
+TEST_F(DsBlockTest, StartUpLaysOutTheControlTable) {
+  EXPECT_EQ(dsW(cSIZIA), 2097152);
+  EXPECT_EQ(dsW(cMXPAG), 512);
+  EXPECT_EQ(dsW(cTIMEC), 1);
+  EXPECT_EQ(dsW(cCCDIR), 0);
+  EXPECT_EQ(dsW(cOFDCT), kUndef);
+  // 51 slots and 512 pages: 3783 control words, all inside page 0, which
+  // belongs to the control table.
+  EXPECT_EQ(31 * 51 + 4 * 512 + 154, 3783);
+  EXPECT_EQ(dsW(cUNITS) + 99, 3783 - 1);
+  EXPECT_EQ(dsFrame(cALPAG, 0), -(51 + 1));
+  EXPECT_EQ(dsFrame(cALPAG, 1), 0);
+  EXPECT_EQ(dsW(cNOPAG), 1);
+}
+
+TEST_F(DsBlockTest, SizeAndCheckLevelAreLimited) {
+  struct Case {
+    int sizia, ichck, pages, level;
+  };
+  for (const Case c : {Case{0, 0, 512, 1}, Case{1048576, 9, 256, 5}, Case{65536, 3, 16, 3}}) {
+    resetDsForTest();
+    DSINIT(51, 4, 4, 8, c.ichck, 6, 6, c.sizia);
+    EXPECT_EQ(dsW(cMXPAG), c.pages) << c.sizia;
+    EXPECT_EQ(dsW(cICHCK), c.level) << c.ichck;
+  }
+}
+
+TEST_F(DsBlockTest, ABlockLargerThanItsRoomIsRefused) {
+  resetDsForTest();
+  const auto code = exitCodeOf([] { DSINIT(51, 4, 4, 8, 5, 6, 6, 2097152 + 4096); });
+  ASSERT_EQ(code, 1);
+  EXPECT_TRUE(emitted("%DS--------FATAL: PROGRAMMING ERROR detected in DSINIT"));
+  EXPECT_TRUE(emitted("SIZIA =      2101248 is too large"));
+}
+
+TEST_F(DsBlockTest, WrongByteCountsAndTooManySlotsEndTheProgram) {
+  resetDsForTest();
+  EXPECT_EQ(exitCodeOf([] { DSINIT(51, 8, 4, 8, 5, 6, 6, 0); }), 1);
+  EXPECT_TRUE(emitted("Number of bytes per INTEGER do not correspond"));
+  EXPECT_TRUE(emitted("Initialization value =    8 and compiled value =    4"));
+  resetDsForTest();
+  dsLines().clear();
+  EXPECT_EQ(exitCodeOf([] { DSINIT(2000, 4, 4, 8, 5, 6, 6, 16384); }), 1);
+  EXPECT_TRUE(emitted("MCDIR =     2000 is too large"));
+}
+
+TEST_F(DsBlockTest, NamedConstantsAreFoundByExactName) {
+  struct Case {
+    const char* name;
+    int value;
+  };
+  for (const Case c : {Case{"JPUT", 1}, Case{"JGET  ", 2}, Case{"JNOADR", -1},
+                       Case{"JMXINT", 2147483647}, Case{"JCARD", 128}, Case{"jput", 0},
+                       Case{"JXYZ", 0}}) {
+    int v = 99;
+    DSJVAL(c.name, v);
+    EXPECT_EQ(v, c.value) << c.name;
+  }
+}
+
+TEST_F(DsBlockTest, NoCurrentDirectoryAtStart) {
+  int u = 7, d = 7, st = 7;
+  DSGDIR(u, d);
+  EXPECT_EQ(u, 0);
+  EXPECT_EQ(d, 0);
+  DSSDIR(0, 0, st);
+  EXPECT_EQ(st, 0);
+  EXPECT_EQ(dsW(cCCDIR), 0);
+}
+
+TEST_F(DsBlockTest, CurrentDirectoryIsSwitchedAndRestored) {
+  ASSERT_EQ(newDirectory(0, 1), 0);
+  ASSERT_EQ(newDirectory(0, 2), 0);
+  int u = 0, d = 0, st = 0;
+  DSGDIR(u, d);
+  EXPECT_EQ(d, 2);
+  DSSDIR(0, 1, st);
+  EXPECT_EQ(st, 0);
+  DSGDIR(u, d);
+  EXPECT_EQ(d, 1);
+  EXPECT_EQ(exitCodeOf([&] { DSSDIR(0, 3, st); }), 1);
+  EXPECT_TRUE(emitted("DIRECTORY is NOT OPEN"));
+}
+
+// ---- the error report ----
+
+struct LinesCase {
+  int code;
+  std::vector<int> values;
+  const char* text;
+  std::vector<std::string> lines;
+};
+
+class DsErrorLines : public DsBlockTest, public ::testing::WithParamInterface<LinesCase> {};
+
+TEST_P(DsErrorLines, AreBuiltFromTheNumber) {
+  const LinesCase& c = GetParam();
+  std::vector<std::string> got = dsErrorLines(c.code, "DSTEST", c.values, c.text);
+  for (auto& l : got) {
+    EXPECT_EQ(l.size(), 79u);
+    l = std::string(trimmedView(l));
+  }
+  EXPECT_EQ(got, c.lines);
+}
+
+const std::string kPad = std::string(18, ' ');
+
+INSTANTIATE_TEST_SUITE_P(
+    Codes, DsErrorLines,
+    ::testing::Values(
+        LinesCase{-19, {5, 4}, "model.MOD",
+                  {"%DS--------INFO:  DATABASE file", kPad + "model.MOD",
+                   kPad + "has previously NOT BEEN CLOSED properly",
+                   kPad + "DATABASE file may be incorrect or incomplete",
+                   kPad + "No. times opened =      5 and closed =      4"}},
+        LinesCase{-31, {49, 48}, "",
+                  {"%DS--------ERROR: TABLE description ERROR detected in DSTEST",
+                   kPad + "IDTAB =       49 is out of range 1 to       48"}},
+        LinesCase{-54, {0, 0, 7}, "NMFLD of IDFLD",
+                  {"%DS--------ERROR: FIELD description ERROR detected in DSTEST",
+                   kPad + "Illegal value of NMFLD of IDFLD",
+                   kPad + "New value        0 =/        0 Old value", kPad + "IDFLD =        7"}},
+        LinesCase{-75, {3, 1234567}, "",
+                  {"%DS--------FATAL: PROGRAMMING ERROR detected in DSTEST",
+                   kPad + "No RECORD with this address",
+                   kPad + "IDTAB =        3 and IAREC =      1234567"}},
+        // A number too wide for its field is shown as stars.
+        LinesCase{-27, {123456}, "",
+                  {"%DS--------FATAL: PROGRAMMING ERROR detected in DSTEST",
+                   kPad + "Illegal value of xxSTAT = ****"}},
+        LinesCase{-200, {}, "",
+                  {"%DS--------FATAL: INTERNAL DS ERROR detected in DSTEST",
+                   kPad + "Illegal error number = -200"}},
+        LinesCase{-13, {-3}, "a.MOD",
+                  {"%DS--------INFO:  Failed to READ from DATABASE file", kPad + "a.MOD",
+                   kPad + "DATABASE file is empty or incomplete"}}));
+
+TEST_F(DsBlockTest, InformationIsReportedAndReturns) {
+  dsErr(-9, "DSIDAL", {100, 64});
+  EXPECT_TRUE(emitted("%DS--------INFO:  Failed to ALLOCATE space"));
+  EXPECT_TRUE(emitted("max. DIRECTORY size MSDIR =           64 integer words"));
+}
+
+TEST_F(DsBlockTest, AFatalErrorDumpsOnAUnitOfItsOwnAndEnds) {
+  // Unit 6 is the message log: the dump must not take it over.
+  rio::OpenSpec log;
+  log.file = dir_.file("session.MLG");
+  log.status = "NEW";
+  ASSERT_EQ(rio::open(6, log), 0);
+  ASSERT_EQ(rio::writeLine(6, "log line"), 0);
+  const auto code = exitCodeOf([] { dsErr(-2, "DSTEST"); });
+  ASSERT_EQ(code, 1);
+  EXPECT_TRUE(emitted("%DS--------FATAL: INTERNAL DS ERROR detected in DSTEST"));
+  EXPECT_TRUE(emitted("Incorrect computed goto branching or"));
+  const std::string dump = readFile(dir_.file("dsdump.dmp"));
+  EXPECT_NE(dump.find("DATA STRUCTURE SYSTEM (DS)"), std::string::npos);
+  const std::string logText = readFile(dir_.file("session.MLG"));
+  EXPECT_EQ(logText.find("DATA STRUCTURE SYSTEM"), std::string::npos);
+  EXPECT_NE(logText.find("log line"), std::string::npos);
+}
+
+TEST_F(DsBlockTest, AFatalErrorWhileOneIsHandledEndsAtOnce) {
+  dsState().fatalGuard = true;
+  const auto code = exitCodeOf([] { dsErr(-37, "DSTEST", {4}); });
+  ASSERT_EQ(code, 1);
+  EXPECT_TRUE(emitted("%DS--------FATAL: Recursive CALL DSERRO"));
+  EXPECT_TRUE(emitted("IDTAB =        4 is undefined"));
+}
+
+}  // namespace
+}  // namespace wr::test
+
+namespace wr::test {
+namespace {
+
+// At check level 1 the checks are left out: nothing is reported.
+class DsLevelOneTest : public DsCoreTest {
+ protected:
+  int checkLevel() const override { return 1; }
+};
+
+TEST_F(DsLevelOneTest, ChecksAreLeftOut) {
+  ASSERT_EQ(newDirectory(0, 1), 0);
+  int t = 0;
+  DSTAB(t, padded("ODD", 16), 99, padded("", 72));  // an INIST only level 5 checks
+  EXPECT_FALSE(emitted("Illegal value of INIST"));
+  EXPECT_TRUE(DSRECX(12345, t));
+  EXPECT_FALSE(DSRECX(JNOADR, t));
+}
+
+}  // namespace
+}  // namespace wr::test

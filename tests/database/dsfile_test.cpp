@@ -1,0 +1,341 @@
+// tests/database/dsfile_test.cpp: the DATABASE file and its directories: create,
+// open, save, release, erase, close; the lock, the repair after an unclean
+// close, the directory size limit and the save at the program's end.
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
+#include "ds_core_fixture.h"
+
+namespace wr::test {
+namespace {
+
+using namespace ds;
+
+// The words of a file (little-endian 32-bit).
+std::vector<int> fileWords(const std::string& path) {
+  const std::string bytes = readFile(path);
+  std::vector<int> w(bytes.size() / 4);
+  std::memcpy(w.data(), bytes.data(), w.size() * 4);
+  return w;
+}
+
+void writeWords(const std::string& path, const std::vector<int>& w) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(w.data()), static_cast<std::streamsize>(w.size() * 4));
+}
+
+class DsFileTest : public DsCoreTest {
+ protected:
+  std::string path() const { return dir_.file("model.MOD"); }
+
+  // A file with directory 1: table "REC" (key KEY, value VAL) and n records.
+  void makeFile(int n) {
+    ASSERT_EQ(openNewFile(path()), 0);
+    ASSERT_EQ(newDirectory(9, 1), 0);
+    defineSchema();
+    for (int i = 1; i <= n; ++i) {
+      const int r = newRecord(tab_);
+      putInt(r, val_, 10 * i);
+    }
+  }
+  void defineSchema() {
+    tab_ = table("REC");
+    key_ = field("REC.KEY", JIKEY);
+    val_ = field("REC.VAL", JIVAR);
+  }
+  // Values of table REC in key order.
+  std::vector<int> values() {
+    std::vector<int> v;
+    for (int p = 1; p <= count(tab_); ++p) v.push_back(word(atPosition(tab_, key_, p), val_));
+    return v;
+  }
+  static void close() {
+    int st = 0;
+    DSDBFS(0, 0, st);
+    ASSERT_EQ(st, 0);
+  }
+  // The process goes away without closing anything.
+  static void crash() {
+    rio::resetUnits();
+    resetDsForTest();
+    resetStopActions();
+    DSINIT(51, 4, 4, 8, 5, 6, 6, 0);
+  }
+
+  int tab_ = 0, key_ = 0, val_ = 0;
+};
+
+TEST_F(DsFileTest, ANewFileHasItsHeaderAndTheFirstDirectoryAtRecordTwo) {
+  ASSERT_EQ(openNewFile(path()), 0);
+  ASSERT_EQ(newDirectory(9, 1), 0);
+  // Header and 50 entries take 1178 words: one record; the new directory is
+  // on the file at once, its image from record 2.
+  std::vector<int> w = fileWords(path());
+  ASSERT_GE(w.size(), 4096u * 2);
+  EXPECT_EQ(w[27], 2);
+  EXPECT_EQ(w[28], 2);
+  EXPECT_EQ(w[29], 30 + 39 * 16 + 31 * 48);
+  EXPECT_EQ(w[30], 64 * 4096);
+  EXPECT_EQ(w[4096], 16);  // MXTAB, the image's first word
+  close();
+  w = fileWords(path());
+  const std::vector<int> header{-13579, 941101, 28, 23, 1, 1, 4096};
+  const std::vector<int> params{4, 4, 8, 2, 3, 4096, 30, 16, 72, 29, 16, 72, 31, 10, 5, 1, 50};
+  EXPECT_TRUE(std::equal(header.begin(), header.end(), w.begin()));
+  EXPECT_TRUE(std::equal(params.begin(), params.end(), w.begin() + 10));
+  EXPECT_EQ(w[8], 0);
+  EXPECT_EQ(w[9], 0);
+}
+
+TEST_F(DsFileTest, ADirectoryComesBackWithItsTablesAndRecords) {
+  makeFile(30);
+  close();
+  ASSERT_EQ(openOldFile(path()), 0);
+  std::string text(80, ' ');
+  int mxtab = 0, mxfld = 0, msdir = 0, st = 0;
+  DSDIRO(9, 1, JOLDRW, 0, JCOMON, FText(text), mxtab, mxfld, msdir, st);
+  ASSERT_EQ(st, 0);
+  EXPECT_EQ(mxtab, 16);
+  EXPECT_EQ(mxfld, 48);
+  EXPECT_EQ(msdir, 64 * 4096);
+  EXPECT_EQ(std::string(trimmedView(text)), "Test directory");
+  // The schema is defined again and checked against the stored one.
+  const int before = tab_;
+  defineSchema();
+  EXPECT_EQ(tab_, before);
+  EXPECT_EQ(dsSlot(cNEDIR, dsCurrentSlot()), 0);
+  ASSERT_EQ(count(tab_), 30);
+  std::vector<int> expect;
+  for (int i = 1; i <= 30; ++i) expect.push_back(10 * i);
+  EXPECT_EQ(values(), expect);
+  EXPECT_EQ(word(findInt(tab_, key_, 17), val_), 170);
+  close();
+  EXPECT_FALSE(emitted("NOT BEEN CLOSED"));
+}
+
+TEST_F(DsFileTest, AChangedDefinitionIsCountedAndReleasesTheDirectory) {
+  makeFile(3);
+  close();
+  ASSERT_EQ(openOldFile(path()), 0);
+  ASSERT_EQ(oldDirectory(9, 1), 0);
+  tab_ = table("REC");
+  field("REC.KEY", JIKEY);
+  int f = 0;
+  int iktab = JNONE;
+  DSFLD(f, padded("REC.VAL", 16), JRVAR, iktab, JNONE, JNONE, JNONE, padded("", 72));
+  EXPECT_TRUE(emitted("%DS--------ERROR: FIELD description ERROR detected in DSFLD"));
+  EXPECT_TRUE(emitted("Illegal value of KDFLD"));
+  EXPECT_TRUE(emitted("New value      115 =/      101 Old value"));
+  int st = 0;
+  DSDIRU(9, 1, 0, " ", st);
+  EXPECT_EQ(st, -60);
+  EXPECT_TRUE(emitted("1 TABLE and FIELD description errors detected"));
+  int u = 0, d = 0;
+  DSGDIR(u, d);
+  EXPECT_EQ(d, 0);
+}
+
+TEST_F(DsFileTest, AScratchFileWorksAndLeavesNothing) {
+  int mxdir = 4, st = 0;
+  DSDBFO(9, JSCR, " ", mxdir, st);
+  ASSERT_EQ(st, 0);
+  ASSERT_EQ(newDirectory(9, 1), 0);
+  defineSchema();
+  newRecord(tab_);
+  close();
+  EXPECT_TRUE(std::filesystem::is_empty(dir_.path()));
+}
+
+TEST_F(DsFileTest, FilesThatAreNotDatabaseFilesAreRefusedUnchanged) {
+  struct Case {
+    int word, value, code;
+    const char* line;
+  };
+  makeFile(1);
+  close();
+  const std::vector<int> good = fileWords(path());
+  for (const Case c : {Case{0, 12345, -16, "File is not a DATABASE file created by DS"},
+                       Case{1, 870122, -17, "DATABASE file version = 870122  DS version = 941101"},
+                       Case{15, 2048, -18, "DATABASE:       4      4      8      2      3   2048"}}) {
+    std::vector<int> bad = good;
+    bad[static_cast<std::size_t>(c.word)] = c.value;
+    writeWords(path(), bad);
+    dsLines().clear();
+    EXPECT_EQ(openOldFile(path()), c.code);
+    EXPECT_TRUE(emitted("%DS--------INFO:  Failed to OPEN DATABASE file")) << c.code;
+    EXPECT_TRUE(emitted(c.line)) << c.code;
+    EXPECT_EQ(fileWords(path()), bad);
+    EXPECT_FALSE(rio::isOpen(9));
+  }
+}
+
+TEST_F(DsFileTest, DirectoriesThatDoNotFitTheFileEndTheProgram) {
+  makeFile(1);
+  EXPECT_EQ(exitCodeOf([&] { oldDirectory(9, 2); }), 1);
+  EXPECT_TRUE(emitted("DIRECTORY NOT defined on DATABASE file"));
+  // The fatal report saved and closed the file.
+  crash();
+  dsLines().clear();
+  ASSERT_EQ(openOldFile(path()), 0);
+  EXPECT_FALSE(emitted("NOT BEEN CLOSED"));
+  EXPECT_EQ(exitCodeOf([&] { newDirectory(9, 1); }), 1);
+  EXPECT_TRUE(emitted("DIRECTORY ALREADY defined on DATABASE file"));
+}
+
+TEST_F(DsFileTest, SaveOnlyKeepsTheDirectoryReleaseForgetsChanges) {
+  makeFile(5);
+  int st = 0;
+  DSDIRS(9, 1, 2, st);
+  ASSERT_EQ(st, 0);
+  int u = 0, d = 0;
+  DSGDIR(u, d);
+  EXPECT_EQ(d, 1);
+  newRecord(tab_);
+  DSDIRS(9, 1, 3, st);  // release without saving: the sixth record is lost
+  ASSERT_EQ(st, 0);
+  DSGDIR(u, d);
+  EXPECT_EQ(d, 0);
+  ASSERT_EQ(oldDirectory(9, 1), 0);
+  EXPECT_EQ(count(tab_), 5);
+  DSDIRS(9, 1, 5, st);  // release and erase
+  ASSERT_EQ(st, 0);
+  EXPECT_EQ(exitCodeOf([&] { oldDirectory(9, 1); }), 1);
+  EXPECT_TRUE(emitted("DIRECTORY NOT defined on DATABASE file"));
+}
+
+TEST_F(DsFileTest, AMemoryDirectoryIsReleasedButNeverSaved) {
+  ASSERT_EQ(newDirectory(0, 1), 0);
+  int st = 0;
+  EXPECT_EQ(exitCodeOf([&] { DSDIRS(0, 1, 2, st); }), 1);
+  EXPECT_TRUE(emitted("DBUNI =        0 has to be positive"));
+  resetDsForTest();
+  DSINIT(51, 4, 4, 8, 5, 6, 6, 0);
+  ASSERT_EQ(newDirectory(0, 1), 0);
+  DSDIRS(0, 1, 3, st);
+  EXPECT_EQ(st, 0);
+  EXPECT_EQ(dsW(cNODIR), 0);
+}
+
+TEST_F(DsFileTest, ClosingEverythingSavesEachFileOnce) {
+  makeFile(4);
+  ASSERT_EQ(newDirectory(0, 7), 0);
+  ASSERT_EQ(openNewFile(dir_.file("second.MOD"), 10, 4), 0);
+  ASSERT_EQ(newDirectory(10, 2), 0);
+  close();
+  EXPECT_EQ(dsW(cNODIR), 0);
+  EXPECT_FALSE(rio::isOpen(9));
+  EXPECT_FALSE(rio::isOpen(10));
+  for (const std::string& p : {path(), dir_.file("second.MOD")}) {
+    const std::vector<int> w = fileWords(p);
+    EXPECT_EQ(w[4], 1) << p;
+    EXPECT_EQ(w[5], 1) << p;
+  }
+}
+
+// ---- the file is locked while it is open ----
+
+TEST_F(DsFileTest, AFileInUseIsRefusedAndLeftAlone) {
+  makeFile(2);
+  close();
+  const std::vector<int> before = fileWords(path());
+  const int fd = ::open(path().c_str(), O_RDONLY);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0);  // another session holds it
+  EXPECT_EQ(openOldFile(path()), -11);
+  EXPECT_TRUE(emitted("%DS--------INFO:  Failed to OPEN DATABASE file"));
+  EXPECT_TRUE(emitted("DATABASE file is locked: it is in use by another session"));
+  EXPECT_FALSE(rio::isOpen(9));
+  EXPECT_EQ(openNewFile(path()), -11);
+  EXPECT_FALSE(std::filesystem::exists(path() + ".bak"));
+  EXPECT_EQ(fileWords(path()), before);
+  ::close(fd);
+  EXPECT_EQ(openOldFile(path()), 0);
+  // While this program has it open, another opening is refused too.
+  const int fd2 = ::open(path().c_str(), O_RDONLY);
+  EXPECT_NE(::flock(fd2, LOCK_EX | LOCK_NB), 0);
+  ::close(fd2);
+}
+
+// ---- after one unclean close the file is repaired once ----
+
+TEST_F(DsFileTest, AnUncleanCloseIsReportedAndRepairedOnce) {
+  makeFile(12);
+  int st = 0;
+  DSDIRS(9, 1, 2, st);
+  ASSERT_EQ(st, 0);
+  crash();
+  ASSERT_EQ(openOldFile(path()), 0);
+  EXPECT_TRUE(emitted("has previously NOT BEEN CLOSED properly"));
+  EXPECT_TRUE(emitted("No. times opened =      1 and closed =      0"));
+  ASSERT_EQ(oldDirectory(9, 1), 0);
+  defineSchema();
+  EXPECT_EQ(count(tab_), 12);
+  close();
+  dsLines().clear();
+  ASSERT_EQ(openOldFile(path()), 0);
+  EXPECT_FALSE(emitted("NOT BEEN CLOSED"));
+  const std::vector<int> w = fileWords(path());
+  EXPECT_EQ(w[4], w[5] + 1);  // open now, every earlier session accounted for
+}
+
+TEST_F(DsFileTest, TheRepairFindsTheLastReadableRecord) {
+  makeFile(1);
+  close();
+  std::vector<int> w = fileWords(path());
+  const int records = static_cast<int>(w.size() / 4096);
+  w[4] = 5;
+  w[5] = 4;
+  w[27] = 1;  // LSTRC lags behind the records on the file
+  writeWords(path(), w);
+  ASSERT_EQ(openOldFile(path()), 0);
+  EXPECT_TRUE(emitted("No. times opened =      5 and closed =      4"));
+  EXPECT_EQ(dsFile(9)->lstrc, records);
+  const std::vector<int> after = fileWords(path());
+  EXPECT_EQ(after[4], 6);
+  EXPECT_EQ(after[5], 5);
+}
+
+// ---- the directory size is checked after rounding up ----
+
+TEST_F(DsFileTest, TheDirectorySizeLimitHoldsAfterRounding) {
+  EXPECT_EQ(newDirectory(0, 1, 4, 4, 268435456 - 4095), 0);
+  EXPECT_EQ(dsSlot(cMSDIR, 1), 268435456);
+  EXPECT_EQ(exitCodeOf([] { newDirectory(0, 2, 4, 4, 268435457); }), 1);
+  EXPECT_TRUE(emitted("Illegal value of MSDIR =    268435457"));
+  EXPECT_TRUE(emitted("is greater than 2**(8*JNBYIN-JNGBTS-1)"));
+}
+
+// ---- an open database is saved at any stop ----
+
+TEST_F(DsFileTest, TheProgramEndSavesAndClosesAnOpenDatabase) {
+  makeFile(7);
+  EXPECT_EQ(exitCodeOf([] { ENDPRG(0); }), 0);
+  EXPECT_FALSE(rio::isOpen(9));
+  crash();
+  ASSERT_EQ(openOldFile(path()), 0);
+  EXPECT_FALSE(emitted("NOT BEEN CLOSED"));
+  ASSERT_EQ(oldDirectory(9, 1), 0);
+  defineSchema();
+  EXPECT_EQ(count(tab_), 7);
+}
+
+TEST_F(DsFileTest, AFatalErrorClosesTheFileAsItsReportSays) {
+  makeFile(3);
+  EXPECT_EQ(exitCodeOf([&] { DSRECD(tab_, 8 * 1000000 + 1); }), 1);
+  EXPECT_TRUE(emitted("No RECORD with this address"));
+  EXPECT_FALSE(rio::isOpen(9));
+  crash();
+  ASSERT_EQ(openOldFile(path()), 0);
+  EXPECT_FALSE(emitted("NOT BEEN CLOSED"));
+  ASSERT_EQ(oldDirectory(9, 1), 0);
+  defineSchema();
+  EXPECT_EQ(count(tab_), 3);
+}
+
+}  // namespace
+}  // namespace wr::test
