@@ -301,6 +301,7 @@ void DATFMT(std::string_view option, std::string_view date1, FText date2, int& r
     result = d1.kind;
   } else if (opt == "LONG" || opt == "SHORT") {
     const bool lng = opt == "LONG";
+    putText(date2, "");  // the output text is blanked first, also when it is too short
     if (date2.size() < (lng ? 11u : 8u)) {
       result = -1;
       return;

@@ -52,7 +52,8 @@ void TIMTXT(FText text);
 // is not one of the four, or a numeric month is not 01 to 12.
 void DATCNV(std::string_view date, FText out);
 // option "FORMAT" (kind of date1: 1 yyyymmdd, 2 dd-MMM-yyyy), "LONG" /
-// "SHORT" (date1 into date2 as dd-MMM-yyyy / yyyymmdd, result 0), "JULIAN"
+// "SHORT" (date2 blanked, then date1 into it as dd-MMM-yyyy / yyyymmdd,
+// result 0; a date2 too short stays blank with result -1), "JULIAN"
 // (Julian day number of date1), "DIF" (days from date2 to date1); -1 for an
 // unknown option, a malformed date, or a date2 too short for the output.
 void DATFMT(std::string_view option, std::string_view date1, FText date2, int& result);

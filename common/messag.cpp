@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <type_traits>
 
 #include "common/ai_services.h"
 #include "common/iostxt.h"
@@ -190,16 +191,20 @@ void writeField(const Field& f, std::string_view s) {
   }
 }
 
-void fillReal(double v, bool single) {
+// T is float for MSGFRE, double for MSGFDP: the general edit decides its
+// form in the value's own arithmetic, as TXRTOC and TXDTOC do.
+template <class T>
+void fillReal(T value) {
   const Field f = nextField();
   if (f.kind == ' ') {
-    if (single) {
-      MSGAPR(1, static_cast<float>(v), "Pretty", 0);
+    if constexpr (std::is_same_v<T, float>) {
+      MSGAPR(1, value, "Pretty", 0);
     } else {
-      MSGAPD(1, v, "Pretty", 0);
+      MSGAPD(1, value, "Pretty", 0);
     }
     return;
   }
+  const double v = static_cast<double>(value);
   switch (f.kind) {
     case 'E':
       writeField(f, edit::E(v, f.width, f.decimals, 0, 1));
@@ -208,7 +213,7 @@ void fillReal(double v, bool single) {
       writeField(f, edit::F(v, f.width, f.decimals));
       break;
     case 'G':
-      writeField(f, edit::G(v, f.width, f.decimals));
+      writeField(f, edit::G(value, f.width, f.decimals));
       break;
     default:  // a real in an integer field: the value rounded to an integer
       if (std::isfinite(v) && std::fabs(v) < 9.0e18) {
@@ -355,9 +360,9 @@ void MSGFIN(int value) {
   writeField(f, edit::I(value, f.width));
 }
 
-void MSGFRE(float value) { fillReal(static_cast<double>(value), true); }
+void MSGFRE(float value) { fillReal(value); }
 
-void MSGFDP(double value) { fillReal(value, false); }
+void MSGFDP(double value) { fillReal(value); }
 
 void MSGPOP(FText text, int& length) {
   Msgbuf& b = msgbuf();

@@ -2,6 +2,7 @@
 // output to the standard streams, the message log and the hook.
 #include "ui/framework/message_queue.h"
 
+#include <algorithm>
 #include <new>
 #include <string>
 #include <vector>
@@ -21,6 +22,8 @@ struct MessageQueue {
   VkMsgHook hook = nullptr;
   int hookIndex = -1;
   int savedHookIndex = -1;
+  bool interruptRequested = false;
+  bool interruptDialogShown = false;
 };
 
 MessageQueue& mq() {
@@ -81,6 +84,35 @@ void VkMsgNewlines(int n) {
   VkMsgAppend(std::string(static_cast<std::size_t>(n), '\n'));
 }
 
+void VkMsgTextList(std::span<const std::string> texts) {
+  for (const auto& t : texts) {
+    std::string line(5, ' ');
+    line += t;
+    line += '\n';
+    VkMsgAppend(line);
+  }
+}
+
+void VkMsgColumns(std::span<const std::string> names) {
+  std::size_t width = 0;
+  for (const auto& n : names) width = std::max(width, n.size());
+  if (width == 0) return;
+  const std::size_t perLine = std::max<std::size_t>(1, (79 - 3 - 5) / (width + 3));
+  std::string text;
+  std::size_t onLine = 0;
+  for (const auto& n : names) {
+    text += onLine == 0 ? std::string(5, ' ') : std::string(3, ' ');
+    text += n;
+    text.append(width - n.size(), ' ');
+    if (++onLine == perLine) {
+      text += '\n';
+      onLine = 0;
+    }
+  }
+  if (onLine > 0) text += '\n';
+  VkMsgAppend(text);
+}
+
 void VkMsgFlush(int kind, VkMsgItem /*item: for the window layer*/) {
   std::string text;
   for (const auto& piece : mq().queue) text += piece;
@@ -132,6 +164,21 @@ int VkMsgHookPop() {
   mq().hookIndex = mq().savedHookIndex;
   return mq().hookIndex;
 }
+
+// No window layer yet: the message dialog is neither shown nor polled, so
+// only VkInterruptSet raises the request.
+void VkInterruptBegin(std::string_view /*text: for the message dialog*/) {
+  mq().interruptDialogShown = true;
+  mq().interruptRequested = false;
+}
+
+void VkInterruptEnd() { mq().interruptDialogShown = false; }
+
+int VkInterrupted() { return mq().interruptRequested ? 1 : 0; }
+
+void VkInterruptSet() { mq().interruptRequested = true; }
+
+void VkInterruptClear() { mq().interruptRequested = false; }
 
 void vkAiMsgo(int kind, int sink, std::string_view text) {
   if (kind < -1) return;

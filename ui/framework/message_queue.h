@@ -9,12 +9,13 @@
 // (100, 101, 110, 200) or standard error (102).
 //
 // State block: the queue, the streams, the current message item and the
-// hook (resetMessageQueueForTest()). Units: none (the standard streams;
+// hook, the interrupt request (resetMessageQueueForTest()). Units: none (the standard streams;
 // the log echo goes through the message module). Statuses: VkMsgAppend
 // gives 1 done, 0 out of memory.
 #pragma once
 
 #include <cstdio>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -35,6 +36,14 @@ using VkMsgHook = void (*)(int index, std::string_view text);
 int VkMsgAppend(std::string_view text);
 // Appends n newline characters as one text (nothing for n < 1).
 void VkMsgNewlines(int n);
+// Appends each text on a line of its own, indented five blanks.
+void VkMsgTextList(std::span<const std::string> texts);
+// Appends the names in left-aligned columns: column width = the longest
+// name, names padded to it and three blanks apart, each line indented five
+// blanks, (79 - 3 - 5) / (width + 3) names a line (at least 1), a line end
+// after each full line and after a last partial one. Nothing for an empty
+// list or when every name is empty.
+void VkMsgColumns(std::span<const std::string> names);
 // Joins and removes every queued text and shows it with the kind; a blank
 // result shows and echoes nothing.
 void VkMsgFlush(int kind, VkMsgItem item);
@@ -56,6 +65,17 @@ void VkMsgHookPush(int index);
 // Restores the saved index and gives it.
 int VkMsgHookPop();
 
+// Interrupt of a long computation. Begin shows the text in the message
+// dialog (of the window layer; line mode has none) and clears the request;
+// End hides it. VkInterrupted gives 1 when the request is set, or when
+// polling the shown dialog finds its Interrupt button pressed (which sets
+// the request); else 0.
+void VkInterruptBegin(std::string_view text);
+void VkInterruptEnd();
+int VkInterrupted();
+void VkInterruptSet();
+void VkInterruptClear();
+
 // The AI* message services of common/ai_services.h.
 void vkAiMsgo(int kind, int sink, std::string_view text);
 void vkAiMsgb(int kind, std::string_view text);
@@ -66,7 +86,8 @@ void installMessageQueueServices();
 
 // For tests: write to these streams instead of stdout / stderr.
 void setMessageStreamsForTest(std::FILE* out, std::FILE* err);
-// For tests: empty queue, standard streams, no item, no hook.
+// For tests: empty queue, standard streams, no item, no hook, no
+// interrupt request.
 void resetMessageQueueForTest();
 
 }  // namespace wr

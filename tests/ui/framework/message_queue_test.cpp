@@ -179,5 +179,50 @@ TEST_F(MessageQueueTest, InstallKeepsTheOtherServices) {
   EXPECT_EQ(aiServices().prtl, &vkAiPrtl);
 }
 
+TEST_F(MessageQueueTest, ColumnsAndTextLists) {
+  struct Case {
+    std::vector<std::string> names;
+    std::string shown;
+  } cases[] = {
+      // names of 10 characters: (79 - 3 - 5) / 13 = 5 a line
+      {{"AAAAAAAAA1", "AAAAAAAAA2", "AAAAAAAAA3", "AAAAAAAAA4", "AAAAAAAAA5", "AAAAAAAAA6"},
+       "     AAAAAAAAA1   AAAAAAAAA2   AAAAAAAAA3   AAAAAAAAA4   AAAAAAAAA5\n"
+       "     AAAAAAAAA6\n"},
+      // padded to the longest name
+      {{"A", "BCD", "EF"}, "     A     BCD   EF \n"},
+      // a name wider than a line still gives one a line
+      {{std::string(80, 'X'), "Y"}, "     " + std::string(80, 'X') + "\n     Y" + std::string(79, ' ') + "\n"},
+      {{}, ""},
+      {{"", ""}, ""},
+  };
+  for (const auto& c : cases) {
+    VkMsgColumns(c.names);
+    VkMsgNewlines(1);  // a blank queue would show nothing
+    VkMsgFlush(kVkMsgInfo, nullptr);
+  }
+  std::string want;
+  for (const auto& c : cases) want += c.shown.empty() ? "" : c.shown + "\n";
+  EXPECT_EQ(contents(out_), want);
+
+  const std::vector<std::string> texts = {"first", "second"};
+  VkMsgTextList(texts);
+  VkMsgFlush(kVkMsgInfo, nullptr);
+  EXPECT_EQ(contents(out_), want + "     first\n     second\n");
+}
+
+TEST_F(MessageQueueTest, InterruptRequest) {
+  EXPECT_EQ(VkInterrupted(), 0);
+  VkInterruptSet();
+  EXPECT_EQ(VkInterrupted(), 1);
+  EXPECT_EQ(VkInterrupted(), 1);  // reading leaves the request set
+  VkInterruptBegin("Computing");  // a long computation starts afresh
+  EXPECT_EQ(VkInterrupted(), 0);
+  VkInterruptSet();
+  VkInterruptEnd();
+  EXPECT_EQ(VkInterrupted(), 1);
+  VkInterruptClear();
+  EXPECT_EQ(VkInterrupted(), 0);
+}
+
 }  // namespace
 }  // namespace wr
