@@ -473,7 +473,7 @@ void DACHDC(std::string_view key, double value) {
 void DACHTC(std::string_view key, std::string_view value) {
   if (changeValue<TextValue>(key, text80(value))) return;
   reportMissing("DACHTC", "change a non-existing Text Value", key);
-  MSGPUT("DACHTC: Value: $$$$$$$$$$$$$$$$$$$$$$$$$$$$$$$$$$$$$$$$");
+  MSGPUT("DACHTC: Value: $$$$$$$$$$$$$$$$$$$$$$$$$$$$$$$$$$$$$$$$$$");
   MSGFTX(value);
   MSGUSE(-1);
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "dalib_fixture.h"
+#include "database/ds_internal.h"
 
 namespace wr {
 namespace {
@@ -48,6 +49,56 @@ class DaadmTest : public test::SettingsStoreTest {
     return padded(trimmedView(t), length);
   }
 };
+
+std::string descriptorText(int word) {
+  std::string s(72, ' ');
+  dsUnpackAt(FText(s), word, 18);
+  return std::string(trimmedView(s));
+}
+
+TEST_F(DaadmTest, TheTableAndItsNineFieldsAreDefined) {
+  newDatabase();
+  int tab = 0;
+  int f = 0;
+  int kind = 0;
+  int st = 0;
+  DEDIGT("ADM", tab, f, kind, st);
+  ASSERT_EQ(st, 0);
+  EXPECT_EQ(descriptorText(dsW(ds::cOFTAB) + ds::kWwtab * tab + ds::tTEXT),
+            "Data Base Administration");
+  EXPECT_EQ(dsTab(tab, ds::tINIST), JINIT);
+  struct Field {
+    const char* name;
+    int kind, lblck, lsfld;
+    const char* text;
+  };
+  const Field fields[] = {
+      {"ADM.INX", JIKEY, 100, JNONE, "Session index"},
+      {"ADM.APN", JCKEY, 100, 16, "Application name"},
+      {"ADM.DBV", JIVAR, JNONE, JNONE, "Application data structure version"},
+      {"ADM.APV", JCVAF, JNONE, 16, "Application version identification"},
+      {"ADM.DSV", JCVAF, JNONE, 16, "Version id of file handling system (DS)"},
+      {"ADM.USR", JCVAF, JNONE, 72, "User names"},
+      {"ADM.DTA", JCVAF, JNONE, 24, "Database access date"},
+      {"ADM.DTE", JCVAF, JNONE, 24, "Database exit date"},
+      {"ADM.TTL", JCVAF, JNONE, 72, "Database title"},
+  };
+  int previous = 0;
+  for (const Field& e : fields) {
+    SCOPED_TRACE(e.name);
+    int ftab = 0;
+    DEDIGT(e.name, ftab, f, kind, st);
+    ASSERT_EQ(st, 0);
+    EXPECT_EQ(ftab, tab);
+    EXPECT_GT(f, previous);  // in this order
+    previous = f;
+    EXPECT_EQ(dsFld(f, ds::fKDFLD), e.kind);
+    EXPECT_EQ(dsFld(f, ds::fLBLCK), e.lblck);
+    EXPECT_EQ(dsFld(f, ds::fLAFLD), JNONE);
+    EXPECT_EQ(dsFld(f, ds::fLSFLD), e.lsfld);
+    EXPECT_EQ(descriptorText(dsW(ds::cOFFLD) + ds::kWwfld * f + ds::fTEXT), e.text);
+  }
+}
 
 // A new database: "INIT" as the session start makes it (in the fixture).
 TEST_F(DaadmTest, InitWritesTheFirstRecordNotClosed) {

@@ -110,6 +110,24 @@ class DadfltTest : public test::SettingsStoreTest {
     }
     return keys;
   }
+  // Reset flags (RES) of a value table's records in the order of creation.
+  static std::vector<int> flagsInOrder(std::string_view table) {
+    int tab = 0;
+    int fld = 0;
+    int kind = 0;
+    int st = 0;
+    DEDIGT(std::string(table) + ".RES", tab, fld, kind, st);
+    std::vector<int> flags;
+    int rec = JNOADR;
+    DSADAD(tab, JALLNX, rec);
+    while (rec != JNOADR) {
+      int res = -1;
+      DSXI1(JGET, tab, rec, fld, res);
+      flags.push_back(res);
+      DSADAD(tab, JALLNX, rec);
+    }
+    return flags;
+  }
 };
 
 TEST_F(DadfltTest, ANewDatabaseGetsEveryDefault) {
@@ -118,8 +136,10 @@ TEST_F(DadfltTest, ANewDatabaseGetsEveryDefault) {
   const std::vector<Default> expected = expectedDefaults();
   ASSERT_EQ(expected.size(), 122u);
   std::map<char, std::vector<std::string>> order;
+  std::map<char, std::vector<int>> flags;
   for (const Default& d : expected) {
     order[d.type].push_back(d.key);
+    flags[d.type].push_back(d.reset ? 1 : 0);
     SCOPED_TRACE(d.key);
     switch (d.type) {
       case 'I':
@@ -155,6 +175,10 @@ TEST_F(DadfltTest, ANewDatabaseGetsEveryDefault) {
   EXPECT_EQ(keysInOrder("DDC"), order['D']);
   EXPECT_EQ(keysInOrder("DCC"), order['T']);
   EXPECT_EQ(keysInOrder("DIA"), order['A']);
+  EXPECT_EQ(flagsInOrder("DIC"), flags['I']);
+  EXPECT_EQ(flagsInOrder("DRC"), flags['R']);
+  EXPECT_EQ(flagsInOrder("DDC"), flags['D']);
+  EXPECT_EQ(flagsInOrder("DCC"), flags['T']);
   EXPECT_EQ(order['I'].size(), 66u);
   EXPECT_EQ(order['R'].size(), 13u);
   EXPECT_EQ(order['D'].size(), 8u);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "dalib_fixture.h"
+#include "database/ds_internal.h"
 
 namespace wr {
 namespace {
@@ -18,6 +19,98 @@ using test::getText;
 using Lines = std::vector<std::string>;
 
 class DalibTest : public test::SettingsStoreTest {};
+
+// A field as its descriptor holds it.
+struct FieldDef {
+  std::string name;
+  int kind, lafld, lsfld, lblck;
+  std::string text;
+  bool operator==(const FieldDef&) const = default;
+};
+std::ostream& operator<<(std::ostream& o, const FieldDef& f) {
+  return o << f.name << " " << f.kind << " " << f.lafld << " " << f.lsfld << " " << f.lblck
+           << " \"" << f.text << "\"";
+}
+
+// The descriptor text of table t, or of field f, without trailing blanks.
+std::string tableText(int t) {
+  std::string s(72, ' ');
+  dsUnpackAt(FText(s), dsW(ds::cOFTAB) + ds::kWwtab * t + ds::tTEXT, 18);
+  return std::string(trimmedView(s));
+}
+FieldDef fieldDef(std::string_view name) {
+  int tab = 0;
+  int f = 0;
+  int kind = 0;
+  int st = 0;
+  DEDIGT(name, tab, f, kind, st);
+  EXPECT_EQ(st, 0) << name;
+  if (st != 0) return {};
+  std::string s(72, ' ');
+  dsUnpackAt(FText(s), dsW(ds::cOFFLD) + ds::kWwfld * f + ds::fTEXT, 18);
+  return {std::string(name), dsFld(f, ds::fKDFLD), dsFld(f, ds::fLAFLD), dsFld(f, ds::fLSFLD),
+          dsFld(f, ds::fLBLCK), std::string(trimmedView(s))};
+}
+
+// The eight tables and their fields as the store defines them.
+TEST_F(DalibTest, TheEightTablesAreDefinedWithTheirFieldsAndTexts) {
+  newDatabase();
+  struct Table {
+    std::string name, text, nflText;
+    int kind;  // value kind, or the logical kind of the array
+  };
+  const Table tables[] = {
+      {"DIC", "Integer value", "Number of fields in the integer value table", JIVAR},
+      {"DRC", "Real value", "Number of fields in the Real value table", JRVAR},
+      {"DDC", "Double precision value", "Number of fields in the Double prc value table", JDVAR},
+      {"DCC", "Text value", "Number of fields in the Text value table", JCVAF},
+      {"DIA", "Integer array", "Number of fields in the integer array table", JIARD},
+      {"DRA", "Real array", "Number of fields in the real array table", JRARD},
+      {"DDA", "Double presicion array", "Number of fields in the double pres. array table", JDARD},
+      {"DCA", "Text array", "Number of fields in the text array table", JCARD},
+  };
+  int previous = 0;
+  for (const Table& t : tables) {
+    SCOPED_TRACE(t.name);
+    int tab = 0;
+    int fld = 0;
+    int kind = 0;
+    int st = 0;
+    DEDIGT(t.name, tab, fld, kind, st);
+    ASSERT_EQ(st, 0);
+    EXPECT_GT(tab, previous);  // defined in this order
+    previous = tab;
+    EXPECT_EQ(tableText(tab), t.text);
+    EXPECT_EQ(dsTab(tab, ds::tINIST), JINIT);
+    std::vector<FieldDef> expected{{t.name + ".NFL", JIVAR, JNONE, JNONE, JNONE, t.nflText}};
+    const bool value = t.kind != JIARD && t.kind != JRARD && t.kind != JDARD && t.kind != JCARD;
+    if (value) {
+      const int ls = t.kind == JCVAF ? 80 : JNONE;
+      expected.push_back({t.name + ".KEY", JCKEY, JNONE, 16, 500, "Identification of value"});
+      expected.push_back({t.name + ".DEF", t.kind, JNONE, ls, JNONE, "Initial value"});
+      expected.push_back({t.name + ".CUR", t.kind, JNONE, ls, JNONE, "Current value"});
+      expected.push_back({t.name + ".RES", JIVAR, JNONE, JNONE, JNONE,
+                          "1: Reset to default at start. 0: Keep current"});
+    } else {
+      expected.push_back({t.name + ".KEY", JCKEY, JNONE, 24, 500, "Identification of array"});
+      expected.push_back({t.name + ".ARR", JIARF, 6, JNONE, JNONE, "Used array"});
+    }
+    int previousField = 0;
+    for (const FieldDef& e : expected) {
+      int ftab = 0;
+      int f = 0;
+      DEDIGT(e.name, ftab, f, kind, st);
+      ASSERT_EQ(st, 0) << e.name;
+      EXPECT_EQ(ftab, tab);
+      EXPECT_GT(f, previousField) << e.name;  // fields in this order
+      previousField = f;
+      EXPECT_EQ(fieldDef(e.name), e);
+      if (!value && e.name.ends_with(".ARR")) {
+        EXPECT_EQ(kind, t.kind);
+      }
+    }
+  }
+}
 
 TEST_F(DalibTest, DefinesGetsAndChangesEveryType) {
   newDatabase();
@@ -176,6 +269,13 @@ TEST_F(DalibTest, MissingKeysAreReportedAndChangeNothing) {
   // The change created nothing.
   EXPECT_FALSE(DAEXKY("IC", "NOPE"));
   EXPECT_FALSE(DAEXKY("TC", "NOPE"));
+  // The value field of the text line holds 42 characters.
+  const std::string value42 = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOP";
+  DACHTC("NOPE", value42);
+  shown = takeShown();
+  ASSERT_EQ(shown.size(), 1u);
+  ASSERT_EQ(shown[0].size(), 3u);
+  EXPECT_EQ(shown[0][2], "DACHTC: Value: " + value42);
 }
 
 TEST_F(DalibTest, ResetWordsThatAreNotExactAreKeys) {
