@@ -257,7 +257,8 @@ void DSFLD(int& idfld, std::string_view nmfld, int kdfld, int& iktab, int lblck,
     dsErr(-51, "DSFLD", {lsfld, kJmxcky, idfld});
     countError();
     bad = true;
-  } else if (isFixedChar(k)) {
+  }
+  if (isFixedChar(k)) {
     if (lsfld < 1) {
       dsErr(-52, "DSFLD", {lsfld, idfld});
       countError();
@@ -450,7 +451,10 @@ void DSIDAL(int& length, int& mem, int& iarec, int& status) {
         const int gen = nextGeneration(a);
         if (r < dsHdr(dhSZMIN) || r < len) {
           DSPAGE(JPF, a);
+          const int succ = dsW(m + aSUCC);
           unlinkDeleted(a, true);
+          // The chain is entered next time at the area after the one taken.
+          if (dsHdr(dhIADEL) != JNOADR) dsHdr(dhIADEL) = succ;
           if (dsHdr(dhIADEL) == JNOADR) {
             dsHdr(dhSDDIR) = 0;
             dsHdr(dhNDDIR) = 0;

@@ -71,6 +71,36 @@ TEST_F(DsBlockTest, NamedConstantsAreFoundByExactName) {
   }
 }
 
+TEST_F(DsBlockTest, AllSeventyNamedConstantsHaveTheirValues) {
+  struct Case {
+    const char* name;
+    int value;
+  };
+  const Case cases[] = {
+      {"JNONE", -2},    {"JNOADR", -1},   {"JPUT", 1},      {"JGET", 2},      {"JINS", 3},
+      {"JREM", 4},      {"JAPP", 6},      {"JIARR", 1},     {"JRARR", 2},     {"JDARR", 3},
+      {"JALLNX", 11},   {"JALLPV", 12},   {"JINIT", 21},    {"JAPPL", 22},    {"JSTOFF", 31},
+      {"JSTON", 32},    {"JSTONL", 33},   {"JSTONR", 34},   {"JFORWD", 35},   {"JREVER", 36},
+      {"JPF", 41},      {"JPRT", 42},     {"JPRDT", 43},    {"JPDT", 44},     {"JPT", 45},
+      {"JCOMON", 51},   {"JPARAM", 52},   {"JNEW", 53},     {"JOLD", 54},     {"JNEWRW", 55},
+      {"JOLDRW", 56},   {"JOLDR", 57},    {"JSCR", 58},     {"JICHCK", 61},   {"JIEUNI", 62},
+      {"JIDUNI", 63},   {"JFALMD", 64},   {"JFIOMD", 65},   {"JFSWMD", 66},   {"JFIODP", 67},
+      {"JFSWDP", 68},   {"JMXINT", 2147483647},
+      {"JIVAR", 101},   {"JIARF", 102},   {"JIARV", 103},   {"JIARD", 104},   {"JIKEY", 105},
+      {"JIAKY", 106},   {"JIAK2", 107},   {"JAVAR", 108},   {"JAARF", 109},   {"JAARV", 110},
+      {"JAARD", 111},   {"JAKEY", 112},   {"JAAKY", 113},   {"JAAK2", 114},   {"JRVAR", 115},
+      {"JRARF", 116},   {"JRARV", 117},   {"JRARD", 118},   {"JDVAR", 119},   {"JDARF", 120},
+      {"JDARV", 121},   {"JDARD", 122},   {"JCVAF", 123},   {"JCVAV", 124},   {"JCAFF", 125},
+      {"JCAVF", 126},   {"JCKEY", 127},   {"JCARD", 128},
+  };
+  static_assert(std::size(cases) == 70);
+  for (const Case& c : cases) {
+    int v = 12345;
+    DSJVAL(padded(c.name, 6), v);
+    EXPECT_EQ(v, c.value) << c.name;
+  }
+}
+
 TEST_F(DsBlockTest, NoCurrentDirectoryAtStart) {
   int u = 7, d = 7, st = 7;
   DSGDIR(u, d);
@@ -144,6 +174,28 @@ INSTANTIATE_TEST_SUITE_P(
         LinesCase{-200, {}, "",
                   {"%DS--------FATAL: INTERNAL DS ERROR detected in DSTEST",
                    kPad + "Illegal error number = -200"}},
+        LinesCase{-18, {4, 4, 8, 2, 3, 2048, 4, 4, 8, 2, 3, 4096}, "b.MOD",
+                  {"%DS--------INFO:  Failed to OPEN DATABASE file", kPad + "b.MOD",
+                   kPad + "Illegal parameter value in DATABASE file",
+                   kPad + "Parameter:  NBYIN  NBYRE  NBYDP  NALLO  NGBTS  LNPAG",
+                   kPad + "DATABASE:       4      4      8      2      3   2048",
+                   kPad + "Required:       4      4      8      2      3   4096"}},
+        LinesCase{-62, {9, 51, 51, 50}, "",
+                  {"%DS--------FATAL: PROGRAMMING ERROR detected in DSTEST",
+                   kPad + "DIRECTORY DBUNI =        9 and IDDIR =       51",
+                   kPad + "IDDIR =       51 is out of range 1 to       50"}},
+        LinesCase{-104, {7, 1, 6, 3, 12}, "",
+                  {"%DS--------FATAL: PROGRAMMING ERROR detected in DSTEST",
+                   kPad + "Illegal array length",
+                   kPad + "Input length =        7 is out of range 1 to        6",
+                   kPad + "IDTAB =        3 and IDFLD =       12"}},
+        LinesCase{-87, {5, 1, 3}, "",
+                  {"%DS--------FATAL: PROGRAMMING ERROR detected in DSTEST",
+                   kPad + "IDFLD =        5 is repeated",
+                   kPad + "in location  1 and  3 of AIDFLD array"}},
+        LinesCase{-60, {2, 9, 1}, "",
+                  {"%DS--------INFO:       2 TABLE and FIELD description errors detected",
+                   kPad + "DIRECTORY DBUNI =        9 and IDDIR =        1 CLOSED"}},
         LinesCase{-13, {-3}, "a.MOD",
                   {"%DS--------INFO:  Failed to READ from DATABASE file", kPad + "a.MOD",
                    kPad + "DATABASE file is empty or incomplete"}}));

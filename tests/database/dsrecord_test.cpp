@@ -116,6 +116,11 @@ TEST_F(DsRecordTest, CharacterKeysAreAtMostEightyCharacters) {
   field("CHR.K81", JCKEY, JNONE, 81);
   EXPECT_TRUE(emitted("LSFLD =       81 is out of range 1 to       80"));
   EXPECT_EQ(dsSlot(cNEDIR, 1), 1);
+  // A key of no characters is out of range and also a fixed text below 1.
+  field("CHR.K0", JCKEY, JNONE, 0);
+  EXPECT_TRUE(emitted("LSFLD =        0 is out of range 1 to       80"));
+  EXPECT_TRUE(emitted("Illegal value of LSFLD =        0 < 1"));
+  EXPECT_EQ(dsSlot(cNEDIR, 1), 3);
 }
 
 TEST_F(DsRecordTest, RecordsAreCountedWalkedAndDeleted) {
@@ -201,6 +206,24 @@ TEST_F(DsRecordTest, GenerationSevenIsFollowedByOne) {
     gens.push_back(r & 7);
   }
   EXPECT_EQ(gens, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 1}));
+}
+
+TEST_F(DsRecordTest, AnAreaTakenWholeLeavesTheChainEnteredAtItsSuccessor) {
+  const int small = table("SMALL");
+  field("SMALL.VAL", JIVAR);
+  const int big = table("BIG");
+  field("BIG.VAL", JIARF, 20);
+  std::vector<int> recs;
+  for (int t : {small, big, small, small, small, small, small}) recs.push_back(newRecord(t));
+  DSRECD(big, recs[1]);
+  DSRECD(small, recs[3]);
+  DSRECD(small, recs[5]);
+  // The chain, from its entry point: the area of record 5, of 1, of 3.
+  ASSERT_EQ(dsHdr(dhIADEL), recs[5]);
+  const int again = newRecord(big);
+  EXPECT_EQ(again >> 3, recs[1] >> 3);
+  EXPECT_EQ(dsHdr(dhIADEL), recs[3]);
+  EXPECT_EQ(dsHdr(dhNDDIR), 2);
 }
 
 TEST_F(DsRecordTest, AreasAreEvenAndLongOnesTakeWholePages) {
