@@ -19,30 +19,22 @@ using dalib::Table;
 using dalib::TableIds;
 
 // The dynamic-array access of each value type, with its caller's storage.
-struct IntArray {
-  using Values = std::span<int>;
+template <typename T, void (*Access)(int, int, int, int, int, int&, std::span<T>)>
+struct NumberArray {
+  using Values = std::span<T>;
   static int size(Values v) { return static_cast<int>(v.size()); }
   static void blank(Values, int) {}
   static void access(int op, const TableIds& ids, int iarec, int ipos, int& n, Values v) {
-    DEDYIA(op, ids.tab, iarec, ids.f[2], ipos, n, v.first(static_cast<std::size_t>(std::max(n, 0))));
+    Access(op, ids.tab, iarec, ids.f[2], ipos, n,
+           v.first(static_cast<std::size_t>(std::max(n, 0))));
   }
   // The values from element `from` on.
   static Values tail(Values v, int from, std::vector<char>&) {
     return v.subspan(static_cast<std::size_t>(from));
   }
 };
-
-struct RealArray {
-  using Values = std::span<float>;
-  static int size(Values v) { return static_cast<int>(v.size()); }
-  static void blank(Values, int) {}
-  static void access(int op, const TableIds& ids, int iarec, int ipos, int& n, Values v) {
-    DEDYAR(op, ids.tab, iarec, ids.f[2], ipos, n, v.first(static_cast<std::size_t>(std::max(n, 0))));
-  }
-  static Values tail(Values v, int from, std::vector<char>&) {
-    return v.subspan(static_cast<std::size_t>(from));
-  }
-};
+using IntArray = NumberArray<int, DEDYIA>;
+using RealArray = NumberArray<float, DEDYAR>;
 
 struct TextArrayValues {
   using Values = TextArray;

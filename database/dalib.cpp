@@ -141,36 +141,26 @@ std::array<char, kDaTextLength> text80(std::string_view value) {
 // Scalars: the record's NFL, KEY and RES are written by writeNew; DEF and
 // CUR by the value type's own entry.
 
-struct IntValue {
-  static constexpr Table table = dalib::kDIC;
-  using Type = int;
-  static void get(int fld, const TableIds& ids, int iarec, int& v) { DSXI1(JGET, ids.tab, iarec, fld, v); }
-  static void put(int fld, const TableIds& ids, int iarec, int v) { DSXI1(JPUT, ids.tab, iarec, fld, v); }
-  static void putBoth(const TableIds& ids, int iarec, int v) {
-    int w = v;
-    DSXI2(JPUT, ids.tab, iarec, ids.f[2], v, ids.f[3], w);
+// One scalar value type: its table and its one- and two-field entries.
+template <Table kTable, typename T, void (*Entry1)(int, int, int, int, T&),
+          void (*Entry2)(int, int, int, int, T&, int, T&)>
+struct ScalarValue {
+  static constexpr Table table = kTable;
+  using Type = T;
+  static void get(int fld, const TableIds& ids, int iarec, T& v) {
+    Entry1(JGET, ids.tab, iarec, fld, v);
+  }
+  static void put(int fld, const TableIds& ids, int iarec, T v) {
+    Entry1(JPUT, ids.tab, iarec, fld, v);
+  }
+  static void putBoth(const TableIds& ids, int iarec, T v) {
+    T w = v;
+    Entry2(JPUT, ids.tab, iarec, ids.f[2], v, ids.f[3], w);
   }
 };
-struct RealValue {
-  static constexpr Table table = dalib::kDRC;
-  using Type = float;
-  static void get(int fld, const TableIds& ids, int iarec, float& v) { DSXR1(JGET, ids.tab, iarec, fld, v); }
-  static void put(int fld, const TableIds& ids, int iarec, float v) { DSXR1(JPUT, ids.tab, iarec, fld, v); }
-  static void putBoth(const TableIds& ids, int iarec, float v) {
-    float w = v;
-    DSXR2(JPUT, ids.tab, iarec, ids.f[2], v, ids.f[3], w);
-  }
-};
-struct DoubleValue {
-  static constexpr Table table = dalib::kDDC;
-  using Type = double;
-  static void get(int fld, const TableIds& ids, int iarec, double& v) { DSXD1(JGET, ids.tab, iarec, fld, v); }
-  static void put(int fld, const TableIds& ids, int iarec, double v) { DSXD1(JPUT, ids.tab, iarec, fld, v); }
-  static void putBoth(const TableIds& ids, int iarec, double v) {
-    double w = v;
-    DSXD2(JPUT, ids.tab, iarec, ids.f[2], v, ids.f[3], w);
-  }
-};
+using IntValue = ScalarValue<dalib::kDIC, int, DSXI1, DSXI2>;
+using RealValue = ScalarValue<dalib::kDRC, float, DSXR1, DSXR2>;
+using DoubleValue = ScalarValue<dalib::kDDC, double, DSXD1, DSXD2>;
 
 void getText(int fld, const TableIds& ids, int iarec, std::array<char, kDaTextLength>& t) {
   int n = kDaTextLength;
@@ -246,6 +236,14 @@ void resetAll(const TableIds& ids) {
 
 bool isResetAll(std::string_view key) { return trimmedView(key) == kDaResetAll; }
 
+// The record's value goes back to its default.
+template <class V>
+void restoreDefault(const TableIds& ids, int iarec) {
+  typename V::Type v{};
+  V::get(ids.f[2], ids, iarec, v);
+  V::put(ids.f[3], ids, iarec, v);
+}
+
 template <class V>
 bool resetValue(std::string_view key) {
   dalib::StoreSwitch sw;
@@ -257,9 +255,7 @@ bool resetValue(std::string_view key) {
   const Key16 k = dalib::preparedKey<kDaKeyLength>(key);
   const int iarec = ids.ok ? findValue(V::table, k, ids, sw.installed()) : JNOADR;
   if (iarec == JNOADR) return false;
-  typename V::Type v{};
-  V::get(ids.f[2], ids, iarec, v);
-  V::put(ids.f[3], ids, iarec, v);
+  restoreDefault<V>(ids, iarec);
   return true;
 }
 
@@ -515,30 +511,18 @@ void DARSRE(int& operation, int& idtab, int& iarec, int& status) {
     DSXI1(JGET, idtab, iarec, ids.f[4], res);
     if (res != 1) return;
     switch (t) {
-      case dalib::kDIC: {
-        int v = 0;
-        IntValue::get(ids.f[2], ids, iarec, v);
-        IntValue::put(ids.f[3], ids, iarec, v);
+      case dalib::kDIC:
+        restoreDefault<IntValue>(ids, iarec);
         break;
-      }
-      case dalib::kDRC: {
-        float v = 0;
-        RealValue::get(ids.f[2], ids, iarec, v);
-        RealValue::put(ids.f[3], ids, iarec, v);
+      case dalib::kDRC:
+        restoreDefault<RealValue>(ids, iarec);
         break;
-      }
-      case dalib::kDDC: {
-        double v = 0;
-        DoubleValue::get(ids.f[2], ids, iarec, v);
-        DoubleValue::put(ids.f[3], ids, iarec, v);
+      case dalib::kDDC:
+        restoreDefault<DoubleValue>(ids, iarec);
         break;
-      }
-      default: {
-        std::array<char, kDaTextLength> v;
-        getText(ids.f[2], ids, iarec, v);
-        putText80(ids.f[3], ids, iarec, v);
+      default:
+        restoreDefault<TextValue>(ids, iarec);
         break;
-      }
     }
     return;
   }

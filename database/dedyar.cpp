@@ -263,28 +263,21 @@ struct Traits<int> {
   static constexpr int kind = JIARD;
   static constexpr const char* wrongKind = "ERROR: DEDYIA can only access integer fields";
   static int field(const VarIds& v) { return v.vint; }
-  static void slice(int op, int t, int r, int f, int first, std::span<int> v, int& c, int& m) {
-    DSXSLI(op, t, r, f, first, v, c, m);
-  }
+  static constexpr auto slice = DSXSLI;
 };
 template <>
 struct Traits<float> {
   static constexpr int kind = JRARD;
   static constexpr const char* wrongKind = "ERROR: DEDYAR can only access REAL fields";
   static int field(const VarIds& v) { return v.vrea; }
-  static void slice(int op, int t, int r, int f, int first, std::span<float> v, int& c, int& m) {
-    DSXSLR(op, t, r, f, first, v, c, m);
-  }
+  static constexpr auto slice = DSXSLR;
 };
 template <>
 struct Traits<double> {
   static constexpr int kind = JDARD;
   static constexpr const char* wrongKind = "ERROR: DEDYAD can only access DOUBLE fields";
   static int field(const VarIds& v) { return v.vdbl; }
-  static void slice(int op, int t, int r, int f, int first, std::span<double> v, int& c,
-                    int& m) {
-    DSXSLD(op, t, r, f, first, v, c, m);
-  }
+  static constexpr auto slice = DSXSLD;
 };
 
 template <typename T>

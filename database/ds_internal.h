@@ -87,6 +87,12 @@ inline constexpr int rISKEY = 6, rNLEVL = 7, rIATBL = 8, rIATB2 = 9;
 // Area header words.
 inline constexpr int aHEAD = 0, aPREC = 1, aSUCC = 2, aTABLE = 3, aLEN = 4;
 
+// Field kinds that keep a sorted key index.
+inline bool isKeyKind(int k) {
+  return k == JIKEY || k == JIAKY || k == JIAK2 || k == JAKEY || k == JAAKY || k == JAAK2 ||
+         k == JCKEY;
+}
+
 }  // namespace ds
 
 // The state block of the DS module.

@@ -25,10 +25,6 @@ namespace {
 
 constexpr int kBlockHead = kWwhed;
 
-bool isKeyKind(int k) {
-  return k == JIKEY || k == JIAKY || k == JIAK2 || k == JAKEY || k == JAAKY || k == JAAK2 ||
-         k == JCKEY;
-}
 bool twoIndexes(int k) { return k == JIAK2 || k == JAAK2; }
 int rootWord(int dir) { return dir == JREVER ? rIATB2 : rIATBL; }
 

@@ -592,50 +592,57 @@ void DSIRWR(int unit, int firstRec, int nrec, std::span<int> buffer, int& status
   }
 }
 
-void DSIGWR(int unit, int firstRec, int offset, std::span<int> words, int& status) {
-  status = 0;
-  std::vector<int> work;
+namespace {
+
+// Splits words [offset, offset + size) counted from record firstRec into
+// their pieces of one record each and hands every piece to move(rec, in,
+// done, take): record rec, its first word in, the piece's first word done
+// and its length take. Stops at the first non-zero status.
+template <typename Move>
+int forEachRecordPiece(int firstRec, int offset, std::size_t size, Move move) {
   std::size_t done = 0;
-  while (done < words.size()) {
+  while (done < size) {
     const int pos = offset + static_cast<int>(done);
     const int rec = firstRec + pos / kRec;
     const int in = pos % kRec;
-    const std::size_t take = std::min(words.size() - done, static_cast<std::size_t>(kRec - in));
-    if (in == 0 && take == static_cast<std::size_t>(kRec)) {
-      status = transfer(false, unit, rec, words.subspan(done, kRec));
-    } else {
-      work.assign(kRec, 0);
-      status = transfer(false, unit, rec, work);
-      if (status == 0) std::copy_n(work.begin() + in, take, words.begin() + done);
-    }
-    if (status != 0) return;
+    const std::size_t take = std::min(size - done, static_cast<std::size_t>(kRec - in));
+    const int status = move(rec, in, done, take);
+    if (status != 0) return status;
     done += take;
   }
+  return 0;
+}
+
+}  // namespace
+
+void DSIGWR(int unit, int firstRec, int offset, std::span<int> words, int& status) {
+  std::vector<int> work;
+  status = forEachRecordPiece(firstRec, offset, words.size(),
+                              [&](int rec, int in, std::size_t done, std::size_t take) {
+    if (in == 0 && take == static_cast<std::size_t>(kRec))
+      return transfer(false, unit, rec, words.subspan(done, kRec));
+    work.assign(kRec, 0);
+    const int st = transfer(false, unit, rec, work);
+    if (st == 0) std::copy_n(work.begin() + in, take, words.begin() + done);
+    return st;
+  });
 }
 
 void DSIPWR(int unit, int firstRec, int offset, std::span<int> words, int& status) {
-  status = 0;
   std::vector<int> work;
-  std::size_t done = 0;
-  while (done < words.size()) {
-    const int pos = offset + static_cast<int>(done);
-    const int rec = firstRec + pos / kRec;
-    const int in = pos % kRec;
-    const std::size_t take = std::min(words.size() - done, static_cast<std::size_t>(kRec - in));
-    if (in == 0 && take == static_cast<std::size_t>(kRec)) {
-      status = transfer(true, unit, rec, words.subspan(done, kRec));
-    } else {
-      work.assign(kRec, 0);
-      status = transfer(false, unit, rec, work);
-      if (status == -3) status = 0;  // a record past the end reads as zeros
-      if (status == 0) {
-        std::copy_n(words.begin() + static_cast<std::ptrdiff_t>(done), take, work.begin() + in);
-        status = transfer(true, unit, rec, work);
-      }
+  status = forEachRecordPiece(firstRec, offset, words.size(),
+                              [&](int rec, int in, std::size_t done, std::size_t take) {
+    if (in == 0 && take == static_cast<std::size_t>(kRec))
+      return transfer(true, unit, rec, words.subspan(done, kRec));
+    work.assign(kRec, 0);
+    int st = transfer(false, unit, rec, work);
+    if (st == -3) st = 0;  // a record past the end reads as zeros
+    if (st == 0) {
+      std::copy_n(words.begin() + static_cast<std::ptrdiff_t>(done), take, work.begin() + in);
+      st = transfer(true, unit, rec, work);
     }
-    if (status != 0) return;
-    done += take;
-  }
+    return st;
+  });
 }
 
 void DSIFA1(int unit, int first, int n, int& status) {

@@ -13,10 +13,6 @@ namespace {
 
 constexpr int kPage = kJlnpag;
 
-bool isKeyKind(int k) {
-  return k == JIKEY || k == JIAKY || k == JIAK2 || k == JAKEY || k == JAAKY || k == JAAK2 ||
-         k == JCKEY;
-}
 bool isNativeDynamic(int k) { return k == JIARD || k == JAARD || k == JRARD || k == JDARD; }
 bool isFixedArray(int k) {
   return k == JIARF || k == JIAKY || k == JIAK2 || k == JAARF || k == JAAKY || k == JAAK2 ||
@@ -67,6 +63,65 @@ std::string storedName(int word) {
   std::string n(16, ' ');
   dsUnpackAt(n, word, 4);
   return n;
+}
+
+// The descriptions of tables or of fields, as the definition of one sees them.
+struct SlotTable {
+  std::string_view routine;   // routine named in the reports
+  int rangeCode;              // error of an id out of range
+  int offsetWord;             // block word holding the descriptions' offset
+  int width;                  // words per description
+  int usedItem;               // item that is non-zero in a slot in use
+  int nameItem;               // item holding the 16-character name
+  std::string_view nameText;  // what a changed name is reported as
+};
+constexpr SlotTable kTableSlots{"DSTAB", -31, cOFTAB, kWwtab, tICODE, tNMTAB, "NMTAB of IKTAB"};
+constexpr SlotTable kFieldSlots{"DSFLD", -55, cOFFLD, kWwfld, fKDFLD, fNMFLD, "NMFLD of IDFLD"};
+
+// Chooses the slot of a definition: the id given (or any id in a JPARAM
+// directory) must be in range 1..mx; id 0 takes the slot of the same name,
+// else the first free one, and is set to it. redefine tells that the slot
+// was in use. False when the definition stops (reported and counted; an
+// id out of range is reported only when the JPARAM check st found nothing).
+bool chooseSlot(const SlotTable& d, bool param, int st, int mx, const std::string& name, int& id,
+                bool& redefine) {
+  const auto word = [&](int k, int i) { return dsW(d.offsetWord) + d.width * k + i; };
+  const auto item = [&](int k, int i) { return dsW(word(k, i)); };
+  const auto nameOf = [&](int k) { return storedName(word(k, d.nameItem)); };
+  if (id != 0 || param) {
+    if (id < 1 || id > mx) {
+      if (st == 0) {
+        dsErr(d.rangeCode, d.routine, {id, mx});
+        countError();
+      }
+      return false;
+    }
+    if (item(id, d.usedItem) != 0) {
+      redefine = true;
+      if (nameOf(id) != name) {
+        dsErr(-54, d.routine, {0, 0, id}, d.nameText);
+        countError();
+      }
+    }
+    return true;
+  }
+  int k = 0;
+  for (int j = 1; j <= mx && k == 0; ++j) {
+    if (item(j, d.usedItem) != 0 && nameOf(j) == name) {
+      k = j;
+      redefine = true;
+    }
+  }
+  for (int j = 1; j <= mx && k == 0; ++j) {
+    if (item(j, d.usedItem) == 0) k = j;
+  }
+  if (k == 0) {
+    dsErr(d.rangeCode, d.routine, {mx + 1, mx});
+    countError();
+    return false;
+  }
+  id = k;
+  return true;
 }
 
 int nextGeneration(int iarec) {
@@ -130,40 +185,9 @@ void DSTAB(int& idtab, std::string_view nmtab, int inist, std::string_view text)
   }
   const int mxtab = dsHdr(dhMXTAB);
   const std::string name = name16(nmtab);
-  int t = idtab;
   bool redefine = false;
-  if (t != 0 || param) {
-    if (t < 1 || t > mxtab) {
-      if (st == 0) {
-        dsErr(-31, "DSTAB", {t, mxtab});
-        countError();
-      }
-      return;
-    }
-    if (dsTab(t, tICODE) != 0) {
-      redefine = true;
-      if (storedName(dsW(ds::cOFTAB) + kWwtab * t + tNMTAB) != name) {
-        dsErr(-54, "DSTAB", {0, 0, t}, "NMTAB of IKTAB");
-        countError();
-      }
-    }
-  } else {
-    for (int k = 1; k <= mxtab && t == 0; ++k) {
-      if (dsTab(k, tICODE) != 0 && storedName(dsW(ds::cOFTAB) + kWwtab * k + tNMTAB) == name) {
-        t = k;
-        redefine = true;
-      }
-    }
-    for (int k = 1; k <= mxtab && t == 0; ++k) {
-      if (dsTab(k, tICODE) == 0) t = k;
-    }
-    if (t == 0) {
-      dsErr(-31, "DSTAB", {mxtab + 1, mxtab});
-      countError();
-      return;
-    }
-    idtab = t;
-  }
+  if (!chooseSlot(kTableSlots, param, st, mxtab, name, idtab, redefine)) return;
+  const int t = idtab;
   // The table that was current until now gives its record size to SZMIN.
   const int prev = dsHdr(dhIDTBC);
   if (prev >= 1 && prev <= mxtab && dsTab(prev, tICODE) != 0) {
@@ -277,40 +301,9 @@ void DSFLD(int& idfld, std::string_view nmfld, int kdfld, int& iktab, int lblck,
   if (bad) return;
   const int mxfld = dsHdr(dhMXFLD);
   const std::string name = name16(nmfld);
-  int f = idfld;
   bool redefine = false;
-  if (f != 0 || param) {
-    if (f < 1 || f > mxfld) {
-      if (st == 0) {
-        dsErr(-55, "DSFLD", {f, mxfld});
-        countError();
-      }
-      return;
-    }
-    if (dsFld(f, fKDFLD) != 0) {
-      redefine = true;
-      if (storedName(dsW(ds::cOFFLD) + kWwfld * f + fNMFLD) != name) {
-        dsErr(-54, "DSFLD", {0, 0, f}, "NMFLD of IDFLD");
-        countError();
-      }
-    }
-  } else {
-    for (int j = 1; j <= mxfld && f == 0; ++j) {
-      if (dsFld(j, fKDFLD) != 0 && storedName(dsW(ds::cOFFLD) + kWwfld * j + fNMFLD) == name) {
-        f = j;
-        redefine = true;
-      }
-    }
-    for (int j = 1; j <= mxfld && f == 0; ++j) {
-      if (dsFld(j, fKDFLD) == 0) f = j;
-    }
-    if (f == 0) {
-      dsErr(-55, "DSFLD", {mxfld + 1, mxfld});
-      countError();
-      return;
-    }
-    idfld = f;
-  }
+  if (!chooseSlot(kFieldSlots, param, st, mxfld, name, idfld, redefine)) return;
+  const int f = idfld;
   if (dsTab(t, tIFFLD) == 0) dsTab(t, tIFFLD) = f;
   if (redefine) {
     const std::array<std::pair<const char*, std::pair<int, int>>, 4> same{{

@@ -27,23 +27,21 @@ void DSADAD(int idtab, int direction, int& iarec) {
 void DSRWLK(int idtab, int idfld, int keyarg, int direction, const DsWalkRoutine& routine,
             int& status) {
   (void)keyarg;
-  int phase = 1;
-  int tab = idtab;
-  int addr = JNOADR;
-  int st = 0;
-  routine(phase, tab, addr, st);
-  bool stopped = st == -1;
+  // One call of the routine with its own copies of the arguments; true
+  // when it asks to stop (-1).
+  const auto call = [&](int phase, int addr) {
+    int tab = idtab;
+    int st = 0;
+    routine(phase, tab, addr, st);
+    return st == -1;
+  };
+  bool stopped = call(1, JNOADR);
   if (!stopped) {
     if (idfld == JNONE) {
       int r = JNOADR;
       DSADAD(idtab, direction, r);
       while (r != JNOADR && !stopped) {
-        phase = 2;
-        tab = idtab;
-        addr = r;
-        st = 0;
-        routine(phase, tab, addr, st);
-        stopped = st == -1;
+        stopped = call(2, r);
         // The next record is fetched after the routine has returned.
         if (!stopped) DSADAD(idtab, direction, r);
       }
@@ -55,20 +53,11 @@ void DSRWLK(int idtab, int idfld, int keyarg, int direction, const DsWalkRoutine
         const int pos = down ? n - i : i + 1;
         int r = JNOADR;
         DSADIX(idtab, idfld, JNONE, pos, r);
-        phase = 2;
-        tab = idtab;
-        addr = r;
-        st = 0;
-        routine(phase, tab, addr, st);
-        stopped = st == -1;
+        stopped = call(2, r);
       }
     }
   }
-  phase = 3;
-  tab = idtab;
-  addr = JNOADR;
-  st = 0;
-  routine(phase, tab, addr, st);
+  call(3, JNOADR);
   status = stopped ? -1 : 0;
 }
 

@@ -186,6 +186,31 @@ int fieldStart(int word0, const Field& f) {
   return word0 + (dbl ? 2 * f.iofld : f.iofld);
 }
 
+// Where a field's values stand: its first word fs, the word of its first
+// value, and its number of values (fixed count, or the header's count for a
+// variable field, whose values start h2 elements of `step` words after fs).
+struct Placed {
+  int fs = 0;
+  int first = 0;
+  int count = 0;
+  bool variable = false;
+  VarHeader h;
+};
+
+Placed place(int word0, const Field& f, bool variable, int fixedCount, int step) {
+  Placed p;
+  p.fs = fieldStart(word0, f);
+  p.first = p.fs;
+  p.count = fixedCount;
+  p.variable = variable;
+  if (variable) {
+    p.h = readHeader(f.kind, p.fs);
+    p.count = p.h.count();
+    p.first = p.fs + step * p.h.h2;
+  }
+  return p;
+}
+
 // Key staging area (kept between calls so that no storage is taken per call).
 std::vector<int>& staging(int words) {
   static std::vector<int> area(ds::kMaxKeyWords);
@@ -254,16 +279,10 @@ template <typename T>
 int moveArray(bool put, int idtab, int iarec, int word0, const Field& f, std::span<T> arr,
               int ndim, int& nval) {
   constexpr int step = sizeof(T) / 4;  // words per element
-  const int fs = fieldStart(word0, f);
-  const bool variable = isVariableKind(f.kind);
-  VarHeader h;
-  int count = f.lafld;
-  int first = fs;
-  if (variable) {
-    h = readHeader(f.kind, fs);
-    count = h.count();
-    first = fs + step * h.h2;
-  }
+  const Placed p = place(word0, f, isVariableKind(f.kind), f.lafld, step);
+  const int fs = p.fs, first = p.first, count = p.count;
+  const bool variable = p.variable;
+  const VarHeader& h = p.h;
   const int room = static_cast<int>(std::min<std::size_t>(arr.size(), 0x7fffffff));
   if (!put) {
     const int n = std::min({ndim, count, room});
@@ -303,15 +322,9 @@ int moveArray(bool put, int idtab, int iarec, int word0, const Field& f, std::sp
 }
 
 int moveText(bool put, int idtab, int iarec, int word0, const Field& f, const DsxArg& a) {
-  const int fs = fieldStart(word0, f);
-  int d = f.lsfld;
-  int first = fs;
-  VarHeader h;
-  if (f.kind == JCVAV) {
-    h = readHeader(f.kind, fs);
-    d = h.count();
-    first = fs + h.h2;
-  }
+  const Placed p = place(word0, f, f.kind == JCVAV, f.lsfld, 1);
+  const int fs = p.fs, first = p.first, d = p.count;
+  const VarHeader& h = p.h;
   int& nchar = *a.nchar;
   if (!put) {
     const int nw = (d - 1) / 4 + 1;
@@ -348,16 +361,10 @@ int moveText(bool put, int idtab, int iarec, int word0, const Field& f, const Ds
 }
 
 int moveTextArray(bool put, int idtab, int word0, const Field& f, const DsxArg& a) {
-  const int fs = fieldStart(word0, f);
   const int w = (f.lsfld - 1) / 4 + 1;
-  int count = f.lafld;
-  int first = fs;
-  VarHeader h;
-  if (f.kind == JCAVF) {
-    h = readHeader(f.kind, fs);
-    count = h.count();
-    first = fs + h.h2;
-  }
+  const Placed p = place(word0, f, f.kind == JCAVF, f.lafld, 1);
+  const int fs = p.fs, first = p.first, count = p.count;
+  const VarHeader& h = p.h;
   const int room = a.carr.count();
   if (!put) {
     const int n = std::min({a.ndim, count, room});
@@ -527,608 +534,23 @@ void DSXVLN(int idtab, int iarec, int idfld, int& allocated, int& current) {
 }
 
 // ---- the entries ----
-
-void DSXI1(int jxxx, int idtab, int iarec, int idfld1, int& ival1) {
-  const DsxArg args[] = {argI(idfld1, ival1)};
-  dsxxxx(jxxx, idtab, iarec, 1, args);
-}
-
-void DSXI2(int jxxx, int idtab, int iarec, int idfld1, int& ival1, int idfld2, int& ival2) {
-  const DsxArg args[] = {argI(idfld1, ival1), argI(idfld2, ival2)};
-  dsxxxx(jxxx, idtab, iarec, 2, args);
-}
-
-void DSXI3(int jxxx, int idtab, int iarec, int idfld1, int& ival1, int idfld2, int& ival2,
-           int idfld3, int& ival3) {
-  const DsxArg args[] = {argI(idfld1, ival1), argI(idfld2, ival2), argI(idfld3, ival3)};
-  dsxxxx(jxxx, idtab, iarec, 3, args);
-}
-
-void DSXI4(int jxxx, int idtab, int iarec, int idfld1, int& ival1, int idfld2, int& ival2,
-           int idfld3, int& ival3, int idfld4, int& ival4) {
-  const DsxArg args[] = {argI(idfld1, ival1), argI(idfld2, ival2), argI(idfld3, ival3),
-                         argI(idfld4, ival4)};
-  dsxxxx(jxxx, idtab, iarec, 4, args);
-}
-
-void DSXI5(int jxxx, int idtab, int iarec, int idfld1, int& ival1, int idfld2, int& ival2,
-           int idfld3, int& ival3, int idfld4, int& ival4, int idfld5, int& ival5) {
-  const DsxArg args[] = {argI(idfld1, ival1), argI(idfld2, ival2), argI(idfld3, ival3),
-                         argI(idfld4, ival4), argI(idfld5, ival5)};
-  dsxxxx(jxxx, idtab, iarec, 5, args);
-}
-
-void DSXI6(int jxxx, int idtab, int iarec, int idfld1, int& ival1, int idfld2, int& ival2,
-           int idfld3, int& ival3, int idfld4, int& ival4, int idfld5, int& ival5,
-           int idfld6, int& ival6) {
-  const DsxArg args[] = {argI(idfld1, ival1), argI(idfld2, ival2), argI(idfld3, ival3),
-                         argI(idfld4, ival4), argI(idfld5, ival5), argI(idfld6, ival6)};
-  dsxxxx(jxxx, idtab, iarec, 6, args);
-}
-
-void DSXIA1(int jxxx, int idtab, int iarec,
-            int idfld1, std::span<int> iarr1, int ndim1, int& nval1) {
-  const DsxArg args[] = {argIA(idfld1, iarr1, ndim1, nval1)};
-  dsxxxx(jxxx, idtab, iarec, 7, args);
-}
-
-void DSXIA2(int jxxx, int idtab, int iarec,
-            int idfld1, std::span<int> iarr1, int ndim1, int& nval1,
-            int idfld2, std::span<int> iarr2, int ndim2, int& nval2) {
-  const DsxArg args[] = {argIA(idfld1, iarr1, ndim1, nval1),
-                         argIA(idfld2, iarr2, ndim2, nval2)};
-  dsxxxx(jxxx, idtab, iarec, 8, args);
-}
-
-void DSXIA3(int jxxx, int idtab, int iarec,
-            int idfld1, std::span<int> iarr1, int ndim1, int& nval1,
-            int idfld2, std::span<int> iarr2, int ndim2, int& nval2,
-            int idfld3, std::span<int> iarr3, int ndim3, int& nval3) {
-  const DsxArg args[] = {argIA(idfld1, iarr1, ndim1, nval1), argIA(idfld2, iarr2, ndim2, nval2),
-                         argIA(idfld3, iarr3, ndim3, nval3)};
-  dsxxxx(jxxx, idtab, iarec, 9, args);
-}
-
-void DSXIA4(int jxxx, int idtab, int iarec,
-            int idfld1, std::span<int> iarr1, int ndim1, int& nval1,
-            int idfld2, std::span<int> iarr2, int ndim2, int& nval2,
-            int idfld3, std::span<int> iarr3, int ndim3, int& nval3,
-            int idfld4, std::span<int> iarr4, int ndim4, int& nval4) {
-  const DsxArg args[] = {argIA(idfld1, iarr1, ndim1, nval1), argIA(idfld2, iarr2, ndim2, nval2),
-                         argIA(idfld3, iarr3, ndim3, nval3),
-                         argIA(idfld4, iarr4, ndim4, nval4)};
-  dsxxxx(jxxx, idtab, iarec, 10, args);
-}
-
-void DSXIA5(int jxxx, int idtab, int iarec,
-            int idfld1, std::span<int> iarr1, int ndim1, int& nval1,
-            int idfld2, std::span<int> iarr2, int ndim2, int& nval2,
-            int idfld3, std::span<int> iarr3, int ndim3, int& nval3,
-            int idfld4, std::span<int> iarr4, int ndim4, int& nval4,
-            int idfld5, std::span<int> iarr5, int ndim5, int& nval5) {
-  const DsxArg args[] = {argIA(idfld1, iarr1, ndim1, nval1), argIA(idfld2, iarr2, ndim2, nval2),
-                         argIA(idfld3, iarr3, ndim3, nval3), argIA(idfld4, iarr4, ndim4, nval4),
-                         argIA(idfld5, iarr5, ndim5, nval5)};
-  dsxxxx(jxxx, idtab, iarec, 11, args);
-}
-
-void DSXIA6(int jxxx, int idtab, int iarec,
-            int idfld1, std::span<int> iarr1, int ndim1, int& nval1,
-            int idfld2, std::span<int> iarr2, int ndim2, int& nval2,
-            int idfld3, std::span<int> iarr3, int ndim3, int& nval3,
-            int idfld4, std::span<int> iarr4, int ndim4, int& nval4,
-            int idfld5, std::span<int> iarr5, int ndim5, int& nval5,
-            int idfld6, std::span<int> iarr6, int ndim6, int& nval6) {
-  const DsxArg args[] = {argIA(idfld1, iarr1, ndim1, nval1), argIA(idfld2, iarr2, ndim2, nval2),
-                         argIA(idfld3, iarr3, ndim3, nval3), argIA(idfld4, iarr4, ndim4, nval4),
-                         argIA(idfld5, iarr5, ndim5, nval5),
-                         argIA(idfld6, iarr6, ndim6, nval6)};
-  dsxxxx(jxxx, idtab, iarec, 12, args);
-}
-
-void DSXR1(int jxxx, int idtab, int iarec, int idfld1, float& rval1) {
-  const DsxArg args[] = {argR(idfld1, rval1)};
-  dsxxxx(jxxx, idtab, iarec, 13, args);
-}
-
-void DSXR2(int jxxx, int idtab, int iarec, int idfld1, float& rval1, int idfld2, float& rval2) {
-  const DsxArg args[] = {argR(idfld1, rval1), argR(idfld2, rval2)};
-  dsxxxx(jxxx, idtab, iarec, 14, args);
-}
-
-void DSXR3(int jxxx, int idtab, int iarec, int idfld1, float& rval1, int idfld2, float& rval2,
-           int idfld3, float& rval3) {
-  const DsxArg args[] = {argR(idfld1, rval1), argR(idfld2, rval2), argR(idfld3, rval3)};
-  dsxxxx(jxxx, idtab, iarec, 15, args);
-}
-
-void DSXR4(int jxxx, int idtab, int iarec, int idfld1, float& rval1, int idfld2, float& rval2,
-           int idfld3, float& rval3, int idfld4, float& rval4) {
-  const DsxArg args[] = {argR(idfld1, rval1), argR(idfld2, rval2), argR(idfld3, rval3),
-                         argR(idfld4, rval4)};
-  dsxxxx(jxxx, idtab, iarec, 16, args);
-}
-
-void DSXR5(int jxxx, int idtab, int iarec, int idfld1, float& rval1, int idfld2, float& rval2,
-           int idfld3, float& rval3, int idfld4, float& rval4, int idfld5, float& rval5) {
-  const DsxArg args[] = {argR(idfld1, rval1), argR(idfld2, rval2), argR(idfld3, rval3),
-                         argR(idfld4, rval4), argR(idfld5, rval5)};
-  dsxxxx(jxxx, idtab, iarec, 17, args);
-}
-
-void DSXR6(int jxxx, int idtab, int iarec, int idfld1, float& rval1, int idfld2, float& rval2,
-           int idfld3, float& rval3, int idfld4, float& rval4, int idfld5, float& rval5,
-           int idfld6, float& rval6) {
-  const DsxArg args[] = {argR(idfld1, rval1), argR(idfld2, rval2), argR(idfld3, rval3),
-                         argR(idfld4, rval4), argR(idfld5, rval5), argR(idfld6, rval6)};
-  dsxxxx(jxxx, idtab, iarec, 18, args);
-}
-
-void DSXRA1(int jxxx, int idtab, int iarec,
-            int idfld1, std::span<float> rarr1, int ndim1, int& nval1) {
-  const DsxArg args[] = {argRA(idfld1, rarr1, ndim1, nval1)};
-  dsxxxx(jxxx, idtab, iarec, 19, args);
-}
-
-void DSXRA2(int jxxx, int idtab, int iarec,
-            int idfld1, std::span<float> rarr1, int ndim1, int& nval1,
-            int idfld2, std::span<float> rarr2, int ndim2, int& nval2) {
-  const DsxArg args[] = {argRA(idfld1, rarr1, ndim1, nval1),
-                         argRA(idfld2, rarr2, ndim2, nval2)};
-  dsxxxx(jxxx, idtab, iarec, 20, args);
-}
-
-void DSXRA3(int jxxx, int idtab, int iarec,
-            int idfld1, std::span<float> rarr1, int ndim1, int& nval1,
-            int idfld2, std::span<float> rarr2, int ndim2, int& nval2,
-            int idfld3, std::span<float> rarr3, int ndim3, int& nval3) {
-  const DsxArg args[] = {argRA(idfld1, rarr1, ndim1, nval1), argRA(idfld2, rarr2, ndim2, nval2),
-                         argRA(idfld3, rarr3, ndim3, nval3)};
-  dsxxxx(jxxx, idtab, iarec, 21, args);
-}
-
-void DSXRA4(int jxxx, int idtab, int iarec,
-            int idfld1, std::span<float> rarr1, int ndim1, int& nval1,
-            int idfld2, std::span<float> rarr2, int ndim2, int& nval2,
-            int idfld3, std::span<float> rarr3, int ndim3, int& nval3,
-            int idfld4, std::span<float> rarr4, int ndim4, int& nval4) {
-  const DsxArg args[] = {argRA(idfld1, rarr1, ndim1, nval1), argRA(idfld2, rarr2, ndim2, nval2),
-                         argRA(idfld3, rarr3, ndim3, nval3),
-                         argRA(idfld4, rarr4, ndim4, nval4)};
-  dsxxxx(jxxx, idtab, iarec, 22, args);
-}
-
-void DSXRA5(int jxxx, int idtab, int iarec,
-            int idfld1, std::span<float> rarr1, int ndim1, int& nval1,
-            int idfld2, std::span<float> rarr2, int ndim2, int& nval2,
-            int idfld3, std::span<float> rarr3, int ndim3, int& nval3,
-            int idfld4, std::span<float> rarr4, int ndim4, int& nval4,
-            int idfld5, std::span<float> rarr5, int ndim5, int& nval5) {
-  const DsxArg args[] = {argRA(idfld1, rarr1, ndim1, nval1), argRA(idfld2, rarr2, ndim2, nval2),
-                         argRA(idfld3, rarr3, ndim3, nval3), argRA(idfld4, rarr4, ndim4, nval4),
-                         argRA(idfld5, rarr5, ndim5, nval5)};
-  dsxxxx(jxxx, idtab, iarec, 23, args);
-}
-
-void DSXRA6(int jxxx, int idtab, int iarec,
-            int idfld1, std::span<float> rarr1, int ndim1, int& nval1,
-            int idfld2, std::span<float> rarr2, int ndim2, int& nval2,
-            int idfld3, std::span<float> rarr3, int ndim3, int& nval3,
-            int idfld4, std::span<float> rarr4, int ndim4, int& nval4,
-            int idfld5, std::span<float> rarr5, int ndim5, int& nval5,
-            int idfld6, std::span<float> rarr6, int ndim6, int& nval6) {
-  const DsxArg args[] = {argRA(idfld1, rarr1, ndim1, nval1), argRA(idfld2, rarr2, ndim2, nval2),
-                         argRA(idfld3, rarr3, ndim3, nval3), argRA(idfld4, rarr4, ndim4, nval4),
-                         argRA(idfld5, rarr5, ndim5, nval5),
-                         argRA(idfld6, rarr6, ndim6, nval6)};
-  dsxxxx(jxxx, idtab, iarec, 24, args);
-}
-
-void DSXC1(int jxxx, int idtab, int iarec, int idfld1, FText cval1, int& nchar1) {
-  const DsxArg args[] = {argC(idfld1, cval1, nchar1)};
-  dsxxxx(jxxx, idtab, iarec, 25, args);
-}
-
-void DSXC2(int jxxx, int idtab, int iarec, int idfld1, FText cval1, int& nchar1,
-           int idfld2, FText cval2, int& nchar2) {
-  const DsxArg args[] = {argC(idfld1, cval1, nchar1), argC(idfld2, cval2, nchar2)};
-  dsxxxx(jxxx, idtab, iarec, 26, args);
-}
-
-void DSXC3(int jxxx, int idtab, int iarec, int idfld1, FText cval1, int& nchar1,
-           int idfld2, FText cval2, int& nchar2, int idfld3, FText cval3, int& nchar3) {
-  const DsxArg args[] = {argC(idfld1, cval1, nchar1), argC(idfld2, cval2, nchar2),
-                         argC(idfld3, cval3, nchar3)};
-  dsxxxx(jxxx, idtab, iarec, 27, args);
-}
-
-void DSXC4(int jxxx, int idtab, int iarec, int idfld1, FText cval1, int& nchar1,
-           int idfld2, FText cval2, int& nchar2, int idfld3, FText cval3, int& nchar3,
-           int idfld4, FText cval4, int& nchar4) {
-  const DsxArg args[] = {argC(idfld1, cval1, nchar1), argC(idfld2, cval2, nchar2),
-                         argC(idfld3, cval3, nchar3), argC(idfld4, cval4, nchar4)};
-  dsxxxx(jxxx, idtab, iarec, 28, args);
-}
-
-void DSXC5(int jxxx, int idtab, int iarec, int idfld1, FText cval1, int& nchar1,
-           int idfld2, FText cval2, int& nchar2, int idfld3, FText cval3, int& nchar3,
-           int idfld4, FText cval4, int& nchar4, int idfld5, FText cval5, int& nchar5) {
-  const DsxArg args[] = {argC(idfld1, cval1, nchar1), argC(idfld2, cval2, nchar2),
-                         argC(idfld3, cval3, nchar3), argC(idfld4, cval4, nchar4),
-                         argC(idfld5, cval5, nchar5)};
-  dsxxxx(jxxx, idtab, iarec, 29, args);
-}
-
-void DSXC6(int jxxx, int idtab, int iarec, int idfld1, FText cval1, int& nchar1,
-           int idfld2, FText cval2, int& nchar2, int idfld3, FText cval3, int& nchar3,
-           int idfld4, FText cval4, int& nchar4, int idfld5, FText cval5, int& nchar5,
-           int idfld6, FText cval6, int& nchar6) {
-  const DsxArg args[] = {argC(idfld1, cval1, nchar1), argC(idfld2, cval2, nchar2),
-                         argC(idfld3, cval3, nchar3), argC(idfld4, cval4, nchar4),
-                         argC(idfld5, cval5, nchar5), argC(idfld6, cval6, nchar6)};
-  dsxxxx(jxxx, idtab, iarec, 30, args);
-}
-
-void DSXCA1(int jxxx, int idtab, int iarec,
-            int idfld1, TextArray carr1, int ndim1, int& nval1, int& nchar1) {
-  const DsxArg args[] = {argCA(idfld1, carr1, ndim1, nval1, nchar1)};
-  dsxxxx(jxxx, idtab, iarec, 31, args);
-}
-
-void DSXCA2(int jxxx, int idtab, int iarec,
-            int idfld1, TextArray carr1, int ndim1, int& nval1, int& nchar1,
-            int idfld2, TextArray carr2, int ndim2, int& nval2, int& nchar2) {
-  const DsxArg args[] = {argCA(idfld1, carr1, ndim1, nval1, nchar1),
-                         argCA(idfld2, carr2, ndim2, nval2, nchar2)};
-  dsxxxx(jxxx, idtab, iarec, 32, args);
-}
-
-void DSXCA3(int jxxx, int idtab, int iarec,
-            int idfld1, TextArray carr1, int ndim1, int& nval1, int& nchar1,
-            int idfld2, TextArray carr2, int ndim2, int& nval2, int& nchar2,
-            int idfld3, TextArray carr3, int ndim3, int& nval3, int& nchar3) {
-  const DsxArg args[] = {argCA(idfld1, carr1, ndim1, nval1, nchar1),
-                         argCA(idfld2, carr2, ndim2, nval2, nchar2),
-                         argCA(idfld3, carr3, ndim3, nval3, nchar3)};
-  dsxxxx(jxxx, idtab, iarec, 33, args);
-}
-
-void DSXCA4(int jxxx, int idtab, int iarec,
-            int idfld1, TextArray carr1, int ndim1, int& nval1, int& nchar1,
-            int idfld2, TextArray carr2, int ndim2, int& nval2, int& nchar2,
-            int idfld3, TextArray carr3, int ndim3, int& nval3, int& nchar3,
-            int idfld4, TextArray carr4, int ndim4, int& nval4, int& nchar4) {
-  const DsxArg args[] = {argCA(idfld1, carr1, ndim1, nval1, nchar1),
-                         argCA(idfld2, carr2, ndim2, nval2, nchar2),
-                         argCA(idfld3, carr3, ndim3, nval3, nchar3),
-                         argCA(idfld4, carr4, ndim4, nval4, nchar4)};
-  dsxxxx(jxxx, idtab, iarec, 34, args);
-}
-
-void DSXCA5(int jxxx, int idtab, int iarec,
-            int idfld1, TextArray carr1, int ndim1, int& nval1, int& nchar1,
-            int idfld2, TextArray carr2, int ndim2, int& nval2, int& nchar2,
-            int idfld3, TextArray carr3, int ndim3, int& nval3, int& nchar3,
-            int idfld4, TextArray carr4, int ndim4, int& nval4, int& nchar4,
-            int idfld5, TextArray carr5, int ndim5, int& nval5, int& nchar5) {
-  const DsxArg args[] = {argCA(idfld1, carr1, ndim1, nval1, nchar1),
-                         argCA(idfld2, carr2, ndim2, nval2, nchar2),
-                         argCA(idfld3, carr3, ndim3, nval3, nchar3),
-                         argCA(idfld4, carr4, ndim4, nval4, nchar4),
-                         argCA(idfld5, carr5, ndim5, nval5, nchar5)};
-  dsxxxx(jxxx, idtab, iarec, 35, args);
-}
-
-void DSXCA6(int jxxx, int idtab, int iarec,
-            int idfld1, TextArray carr1, int ndim1, int& nval1, int& nchar1,
-            int idfld2, TextArray carr2, int ndim2, int& nval2, int& nchar2,
-            int idfld3, TextArray carr3, int ndim3, int& nval3, int& nchar3,
-            int idfld4, TextArray carr4, int ndim4, int& nval4, int& nchar4,
-            int idfld5, TextArray carr5, int ndim5, int& nval5, int& nchar5,
-            int idfld6, TextArray carr6, int ndim6, int& nval6, int& nchar6) {
-  const DsxArg args[] = {argCA(idfld1, carr1, ndim1, nval1, nchar1),
-                         argCA(idfld2, carr2, ndim2, nval2, nchar2),
-                         argCA(idfld3, carr3, ndim3, nval3, nchar3),
-                         argCA(idfld4, carr4, ndim4, nval4, nchar4),
-                         argCA(idfld5, carr5, ndim5, nval5, nchar5),
-                         argCA(idfld6, carr6, ndim6, nval6, nchar6)};
-  dsxxxx(jxxx, idtab, iarec, 36, args);
-}
-
-void DSXD1(int jxxx, int idtab, int iarec, int idfld1, double& dval1) {
-  const DsxArg args[] = {argD(idfld1, dval1)};
-  dsxxxx(jxxx, idtab, iarec, 37, args);
-}
-
-void DSXD2(int jxxx, int idtab, int iarec, int idfld1, double& dval1, int idfld2, double& dval2) {
-  const DsxArg args[] = {argD(idfld1, dval1), argD(idfld2, dval2)};
-  dsxxxx(jxxx, idtab, iarec, 38, args);
-}
-
-void DSXD3(int jxxx, int idtab, int iarec, int idfld1, double& dval1, int idfld2, double& dval2,
-           int idfld3, double& dval3) {
-  const DsxArg args[] = {argD(idfld1, dval1), argD(idfld2, dval2), argD(idfld3, dval3)};
-  dsxxxx(jxxx, idtab, iarec, 39, args);
-}
-
-void DSXD4(int jxxx, int idtab, int iarec, int idfld1, double& dval1, int idfld2, double& dval2,
-           int idfld3, double& dval3, int idfld4, double& dval4) {
-  const DsxArg args[] = {argD(idfld1, dval1), argD(idfld2, dval2), argD(idfld3, dval3),
-                         argD(idfld4, dval4)};
-  dsxxxx(jxxx, idtab, iarec, 40, args);
-}
-
-void DSXD5(int jxxx, int idtab, int iarec, int idfld1, double& dval1, int idfld2, double& dval2,
-           int idfld3, double& dval3, int idfld4, double& dval4, int idfld5, double& dval5) {
-  const DsxArg args[] = {argD(idfld1, dval1), argD(idfld2, dval2), argD(idfld3, dval3),
-                         argD(idfld4, dval4), argD(idfld5, dval5)};
-  dsxxxx(jxxx, idtab, iarec, 41, args);
-}
-
-void DSXD6(int jxxx, int idtab, int iarec, int idfld1, double& dval1, int idfld2, double& dval2,
-           int idfld3, double& dval3, int idfld4, double& dval4, int idfld5, double& dval5,
-           int idfld6, double& dval6) {
-  const DsxArg args[] = {argD(idfld1, dval1), argD(idfld2, dval2), argD(idfld3, dval3),
-                         argD(idfld4, dval4), argD(idfld5, dval5), argD(idfld6, dval6)};
-  dsxxxx(jxxx, idtab, iarec, 42, args);
-}
-
-void DSXDA1(int jxxx, int idtab, int iarec,
-            int idfld1, std::span<double> darr1, int ndim1, int& nval1) {
-  const DsxArg args[] = {argDA(idfld1, darr1, ndim1, nval1)};
-  dsxxxx(jxxx, idtab, iarec, 43, args);
-}
-
-void DSXDA2(int jxxx, int idtab, int iarec,
-            int idfld1, std::span<double> darr1, int ndim1, int& nval1,
-            int idfld2, std::span<double> darr2, int ndim2, int& nval2) {
-  const DsxArg args[] = {argDA(idfld1, darr1, ndim1, nval1),
-                         argDA(idfld2, darr2, ndim2, nval2)};
-  dsxxxx(jxxx, idtab, iarec, 44, args);
-}
-
-void DSXDA3(int jxxx, int idtab, int iarec,
-            int idfld1, std::span<double> darr1, int ndim1, int& nval1,
-            int idfld2, std::span<double> darr2, int ndim2, int& nval2,
-            int idfld3, std::span<double> darr3, int ndim3, int& nval3) {
-  const DsxArg args[] = {argDA(idfld1, darr1, ndim1, nval1), argDA(idfld2, darr2, ndim2, nval2),
-                         argDA(idfld3, darr3, ndim3, nval3)};
-  dsxxxx(jxxx, idtab, iarec, 45, args);
-}
-
-void DSXDA4(int jxxx, int idtab, int iarec,
-            int idfld1, std::span<double> darr1, int ndim1, int& nval1,
-            int idfld2, std::span<double> darr2, int ndim2, int& nval2,
-            int idfld3, std::span<double> darr3, int ndim3, int& nval3,
-            int idfld4, std::span<double> darr4, int ndim4, int& nval4) {
-  const DsxArg args[] = {argDA(idfld1, darr1, ndim1, nval1), argDA(idfld2, darr2, ndim2, nval2),
-                         argDA(idfld3, darr3, ndim3, nval3),
-                         argDA(idfld4, darr4, ndim4, nval4)};
-  dsxxxx(jxxx, idtab, iarec, 46, args);
-}
-
-void DSXDA5(int jxxx, int idtab, int iarec,
-            int idfld1, std::span<double> darr1, int ndim1, int& nval1,
-            int idfld2, std::span<double> darr2, int ndim2, int& nval2,
-            int idfld3, std::span<double> darr3, int ndim3, int& nval3,
-            int idfld4, std::span<double> darr4, int ndim4, int& nval4,
-            int idfld5, std::span<double> darr5, int ndim5, int& nval5) {
-  const DsxArg args[] = {argDA(idfld1, darr1, ndim1, nval1), argDA(idfld2, darr2, ndim2, nval2),
-                         argDA(idfld3, darr3, ndim3, nval3), argDA(idfld4, darr4, ndim4, nval4),
-                         argDA(idfld5, darr5, ndim5, nval5)};
-  dsxxxx(jxxx, idtab, iarec, 47, args);
-}
-
-void DSXDA6(int jxxx, int idtab, int iarec,
-            int idfld1, std::span<double> darr1, int ndim1, int& nval1,
-            int idfld2, std::span<double> darr2, int ndim2, int& nval2,
-            int idfld3, std::span<double> darr3, int ndim3, int& nval3,
-            int idfld4, std::span<double> darr4, int ndim4, int& nval4,
-            int idfld5, std::span<double> darr5, int ndim5, int& nval5,
-            int idfld6, std::span<double> darr6, int ndim6, int& nval6) {
-  const DsxArg args[] = {argDA(idfld1, darr1, ndim1, nval1), argDA(idfld2, darr2, ndim2, nval2),
-                         argDA(idfld3, darr3, ndim3, nval3), argDA(idfld4, darr4, ndim4, nval4),
-                         argDA(idfld5, darr5, ndim5, nval5),
-                         argDA(idfld6, darr6, ndim6, nval6)};
-  dsxxxx(jxxx, idtab, iarec, 48, args);
-}
-
-void DSXM49(int jxxx, int idtab, int iarec, int idfld1, int& ival1, int idfld2, int& ival2,
-            int idfld3, int& ival3, int idfld4, std::span<int> iarr4, int ndim4, int& nval4) {
-  const DsxArg args[] = {argI(idfld1, ival1), argI(idfld2, ival2), argI(idfld3, ival3),
-                         argIA(idfld4, iarr4, ndim4, nval4)};
-  dsxxxx(jxxx, idtab, iarec, 49, args);
-}
-
-void DSXM50(int jxxx, int idtab, int iarec, int idfld1, int& ival1, int idfld2, int& ival2,
-            int idfld3, int& ival3, int idfld4, float& rval4, int idfld5, float& rval5,
-            int idfld6, float& rval6) {
-  const DsxArg args[] = {argI(idfld1, ival1), argI(idfld2, ival2), argI(idfld3, ival3),
-                         argR(idfld4, rval4), argR(idfld5, rval5), argR(idfld6, rval6)};
-  dsxxxx(jxxx, idtab, iarec, 50, args);
-}
-
-void DSXM51(int jxxx, int idtab, int iarec, int idfld1, int& ival1, int idfld2, int& ival2,
-            int idfld3, int& ival3, int idfld4, std::span<float> rarr4, int ndim4, int& nval4) {
-  const DsxArg args[] = {argI(idfld1, ival1), argI(idfld2, ival2), argI(idfld3, ival3),
-                         argRA(idfld4, rarr4, ndim4, nval4)};
-  dsxxxx(jxxx, idtab, iarec, 51, args);
-}
-
-void DSXM52(int jxxx, int idtab, int iarec, int idfld1, int& ival1, int idfld2, int& ival2,
-            int idfld3, int& ival3, int idfld4, FText cval4, int& nchar4,
-            int idfld5, FText cval5, int& nchar5) {
-  const DsxArg args[] = {argI(idfld1, ival1), argI(idfld2, ival2), argI(idfld3, ival3),
-                         argC(idfld4, cval4, nchar4), argC(idfld5, cval5, nchar5)};
-  dsxxxx(jxxx, idtab, iarec, 52, args);
-}
-
-void DSXM53(int jxxx, int idtab, int iarec,
-            int idfld1, std::span<int> iarr1, int ndim1, int& nval1, int idfld2, float& rval2,
-            int idfld3, float& rval3, int idfld4, float& rval4) {
-  const DsxArg args[] = {argIA(idfld1, iarr1, ndim1, nval1), argR(idfld2, rval2),
-                         argR(idfld3, rval3), argR(idfld4, rval4)};
-  dsxxxx(jxxx, idtab, iarec, 53, args);
-}
-
-void DSXM54(int jxxx, int idtab, int iarec,
-            int idfld1, std::span<int> iarr1, int ndim1, int& nval1,
-            int idfld2, std::span<float> rarr2, int ndim2, int& nval2) {
-  const DsxArg args[] = {argIA(idfld1, iarr1, ndim1, nval1),
-                         argRA(idfld2, rarr2, ndim2, nval2)};
-  dsxxxx(jxxx, idtab, iarec, 54, args);
-}
-
-void DSXM55(int jxxx, int idtab, int iarec,
-            int idfld1, std::span<int> iarr1, int ndim1, int& nval1,
-            int idfld2, FText cval2, int& nchar2, int idfld3, FText cval3, int& nchar3) {
-  const DsxArg args[] = {argIA(idfld1, iarr1, ndim1, nval1), argC(idfld2, cval2, nchar2),
-                         argC(idfld3, cval3, nchar3)};
-  dsxxxx(jxxx, idtab, iarec, 55, args);
-}
-
-void DSXM56(int jxxx, int idtab, int iarec, int idfld1, float& rval1, int idfld2, float& rval2,
-            int idfld3, float& rval3, int idfld4, std::span<float> rarr4, int ndim4, int& nval4) {
-  const DsxArg args[] = {argR(idfld1, rval1), argR(idfld2, rval2), argR(idfld3, rval3),
-                         argRA(idfld4, rarr4, ndim4, nval4)};
-  dsxxxx(jxxx, idtab, iarec, 56, args);
-}
-
-void DSXM57(int jxxx, int idtab, int iarec, int idfld1, float& rval1, int idfld2, float& rval2,
-            int idfld3, float& rval3, int idfld4, FText cval4, int& nchar4,
-            int idfld5, FText cval5, int& nchar5) {
-  const DsxArg args[] = {argR(idfld1, rval1), argR(idfld2, rval2), argR(idfld3, rval3),
-                         argC(idfld4, cval4, nchar4), argC(idfld5, cval5, nchar5)};
-  dsxxxx(jxxx, idtab, iarec, 57, args);
-}
-
-void DSXM58(int jxxx, int idtab, int iarec,
-            int idfld1, std::span<float> rarr1, int ndim1, int& nval1,
-            int idfld2, FText cval2, int& nchar2, int idfld3, FText cval3, int& nchar3) {
-  const DsxArg args[] = {argRA(idfld1, rarr1, ndim1, nval1), argC(idfld2, cval2, nchar2),
-                         argC(idfld3, cval3, nchar3)};
-  dsxxxx(jxxx, idtab, iarec, 58, args);
-}
-
-void DSXM59(int jxxx, int idtab, int iarec, int idfld1, int& ival1, int idfld2, int& ival2,
-            int idfld3, std::span<int> iarr3, int ndim3, int& nval3, int idfld4, float& rval4) {
-  const DsxArg args[] = {argI(idfld1, ival1), argI(idfld2, ival2),
-                         argIA(idfld3, iarr3, ndim3, nval3), argR(idfld4, rval4)};
-  dsxxxx(jxxx, idtab, iarec, 59, args);
-}
-
-void DSXM60(int jxxx, int idtab, int iarec, int idfld1, int& ival1, int idfld2, int& ival2,
-            int idfld3, std::span<int> iarr3, int ndim3, int& nval3,
-            int idfld4, std::span<float> rarr4, int ndim4, int& nval4) {
-  const DsxArg args[] = {argI(idfld1, ival1), argI(idfld2, ival2),
-                         argIA(idfld3, iarr3, ndim3, nval3),
-                         argRA(idfld4, rarr4, ndim4, nval4)};
-  dsxxxx(jxxx, idtab, iarec, 60, args);
-}
-
-void DSXM61(int jxxx, int idtab, int iarec, int idfld1, int& ival1, int idfld2, int& ival2,
-            int idfld3, std::span<int> iarr3, int ndim3, int& nval3,
-            int idfld4, FText cval4, int& nchar4) {
-  const DsxArg args[] = {argI(idfld1, ival1), argI(idfld2, ival2),
-                         argIA(idfld3, iarr3, ndim3, nval3), argC(idfld4, cval4, nchar4)};
-  dsxxxx(jxxx, idtab, iarec, 61, args);
-}
-
-void DSXM62(int jxxx, int idtab, int iarec, int idfld1, int& ival1, int idfld2, int& ival2,
-            int idfld3, float& rval3, int idfld4, std::span<float> rarr4, int ndim4, int& nval4) {
-  const DsxArg args[] = {argI(idfld1, ival1), argI(idfld2, ival2), argR(idfld3, rval3),
-                         argRA(idfld4, rarr4, ndim4, nval4)};
-  dsxxxx(jxxx, idtab, iarec, 62, args);
-}
-
-void DSXM63(int jxxx, int idtab, int iarec, int idfld1, int& ival1, int idfld2, int& ival2,
-            int idfld3, float& rval3, int idfld4, FText cval4, int& nchar4) {
-  const DsxArg args[] = {argI(idfld1, ival1), argI(idfld2, ival2), argR(idfld3, rval3),
-                         argC(idfld4, cval4, nchar4)};
-  dsxxxx(jxxx, idtab, iarec, 63, args);
-}
-
-void DSXM64(int jxxx, int idtab, int iarec, int idfld1, int& ival1, int idfld2, int& ival2,
-            int idfld3, std::span<float> rarr3, int ndim3, int& nval3,
-            int idfld4, FText cval4, int& nchar4) {
-  const DsxArg args[] = {argI(idfld1, ival1), argI(idfld2, ival2),
-                         argRA(idfld3, rarr3, ndim3, nval3), argC(idfld4, cval4, nchar4)};
-  dsxxxx(jxxx, idtab, iarec, 64, args);
-}
-
-void DSXM65(int jxxx, int idtab, int iarec,
-            int idfld1, std::span<int> iarr1, int ndim1, int& nval1, int idfld2, float& rval2,
-            int idfld3, std::span<float> rarr3, int ndim3, int& nval3) {
-  const DsxArg args[] = {argIA(idfld1, iarr1, ndim1, nval1), argR(idfld2, rval2),
-                         argRA(idfld3, rarr3, ndim3, nval3)};
-  dsxxxx(jxxx, idtab, iarec, 65, args);
-}
-
-void DSXM66(int jxxx, int idtab, int iarec,
-            int idfld1, std::span<int> iarr1, int ndim1, int& nval1, int idfld2, float& rval2,
-            int idfld3, FText cval3, int& nchar3) {
-  const DsxArg args[] = {argIA(idfld1, iarr1, ndim1, nval1), argR(idfld2, rval2),
-                         argC(idfld3, cval3, nchar3)};
-  dsxxxx(jxxx, idtab, iarec, 66, args);
-}
-
-void DSXM67(int jxxx, int idtab, int iarec,
-            int idfld1, std::span<int> iarr1, int ndim1, int& nval1,
-            int idfld2, std::span<float> rarr2, int ndim2, int& nval2,
-            int idfld3, FText cval3, int& nchar3) {
-  const DsxArg args[] = {argIA(idfld1, iarr1, ndim1, nval1), argRA(idfld2, rarr2, ndim2, nval2),
-                         argC(idfld3, cval3, nchar3)};
-  dsxxxx(jxxx, idtab, iarec, 67, args);
-}
-
-void DSXM68(int jxxx, int idtab, int iarec, int idfld1, float& rval1,
-            int idfld2, std::span<float> rarr2, int ndim2, int& nval2,
-            int idfld3, FText cval3, int& nchar3) {
-  const DsxArg args[] = {argR(idfld1, rval1), argRA(idfld2, rarr2, ndim2, nval2),
-                         argC(idfld3, cval3, nchar3)};
-  dsxxxx(jxxx, idtab, iarec, 68, args);
-}
-
-void DSXM69(int jxxx, int idtab, int iarec, int idfld1, int& ival1,
-            int idfld2, std::span<int> iarr2, int ndim2, int& nval2, int idfld3, float& rval3,
-            int idfld4, std::span<float> rarr4, int ndim4, int& nval4) {
-  const DsxArg args[] = {argI(idfld1, ival1), argIA(idfld2, iarr2, ndim2, nval2),
-                         argR(idfld3, rval3), argRA(idfld4, rarr4, ndim4, nval4)};
-  dsxxxx(jxxx, idtab, iarec, 69, args);
-}
-
-void DSXM70(int jxxx, int idtab, int iarec, int idfld1, int& ival1,
-            int idfld2, std::span<int> iarr2, int ndim2, int& nval2, int idfld3, float& rval3,
-            int idfld4, FText cval4, int& nchar4) {
-  const DsxArg args[] = {argI(idfld1, ival1), argIA(idfld2, iarr2, ndim2, nval2),
-                         argR(idfld3, rval3), argC(idfld4, cval4, nchar4)};
-  dsxxxx(jxxx, idtab, iarec, 70, args);
-}
-
-void DSXM71(int jxxx, int idtab, int iarec, int idfld1, int& ival1,
-            int idfld2, std::span<int> iarr2, int ndim2, int& nval2,
-            int idfld3, std::span<float> rarr3, int ndim3, int& nval3,
-            int idfld4, FText cval4, int& nchar4) {
-  const DsxArg args[] = {argI(idfld1, ival1), argIA(idfld2, iarr2, ndim2, nval2),
-                         argRA(idfld3, rarr3, ndim3, nval3), argC(idfld4, cval4, nchar4)};
-  dsxxxx(jxxx, idtab, iarec, 71, args);
-}
-
-void DSXM72(int jxxx, int idtab, int iarec, int idfld1, int& ival1, int idfld2, float& rval2,
-            int idfld3, std::span<float> rarr3, int ndim3, int& nval3,
-            int idfld4, FText cval4, int& nchar4) {
-  const DsxArg args[] = {argI(idfld1, ival1), argR(idfld2, rval2),
-                         argRA(idfld3, rarr3, ndim3, nval3), argC(idfld4, cval4, nchar4)};
-  dsxxxx(jxxx, idtab, iarec, 72, args);
-}
-
-void DSXM73(int jxxx, int idtab, int iarec,
-            int idfld1, std::span<int> iarr1, int ndim1, int& nval1, int idfld2, float& rval2,
-            int idfld3, std::span<float> rarr3, int ndim3, int& nval3,
-            int idfld4, FText cval4, int& nchar4) {
-  const DsxArg args[] = {argIA(idfld1, iarr1, ndim1, nval1), argR(idfld2, rval2),
-                         argRA(idfld3, rarr3, ndim3, nval3), argC(idfld4, cval4, nchar4)};
-  dsxxxx(jxxx, idtab, iarec, 73, args);
-}
+// Each hands its field positions to the common routine with its entry number.
+
+#define WR_DSX_ARG_I(n) argI(idfld##n, ival##n)
+#define WR_DSX_ARG_IA(n) argIA(idfld##n, iarr##n, ndim##n, nval##n)
+#define WR_DSX_ARG_R(n) argR(idfld##n, rval##n)
+#define WR_DSX_ARG_RA(n) argRA(idfld##n, rarr##n, ndim##n, nval##n)
+#define WR_DSX_ARG_D(n) argD(idfld##n, dval##n)
+#define WR_DSX_ARG_DA(n) argDA(idfld##n, darr##n, ndim##n, nval##n)
+#define WR_DSX_ARG_C(n) argC(idfld##n, cval##n, nchar##n)
+#define WR_DSX_ARG_CA(n) argCA(idfld##n, carr##n, ndim##n, nval##n, nchar##n)
+#define WR_DSX_ARG(cls, n) WR_DSX_ARG_##cls(n)
+#define WR_DSX_DEFINE(name, entry, ...)                                 \
+  WR_DSX_SIGNATURE(name, __VA_ARGS__) {                                 \
+    const DsxArg args[] = {WR_DSX_EACH(WR_DSX_ARG, __VA_ARGS__)};       \
+    dsxxxx(jxxx, idtab, iarec, entry, args);                            \
+  }
+WR_DSX_ENTRIES(WR_DSX_DEFINE)
+#undef WR_DSX_DEFINE
 
 }  // namespace wr

@@ -83,308 +83,117 @@ class TextArray {
   bool strings_ = false;
 };
 
-// ---- the 73 entries (entry number: classes of its field positions) ----
-// 1: I
-void DSXI1(int jxxx, int idtab, int iarec, int idfld1, int& ival1);
-// 2: I I
-void DSXI2(int jxxx, int idtab, int iarec, int idfld1, int& ival1, int idfld2, int& ival2);
-// 3: I I I
-void DSXI3(int jxxx, int idtab, int iarec, int idfld1, int& ival1, int idfld2, int& ival2,
-           int idfld3, int& ival3);
-// 4: I I I I
-void DSXI4(int jxxx, int idtab, int iarec, int idfld1, int& ival1, int idfld2, int& ival2,
-           int idfld3, int& ival3, int idfld4, int& ival4);
-// 5: I I I I I
-void DSXI5(int jxxx, int idtab, int iarec, int idfld1, int& ival1, int idfld2, int& ival2,
-           int idfld3, int& ival3, int idfld4, int& ival4, int idfld5, int& ival5);
-// 6: I I I I I I
-void DSXI6(int jxxx, int idtab, int iarec, int idfld1, int& ival1, int idfld2, int& ival2,
-           int idfld3, int& ival3, int idfld4, int& ival4, int idfld5, int& ival5,
-           int idfld6, int& ival6);
-// 7: IA
-void DSXIA1(int jxxx, int idtab, int iarec,
-            int idfld1, std::span<int> iarr1, int ndim1, int& nval1);
-// 8: IA IA
-void DSXIA2(int jxxx, int idtab, int iarec,
-            int idfld1, std::span<int> iarr1, int ndim1, int& nval1,
-            int idfld2, std::span<int> iarr2, int ndim2, int& nval2);
-// 9: IA IA IA
-void DSXIA3(int jxxx, int idtab, int iarec,
-            int idfld1, std::span<int> iarr1, int ndim1, int& nval1,
-            int idfld2, std::span<int> iarr2, int ndim2, int& nval2,
-            int idfld3, std::span<int> iarr3, int ndim3, int& nval3);
-// 10: IA IA IA IA
-void DSXIA4(int jxxx, int idtab, int iarec,
-            int idfld1, std::span<int> iarr1, int ndim1, int& nval1,
-            int idfld2, std::span<int> iarr2, int ndim2, int& nval2,
-            int idfld3, std::span<int> iarr3, int ndim3, int& nval3,
-            int idfld4, std::span<int> iarr4, int ndim4, int& nval4);
-// 11: IA IA IA IA IA
-void DSXIA5(int jxxx, int idtab, int iarec,
-            int idfld1, std::span<int> iarr1, int ndim1, int& nval1,
-            int idfld2, std::span<int> iarr2, int ndim2, int& nval2,
-            int idfld3, std::span<int> iarr3, int ndim3, int& nval3,
-            int idfld4, std::span<int> iarr4, int ndim4, int& nval4,
-            int idfld5, std::span<int> iarr5, int ndim5, int& nval5);
-// 12: IA IA IA IA IA IA
-void DSXIA6(int jxxx, int idtab, int iarec,
-            int idfld1, std::span<int> iarr1, int ndim1, int& nval1,
-            int idfld2, std::span<int> iarr2, int ndim2, int& nval2,
-            int idfld3, std::span<int> iarr3, int ndim3, int& nval3,
-            int idfld4, std::span<int> iarr4, int ndim4, int& nval4,
-            int idfld5, std::span<int> iarr5, int ndim5, int& nval5,
-            int idfld6, std::span<int> iarr6, int ndim6, int& nval6);
-// 13: R
-void DSXR1(int jxxx, int idtab, int iarec, int idfld1, float& rval1);
-// 14: R R
-void DSXR2(int jxxx, int idtab, int iarec, int idfld1, float& rval1, int idfld2, float& rval2);
-// 15: R R R
-void DSXR3(int jxxx, int idtab, int iarec, int idfld1, float& rval1, int idfld2, float& rval2,
-           int idfld3, float& rval3);
-// 16: R R R R
-void DSXR4(int jxxx, int idtab, int iarec, int idfld1, float& rval1, int idfld2, float& rval2,
-           int idfld3, float& rval3, int idfld4, float& rval4);
-// 17: R R R R R
-void DSXR5(int jxxx, int idtab, int iarec, int idfld1, float& rval1, int idfld2, float& rval2,
-           int idfld3, float& rval3, int idfld4, float& rval4, int idfld5, float& rval5);
-// 18: R R R R R R
-void DSXR6(int jxxx, int idtab, int iarec, int idfld1, float& rval1, int idfld2, float& rval2,
-           int idfld3, float& rval3, int idfld4, float& rval4, int idfld5, float& rval5,
-           int idfld6, float& rval6);
-// 19: RA
-void DSXRA1(int jxxx, int idtab, int iarec,
-            int idfld1, std::span<float> rarr1, int ndim1, int& nval1);
-// 20: RA RA
-void DSXRA2(int jxxx, int idtab, int iarec,
-            int idfld1, std::span<float> rarr1, int ndim1, int& nval1,
-            int idfld2, std::span<float> rarr2, int ndim2, int& nval2);
-// 21: RA RA RA
-void DSXRA3(int jxxx, int idtab, int iarec,
-            int idfld1, std::span<float> rarr1, int ndim1, int& nval1,
-            int idfld2, std::span<float> rarr2, int ndim2, int& nval2,
-            int idfld3, std::span<float> rarr3, int ndim3, int& nval3);
-// 22: RA RA RA RA
-void DSXRA4(int jxxx, int idtab, int iarec,
-            int idfld1, std::span<float> rarr1, int ndim1, int& nval1,
-            int idfld2, std::span<float> rarr2, int ndim2, int& nval2,
-            int idfld3, std::span<float> rarr3, int ndim3, int& nval3,
-            int idfld4, std::span<float> rarr4, int ndim4, int& nval4);
-// 23: RA RA RA RA RA
-void DSXRA5(int jxxx, int idtab, int iarec,
-            int idfld1, std::span<float> rarr1, int ndim1, int& nval1,
-            int idfld2, std::span<float> rarr2, int ndim2, int& nval2,
-            int idfld3, std::span<float> rarr3, int ndim3, int& nval3,
-            int idfld4, std::span<float> rarr4, int ndim4, int& nval4,
-            int idfld5, std::span<float> rarr5, int ndim5, int& nval5);
-// 24: RA RA RA RA RA RA
-void DSXRA6(int jxxx, int idtab, int iarec,
-            int idfld1, std::span<float> rarr1, int ndim1, int& nval1,
-            int idfld2, std::span<float> rarr2, int ndim2, int& nval2,
-            int idfld3, std::span<float> rarr3, int ndim3, int& nval3,
-            int idfld4, std::span<float> rarr4, int ndim4, int& nval4,
-            int idfld5, std::span<float> rarr5, int ndim5, int& nval5,
-            int idfld6, std::span<float> rarr6, int ndim6, int& nval6);
-// 25: C
-void DSXC1(int jxxx, int idtab, int iarec, int idfld1, FText cval1, int& nchar1);
-// 26: C C
-void DSXC2(int jxxx, int idtab, int iarec, int idfld1, FText cval1, int& nchar1,
-           int idfld2, FText cval2, int& nchar2);
-// 27: C C C
-void DSXC3(int jxxx, int idtab, int iarec, int idfld1, FText cval1, int& nchar1,
-           int idfld2, FText cval2, int& nchar2, int idfld3, FText cval3, int& nchar3);
-// 28: C C C C
-void DSXC4(int jxxx, int idtab, int iarec, int idfld1, FText cval1, int& nchar1,
-           int idfld2, FText cval2, int& nchar2, int idfld3, FText cval3, int& nchar3,
-           int idfld4, FText cval4, int& nchar4);
-// 29: C C C C C
-void DSXC5(int jxxx, int idtab, int iarec, int idfld1, FText cval1, int& nchar1,
-           int idfld2, FText cval2, int& nchar2, int idfld3, FText cval3, int& nchar3,
-           int idfld4, FText cval4, int& nchar4, int idfld5, FText cval5, int& nchar5);
-// 30: C C C C C C
-void DSXC6(int jxxx, int idtab, int iarec, int idfld1, FText cval1, int& nchar1,
-           int idfld2, FText cval2, int& nchar2, int idfld3, FText cval3, int& nchar3,
-           int idfld4, FText cval4, int& nchar4, int idfld5, FText cval5, int& nchar5,
-           int idfld6, FText cval6, int& nchar6);
-// 31: CA
-void DSXCA1(int jxxx, int idtab, int iarec,
-            int idfld1, TextArray carr1, int ndim1, int& nval1, int& nchar1);
-// 32: CA CA
-void DSXCA2(int jxxx, int idtab, int iarec,
-            int idfld1, TextArray carr1, int ndim1, int& nval1, int& nchar1,
-            int idfld2, TextArray carr2, int ndim2, int& nval2, int& nchar2);
-// 33: CA CA CA
-void DSXCA3(int jxxx, int idtab, int iarec,
-            int idfld1, TextArray carr1, int ndim1, int& nval1, int& nchar1,
-            int idfld2, TextArray carr2, int ndim2, int& nval2, int& nchar2,
-            int idfld3, TextArray carr3, int ndim3, int& nval3, int& nchar3);
-// 34: CA CA CA CA
-void DSXCA4(int jxxx, int idtab, int iarec,
-            int idfld1, TextArray carr1, int ndim1, int& nval1, int& nchar1,
-            int idfld2, TextArray carr2, int ndim2, int& nval2, int& nchar2,
-            int idfld3, TextArray carr3, int ndim3, int& nval3, int& nchar3,
-            int idfld4, TextArray carr4, int ndim4, int& nval4, int& nchar4);
-// 35: CA CA CA CA CA
-void DSXCA5(int jxxx, int idtab, int iarec,
-            int idfld1, TextArray carr1, int ndim1, int& nval1, int& nchar1,
-            int idfld2, TextArray carr2, int ndim2, int& nval2, int& nchar2,
-            int idfld3, TextArray carr3, int ndim3, int& nval3, int& nchar3,
-            int idfld4, TextArray carr4, int ndim4, int& nval4, int& nchar4,
-            int idfld5, TextArray carr5, int ndim5, int& nval5, int& nchar5);
-// 36: CA CA CA CA CA CA
-void DSXCA6(int jxxx, int idtab, int iarec,
-            int idfld1, TextArray carr1, int ndim1, int& nval1, int& nchar1,
-            int idfld2, TextArray carr2, int ndim2, int& nval2, int& nchar2,
-            int idfld3, TextArray carr3, int ndim3, int& nval3, int& nchar3,
-            int idfld4, TextArray carr4, int ndim4, int& nval4, int& nchar4,
-            int idfld5, TextArray carr5, int ndim5, int& nval5, int& nchar5,
-            int idfld6, TextArray carr6, int ndim6, int& nval6, int& nchar6);
-// 37: D
-void DSXD1(int jxxx, int idtab, int iarec, int idfld1, double& dval1);
-// 38: D D
-void DSXD2(int jxxx, int idtab, int iarec, int idfld1, double& dval1, int idfld2, double& dval2);
-// 39: D D D
-void DSXD3(int jxxx, int idtab, int iarec, int idfld1, double& dval1, int idfld2, double& dval2,
-           int idfld3, double& dval3);
-// 40: D D D D
-void DSXD4(int jxxx, int idtab, int iarec, int idfld1, double& dval1, int idfld2, double& dval2,
-           int idfld3, double& dval3, int idfld4, double& dval4);
-// 41: D D D D D
-void DSXD5(int jxxx, int idtab, int iarec, int idfld1, double& dval1, int idfld2, double& dval2,
-           int idfld3, double& dval3, int idfld4, double& dval4, int idfld5, double& dval5);
-// 42: D D D D D D
-void DSXD6(int jxxx, int idtab, int iarec, int idfld1, double& dval1, int idfld2, double& dval2,
-           int idfld3, double& dval3, int idfld4, double& dval4, int idfld5, double& dval5,
-           int idfld6, double& dval6);
-// 43: DA
-void DSXDA1(int jxxx, int idtab, int iarec,
-            int idfld1, std::span<double> darr1, int ndim1, int& nval1);
-// 44: DA DA
-void DSXDA2(int jxxx, int idtab, int iarec,
-            int idfld1, std::span<double> darr1, int ndim1, int& nval1,
-            int idfld2, std::span<double> darr2, int ndim2, int& nval2);
-// 45: DA DA DA
-void DSXDA3(int jxxx, int idtab, int iarec,
-            int idfld1, std::span<double> darr1, int ndim1, int& nval1,
-            int idfld2, std::span<double> darr2, int ndim2, int& nval2,
-            int idfld3, std::span<double> darr3, int ndim3, int& nval3);
-// 46: DA DA DA DA
-void DSXDA4(int jxxx, int idtab, int iarec,
-            int idfld1, std::span<double> darr1, int ndim1, int& nval1,
-            int idfld2, std::span<double> darr2, int ndim2, int& nval2,
-            int idfld3, std::span<double> darr3, int ndim3, int& nval3,
-            int idfld4, std::span<double> darr4, int ndim4, int& nval4);
-// 47: DA DA DA DA DA
-void DSXDA5(int jxxx, int idtab, int iarec,
-            int idfld1, std::span<double> darr1, int ndim1, int& nval1,
-            int idfld2, std::span<double> darr2, int ndim2, int& nval2,
-            int idfld3, std::span<double> darr3, int ndim3, int& nval3,
-            int idfld4, std::span<double> darr4, int ndim4, int& nval4,
-            int idfld5, std::span<double> darr5, int ndim5, int& nval5);
-// 48: DA DA DA DA DA DA
-void DSXDA6(int jxxx, int idtab, int iarec,
-            int idfld1, std::span<double> darr1, int ndim1, int& nval1,
-            int idfld2, std::span<double> darr2, int ndim2, int& nval2,
-            int idfld3, std::span<double> darr3, int ndim3, int& nval3,
-            int idfld4, std::span<double> darr4, int ndim4, int& nval4,
-            int idfld5, std::span<double> darr5, int ndim5, int& nval5,
-            int idfld6, std::span<double> darr6, int ndim6, int& nval6);
-// 49: I I I IA
-void DSXM49(int jxxx, int idtab, int iarec, int idfld1, int& ival1, int idfld2, int& ival2,
-            int idfld3, int& ival3, int idfld4, std::span<int> iarr4, int ndim4, int& nval4);
-// 50: I I I R R R
-void DSXM50(int jxxx, int idtab, int iarec, int idfld1, int& ival1, int idfld2, int& ival2,
-            int idfld3, int& ival3, int idfld4, float& rval4, int idfld5, float& rval5,
-            int idfld6, float& rval6);
-// 51: I I I RA
-void DSXM51(int jxxx, int idtab, int iarec, int idfld1, int& ival1, int idfld2, int& ival2,
-            int idfld3, int& ival3, int idfld4, std::span<float> rarr4, int ndim4, int& nval4);
-// 52: I I I C C
-void DSXM52(int jxxx, int idtab, int iarec, int idfld1, int& ival1, int idfld2, int& ival2,
-            int idfld3, int& ival3, int idfld4, FText cval4, int& nchar4,
-            int idfld5, FText cval5, int& nchar5);
-// 53: IA R R R
-void DSXM53(int jxxx, int idtab, int iarec,
-            int idfld1, std::span<int> iarr1, int ndim1, int& nval1, int idfld2, float& rval2,
-            int idfld3, float& rval3, int idfld4, float& rval4);
-// 54: IA RA
-void DSXM54(int jxxx, int idtab, int iarec,
-            int idfld1, std::span<int> iarr1, int ndim1, int& nval1,
-            int idfld2, std::span<float> rarr2, int ndim2, int& nval2);
-// 55: IA C C
-void DSXM55(int jxxx, int idtab, int iarec,
-            int idfld1, std::span<int> iarr1, int ndim1, int& nval1,
-            int idfld2, FText cval2, int& nchar2, int idfld3, FText cval3, int& nchar3);
-// 56: R R R RA
-void DSXM56(int jxxx, int idtab, int iarec, int idfld1, float& rval1, int idfld2, float& rval2,
-            int idfld3, float& rval3, int idfld4, std::span<float> rarr4, int ndim4, int& nval4);
-// 57: R R R C C
-void DSXM57(int jxxx, int idtab, int iarec, int idfld1, float& rval1, int idfld2, float& rval2,
-            int idfld3, float& rval3, int idfld4, FText cval4, int& nchar4,
-            int idfld5, FText cval5, int& nchar5);
-// 58: RA C C
-void DSXM58(int jxxx, int idtab, int iarec,
-            int idfld1, std::span<float> rarr1, int ndim1, int& nval1,
-            int idfld2, FText cval2, int& nchar2, int idfld3, FText cval3, int& nchar3);
-// 59: I I IA R
-void DSXM59(int jxxx, int idtab, int iarec, int idfld1, int& ival1, int idfld2, int& ival2,
-            int idfld3, std::span<int> iarr3, int ndim3, int& nval3, int idfld4, float& rval4);
-// 60: I I IA RA
-void DSXM60(int jxxx, int idtab, int iarec, int idfld1, int& ival1, int idfld2, int& ival2,
-            int idfld3, std::span<int> iarr3, int ndim3, int& nval3,
-            int idfld4, std::span<float> rarr4, int ndim4, int& nval4);
-// 61: I I IA C
-void DSXM61(int jxxx, int idtab, int iarec, int idfld1, int& ival1, int idfld2, int& ival2,
-            int idfld3, std::span<int> iarr3, int ndim3, int& nval3,
-            int idfld4, FText cval4, int& nchar4);
-// 62: I I R RA
-void DSXM62(int jxxx, int idtab, int iarec, int idfld1, int& ival1, int idfld2, int& ival2,
-            int idfld3, float& rval3, int idfld4, std::span<float> rarr4, int ndim4, int& nval4);
-// 63: I I R C
-void DSXM63(int jxxx, int idtab, int iarec, int idfld1, int& ival1, int idfld2, int& ival2,
-            int idfld3, float& rval3, int idfld4, FText cval4, int& nchar4);
-// 64: I I RA C
-void DSXM64(int jxxx, int idtab, int iarec, int idfld1, int& ival1, int idfld2, int& ival2,
-            int idfld3, std::span<float> rarr3, int ndim3, int& nval3,
-            int idfld4, FText cval4, int& nchar4);
-// 65: IA R RA
-void DSXM65(int jxxx, int idtab, int iarec,
-            int idfld1, std::span<int> iarr1, int ndim1, int& nval1, int idfld2, float& rval2,
-            int idfld3, std::span<float> rarr3, int ndim3, int& nval3);
-// 66: IA R C
-void DSXM66(int jxxx, int idtab, int iarec,
-            int idfld1, std::span<int> iarr1, int ndim1, int& nval1, int idfld2, float& rval2,
-            int idfld3, FText cval3, int& nchar3);
-// 67: IA RA C
-void DSXM67(int jxxx, int idtab, int iarec,
-            int idfld1, std::span<int> iarr1, int ndim1, int& nval1,
-            int idfld2, std::span<float> rarr2, int ndim2, int& nval2,
-            int idfld3, FText cval3, int& nchar3);
-// 68: R RA C
-void DSXM68(int jxxx, int idtab, int iarec, int idfld1, float& rval1,
-            int idfld2, std::span<float> rarr2, int ndim2, int& nval2,
-            int idfld3, FText cval3, int& nchar3);
-// 69: I IA R RA
-void DSXM69(int jxxx, int idtab, int iarec, int idfld1, int& ival1,
-            int idfld2, std::span<int> iarr2, int ndim2, int& nval2, int idfld3, float& rval3,
-            int idfld4, std::span<float> rarr4, int ndim4, int& nval4);
-// 70: I IA R C
-void DSXM70(int jxxx, int idtab, int iarec, int idfld1, int& ival1,
-            int idfld2, std::span<int> iarr2, int ndim2, int& nval2, int idfld3, float& rval3,
-            int idfld4, FText cval4, int& nchar4);
-// 71: I IA RA C
-void DSXM71(int jxxx, int idtab, int iarec, int idfld1, int& ival1,
-            int idfld2, std::span<int> iarr2, int ndim2, int& nval2,
-            int idfld3, std::span<float> rarr3, int ndim3, int& nval3,
-            int idfld4, FText cval4, int& nchar4);
-// 72: I R RA C
-void DSXM72(int jxxx, int idtab, int iarec, int idfld1, int& ival1, int idfld2, float& rval2,
-            int idfld3, std::span<float> rarr3, int ndim3, int& nval3,
-            int idfld4, FText cval4, int& nchar4);
-// 73: IA R RA C
-void DSXM73(int jxxx, int idtab, int iarec,
-            int idfld1, std::span<int> iarr1, int ndim1, int& nval1, int idfld2, float& rval2,
-            int idfld3, std::span<float> rarr3, int ndim3, int& nval3,
-            int idfld4, FText cval4, int& nchar4);
+// ---- the 73 entries ----
+// One table lists them: X(name, entry number, classes of its field
+// positions). It declares them here and defines them in dsx.cpp, so that
+// every entry has the same shape: void name(int jxxx, int idtab, int iarec,
+// then per position n its id idfldn and the value arguments of its class
+// (WR_DSX_P_<class>, below), e.g. for DSXM52 (I I I C C):
+//   DSXM52(jxxx, idtab, iarec, idfld1, ival1, idfld2, ival2, idfld3, ival3,
+//          idfld4, cval4, nchar4, idfld5, cval5, nchar5).
+#define WR_DSX_P_I(n) int idfld##n, int& ival##n
+#define WR_DSX_P_IA(n) int idfld##n, std::span<int> iarr##n, int ndim##n, int& nval##n
+#define WR_DSX_P_R(n) int idfld##n, float& rval##n
+#define WR_DSX_P_RA(n) int idfld##n, std::span<float> rarr##n, int ndim##n, int& nval##n
+#define WR_DSX_P_D(n) int idfld##n, double& dval##n
+#define WR_DSX_P_DA(n) int idfld##n, std::span<double> darr##n, int ndim##n, int& nval##n
+#define WR_DSX_P_C(n) int idfld##n, FText cval##n, int& nchar##n
+#define WR_DSX_P_CA(n) int idfld##n, TextArray carr##n, int ndim##n, int& nval##n, int& nchar##n
+
+#define WR_DSX_ENTRIES(X)               \
+  X(DSXI1, 1, I)                        \
+  X(DSXI2, 2, I, I)                     \
+  X(DSXI3, 3, I, I, I)                  \
+  X(DSXI4, 4, I, I, I, I)               \
+  X(DSXI5, 5, I, I, I, I, I)            \
+  X(DSXI6, 6, I, I, I, I, I, I)         \
+  X(DSXIA1, 7, IA)                      \
+  X(DSXIA2, 8, IA, IA)                  \
+  X(DSXIA3, 9, IA, IA, IA)              \
+  X(DSXIA4, 10, IA, IA, IA, IA)         \
+  X(DSXIA5, 11, IA, IA, IA, IA, IA)     \
+  X(DSXIA6, 12, IA, IA, IA, IA, IA, IA) \
+  X(DSXR1, 13, R)                       \
+  X(DSXR2, 14, R, R)                    \
+  X(DSXR3, 15, R, R, R)                 \
+  X(DSXR4, 16, R, R, R, R)              \
+  X(DSXR5, 17, R, R, R, R, R)           \
+  X(DSXR6, 18, R, R, R, R, R, R)        \
+  X(DSXRA1, 19, RA)                     \
+  X(DSXRA2, 20, RA, RA)                 \
+  X(DSXRA3, 21, RA, RA, RA)             \
+  X(DSXRA4, 22, RA, RA, RA, RA)         \
+  X(DSXRA5, 23, RA, RA, RA, RA, RA)     \
+  X(DSXRA6, 24, RA, RA, RA, RA, RA, RA) \
+  X(DSXC1, 25, C)                       \
+  X(DSXC2, 26, C, C)                    \
+  X(DSXC3, 27, C, C, C)                 \
+  X(DSXC4, 28, C, C, C, C)              \
+  X(DSXC5, 29, C, C, C, C, C)           \
+  X(DSXC6, 30, C, C, C, C, C, C)        \
+  X(DSXCA1, 31, CA)                     \
+  X(DSXCA2, 32, CA, CA)                 \
+  X(DSXCA3, 33, CA, CA, CA)             \
+  X(DSXCA4, 34, CA, CA, CA, CA)         \
+  X(DSXCA5, 35, CA, CA, CA, CA, CA)     \
+  X(DSXCA6, 36, CA, CA, CA, CA, CA, CA) \
+  X(DSXD1, 37, D)                       \
+  X(DSXD2, 38, D, D)                    \
+  X(DSXD3, 39, D, D, D)                 \
+  X(DSXD4, 40, D, D, D, D)              \
+  X(DSXD5, 41, D, D, D, D, D)           \
+  X(DSXD6, 42, D, D, D, D, D, D)        \
+  X(DSXDA1, 43, DA)                     \
+  X(DSXDA2, 44, DA, DA)                 \
+  X(DSXDA3, 45, DA, DA, DA)             \
+  X(DSXDA4, 46, DA, DA, DA, DA)         \
+  X(DSXDA5, 47, DA, DA, DA, DA, DA)     \
+  X(DSXDA6, 48, DA, DA, DA, DA, DA, DA) \
+  X(DSXM49, 49, I, I, I, IA)            \
+  X(DSXM50, 50, I, I, I, R, R, R)       \
+  X(DSXM51, 51, I, I, I, RA)            \
+  X(DSXM52, 52, I, I, I, C, C)          \
+  X(DSXM53, 53, IA, R, R, R)            \
+  X(DSXM54, 54, IA, RA)                 \
+  X(DSXM55, 55, IA, C, C)               \
+  X(DSXM56, 56, R, R, R, RA)            \
+  X(DSXM57, 57, R, R, R, C, C)          \
+  X(DSXM58, 58, RA, C, C)               \
+  X(DSXM59, 59, I, I, IA, R)            \
+  X(DSXM60, 60, I, I, IA, RA)           \
+  X(DSXM61, 61, I, I, IA, C)            \
+  X(DSXM62, 62, I, I, R, RA)            \
+  X(DSXM63, 63, I, I, R, C)             \
+  X(DSXM64, 64, I, I, RA, C)            \
+  X(DSXM65, 65, IA, R, RA)              \
+  X(DSXM66, 66, IA, R, C)               \
+  X(DSXM67, 67, IA, RA, C)              \
+  X(DSXM68, 68, R, RA, C)               \
+  X(DSXM69, 69, I, IA, R, RA)           \
+  X(DSXM70, 70, I, IA, R, C)            \
+  X(DSXM71, 71, I, IA, RA, C)           \
+  X(DSXM72, 72, I, R, RA, C)            \
+  X(DSXM73, 73, IA, R, RA, C)
+
+// Applies M(class, position) to the classes of an entry, comma-separated.
+#define WR_DSX_EACH1(M, a) M(a, 1)
+#define WR_DSX_EACH2(M, a, b) WR_DSX_EACH1(M, a), M(b, 2)
+#define WR_DSX_EACH3(M, a, b, c) WR_DSX_EACH2(M, a, b), M(c, 3)
+#define WR_DSX_EACH4(M, a, b, c, d) WR_DSX_EACH3(M, a, b, c), M(d, 4)
+#define WR_DSX_EACH5(M, a, b, c, d, e) WR_DSX_EACH4(M, a, b, c, d), M(e, 5)
+#define WR_DSX_EACH6(M, a, b, c, d, e, f) WR_DSX_EACH5(M, a, b, c, d, e), M(f, 6)
+#define WR_DSX_COUNT(...) WR_DSX_COUNT_(__VA_ARGS__, 6, 5, 4, 3, 2, 1, 0)
+#define WR_DSX_COUNT_(a, b, c, d, e, f, n, ...) n
+#define WR_DSX_JOIN(a, b) WR_DSX_JOIN_(a, b)
+#define WR_DSX_JOIN_(a, b) a##b
+#define WR_DSX_EACH(M, ...) WR_DSX_JOIN(WR_DSX_EACH, WR_DSX_COUNT(__VA_ARGS__))(M, __VA_ARGS__)
+
+#define WR_DSX_PARAM(cls, n) WR_DSX_P_##cls(n)
+#define WR_DSX_SIGNATURE(name, ...) \
+  void name(int jxxx, int idtab, int iarec, WR_DSX_EACH(WR_DSX_PARAM, __VA_ARGS__))
+#define WR_DSX_DECLARE(name, entry, ...) WR_DSX_SIGNATURE(name, __VA_ARGS__);
+WR_DSX_ENTRIES(WR_DSX_DECLARE)
+#undef WR_DSX_DECLARE
 
 // ---- slice access to variable-length arrays (used by the dynamic arrays) ----
 // Elements [first, first + values.size()) (first 0-based) of the integer,

@@ -182,14 +182,8 @@ TEST_F(DaadmTest, StatusesOfBadCalls) {
 }
 
 TEST_F(DaadmTest, ActionsOnAnEmptyTable) {
-  DSINIT(51, 4, 4, 8, 5, 6, 6, 2097152);
-  int mxdir = 50;
+  newFile("EMPTY.MOD");
   int st = 0;
-  DSDBFO(test::kDbUnit, JNEW, "EMPTY.MOD", mxdir, st);
-  open_ = true;
-  openDirectory(1, JNEWRW, "Directory 1 for Common Data");
-  DEDIDT(st);
-  DEDYDT(st);
   DADADM(st);
   EXPECT_EQ(st, 0);
   DEDCID(st);

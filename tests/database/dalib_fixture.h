@@ -18,6 +18,7 @@
 #include "database/dedict.h"
 #include "database/dedyar.h"
 #include "database/ds.h"
+#include "ds_fixture_base.h"
 #include "platform/program_end.h"
 #include "platform/record_io.h"
 #include "support/test_support.h"
@@ -50,39 +51,25 @@ inline void captureMsgo(int kind, int /*sink*/, std::string_view text) {
   }
 }
 
-class SettingsStoreTest : public ::testing::Test {
+class SettingsStoreTest : public DsFixtureBase {
  protected:
   void SetUp() override {
-    resetAll();
-    saved_ = aiServices();
+    DsFixtureBase::SetUp();
     installCallbackRegistry();
     registerVersionRoutines();
-    AiServices s = aiServices();
-    s.msgo = captureMsgo;
-    installAiServices(s);
     messageLog() = MessageLog{};
-    int nstars = 5;
-    int mstaru = 2;
-    MSGINI(6, nstars, mstaru);
-    MSGDSU(2);
+    startMessages(captureMsgo, true);
   }
   void TearDown() override {
     int st = 0;
     if (open_) DSDBFS(0, 0, st);
-    installAiServices(saved_);
-    resetAll();
+    DsFixtureBase::TearDown();
   }
-
-  static void resetAll() {
-    resetDsForTest();
-    resetDedictForTest();
-    resetDedyarForTest();
+  void resetModules() override {
+    DsFixtureBase::resetModules();
     resetDalibForTest();
-    resetMessagForTest();
     resetCallitForTest();
     resetCallbackRegistryForTest();
-    resetStopActions();
-    rio::resetUnits();
   }
 
   // A new database as the session start makes it: directory 1 with the
@@ -90,15 +77,8 @@ class SettingsStoreTest : public ::testing::Test {
   // the first administration record and the store installed. Without
   // defaults (DAINCD) unless asked.
   void newDatabase(const std::string& file = "TEST.MOD", bool install = true) {
-    DSINIT(51, 4, 4, 8, 5, 6, 6, 2097152);
-    int mxdir = 50;
+    newFile(file);
     int st = 0;
-    DSDBFO(kDbUnit, JNEW, file, mxdir, st);
-    ASSERT_EQ(st, 0);
-    open_ = true;
-    openDirectory(1, JNEWRW, "Directory 1 for Common Data");
-    DEDIDT(st);
-    DEDYDT(st);
     DADADM(st);
     DADCTB(st);
     DSDIRU(kDbUnit, 1, 0, " ", st);
@@ -109,6 +89,20 @@ class SettingsStoreTest : public ::testing::Test {
       int dir = 1;
       DASDIR("INSTALL", dir);
     }
+  }
+
+  // DS started and a new file with directory 1, its dictionary and its
+  // dynamic arrays, current; no settings tables yet.
+  void newFile(const std::string& file) {
+    DSINIT(51, 4, 4, 8, 5, 6, 6, 2097152);
+    int mxdir = 50;
+    int st = 0;
+    DSDBFO(kDbUnit, JNEW, file, mxdir, st);
+    ASSERT_EQ(st, 0);
+    open_ = true;
+    openDirectory(1, JNEWRW, "Directory 1 for Common Data");
+    DEDIDT(st);
+    DEDYDT(st);
   }
 
   void admInit() {
@@ -197,8 +191,6 @@ class SettingsStoreTest : public ::testing::Test {
     return s;
   }
 
-  TempDir dir_;
-  AiServices saved_;
   bool open_ = false;
 };
 

@@ -468,14 +468,8 @@ TEST_F(DalibTest, SettingsWorkWhenNoDirectoryIsCurrent) {
 }
 
 TEST_F(DalibTest, WithoutTheTablesDefinesFailAndGetsReport) {
-  DSINIT(51, 4, 4, 8, 5, 6, 6, 2097152);
-  int mxdir = 50;
+  newFile("BARE.MOD");
   int st = 0;
-  DSDBFO(test::kDbUnit, JNEW, "BARE.MOD", mxdir, st);
-  open_ = true;
-  openDirectory(1, JNEWRW, "Directory 1 for Common Data");
-  DEDIDT(st);
-  DEDYDT(st);
   DEDCID(st);
   int dir = 1;
   DASDIR("INSTALL", dir);

@@ -17,13 +17,13 @@ class DedictTest : public DsLayerTest {
   // Table TRC with a character key, an integer key and a real dynamic array.
   void defineSchema(bool extraFirst = false) {
     if (extraFirst) {
-      defineTable("XYZ");
-      defineField("XYZ.ONE", JIVAR);
-      defineField("XYZ.TWO", JIVAR);
+      table("XYZ");
+      field("XYZ.ONE", JIVAR);
+      field("XYZ.TWO", JIVAR);
     }
-    trc = defineTable("TRC");
-    fNam = defineField("TRC.NAM", JCKEY, JNONE, 16);
-    fNum = defineField("TRC.NUM", JIKEY);
+    trc = table("TRC");
+    fNam = field("TRC.NAM", JCKEY, JNONE, 16);
+    fNum = field("TRC.NUM", JIKEY);
     DEDYNF(fArr, padded("TRC.ARR", 16), JRARD, padded("", 72));
     int st = 0;
     DEDCID(st);

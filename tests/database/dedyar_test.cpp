@@ -13,21 +13,21 @@ class DedyarTest : public DsLayerTest {
  protected:
   void SetUp() override {
     DsLayerTest::SetUp();
-    arr = defineTable("ARR");
-    fNum = defineField("ARR.NUM", JIVAR);
+    arr = table("ARR");
+    fNum = field("ARR.NUM", JIVAR);
     const std::string blank = padded("", 72);
     DEDYNF(fRea, padded("ARR.REA", 16), JRARD, blank);
     DEDYNF(fInt, padded("ARR.INT", 16), JIARD, blank);
     DEDYNF(fDbl, padded("ARR.DBL", 16), JDARD, blank);
     DEDYNF(fChr, padded("ARR.CHR", 16), JCARD, blank);
-    pln = defineTable("PLN");
-    defineField("PLN.NUM", JIVAR);
+    pln = table("PLN");
+    field("PLN.NUM", JIVAR);
     int st = 0;
     DEDCID(st);
     ASSERT_EQ(st, 0);
     var = lookUp("VAR");
     rec = newArrRecord();
-    emittedLines().clear();
+    capturedLines().clear();
   }
   int newArrRecord() {
     int r = JNOADR, st = 0;
@@ -105,7 +105,7 @@ TEST_F(DedyarTest, RealsAppendInRecordsOf5000AndReadInSlices) {
       ASSERT_EQ(out[static_cast<std::size_t>(i)], v[static_cast<std::size_t>(from - 1 + i)]) << c.ipos;
     EXPECT_EQ(out[static_cast<std::size_t>(m) % out.size()], m == 12000 ? 1.5f : -1.0f);
   }
-  EXPECT_TRUE(emittedLines().empty());
+  EXPECT_TRUE(capturedLines().empty());
 }
 
 TEST_F(DedyarTest, RefusedSlicesLeaveTheArray) {
@@ -192,8 +192,8 @@ TEST_F(DedyarTest, IntegersRealsAndDoublesRoundTripInSlices) {
   roundTrip<float>(arr, rec, fRea, DEDYAR);
   roundTrip<double>(arr, rec, fDbl, DEDYAD);
   EXPECT_EQ(varRecords(), 9);
-  ASSERT_EQ(emittedLines().size(), 3u);
-  for (const std::string& l : emittedLines())
+  ASSERT_EQ(capturedLines().size(), 3u);
+  for (const std::string& l : capturedLines())
     EXPECT_NE(l.find("ERROR: REQUESTED LENGTH OF DATA IS TOO BIG"), std::string::npos);
 }
 

@@ -10,59 +10,25 @@
 #include <string_view>
 #include <vector>
 
-#include "common/ai_services.h"
-#include "common/messag.h"
 #include "common/text_helpers.h"
 #include "database/ds.h"
 #include "database/ds_internal.h"
 #include "platform/fixed_text.h"
-#include "platform/program_end.h"
-#include "platform/record_io.h"
+#include "ds_fixture_base.h"
 #include "support/test_support.h"
 
 namespace wr::test {
 
-inline std::vector<std::string>& dsLines() {
-  static std::vector<std::string> lines;
-  return lines;
-}
-inline void dsCapture(int kind, int /*sink*/, std::string_view text) {
-  if (kind == -1) dsLines().emplace_back(trimmedView(text));
-}
-
-class DsCoreTest : public ::testing::Test {
+class DsCoreTest : public DsFixtureBase {
  protected:
   // Words of the block and check level; a test class may ask for others.
   virtual int blockSize() const { return 0; }
   virtual int checkLevel() const { return 5; }
 
   void SetUp() override {
-    resetAll();
-    saved_ = aiServices();
-    AiServices s = saved_;
-    s.msgo = dsCapture;
-    installAiServices(s);
-    int nstars = 5;
-    int mstaru = 2;
-    MSGINI(6, nstars, mstaru);
+    DsFixtureBase::SetUp();
+    startMessages(captureLine, false);
     DSINIT(51, 4, 4, 8, checkLevel(), 6, 6, blockSize());
-  }
-  void TearDown() override {
-    installAiServices(saved_);
-    resetAll();
-  }
-  static void resetAll() {
-    resetDsForTest();
-    resetMessagForTest();
-    resetStopActions();
-    rio::resetUnits();
-    dsLines().clear();
-  }
-
-  // A line emitted so far contains the text.
-  static bool emitted(std::string_view text) {
-    return std::any_of(dsLines().begin(), dsLines().end(),
-                       [&](const std::string& l) { return l.find(text) != std::string::npos; });
   }
 
   static int openNewFile(const std::string& name, int unit = 9, int mxdir = 50) {
@@ -91,27 +57,6 @@ class DsCoreTest : public ::testing::Test {
     return st;
   }
 
-  static int table(std::string_view name, int inist = JINIT) {
-    int t = 0;
-    DSTAB(t, padded(name, 16), inist, padded("", 72));
-    return t;
-  }
-  static int field(std::string_view name, int kind, int lafld = JNONE, int lsfld = JNONE,
-                   int lblck = 4) {
-    const bool key = kind == JIKEY || kind == JAKEY || kind == JIAKY || kind == JIAK2 ||
-                     kind == JAAKY || kind == JAAK2 || kind == JCKEY;
-    int f = 0;
-    int iktab = key ? 0 : JNONE;
-    DSFLD(f, padded(name, 16), kind, iktab, key ? lblck : JNONE, lafld, lsfld, padded("", 72));
-    return f;
-  }
-  static int newRecord(int t) {
-    int r = JNOADR;
-    int st = 0;
-    DSRECN(t, r, st);
-    EXPECT_EQ(st, 0);
-    return r;
-  }
   static int count(int t) {
     int n = 0;
     DSNREC(t, n);
@@ -173,9 +118,6 @@ class DsCoreTest : public ::testing::Test {
     DSADIX(t, f, sign, pos, r);
     return r;
   }
-
-  TempDir dir_;
-  AiServices saved_;
 };
 
 }  // namespace wr::test

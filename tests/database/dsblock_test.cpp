@@ -1,6 +1,8 @@
 // tests/database/dsblock_test.cpp: the DS COMMON block: start-up, named constants,
 // current directory, and the DS error report.
 #include <fstream>
+#include <ostream>
+#include <string>
 
 #include "ds_core_fixture.h"
 
@@ -52,7 +54,7 @@ TEST_F(DsBlockTest, WrongByteCountsAndTooManySlotsEndTheProgram) {
   EXPECT_TRUE(emitted("Number of bytes per INTEGER do not correspond"));
   EXPECT_TRUE(emitted("Initialization value =    8 and compiled value =    4"));
   resetDsForTest();
-  dsLines().clear();
+  capturedLines().clear();
   EXPECT_EQ(exitCodeOf([] { DSINIT(2000, 4, 4, 8, 5, 6, 6, 16384); }), 1);
   EXPECT_TRUE(emitted("MCDIR =     2000 is too large"));
 }
@@ -133,6 +135,11 @@ struct LinesCase {
   const char* text;
   std::vector<std::string> lines;
 };
+// The error number names a case, in the test name and in its parameter.
+std::string caseName(const LinesCase& c) {
+  return (c.code < 0 ? "code_minus" : "code_") + std::to_string(c.code < 0 ? -c.code : c.code);
+}
+void PrintTo(const LinesCase& c, std::ostream* os) { *os << caseName(c); }
 
 class DsErrorLines : public DsBlockTest, public ::testing::WithParamInterface<LinesCase> {};
 
@@ -198,7 +205,8 @@ INSTANTIATE_TEST_SUITE_P(
                    kPad + "DIRECTORY DBUNI =        9 and IDDIR =        1 CLOSED"}},
         LinesCase{-13, {-3}, "a.MOD",
                   {"%DS--------INFO:  Failed to READ from DATABASE file", kPad + "a.MOD",
-                   kPad + "DATABASE file is empty or incomplete"}}));
+                   kPad + "DATABASE file is empty or incomplete"}}),
+    [](const ::testing::TestParamInfo<LinesCase>& info) { return caseName(info.param); });
 
 TEST_F(DsBlockTest, InformationIsReportedAndReturns) {
   dsErr(-9, "DSIDAL", {100, 64});

@@ -124,7 +124,7 @@ class DsCrashTest : public DsCoreTest {
     rio::resetUnits();
     resetDsForTest();
     resetStopActions();
-    dsLines().clear();
+    capturedLines().clear();
     DSINIT(51, 4, 4, 8, 5, 6, 6, blockSize());
   }
 
@@ -172,7 +172,7 @@ class DsCrashTest : public DsCoreTest {
     int st = 0;
     DSDBFS(0, 0, st);
     ASSERT_EQ(st, 0);
-    dsLines().clear();
+    capturedLines().clear();
     ASSERT_EQ(openOldFile(path()), 0);
     EXPECT_FALSE(emitted("NOT BEEN CLOSED")) << "write " << n;
     ASSERT_EQ(oldDirectory(9, 1), 0);

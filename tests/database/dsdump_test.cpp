@@ -11,8 +11,8 @@ class DsDumpTest : public DsLayerTest {
  protected:
   void SetUp() override {
     DsLayerTest::SetUp();
-    tab = defineTable("TRC");
-    fNum = defineField("TRC.NUM", JIVAR);
+    tab = table("TRC");
+    fNum = field("TRC.NUM", JIVAR);
     int st = 0;
     DEDCID(st);
     for (int i = 0; i < 3; ++i) recs[i] = newRecord(tab);

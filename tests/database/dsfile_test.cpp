@@ -67,6 +67,17 @@ class DsFileTest : public DsCoreTest {
     DSINIT(51, 4, 4, 8, 5, 6, 6, 0);
   }
 
+  // After the process went away, the file opens as properly closed and
+  // holds n records.
+  void expectClosedWith(int n) {
+    crash();
+    ASSERT_EQ(openOldFile(path()), 0);
+    EXPECT_FALSE(emitted("NOT BEEN CLOSED"));
+    ASSERT_EQ(oldDirectory(9, 1), 0);
+    defineSchema();
+    EXPECT_EQ(count(tab_), n);
+  }
+
   int tab_ = 0, key_ = 0, val_ = 0;
 };
 
@@ -165,7 +176,7 @@ TEST_F(DsFileTest, FilesThatAreNotDatabaseFilesAreRefusedUnchanged) {
     std::vector<int> bad = good;
     bad[static_cast<std::size_t>(c.word)] = c.value;
     writeWords(path(), bad);
-    dsLines().clear();
+    capturedLines().clear();
     EXPECT_EQ(openOldFile(path()), c.code);
     EXPECT_TRUE(emitted("%DS--------INFO:  Failed to OPEN DATABASE file")) << c.code;
     EXPECT_TRUE(emitted(c.line)) << c.code;
@@ -180,7 +191,7 @@ TEST_F(DsFileTest, DirectoriesThatDoNotFitTheFileEndTheProgram) {
   EXPECT_TRUE(emitted("DIRECTORY NOT defined on DATABASE file"));
   // The fatal report saved and closed the file.
   crash();
-  dsLines().clear();
+  capturedLines().clear();
   ASSERT_EQ(openOldFile(path()), 0);
   EXPECT_FALSE(emitted("NOT BEEN CLOSED"));
   EXPECT_EQ(exitCodeOf([&] { newDirectory(9, 1); }), 1);
@@ -276,7 +287,7 @@ TEST_F(DsFileTest, AnUncleanCloseIsReportedAndRepairedOnce) {
   defineSchema();
   EXPECT_EQ(count(tab_), 12);
   close();
-  dsLines().clear();
+  capturedLines().clear();
   ASSERT_EQ(openOldFile(path()), 0);
   EXPECT_FALSE(emitted("NOT BEEN CLOSED"));
   const std::vector<int> w = fileWords(path());
@@ -316,12 +327,7 @@ TEST_F(DsFileTest, TheProgramEndSavesAndClosesAnOpenDatabase) {
   makeFile(7);
   EXPECT_EQ(exitCodeOf([] { ENDPRG(0); }), 0);
   EXPECT_FALSE(rio::isOpen(9));
-  crash();
-  ASSERT_EQ(openOldFile(path()), 0);
-  EXPECT_FALSE(emitted("NOT BEEN CLOSED"));
-  ASSERT_EQ(oldDirectory(9, 1), 0);
-  defineSchema();
-  EXPECT_EQ(count(tab_), 7);
+  expectClosedWith(7);
 }
 
 TEST_F(DsFileTest, AFatalErrorClosesTheFileAsItsReportSays) {
@@ -329,12 +335,7 @@ TEST_F(DsFileTest, AFatalErrorClosesTheFileAsItsReportSays) {
   EXPECT_EQ(exitCodeOf([&] { DSRECD(tab_, 8 * 1000000 + 1); }), 1);
   EXPECT_TRUE(emitted("No RECORD with this address"));
   EXPECT_FALSE(rio::isOpen(9));
-  crash();
-  ASSERT_EQ(openOldFile(path()), 0);
-  EXPECT_FALSE(emitted("NOT BEEN CLOSED"));
-  ASSERT_EQ(oldDirectory(9, 1), 0);
-  defineSchema();
-  EXPECT_EQ(count(tab_), 3);
+  expectClosedWith(3);
 }
 
 }  // namespace

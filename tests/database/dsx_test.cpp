@@ -2,6 +2,7 @@
 #include <array>
 #include <bit>
 #include <functional>
+#include <ostream>
 #include <string>
 
 #include "database/ds_internal.h"
@@ -14,27 +15,27 @@ class DsxTest : public DsLayerTest {
  protected:
   void SetUp() override {
     DsLayerTest::SetUp();
-    tab = defineTable("TST");
-    fInt = defineField("TST.INT", JIVAR);
-    fAdr = defineField("TST.ADR", JAVAR);
-    fIky = defineField("TST.IKY", JIKEY);
-    fRea = defineField("TST.REA", JRVAR);
-    fDbl = defineField("TST.DBL", JDVAR);
-    fIar = defineField("TST.IAR", JIARF, 4);
-    fRar = defineField("TST.RAR", JRARF, 3);
-    fDar = defineField("TST.DAR", JDARF, 2);
-    fTxt = defineField("TST.TXT", JCVAF, JNONE, 16);
-    fCky = defineField("TST.CKY", JCKEY, JNONE, 8);
-    fCar = defineField("TST.CAR", JCAFF, 3, 6);
-    fAky = defineField("TST.AKY", JIAKY, 2);
-    vtab = defineTable("VTB");
-    vInt = defineField("VTB.INT", JIARV);
-    vRea = defineField("VTB.REA", JRARV);
-    vDbl = defineField("VTB.DBL", JDARV);
-    vTxt = defineField("VTB.TXT", JCVAV);
-    vCar = defineField("VTB.CAR", JCAVF, JNONE, 5);
-    otab = defineTable("OTH");
-    oInt = defineField("OTH.INT", JIVAR);
+    tab = table("TST");
+    fInt = field("TST.INT", JIVAR);
+    fAdr = field("TST.ADR", JAVAR);
+    fIky = field("TST.IKY", JIKEY);
+    fRea = field("TST.REA", JRVAR);
+    fDbl = field("TST.DBL", JDVAR);
+    fIar = field("TST.IAR", JIARF, 4);
+    fRar = field("TST.RAR", JRARF, 3);
+    fDar = field("TST.DAR", JDARF, 2);
+    fTxt = field("TST.TXT", JCVAF, JNONE, 16);
+    fCky = field("TST.CKY", JCKEY, JNONE, 8);
+    fCar = field("TST.CAR", JCAFF, 3, 6);
+    fAky = field("TST.AKY", JIAKY, 2);
+    vtab = table("VTB");
+    vInt = field("VTB.INT", JIARV);
+    vRea = field("VTB.REA", JRARV);
+    vDbl = field("VTB.DBL", JDARV);
+    vTxt = field("VTB.TXT", JCVAV);
+    vCar = field("VTB.CAR", JCAVF, JNONE, 5);
+    otab = table("OTH");
+    oInt = field("OTH.INT", JIVAR);
     rec = newRecord(tab);
   }
   // A VTB record with room for 6 integers, 4 reals, 3 doubles, 72
@@ -340,6 +341,7 @@ struct MisuseCase {
   const char* line;
   std::function<void(DsxTest&)> call;
 };
+void PrintTo(const MisuseCase& c, std::ostream* os) { *os << c.name; }
 
 class DsxMisuse : public DsxTest, public ::testing::WithParamInterface<MisuseCase> {};
 
