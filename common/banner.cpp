@@ -38,7 +38,6 @@ std::tm localNow() {
   return tm;
 }
 
-std::string_view trimmed(std::string_view s) { return s.substr(0, static_cast<std::size_t>(TRMLEN(s))); }
 
 std::string_view monthName(int m) { return kMonths.substr(static_cast<std::size_t>(3 * (m - 1)), 3); }
 
@@ -270,7 +269,7 @@ bool parseDate(std::string_view text, Date& d) {
   UPCASE(FText(s));
   const std::size_t blank = s.find(' ', 2);
   if (blank != std::string::npos) s.resize(blank);
-  const std::string_view t = trimmed(s);
+  const std::string_view t = trimmedView(s);
   if (t.size() == 8) {
     d.kind = 1;
     if (!readField(t.substr(0, 4), d.year) || !readField(t.substr(4, 2), d.month) ||
@@ -289,7 +288,7 @@ bool parseDate(std::string_view text, Date& d) {
 }  // namespace
 
 void DATFMT(std::string_view option, std::string_view date1, FText date2, int& result) {
-  std::string opt(trimmed(option));
+  std::string opt(trimmedView(option));
   UPCASE(FText(opt));
   Date d1;
   if (!parseDate(date1, d1)) {
@@ -371,7 +370,7 @@ void BANFNT(std::string_view text, std::string_view mark, std::span<std::string>
 void PRGBAN(int unit, std::string_view program, std::string_view title, std::string_view version,
             std::string_view update, std::string_view notes, std::string_view reldate,
             std::string_view style) {
-  const std::string_view st = trimmed(style);
+  const std::string_view st = trimmedView(style);
   if (st == "NONE") return;
   bool narrow = true, pageMark = false, small = false;
   if (st == "SHORT") {
@@ -528,8 +527,8 @@ void PRGBAN(int unit, std::string_view program, std::string_view title, std::str
   int nfound = 0;
   IDLOOK("GET", "LOCAL-ADDRESSES", addresses, 5, nfound);
   for (const auto& a : addresses) {
-    if (trimmed(a) == ",") continue;
-    page.put(++last, lc + 3, trimmed(a));
+    if (trimmedView(a) == ",") continue;
+    page.put(++last, lc + 3, trimmedView(a));
   }
 
   // Output.
@@ -537,7 +536,7 @@ void PRGBAN(int unit, std::string_view program, std::string_view title, std::str
   STDUNT(2, input, output);
   const int end = std::min(last + 2, kBannerLines);
   for (int i = 1; i <= end; ++i) {
-    std::string line(trimmed(std::string_view(page.line(i)).substr(0, static_cast<std::size_t>(layoutWidth))));
+    std::string line(trimmedView(std::string_view(page.line(i)).substr(0, static_cast<std::size_t>(layoutWidth))));
     if (line.empty()) line = " ";
     if (upper) UPCASE(FText(line));
     if (unit == output) {

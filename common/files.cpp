@@ -3,12 +3,7 @@
 // run's temporary file name.
 #include "common/files.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
 #include <optional>
 #include <random>
 #include <string>
@@ -18,6 +13,7 @@
 #include "common/iostxt.h"
 #include "common/strpar.h"
 #include "common/text_helpers.h"
+#include "platform/file_control.h"
 #include "platform/os_services.h"
 #include "platform/program_end.h"
 #include "platform/record_io.h"
@@ -43,18 +39,17 @@ FilesState& state() {
   return s;
 }
 
-std::string_view trimmed(std::string_view s) { return s.substr(0, static_cast<std::size_t>(TRMLEN(s))); }
 
 std::string joined(std::string_view dir, std::string_view name, std::string_view ext, int length) {
   std::string r(static_cast<std::size_t>(length), ' ');
   FILNAM(dir, name, ext, FText(r));
-  return std::string(trimmed(r));
+  return std::string(trimmedView(r));
 }
 
 // The status word as compared: cut or blank-padded to 10 characters, then
 // without the trailing blanks.
 std::string statusWord(std::string_view status) {
-  return std::string(trimmed(padded(status, kStatusLength)));
+  return std::string(trimmedView(padded(status, kStatusLength)));
 }
 
 // Splits a form word into the form and the record length after "=".
@@ -63,7 +58,7 @@ void parseForm(std::string_view formWord, std::string& form, int& recl) {
   recl = 0;
   const std::size_t eq = f.find('=');
   if (eq != std::string::npos) {
-    const std::string_view digits = trimmed(std::string_view(f).substr(eq + 1, 4));
+    const std::string_view digits = trimmedView(std::string_view(f).substr(eq + 1, 4));
     std::size_t i = 0;
     while (i < digits.size() && digits[i] == ' ') ++i;
     int value = 0;
@@ -78,7 +73,7 @@ void parseForm(std::string_view formWord, std::string& form, int& recl) {
     recl = ok ? value : 0;
     std::fill(f.begin() + static_cast<std::ptrdiff_t>(eq), f.end(), ' ');
   }
-  form = std::string(trimmed(f));
+  form = std::string(trimmedView(f));
   if (form == "IEEE-UNFORMATTED") form = "UNFORMATTED";
 }
 
@@ -107,7 +102,7 @@ void backup(const std::string& file) {
 std::string ioText(int iostat) {
   std::string t(kIoTextLength, ' ');
   IOSTXT(iostat, FText(t));
-  return std::string(trimmed(t));
+  return std::string(trimmedView(t));
 }
 
 // "Error opening " + name in an error box, the I/O text in a second one
@@ -132,7 +127,7 @@ void FILNAM(std::string_view dir, std::string_view name, std::string_view ext, F
   std::fill(result.begin(), result.end(), ' ');
   std::size_t at = 0;
   for (const std::string_view part : {dir, name, ext}) {
-    const std::string_view p = trimmed(part);
+    const std::string_view p = trimmedView(part);
     const std::size_t n = std::min(p.size(), result.size() - at);
     std::copy_n(p.data(), n, result.data() + at);
     at += n;
@@ -141,8 +136,8 @@ void FILNAM(std::string_view dir, std::string_view name, std::string_view ext, F
 }
 
 void RENFIL(std::string_view oldName, std::string_view newName, int& status) {
-  const std::string_view o = trimmed(oldName);
-  const std::string_view n = trimmed(newName);
+  const std::string_view o = trimmedView(oldName);
+  const std::string_view n = trimmedView(newName);
   if (o.size() > static_cast<std::size_t>(kFileNameLength) ||
       n.size() > static_cast<std::size_t>(kFileNameLength)) {
     status = -2;
@@ -202,7 +197,7 @@ void FILOPN(int unit, std::string_view dir, std::string_view name, std::string_v
 void FILFMT(int unit, std::string_view dir, std::string_view name, std::string_view ext,
             std::string_view status, int& iostat) {
   std::string word = padded(status, kStatusLength);
-  if (trimmed(word) == "NEW") word = padded("PRINT", kStatusLength);
+  if (trimmedView(word) == "NEW") word = padded("PRINT", kStatusLength);
   FILOPN(unit, dir, name, ext, word, "FORMATTED", iostat);
 }
 
@@ -223,7 +218,7 @@ void CLSUNT(int unit, int& iostat) { CLSFIL(unit, iostat); }
 
 void OPNSCR(int unit, std::string_view dir, std::string_view name, std::string_view ext,
             std::string_view status, int reclen, std::string_view form, int& iostat) {
-  std::string formWord(trimmed(padded(form, kFormLength)));
+  std::string formWord(trimmedView(padded(form, kFormLength)));
   if (formWord == "IEEE-UNFORMATTED") formWord = "UNFORMATTED";
   rio::OpenSpec spec;
   if (!formOf(formWord, spec.form)) {
@@ -244,7 +239,7 @@ void CLSSCR(int unit, int& iostat) { CLSFIL(unit, iostat); }
 
 void RWDREC(std::string_view op, int unit, int record, std::span<int> words, int n, int& iostat) {
   static_assert(sizeof(int) == 4, "records are 32-bit words");
-  const std::string_view o = trimmed(op);
+  const std::string_view o = trimmedView(op);
   const std::size_t count = static_cast<std::size_t>(std::clamp(n, 0, static_cast<int>(words.size())));
   const auto bytes = std::as_writable_bytes(words.first(count));
   if (o == "W") {
@@ -262,7 +257,7 @@ void RWDREC(std::string_view op, int unit, int record, std::span<int> words, int
 
 void OPNLOG(std::string_view name, int unit) {
   const std::string outname = parameter("OUTNAME", kParameterLength);
-  const std::string_view out = trimmed(outname);
+  const std::string_view out = trimmedView(outname);
   int iostat = 0;
   std::string logName;
   if (out.empty()) {
@@ -273,7 +268,7 @@ void OPNLOG(std::string_view name, int unit) {
   } else {
     if (rio::unitOf(out) != 0) return;
     FILFMT(unit, " ", out, " ", "NEW", iostat);
-    logName = std::string(trimmed(padded(out, kLogNameLength)));
+    logName = std::string(trimmedView(padded(out, kLogNameLength)));
   }
   if (iostat != 0) openFailure(logName, iostat);
   state().logName = logName;
@@ -281,10 +276,10 @@ void OPNLOG(std::string_view name, int unit) {
 
 void OPNINP(std::string_view /*name*/, int unit) {
   const std::string inpname = parameter("INPNAME", kInputNameLength);
-  if (trimmed(inpname).empty()) return;
+  if (trimmedView(inpname).empty()) return;
   int iostat = 0;
   FILOPN(unit, " ", inpname, " ", "READ", "FORMATTED", iostat);
-  if (iostat != 0) openFailure(trimmed(inpname), iostat);
+  if (iostat != 0) openFailure(trimmedView(inpname), iostat);
 }
 
 void ENDRUN(std::string_view /*name*/) {
@@ -292,7 +287,7 @@ void ENDRUN(std::string_view /*name*/) {
   STDUNT(2, input, output);
   int iostat = 0;
   CLSUNT(output, iostat);
-  if (!trimmed(parameter("INPFILE", kParameterLength)).empty()) CLSUNT(input, iostat);
+  if (!trimmedView(parameter("INPFILE", kParameterLength)).empty()) CLSUNT(input, iostat);
 }
 
 std::string_view messageLogName() { return state().logName; }
@@ -304,12 +299,12 @@ void TMPNAM(FText result) {
   if (!s.tempName) {
     std::string tmpdir(kTempNameLength, ' ');
     ENVVAR("TMPDIR", FText(tmpdir));
-    std::string dir(trimmed(tmpdir));
+    std::string dir(trimmedView(tmpdir));
     if (!dir.empty() && dir.back() != '/') dir += '/';
 
     std::string user(20, ' ');
     USRNAM(FText(user));
-    if (trimmed(user).empty()) user = "TMP";
+    if (trimmedView(user).empty()) user = "TMP";
 
     int pid = 0;
     OSGPID(pid);
@@ -339,18 +334,17 @@ void TMPNAM(FText result) {
       bool made = false;
       for (int attempt = 0; attempt < 100; ++attempt) {
         name = candidate(folder);
-        const int fd = ::open(name.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0600);
-        if (fd >= 0) {
-          ::close(fd);
+        const int created = createFileExclusive(name);
+        if (created == 0) {
           made = true;
           break;
         }
-        if (errno != EEXIST) break;
+        if (created < 0) break;
       }
       if (made) {
         s.tempFile = name;
         const std::string file = name;
-        registerStopAction(kTempStopAction, [file](int) { ::unlink(file.c_str()); });
+        registerStopAction(kTempStopAction, [file](int) { removeFileIfPresent(file); });
         break;
       }
     }
@@ -361,7 +355,7 @@ void TMPNAM(FText result) {
 
 void resetFilesForTest() {
   auto& s = state();
-  if (!s.tempFile.empty()) ::unlink(s.tempFile.c_str());
+  if (!s.tempFile.empty()) removeFileIfPresent(s.tempFile);
   removeStopAction(kTempStopAction);
   s = FilesState{};
 }

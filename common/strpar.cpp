@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <cstdlib>
 #include <fstream>
 #include <optional>
 
@@ -50,7 +49,6 @@ IdentityState& state() {
   return s;
 }
 
-std::string_view trimmed(std::string_view s) { return s.substr(0, static_cast<std::size_t>(TRMLEN(s))); }
 
 bool isBlank(std::string_view s) { return TRMLEN(s) == 0; }
 
@@ -87,8 +85,8 @@ const std::string& programName() {
 
 void PARSTO(std::string_view op, std::string_view name, FText value) {
   auto& params = state().parameters;
-  const std::string_view key = trimmed(name);
-  const std::string_view o = trimmed(op);
+  const std::string_view key = trimmedView(name);
+  const std::string_view o = trimmedView(op);
   auto it = std::find_if(params.begin(), params.end(),
                          [&](const Parameter& p) { return p.name == key; });
   if (o == "PUT") {
@@ -106,7 +104,7 @@ void PARSTO(std::string_view op, std::string_view name, FText value) {
 // ---------------------------------------------------------------- IDTTAB
 
 void WRDGET(std::string_view op, std::string_view line, int k, FText value) {
-  if (trimmed(op) != "GET") return;
+  if (trimmedView(op) != "GET") return;
   std::size_t pos = 0;
   const std::size_t len = line.size();
   for (int i = 0; i < k; ++i) {
@@ -124,7 +122,7 @@ void IDLOOK(std::string_view op, std::string_view name, std::span<std::string> v
   const int count = std::clamp(n, 0, static_cast<int>(values.size()));
   for (int i = 0; i < count; ++i) std::fill(values[i].begin(), values[i].end(), ' ');
 
-  const std::string_view o = trimmed(op);
+  const std::string_view o = trimmedView(op);
   const int d = TRMLEN(name);
   std::string key = padded(name, kIdentityKeyLength);
   if (o == "GET-TAIL" && d < kIdentityKeyLength) key[static_cast<std::size_t>(d)] = ':';
@@ -242,7 +240,7 @@ bool LETCAS() {
     std::array<std::string, 1> v = {std::string(kTextLength, ' ')};
     int nfound = 0;
     IDLOOK("GET", "LETTER-CASE", v, 1, nfound);
-    s.upperCase = trimmed(v[0]) == "UPPER";
+    s.upperCase = trimmedView(v[0]) == "UPPER";
   }
   return *s.upperCase;
 }
@@ -255,9 +253,9 @@ void HSTINF(FText installation, FText processor, FText opsys, int& hostnum, bool
     IDLOOK("GET", "INSTALLATION", v, 1, nfound);
     std::string node(kNodeLength, ' ');
     NODNAM(node);
-    std::string text(trimmed(v[0]));
+    std::string text(trimmedView(v[0]));
     text += ' ';
-    text += trimmed(node);
+    text += trimmedView(node);
     s.installation = padded(text, kTextLength);
     std::string cpu(kTextLength, ' ');
     CPUTXT(cpu);
@@ -285,14 +283,14 @@ void SESSID(FText user, FText account, bool& batch) {
 bool RUNMOD() {
   auto& s = state();
   if (!s.batch) {
-    bool b = trimmed(argumentWord("RUN-MODE")) == "BATCH" || trimmed(argumentWord("BATCH")) == "ON" ||
-             trimmed(argumentWord("INTERFACE")) == "LINE" || trimmed(argumentWord("INTER")) == "LINE";
+    bool b = trimmedView(argumentWord("RUN-MODE")) == "BATCH" || trimmedView(argumentWord("BATCH")) == "ON" ||
+             trimmedView(argumentWord("INTERFACE")) == "LINE" || trimmedView(argumentWord("INTER")) == "LINE";
     if (!b) {
       std::string v(kParameterLength, ' ');
       PARSTO("GET", "BATCH", v);
       std::string first = v.substr(0, 10);
       UPCASE(first);
-      b = trimmed(first) == "ON";
+      b = trimmedView(first) == "ON";
     }
     s.batch = b;
   }
@@ -309,7 +307,7 @@ void PRGNAM(std::string_view option, FText name) {
 }
 
 void ENVVAR(std::string_view name, FText value) {
-  const std::string_view n = trimmed(name);
+  const std::string_view n = trimmedView(name);
   if (n.size() > static_cast<std::size_t>(kEnvNameLength)) {
     putText(value, "");
     return;
@@ -323,14 +321,14 @@ void ENVVAR(std::string_view name, FText value) {
 }
 
 void MEMSIZ(std::string_view buffer, int& size) {
-  const std::string program(trimmed(programName()));
+  const std::string program(trimmedView(programName()));
   std::string nodeText(kNodeLength, ' ');
   NODNAM(nodeText);
-  const std::string node(trimmed(std::string_view(nodeText).substr(0, 20)));
+  const std::string node(trimmedView(std::string_view(nodeText).substr(0, 20)));
   const std::string nodeKey = node + "=";
 
   std::vector<std::string> keys;
-  if (!isBlank(buffer)) keys.push_back("MSIZE-" + program + "-" + std::string(trimmed(buffer)));
+  if (!isBlank(buffer)) keys.push_back("MSIZE-" + program + "-" + std::string(trimmedView(buffer)));
   keys.push_back("MSIZE-" + program);
   keys.push_back("MSIZE");
 
@@ -387,9 +385,11 @@ bool readInstallationSettings(const std::string& path) {
 }
 
 std::string loadInstallationSettings(const std::string& programDir) {
-  if (const char* file = std::getenv("WAVEREST_INSTALLATION"); file != nullptr && *file != '\0') {
-    if (readInstallationSettings(file)) return file;
-  }
+  std::string file(255, ' ');
+  int m = static_cast<int>(file.size());
+  OSGENV("WAVEREST_INSTALLATION", FText(file), m);
+  file.resize(static_cast<std::size_t>(m));
+  if (!file.empty() && readInstallationSettings(file)) return file;
   if (!programDir.empty()) {
     const std::string beside = programDir + "/waverest-installation.txt";
     if (readInstallationSettings(beside)) return beside;
@@ -405,8 +405,8 @@ void recordStartupParameters() {
     AIGART(name, FText(value), status);
     if ((status != 0 && status != -4) || isBlank(value)) {
       value.assign(kParameterLength, ' ');
-      const std::string var = "WAVEREST_" + std::string(name);
-      if (const char* env = std::getenv(var.c_str()); env != nullptr) putText(FText(value), env);
+      int m = kParameterLength;
+      OSGENV("WAVEREST_" + std::string(name), FText(value), m);
     }
     if (!isBlank(value)) PARSTO("PUT", name, FText(value));
   }

@@ -5,8 +5,6 @@
 // header and the directory's entry (the commit point). A crash at any write
 // leaves the file as it was after the last save; the next opening repairs
 // LSTRC and reports -19 once.
-#include <sys/file.h>
-
 #include <algorithm>
 #include <array>
 #include <string>
@@ -14,6 +12,7 @@
 
 #include "common/text_helpers.h"
 #include "database/ds_internal.h"
+#include "platform/file_control.h"
 #include "platform/program_end.h"
 #include "platform/record_io.h"
 
@@ -40,11 +39,7 @@ void removeFile(int unit) {
 
 // Takes the exclusive lock of the unit's file; false when another open
 // description holds it.
-bool lockUnit(int unit) {
-  const int fd = rio::descriptorOf(unit);
-  if (fd < 0) return true;
-  return ::flock(fd, LOCK_EX | LOCK_NB) == 0;
-}
+bool lockUnit(int unit) { return lockUnitExclusive(unit); }
 
 // Whether an existing file is open elsewhere: connected to a unit of this
 // program, or locked by another one. Looked at on a free unit, read-only.
@@ -67,12 +62,8 @@ bool fileInUse(const std::string& name) {
   spec.recl = 4 * kRec;
   spec.readOnly = true;
   if (rio::open(unit, spec) != 0) return false;
-  const int fd = rio::descriptorOf(unit);
-  bool busy = false;
-  if (fd >= 0) {
-    busy = ::flock(fd, LOCK_EX | LOCK_NB) != 0;
-    if (!busy) ::flock(fd, LOCK_UN);
-  }
+  const bool busy = !lockUnitExclusive(unit);
+  if (!busy) unlockUnit(unit);
   rio::close(unit, true);
   return busy;
 }

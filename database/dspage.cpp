@@ -29,9 +29,6 @@
 //     failed write's status and nothing more is written to it, until it is
 //     closed (without its header, so that the next opening repairs it).
 //  9. Finding the word of a present page is one table access and one addition.
-#include <sys/file.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -39,6 +36,7 @@
 #include "common/files.h"
 #include "common/text_helpers.h"
 #include "database/ds_internal.h"
+#include "platform/file_control.h"
 #include "platform/record_io.h"
 
 namespace wr {
@@ -208,11 +206,7 @@ DsFileOps dsDefaultFileOps() {
     RWDREC("W", unit, record, words, static_cast<int>(words.size()), ios);
     return ios;
   };
-  ops.sync = [](int unit) {
-    const int fd = rio::descriptorOf(unit);
-    if (fd < 0) return 26;
-    return ::fsync(fd) == 0 ? 0 : 38;
-  };
+  ops.sync = [](int unit) { return syncUnit(unit); };
   return ops;
 }
 
