@@ -177,10 +177,14 @@ bool beginWrite(Unit& u) {
   if (u.last == LastOp::Write) return true;
   if (!u.preconnected) {
     off_t pos = ::ftello(u.stream);
-    if (pos < 0 || ::fseeko(u.stream, pos, SEEK_SET) != 0) return false;
-    if (u.regular) {
-      struct stat sb;
-      if (::fstat(u.fd, &sb) == 0 && sb.st_size > pos && ::ftruncate(u.fd, pos) != 0) return false;
+    // A pipe or terminal has no position and nothing after it to cut off.
+    const bool unpositioned = pos < 0 && errno == ESPIPE && !u.regular;
+    if (!unpositioned) {
+      if (pos < 0 || ::fseeko(u.stream, pos, SEEK_SET) != 0) return false;
+      if (u.regular) {
+        struct stat sb;
+        if (::fstat(u.fd, &sb) == 0 && sb.st_size > pos && ::ftruncate(u.fd, pos) != 0) return false;
+      }
     }
   }
   u.last = LastOp::Write;
@@ -342,7 +346,8 @@ int open(int unit, const OpenSpec& spec) {
       return kOpenFailure;
     }
     std::setvbuf(nu.stream, nullptr, _IOFBF, kStreamBuffer);
-    if (spec.append && ::fseeko(nu.stream, 0, SEEK_END) != 0) {
+    // Appending to a pipe or terminal, which has no end to go to, is just writing.
+    if (spec.append && ::fseeko(nu.stream, 0, SEEK_END) != 0 && !(errno == ESPIPE && !nu.regular)) {
       std::fclose(nu.stream);
       return kOpenFailure;
     }

@@ -7,6 +7,8 @@
 // close with keep or delete, end of file. Units 5 and 6 are preconnected to
 // standard input and standard output; opening them on a file replaces the
 // preconnection, closing them restores it.
+// A unit on a pipe or a terminal can be read and written but not positioned
+// (rewind and backspace give 23).
 //
 // Unformatted sequential records are framed by a 4-byte little-endian
 // length before and after each record, as the common Fortran compilers on

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 
 #include "support/test_support.h"
@@ -205,6 +206,88 @@ TEST(OsServices, ProcessId) {
   wr::OSGPID(pid);
   EXPECT_GE(pid, 0);
   EXPECT_EQ(pid, static_cast<int>(getpid() & 0x7FFFFFFF));
+}
+
+TEST(OsServices, NoRoomGivesNothingAndABlankText) {
+  wr::test::EnvGuard var("WR_OSGENV_ROOM");
+  ASSERT_EQ(var.set("value"), 0);
+  struct Case {
+    const char* what;
+    std::function<void(wr::FText, int&)> call;
+  };
+  const Case cases[] = {
+      {"OSUSER", [](wr::FText t, int& n) { wr::OSUSER(t, n); }},
+      {"OSHOST", [](wr::FText t, int& n) { wr::OSHOST(t, n); }},
+      {"OSCPUT", [](wr::FText t, int& n) { wr::OSCPUT(t, n); }},
+      {"OSVERS", [](wr::FText t, int& n) { wr::OSVERS(t, n); }},
+      {"OSGENV", [](wr::FText t, int& n) { wr::OSGENV("WR_OSGENV_ROOM", t, n); }},
+  };
+  for (const auto& c : cases) {
+    for (int room : {0, -3}) {
+      std::string t(8, 'x');
+      int n = room;
+      c.call(t, n);
+      EXPECT_EQ(n, 0) << c.what << " room " << room;
+      EXPECT_EQ(t, std::string(8, ' ')) << c.what << " room " << room;
+    }
+  }
+}
+
+TEST(OsServices, EnvironmentValueBoundsAndOddNames) {
+  wr::test::EnvGuard var("WR_OSGENV_ODD");
+  ASSERT_EQ(var.set("abcdefgh"), 0);
+  std::string v(3, 'x');
+  int m = 20;  // more room than the caller's text holds
+  wr::OSGENV("WR_OSGENV_ODD", v, m);
+  EXPECT_EQ(m, 3);
+  EXPECT_EQ(v, "abc");
+
+  ASSERT_EQ(var.set(""), 0);  // set but empty
+  std::string e(5, 'x');
+  int me = 5;
+  wr::OSGENV("WR_OSGENV_ODD", e, me);
+  EXPECT_EQ(me, 0);
+  EXPECT_EQ(e, "     ");
+
+  ASSERT_EQ(var.set("zz"), 0);
+  for (const std::string& name : {std::string("WR_OSGENV_ODD\0X", 15), std::string(), std::string("WR_OSGENV_ODD ")}) {
+    std::string w(5, 'x');
+    int mw = 5;
+    wr::OSGENV(name, w, mw);  // the name is used as given: no match
+    EXPECT_EQ(mw, 0) << name.size();
+    EXPECT_EQ(w, "     ");
+  }
+}
+
+TEST(OsServices, RenameFailuresKeepTheOldFile) {
+  wr::test::TempDir dir;
+  writeFile("a.txt", "AAA");
+  std::filesystem::create_directory("folder");
+  struct Case {
+    const char* what;
+    std::string from, to;
+    int expected;
+  };
+  const Case cases[] = {
+      {"new name empty", "a.txt", "", -1},
+      {"new name with NUL", "a.txt", std::string("b\0c", 3), -1},
+      {"onto a folder", "a.txt", "folder", -1},
+      {"old name empty", "", "b.txt", 1},
+      {"old name with NUL", std::string("a.txt\0x", 7), "b.txt", 1},
+  };
+  for (const auto& c : cases) {
+    int status = 99;
+    wr::OSRNAM(c.from, c.to, status);
+    EXPECT_EQ(status, c.expected) << c.what;
+    EXPECT_EQ(wr::test::readFile("a.txt"), "AAA") << c.what;
+    EXPECT_FALSE(std::filesystem::exists("b.txt")) << c.what;
+  }
+  // 255 characters is within the limit on the new side too.
+  const std::string name255(255, 'n');
+  int status = 99;
+  wr::OSRNAM("a.txt", name255, status);
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(wr::test::readFile(name255), "AAA");
 }
 
 }  // namespace

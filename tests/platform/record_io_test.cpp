@@ -1,10 +1,12 @@
 // tests/platform/record_io_test.cpp: units, record kinds, positioning, statuses and inquiry.
 #include "platform/record_io.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -532,6 +534,192 @@ TEST_F(RecordIo, ManyLinesAndRecordsStayIntact) {
     ASSERT_EQ(line, std::to_string(i));
   }
   EXPECT_EQ(rio::readLine(80, line), rio::kEndOfFile);
+}
+
+TEST_F(RecordIo, ARefusedOpenChangesNothingAFailedOneDisconnects) {
+  ASSERT_EQ(rio::open(10, spec("f.txt", "NEW")), 0);
+  ASSERT_EQ(rio::open(11, spec("g.txt", "NEW")), 0);
+  ASSERT_EQ(rio::writeLine(11, "one"), 0);  // still buffered
+  struct Case {
+    const char* what;
+    rio::OpenSpec spec;
+    int expected;
+  };
+  const Case cases[] = {
+      {"file on another unit", spec("f.txt", "OLD"), 21},
+      {"unknown status", spec("h.txt", "KEEP"), 45},
+      {"direct without RECL", directSpec("h.txt", "NEW", 0), 45},
+      {"blank name", spec("   ", "NEW"), 43},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(rio::open(11, c.spec), c.expected) << c.what;
+    EXPECT_EQ(rio::fileOf(11), "g.txt") << c.what;
+  }
+  ASSERT_EQ(rio::writeLine(11, "two"), 0);  // the connection goes on where it was
+  EXPECT_FALSE(rio::fileExists("h.txt"));
+
+  // The system refuses: the old connection is closed (kept) and the unit is free.
+  ASSERT_EQ(rio::open(11, spec("missing.txt", "OLD")), 29);
+  EXPECT_FALSE(rio::isOpen(11));
+  EXPECT_EQ(readFile("g.txt"), "one\ntwo\n");
+  rio::OpenSpec folder = spec(".", "OLD");
+  folder.readOnly = true;  // a folder opens for reading, but is no file
+  EXPECT_EQ(rio::open(11, folder), 30);
+  EXPECT_FALSE(rio::isOpen(11));
+}
+
+TEST_F(RecordIo, OpeningAUnitAgainOnItsOwnFile) {
+  ASSERT_EQ(rio::open(10, spec("f.txt", "NEW")), 0);
+  ASSERT_EQ(rio::writeLine(10, "kept"), 0);
+  ASSERT_EQ(rio::open(10, spec("f.txt", "OLD")), 0);  // same unit: reconnected, not refused
+  EXPECT_EQ(readAllLines(10), std::vector<std::string>{"kept"});
+  ASSERT_EQ(rio::open(10, spec("./f.txt", "REPLACE")), 0);
+  EXPECT_EQ(readAllLines(10), std::vector<std::string>{});
+  EXPECT_EQ(rio::unitOf("f.txt"), 10);
+}
+
+TEST_F(RecordIo, ReadAfterWriteMeetsTheEndOfFile) {
+  ASSERT_EQ(rio::open(12, spec("w.txt", "NEW")), 0);
+  ASSERT_EQ(rio::writeLine(12, "A"), 0);
+  ASSERT_EQ(rio::writeLine(12, "B"), 0);
+  std::string line = "junk";
+  EXPECT_EQ(rio::readLine(12, line), rio::kEndOfFile);  // the record written is the last
+  EXPECT_EQ(line, "");
+  ASSERT_EQ(rio::backspace(12), 0);
+  ASSERT_EQ(rio::writeLine(12, "C"), 0);
+  ASSERT_EQ(rio::close(12), 0);
+  EXPECT_EQ(readFile("w.txt"), "A\nB\nC\n");
+
+  ASSERT_EQ(rio::open(13, spec("w.bin", "NEW", rio::Form::Unformatted)), 0);
+  ASSERT_EQ(rio::writeRecord(13, bytesOf("rec")), 0);
+  std::vector<std::byte> got = bytesOf("junk");
+  EXPECT_EQ(rio::readRecord(13, got), rio::kEndOfFile);
+  EXPECT_TRUE(got.empty());
+}
+
+TEST_F(RecordIo, BackspaceAtTheStartAndOverALastLineWithoutNewline) {
+  writeFile("a.txt", "one\ntwo");
+  writeFile("a.bin", std::string("\x01\x00\x00\x00" "X" "\x01\x00\x00\x00", 9));
+  ASSERT_EQ(rio::open(14, spec("a.txt", "OLD")), 0);
+  ASSERT_EQ(rio::open(15, spec("a.bin", "OLD", rio::Form::Unformatted)), 0);
+  EXPECT_EQ(rio::backspace(14), 0);  // at the start: nothing to back over
+  EXPECT_EQ(rio::backspace(15), 0);
+  std::string line;
+  std::vector<std::byte> got;
+  ASSERT_EQ(rio::readRecord(15, got), 0);
+  EXPECT_EQ(textOf(got), "X");
+  ASSERT_EQ(rio::readLine(14, line), 0);
+  ASSERT_EQ(rio::readLine(14, line), 0);
+  EXPECT_EQ(line, "two");
+  ASSERT_EQ(rio::backspace(14), 0);  // over the line that has no newline
+  ASSERT_EQ(rio::readLine(14, line), 0);
+  EXPECT_EQ(line, "two");
+  EXPECT_EQ(rio::readLine(14, line), rio::kEndOfFile);
+}
+
+TEST_F(RecordIo, ReadOnlyConnectionRefusesEveryWrite) {
+  writeFile("ro.bin", std::string("\x01\x00\x00\x00" "X" "\x01\x00\x00\x00", 9));
+  rio::OpenSpec s = spec("ro.bin", "OLD", rio::Form::Unformatted);
+  s.readOnly = true;
+  ASSERT_EQ(rio::open(16, s), 0);
+  EXPECT_EQ(rio::writeRecord(16, bytesOf("Y")), 47);
+  ASSERT_EQ(rio::backspace(16), 0);
+  EXPECT_EQ(rio::flush(16), 0);
+  std::vector<std::byte> got;
+  ASSERT_EQ(rio::readRecord(16, got), 0);
+  EXPECT_EQ(textOf(got), "X");
+  ASSERT_EQ(rio::close(16), 0);
+  EXPECT_EQ(readFile("ro.bin"), std::string("\x01\x00\x00\x00" "X" "\x01\x00\x00\x00", 9));
+}
+
+TEST_F(RecordIo, DirectReadsFollowTheFileOnDisk) {
+  writeFile("g.bin", std::string(12, 'a'));  // one record of 8 and 4 bytes of a partial one
+  ASSERT_EQ(rio::open(30, directSpec("g.bin", "OLD", 8)), 0);
+  std::vector<std::byte> four(4);
+  EXPECT_EQ(rio::readDirect(30, 2, four), 36);  // partial: does not exist, even for 4 bytes
+  // Another writer completes and adds records: the unit sees them.
+  writeFile("g.bin", std::string(16, 'a') + "bbbbbbbb");
+  ASSERT_EQ(rio::readDirect(30, 3, four), 0);
+  EXPECT_EQ(textOf(four), "bbbb");
+  EXPECT_EQ(rio::directRecordCount(30), 3);
+  // The file is cut behind the unit's back: the record is gone.
+  writeFile("g.bin", std::string(8, 'c'));
+  EXPECT_EQ(rio::readDirect(30, 3, four), 36);
+  ASSERT_EQ(rio::readDirect(30, 1, four), 0);
+  EXPECT_EQ(textOf(four), "cccc");
+}
+
+TEST_F(RecordIo, WriteErrorsOnAFullDevice) {
+  if (!rio::fileExists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+  ASSERT_EQ(rio::open(24, spec("/dev/full", "OLD")), 0);
+  EXPECT_EQ(rio::writeLine(24, std::string(1 << 17, 'x')), 38);  // more than the stream buffer
+  ASSERT_EQ(rio::writeLine(24, "short"), 0);                      // buffered
+  EXPECT_EQ(rio::flush(24), 38);
+  ASSERT_EQ(rio::writeLine(24, "again"), 0);
+  EXPECT_EQ(rio::close(24), 28);
+  EXPECT_FALSE(rio::isOpen(24));
+
+  ASSERT_EQ(rio::open(25, directSpec("/dev/full", "OLD", 8)), 0);
+  EXPECT_EQ(rio::writeDirect(25, 1, bytesOf("ABCDEFGH")), 38);
+  EXPECT_EQ(rio::writeDirect(25, 1, bytesOf("AB")), 38);  // padded record
+}
+
+TEST_F(RecordIo, ReadErrorIsNotTheEndOfFile) {
+  // Reading the start of the process's own memory file fails with an I/O error.
+  if (::access("/proc/self/mem", R_OK) != 0) GTEST_SKIP() << "no /proc/self/mem";
+  for (rio::Form form : {rio::Form::Formatted, rio::Form::Unformatted}) {
+    rio::OpenSpec s = spec("/proc/self/mem", "OLD", form);
+    s.readOnly = true;
+    ASSERT_EQ(rio::open(26, s), 0);
+    std::string line;
+    std::vector<std::byte> got;
+    EXPECT_EQ(form == rio::Form::Formatted ? rio::readLine(26, line) : rio::readRecord(26, got), 39);
+    ASSERT_EQ(rio::close(26), 0);
+  }
+}
+
+TEST_F(RecordIo, NamedPipeUnitWritesReadsButCannotBePositioned) {
+  ASSERT_EQ(::mkfifo("p.fifo", 0600), 0);
+  ASSERT_EQ(rio::open(27, spec("p.fifo", "OLD")), 0);  // read and write: does not wait for a peer
+  ASSERT_EQ(rio::writeLine(27, "through the pipe"), 0);
+  ASSERT_EQ(rio::flush(27), 0);
+  std::string line;
+  ASSERT_EQ(rio::readLine(27, line), 0);
+  EXPECT_EQ(line, "through the pipe");
+  ASSERT_EQ(rio::writeLine(27, "more"), 0);  // write again after the read
+  ASSERT_EQ(rio::readLine(27, line), 0);
+  EXPECT_EQ(line, "more");
+  EXPECT_EQ(rio::rewind(27), 23);
+  EXPECT_EQ(rio::backspace(27), 23);
+  ASSERT_EQ(rio::close(27), 0);
+  rio::OpenSpec s = spec("p.fifo", "OLD");
+  s.append = true;  // nothing to position at: appending is just writing
+  ASSERT_EQ(rio::open(27, s), 0);
+  ASSERT_EQ(rio::writeLine(27, "appended"), 0);
+  ASSERT_EQ(rio::readLine(27, line), 0);
+  EXPECT_EQ(line, "appended");
+}
+
+TEST_F(RecordIo, RewindOfPreconnectedInputOnAPipeIsNoError) {
+  int fds[2];
+  ASSERT_EQ(::pipe(fds), 0);
+  const int saved = ::dup(0);
+  ASSERT_GE(saved, 0);
+  ASSERT_EQ(::dup2(fds[0], 0), 0);
+  ::close(fds[0]);
+  const std::string text = "piped\n";
+  ASSERT_EQ(::write(fds[1], text.data(), text.size()), static_cast<ssize_t>(text.size()));
+  ::close(fds[1]);
+  std::clearerr(stdin);
+  EXPECT_EQ(rio::rewind(5), 0);
+  std::string line;
+  const int first = rio::readLine(5, line);
+  const int second = rio::readLine(5, line);
+  ::dup2(saved, 0);
+  ::close(saved);
+  std::clearerr(stdin);
+  EXPECT_EQ(first, 0);
+  EXPECT_EQ(second, rio::kEndOfFile);
 }
 
 }  // namespace

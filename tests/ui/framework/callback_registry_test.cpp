@@ -127,5 +127,103 @@ TEST_F(CallbackRegistryTest, ServicesAreInstalledBesideTheOthers) {
   EXPECT_EQ(callbackCount(), 1);
 }
 
+TEST_F(CallbackRegistryTest, ReplacementFollowsTheLookupInEitherConvention) {
+  struct Install {
+    AiRoutine routine;
+    std::string name;
+    int convention;
+  };
+  struct Lookup {
+    std::string name;
+    AiRoutine expected;
+  };
+  struct Case {
+    const char* what;
+    std::vector<Install> installs;
+    int count;
+    std::vector<Lookup> lookups;
+  };
+  const std::string n95(95, 'N');
+  const Case cases[] = {
+      {"same name, 2 then 1: replaced, now found ignoring case",
+       {{rC(), "Abc", 2}, {rA(), "Abc", 1}}, 1, {{"ABC", rA()}, {"abc", rA()}}},
+      {"other case, 2 then 1: a convention-2 entry is no match, a new one is added",
+       {{rC(), "Abc", 2}, {rA(), "ABC", 1}}, 2, {{"Abc", rC()}, {"ABC", rA()}, {"abc", rA()}}},
+      {"other case, 1 then 2: replaced, now found only exactly",
+       {{rA(), "Abc", 1}, {rC(), "ABC", 2}}, 1, {{"ABC", rC()}, {"Abc", nullptr}, {"abc", nullptr}}},
+      {"names alike over 95 characters are one entry",
+       {{rA(), n95 + "ONE", 1}, {rB(), std::string(95, 'n') + "TWO", 1}}, 1,
+       {{n95 + "ONE", rB()}, {n95, rB()}}},
+      {"names of 94 and 95 characters differ",
+       {{rA(), std::string(94, 'N'), 1}, {rB(), n95, 1}}, 2,
+       {{std::string(94, 'n'), rA()}, {std::string(95, 'n') + "X", rB()}}},
+  };
+  for (const auto& c : cases) {
+    resetCallbackRegistryForTest();
+    for (const auto& i : c.installs) ASSERT_EQ(VkCbkInstall(i.routine, i.name, i.convention), 0) << c.what;
+    EXPECT_EQ(callbackCount(), c.count) << c.what;
+    for (const auto& l : c.lookups) EXPECT_EQ(VkCbkLookup(l.name), l.expected) << c.what << ": " << l.name;
+  }
+}
+
+TEST_F(CallbackRegistryTest, ReplacedEntryIsCalledInItsNewConvention) {
+  ASSERT_EQ(VkCbkInstall(rC(), "Switch", 2), 0);
+  ASSERT_EQ(VkCbkInstall(rA(), "Switch", 1), 0);
+  const VkCallback* e = VkCbkFind("SWITCH");
+  ASSERT_NE(e, nullptr);
+  EXPECT_EQ(e->name, "Switch");
+  EXPECT_EQ(e->convention, 1);
+  EXPECT_EQ(VkCbkConvention(rC()), 0);  // no entry holds it any more
+  int status = 0;
+  EXPECT_EQ(VkCbkCall("switch", "Set+Acc", status), 0);
+  EXPECT_EQ(status, 11);
+  EXPECT_EQ(VkCbkInvoke(rC(), "x", status), 1);  // not called
+  EXPECT_EQ(calls, std::vector<std::string>{"A:Set+Acc"});
+  // The replacing name is spelt differently: the entry takes that spelling.
+  ASSERT_EQ(VkCbkInstall(rB(), "SWITCH", 1), 0);
+  EXPECT_EQ(VkCbkFind("switch")->name, "SWITCH");
+  // One routine under two names: the first entry's convention counts.
+  ASSERT_EQ(VkCbkInstall(rB(), "Again", 2), 0);
+  EXPECT_EQ(VkCbkConvention(rB()), 1);
+}
+
+TEST_F(CallbackRegistryTest, OnlyTheLettersAToZAreFoldedInTheCaseMatch) {
+  ASSERT_EQ(VkCbkInstall(rA(), "cb_1\xe9{", 1), 0);
+  EXPECT_EQ(VkCbkLookup("CB_1\xe9{"), rA());
+  EXPECT_EQ(VkCbkLookup("CB_1\xc9{"), nullptr);  // a Latin-1 capital is another character
+  EXPECT_EQ(VkCbkLookup("CB_1\xe9["), nullptr);
+}
+
+TEST_F(CallbackRegistryTest, ServiceNamesAreCutAtNulAndTrailingBlanksOnly) {
+  installCallbackRegistry();
+  AIRGCB(1, rA(), std::string_view("NAME\0junk   ", 12));
+  AIRGCB(2, rC(), "cname   ");
+  EXPECT_EQ(callbackCount(), 2);
+  struct Case {
+    std::string_view name;
+    AiRoutine routine;
+    int convention;
+    int status;
+  };
+  const Case cases[] = {
+      {std::string_view("name\0other", 10), rA(), 1, 0},
+      {"Name    ", rA(), 1, 0},
+      {"  NAME", nullptr, 0, 1},  // leading blanks stay
+      {"cname", rC(), 2, 0},
+      {"CNAME", nullptr, 0, 1},  // convention 2: exact only
+      {"", nullptr, 0, 1},
+  };
+  for (const auto& c : cases) {
+    AiSlot slot;
+    slot.routine = rB();
+    slot.convention = 9;
+    int status = -5;
+    AIFNCB(c.name, slot, status);
+    EXPECT_EQ(status, c.status) << c.name;
+    EXPECT_EQ(slot.routine, c.routine) << c.name;
+    EXPECT_EQ(slot.convention, c.convention) << c.name;
+  }
+}
+
 }  // namespace
 }  // namespace wr
