@@ -258,8 +258,10 @@ void DSFLD(int& idfld, std::string_view nmfld, int kdfld, int& iktab, int lblck,
     }
   } else {
     if (level5 && param) {
-      DSICTB(paramRequest(), iktab, st);
-      if (st != 0) countError();
+      // Its own status: st keeps the field number's check for chooseSlot.
+      int kst = 0;
+      DSICTB(paramRequest(), iktab, kst);
+      if (kst != 0) countError();
     }
     if (lblck < 2) {
       dsErr(-46, "DSFLD", {lblck, idfld});
@@ -294,8 +296,11 @@ void DSFLD(int& idfld, std::string_view nmfld, int kdfld, int& iktab, int lblck,
   }
   const int t = dsHdr(dhIDTBC);
   if (t < 1) {
-    dsErr(-44, "DSFLD");
-    countError();
+    // Reported and counted once: the JPARAM check may have found it already.
+    if (st != -44) {
+      dsErr(-44, "DSFLD");
+      countError();
+    }
     return;
   }
   if (bad) return;

@@ -3,6 +3,7 @@
 #include <string>
 #include <tuple>
 
+#include "database/ds_internal.h"
 #include "database/ds_layers_fixture.h"
 
 namespace wr::test {
@@ -91,6 +92,45 @@ TEST_F(DedictTest, FindByKeyFieldName) {
   EXPECT_EQ(st, 0);
   EXPECT_EQ(DEDIFK("TRC.XXX", 0, {}, padded("ALPHA", 16), st), JNOADR);
   EXPECT_EQ(st, 2);
+}
+
+TEST_F(DedictTest, FindByIntegerArrayKeyInEitherWordOrder) {
+  table("PAR");
+  const int two = field("PAR.TWO", JIAK2, 2);
+  const int one = field("PAR.ONE", JIAKY, 2);
+  const int par = dsFld(two, ds::fIDTBF);
+  int st = 0;
+  DEDCID(st);
+  ASSERT_EQ(st, 0);
+  const std::array<std::array<int, 2>, 2> keys{{{2, 1}, {1, 9}}};
+  std::array<int, 2> recs{};
+  for (std::size_t i = 0; i < 2; ++i) {
+    recs[i] = newRecord(par);
+    std::array<int, 2> k = keys[i];
+    int n = 2;
+    DSXIA1(JPUT, par, recs[i], two, k, 2, n);
+    DSXIA1(JPUT, par, recs[i], one, k, 2, n);
+  }
+  const struct {
+    const char* field;
+    std::array<int, 2> key;
+    const char* direction;
+    int rec, status;
+  } cases[] = {
+      {"PAR.TWO", {1, 9}, "FORWARD", recs[1], 0},
+      {"PAR.TWO", {2, 1}, "REVERSE", recs[0], 0},
+      {"PAR.TWO", {9, 1}, "REVERSE", JNOADR, 1},
+      {"PAR.ONE", {2, 1}, "", recs[0], 0},
+      {"PAR.ONE", {2, 2}, "", JNOADR, 1},
+  };
+  for (const auto& c : cases) {
+    st = -5;
+    EXPECT_EQ(DEDIFK(c.field, 2, c.key, c.direction, st), c.rec) << c.field << c.direction;
+    EXPECT_EQ(st, c.status) << c.field << c.direction;
+  }
+  // A two-index key must be told which word order to search.
+  EXPECT_EQ(exitCodeOf([&] { DEDIFK("PAR.TWO", 2, keys[0], "", st); }), 1);
+  EXPECT_TRUE(emitted("Illegal value of JKSIGN =       -2"));
 }
 
 // Numbers differ between directories; the look-up follows the current one,

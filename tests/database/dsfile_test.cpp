@@ -8,6 +8,9 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
+#include <string>
+#include <vector>
 
 #include "ds_core_fixture.h"
 
@@ -337,6 +340,98 @@ TEST_F(DsFileTest, AFatalErrorClosesTheFileAsItsReportSays) {
   EXPECT_FALSE(rio::isOpen(9));
   expectClosedWith(3);
 }
+
+// ---- misuse of the file and directory routines ends the program ----
+
+struct MisuseCase {
+  const char* name;
+  bool withFile;  // "model.MOD" on unit 9 (50 entries) with directory 1
+  void (*call)();
+  std::vector<std::string> lines;  // the report, its header first
+};
+void PrintTo(const MisuseCase& c, std::ostream* os) { *os << c.name; }
+
+class DsFileMisuse : public DsFileTest, public ::testing::WithParamInterface<MisuseCase> {};
+
+TEST_P(DsFileMisuse, EndsTheProgramWithTheReport) {
+  const MisuseCase& c = GetParam();
+  if (c.withFile) makeFile(1);
+  capturedLines().clear();
+  EXPECT_EQ(exitCodeOf(c.call), 1);
+  std::vector<std::string> got;
+  for (const std::string& l : capturedLines()) {
+    if (got.size() == c.lines.size()) break;
+    got.push_back(l.compare(0, 6, "      ") == 0 ? l.substr(6) : l);  // the star columns
+  }
+  EXPECT_EQ(got, c.lines);
+}
+
+const std::string kFatal = "%DS--------FATAL: PROGRAMMING ERROR detected in ";
+const std::string kPad(18, ' ');
+
+int openFile(int unit, int code, int mxdir) {
+  int st = 0;
+  DSDBFO(unit, code, "other.MOD", mxdir, st);
+  return st;
+}
+int openDirectory(int unit, int iddir, int code, int xxuni = 0, int kind = JCOMON) {
+  std::string text = padded("Directory", 80);
+  int mxtab = 4, mxfld = 4, msdir = 0, st = 0;
+  DSDIRO(unit, iddir, code, xxuni, kind, FText(text), mxtab, mxfld, msdir, st);
+  return st;
+}
+
+const MisuseCase kMisuse[] = {
+    {"file_unit_zero", false, [] { openFile(0, JNEW, 5); },
+     {kFatal + "DSDBFO", kPad + "DBUNI =        0 has to be positive"}},
+    {"file_unit_in_use", true, [] { openFile(9, JNEW, 5); },
+     {kFatal + "DSDBFO", kPad + "DBUNI =        9 is already in use"}},
+    {"file_without_entries", false, [] { openFile(10, JNEW, 0); },
+     {kFatal + "DSDBFO", kPad + "MXDIR =        0 has to be positive"}},
+    {"file_open_code", false, [] { openFile(10, JNEWRW, 5); },
+     {kFatal + "DSDBFO", kPad + "Illegal value of xxSTAT =   55"}},
+    {"close_option", true, [] { int st = 0; DSDBFS(9, 4, st); },
+     {kFatal + "DSDBFS", kPad + "Illegal value of xxSTAT =    4"}},
+    {"close_unit_zero", true, [] { int st = 0; DSDBFS(0, 1, st); },
+     {kFatal + "DSDBFS", kPad + "DBUNI =        0 has to be positive"}},
+    {"close_unit_without_directories", true, [] { int st = 0; DSDBFS(10, 1, st); },
+     {kFatal + "DSDBFS", kPad + "No DIRECTORY to be processed",
+      kPad + "on DATABASE file DBUNI =       10"}},
+    {"directory_unit_negative", false, [] { openDirectory(-1, 1, JNEWRW); },
+     {kFatal + "DSDIRO", kPad + "DBUNI =       -1 has to be positive"}},
+    {"directory_old_in_memory", false, [] { openDirectory(0, 1, JOLDRW); },
+     {kFatal + "DSDIRO", kPad + "Illegal value of xxSTAT =   56"}},
+    {"directory_further_unit_negative", false, [] { openDirectory(0, 1, JNEWRW, -3); },
+     {kFatal + "DSDIRO", kPad + "DBUNI =       -3 has to be positive"}},
+    {"directory_further_unit_in_use", true, [] { openDirectory(9, 2, JNEWRW, 9); },
+     {kFatal + "DSDIRO", kPad + "DBUNI =        9 is already in use"}},
+    {"directory_kind", false, [] { openDirectory(0, 1, JNEWRW, 0, 50); },
+     {kFatal + "DSDIRO", kPad + "Illegal value of PARAM =   50"}},
+    {"directory_beyond_the_entries", true, [] { openDirectory(9, 51, JNEWRW); },
+     {kFatal + "DSIDRE", kPad + "DIRECTORY DBUNI =        9 and IDDIR =       51",
+      kPad + "IDDIR =       51 is out of range 1 to       50"}},
+    {"directory_open_twice", true, [] { openDirectory(9, 1, JOLDRW); },
+     {kFatal + "DSIDRL", kPad + "DIRECTORY DBUNI =        9 and IDDIR =        1",
+      kPad + "DIRECTORY is already OPEN"}},
+    {"too_many_directories", false,
+     [] {
+       for (int d = 1; d <= 51; ++d) ASSERT_EQ(openDirectory(0, d, JNEWRW), 0);
+       openDirectory(0, 52, JNEWRW);
+     },
+     {kFatal + "DSIDRL", kPad + "Creating DIRECTORY DBUNI =        0 and IDDIR =       52",
+      kPad + "Too many DIRECTORIES in COMMON maximum is       51"}},
+    {"save_option", true, [] { int st = 0; DSDIRS(9, 1, 4, st); },
+     {kFatal + "DSDIRS", kPad + "Illegal value of xxSTAT =    4"}},
+    {"save_unit_negative", true, [] { int st = 0; DSDIRS(-9, 1, 1, st); },
+     {kFatal + "DSDIRS", kPad + "DBUNI =       -9 has to be positive"}},
+    {"release_unit_negative", true, [] { int st = 0; DSDIRU(-9, 1, 0, " ", st); },
+     {kFatal + "DSDIRU", kPad + "DBUNI =       -9 has to be positive"}},
+    {"release_param", true, [] { int st = 0; DSDIRU(9, 1, 1, " ", st); },
+     {kFatal + "DSDIRU", kPad + "Illegal value of xxSTAT =    1"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Arguments, DsFileMisuse, ::testing::ValuesIn(kMisuse),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace wr::test

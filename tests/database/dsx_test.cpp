@@ -361,6 +361,17 @@ const MisuseCase kMisuse[] = {
      [](DsxTest& t) { float v = 0; DSXR1(JPUT, t.tab, t.rec, t.fInt, v); }},
     {"field_out_of_range", "IDFLD =      999 is out of range 1 to      144",
      [](DsxTest& t) { int v = 0; DSXI1(JGET, t.tab, t.rec, 999, v); }},
+    {"table_out_of_range", "IDTAB =       99 is out of range 1 to       48",
+     [](DsxTest& t) { int v = 0; DSXI1(JGET, 99, t.rec, t.fInt, v); }},
+    {"table_undefined", "IDTAB =       40 is undefined",
+     [](DsxTest& t) { int v = 0; DSXI1(JPUT, 40, t.rec, t.fInt, v); }},
+    {"no_current_directory", "No current DIRECTORY",
+     [](DsxTest& t) {
+       int st = 0;
+       DSDIRS(0, 1, 3, st);
+       int v = 0;
+       DSXI1(JGET, t.tab, t.rec, t.fInt, v);
+     }},
     {"field_undefined", "IDFLD =      140 is undefined",
      [](DsxTest& t) { int v = 0; DSXI1(JGET, t.tab, t.rec, 140, v); }},
     {"field_of_another_table", "does not belong to IDTAB",
