@@ -25,7 +25,7 @@
 //     record 1). Records the save supersedes become free only after that
 //     write succeeded; a free-record list on the file never names a record
 //     that the header, an image or a page on the file refers to.
-//  8. A failed write poisons the file: every later transfer on it returns the
+//  8. A failed write or sync poisons the file: every later transfer on it returns the
 //     failed write's status and nothing more is written to it, until it is
 //     closed (without its header, so that the next opening repairs it).
 //  9. Finding the word of a present page is one table access and one addition.
@@ -122,6 +122,19 @@ int transfer(bool write, int unit, int rec, std::span<int> words) {
     } else {
       dsErr(-14, "DSIRWR", {ios}, file != nullptr ? std::string(file->name) : unitText(unit));
     }
+  }
+  return ios;
+}
+
+// Makes the writes so far durable. A failed sync leaves unknown which of
+// them landed (and a retry may report success for writes that were lost):
+// it poisons the file like a failed write (invariant 8).
+int syncFile(DsFile& file) {
+  if (file.poison != 0) return file.poison;
+  const int ios = dsState().ops.sync(file.unit);
+  if (ios != 0) {
+    file.poison = ios;
+    dsErr(-14, "DSIRWR", {ios}, file.name);
   }
   return ios;
 }
@@ -537,13 +550,13 @@ void dsCommitHeader(DsFile& file, int openInc, int closeInc, bool equalise, int 
     rest = entry.subspan(static_cast<std::size_t>(inFirst));
     restOffset = off + inFirst;
   }
-  status = dsState().ops.sync(file.unit);
+  status = syncFile(file);
   if (status == 0) DSIRWR(file.unit, 1, 1, rec1, status);
   if (status == 0 && !rest.empty()) {
     std::vector<int> tail(rest.begin(), rest.end());
     DSIPWR(file.unit, 1, restOffset, tail, status);
   }
-  if (status == 0) status = dsState().ops.sync(file.unit);
+  if (status == 0) status = syncFile(file);
   if (status != 0) return;
   if (file.freeListRec > 0) file.freeRecs.insert(file.freeListRec);
   file.freeListRec = newList;

@@ -478,7 +478,14 @@ void DSIDAL(int& length, int& mem, int& iarec, int& status) {
         dsHdr(dhIADEL) = a;
         dsHdr(dhSDDIR) -= len;
         mem = m + r;
-        iarec = (word + r) * 8 + gen;
+        // The space given out may have been a record of its own before the
+        // merge; its head still holds that address, negated. The new
+        // address follows that one, so that a kept copy of it is refused.
+        const int before = dsW(mem + aHEAD);
+        const int genOut = (before < 0 && before != kUndef && ((-before) >> 3) == word + r)
+                               ? nextGeneration(-before)
+                               : gen;
+        iarec = (word + r) * 8 + genOut;
         if (r > kPage - 1) {
           // The part given out heads a page run of its own.
           const int v0 = word / kPage;

@@ -354,6 +354,142 @@ TEST_F(DedyarTest, TooManyFieldsEndTheProgram) {
   EXPECT_TRUE(emitted("ERROR from dedydf, to many fields"));
 }
 
+TEST_F(DedyarTest, TextPutNeedsIposOneOnAnEmptyArrayAndReplaceStartsAgain) {
+  std::string four = "AAAAAAAABBBBBBBBCCCCCCCCDDDDDDDD";
+  int n = 4;
+  DEDYAC(JPUT, arr, rec, fChr, 2, n, TextArray(std::span<char>(four), 8));
+  EXPECT_TRUE(emitted("ERROR: JPUT, Creating a new record with wrong IPOS"));
+  EXPECT_EQ(varRecords(), 0);
+  n = 4;
+  DEDYAC(JPUT, arr, rec, fChr, 1, n, TextArray(std::span<char>(four), 8));
+  EXPECT_EQ(varRecords(), 4);
+  std::string two = "XXXXXXXXYYYYYYYY";
+  n = 2;
+  DEDYAC(5, arr, rec, fChr, 0, n, TextArray(std::span<char>(two), 8));
+  EXPECT_EQ(varRecords(), 2);
+  int count = 0;
+  DEDYLN(arr, rec, fChr, count);
+  EXPECT_EQ(count, 2);
+  std::string all(16, ' ');
+  n = 0;
+  DEDYAC(JGET, arr, rec, fChr, 0, n, TextArray(std::span<char>(all), 8));
+  EXPECT_EQ(n, 2);
+  EXPECT_EQ(all, two);
+  const auto h = header(rec, fChr);
+  EXPECT_NE(h[1], JNOADR);
+  EXPECT_NE(h[5], JNOADR);
+  EXPECT_EQ(h[4], 2);
+}
+
+TEST_F(DedyarTest, OtherOperationCodesDoNothing) {
+  std::vector<float> v = reals(3);
+  std::vector<int> iv{1, 2, 3};
+  std::string t = "ABCDEFGH";
+  for (int op : {0, 3, 4, 7}) {
+    int n = 3;
+    DEDYAR(op, arr, rec, fRea, 1, n, v);
+    DEDYIA(op, arr, rec, fInt, 1, n, iv);
+    n = 1;
+    DEDYAC(op, arr, rec, fChr, 1, n, TextArray(std::span<char>(t), 8));
+    EXPECT_EQ(n, 1) << op;
+  }
+  EXPECT_EQ(varRecords(), 0);
+  EXPECT_TRUE(capturedLines().empty());
+  EXPECT_EQ(v, reals(3));
+}
+
+// A variable-length record of a table with a dynamic field: its variable
+// field gets its size and its dynamic field a fresh header.
+TEST_F(DedyarTest, VariableRecordWithDynamicFields) {
+  const int vrt = table("VRT");
+  const int val = field("VRT.VAL", JIARV);
+  int dyn = 0;
+  DEDYNF(dyn, padded("VRT.DYN", 16), JIARD, padded("", 72));
+  int st = 0;
+  DEDCID(st);
+  ASSERT_EQ(st, 0);
+  const std::array<int, 1> sizes{5}, ids{val};
+  int r = JNOADR;
+  DEDYRV(vrt, 1, sizes, ids, r, st);
+  ASSERT_EQ(st, 0);
+  std::array<int, 6> h{};
+  int n = 0;
+  DSXIA1(JGET, vrt, r, dyn, h, 6, n);
+  EXPECT_EQ(h, (std::array<int, 6>{JIARD, JNOADR, var, lookUp("VAR.INT"), 0, JNOADR}));
+  int h0 = 0, h1 = 0;
+  DSXVLN(vrt, r, val, h0, h1);
+  EXPECT_EQ(h0, 5);
+  EXPECT_EQ(h1, -1);
+  // The first dictionary record of a table's fields names one of them.
+  int first = 0;
+  DEDYTF(vrt, first);
+  ASSERT_NE(first, JNOADR);
+  const DictNumbers d = dictNumbers();
+  std::array<int, 3> tbl{};
+  DSXIA1(JGET, d.idTab, first, d.tblField, tbl, 3, n);
+  EXPECT_EQ(tbl[0], vrt);
+  EXPECT_EQ(tbl[1], val);
+  const int bare = table("BAR");
+  DEDCID(st);
+  DEDYTF(bare, first);  // a table without fields
+  EXPECT_EQ(first, JNOADR);
+  DEDYTF(0, first);
+  EXPECT_EQ(first, JNOADR);
+}
+
+// Tables beyond the 256 cached ones are found by walking on in the dictionary.
+TEST_F(DedyarTest, DynamicFieldsOfATableBeyondTheCachedOnes) {
+  std::string text = padded("Wide", 80);
+  int mxtab = 300, mxfld = 144, msdir = 0, st = 0;
+  DSDIRO(0, 6, JNEWRW, 0, JCOMON, FText(text), mxtab, mxfld, msdir, st);
+  ASSERT_EQ(st, 0);
+  DEDIDT(st);
+  DEDYDT(st);
+  int low = 0;
+  DSTAB(low, padded("LOW", 16), JINIT, padded("", 72));
+  field("LOW.NUM", JIVAR);
+  int high = 280;
+  DSTAB(high, padded("HIGH", 16), JINIT, padded("", 72));
+  ASSERT_EQ(high, 280);
+  const int num = field("HIGH.NUM", JIVAR);
+  int dyn = 0;
+  DEDYNF(dyn, padded("HIGH.DYN", 16), JRARD, padded("", 72));
+  DEDCID(st);
+  ASSERT_EQ(st, 0);
+  int first = JNOADR;
+  DEDYTF(high, first);
+  ASSERT_NE(first, JNOADR);
+  const DictNumbers d = dictNumbers();
+  std::array<int, 3> tbl{};
+  int n = 0;
+  DSXIA1(JGET, d.idTab, first, d.tblField, tbl, 3, n);
+  EXPECT_EQ(tbl[0], high);
+  EXPECT_EQ(tbl[1], num);
+  int r = JNOADR;
+  DEDYRN(high, r, st);
+  ASSERT_EQ(st, 0);
+  std::array<int, 6> h{};
+  DSXIA1(JGET, high, r, dyn, h, 6, n);
+  EXPECT_EQ(h[0], JRARD);
+  EXPECT_EQ(h[3], lookUp("VAR.REA"));
+  DEDYTF(299, first);
+  EXPECT_EQ(first, JNOADR);
+}
+
+// Without a name dictionary in the current directory nothing is measured.
+TEST_F(DedyarTest, FieldLengthsNeedTheDictionary) {
+  std::string text = padded("Bare", 80);
+  int mxtab = 8, mxfld = 16, msdir = 0, st = 0;
+  DSDIRO(0, 5, JNEWRW, 0, JCOMON, FText(text), mxtab, mxfld, msdir, st);
+  ASSERT_EQ(st, 0);
+  const int t = table("BAR");
+  const int f = field("BAR.NUM", JIARF, 3);
+  const int r = newRecord(t);
+  int nu = -9, nd = -9, su = -9, sd = -9;
+  DEDYFL(t, r, f, nu, nd, su, sd);
+  EXPECT_EQ((std::array<int, 4>{nu, nd, su, sd}), (std::array<int, 4>{-9, -9, -9, -9}));
+}
+
 // ---- record walks ----
 
 TEST_F(DedyarTest, RecordWalksForwardAndBackward) {

@@ -183,6 +183,26 @@ TEST_F(DsRecordTest, ReusedSpaceGetsANewGenerationAndTheOldAddressIsRefused) {
   EXPECT_TRUE(emitted("No RECORD with this address"));
 }
 
+TEST_F(DsRecordTest, SpaceSplitOffAnAreaTakesTheNextGenerationOfItsOldAddress) {
+  const int t = table("REC");
+  field("REC.VAL", JIVAR);
+  const int low = newRecord(t);
+  int mid = newRecord(t);
+  newRecord(t);
+  DSRECD(t, mid);
+  mid = newRecord(t);  // the same space, generation 2
+  ASSERT_EQ(mid & 7, 2);
+  DSRECD(t, low);
+  DSRECD(t, mid);  // merged into the area of `low`, generation 1
+  ASSERT_EQ(dsHdr(dhNDDIR), 1);
+  // The upper half of the area goes out again: its new address must not be
+  // the one the record deleted there had.
+  const int again = newRecord(t);
+  EXPECT_EQ(again >> 3, mid >> 3);
+  EXPECT_EQ(again & 7, 3);
+  EXPECT_EQ(exitCodeOf([&] { DSRECD(t, mid); }), 1);
+}
+
 TEST_F(DsRecordTest, ADeletedRecordIsRecognised) {
   const int t = table("REC");
   field("REC.VAL", JIVAR);

@@ -2,6 +2,7 @@
 #include <array>
 #include <bit>
 #include <functional>
+#include <iostream>
 #include <ostream>
 #include <string>
 
@@ -36,8 +37,13 @@ class DsxTest : public DsLayerTest {
     vCar = field("VTB.CAR", JCAVF, JNONE, 5);
     otab = table("OTH");
     oInt = field("OTH.INT", JIVAR);
+    dtab = table("DYN");
+    int iktab = 0;
+    DSFLD(fDyn, padded("DYN.ARR", 16), JIARD, iktab, 4, JNONE, JNONE, padded("", 72));
+    drec = newRecord(dtab);
     rec = newRecord(tab);
   }
+ public:
   // A VTB record with room for 6 integers, 4 reals, 3 doubles, 72
   // characters and 4 texts.
   int newVarRecord() {
@@ -60,6 +66,7 @@ class DsxTest : public DsLayerTest {
   int fInt = 0, fAdr = 0, fIky = 0, fRea = 0, fDbl = 0, fIar = 0, fRar = 0, fDar = 0;
   int fTxt = 0, fCky = 0, fCar = 0, fAky = 0;
   int vInt = 0, vRea = 0, vDbl = 0, vTxt = 0, vCar = 0, oInt = 0;
+  int dtab = 0, fDyn = 0, drec = 0;
 };
 
 TEST_F(DsxTest, ScalarsRoundTripBitForBit) {
@@ -334,12 +341,119 @@ TEST_F(DsxTest, InsertThroughEntryTenReadsLikeAGet) {
   EXPECT_EQ(na, 4);
 }
 
+// A character key is the first NCHAR characters, blanks beyond, however
+// long the caller's text.
+TEST_F(DsxTest, CharacterKeyTakesOnlyNcharCharacters) {
+  std::string t = "ABCDEFGH";
+  int nchar = 3;
+  DSXC1(JPUT, tab, rec, fCky, t, nchar);
+  EXPECT_EQ(getText(tab, rec, fCky, 8, nchar), padded("ABC", 8));
+  EXPECT_EQ(nchar, 8);
+  int ix = 0, found = 0;
+  DSKCH1(tab, fCky, padded("ABC", 8), ix, found);
+  EXPECT_EQ(found, rec);
+  DSKCH1(tab, fCky, t, ix, found);
+  EXPECT_EQ(found, JNOADR);
+}
+
+// The index is touched only when the key changes: with a stored key that is
+// out of its place in the index (the first of keys 1, 2, 3 made 99), storing
+// that same key again is accepted, while another key makes the index look
+// for the stored one and fail.
+TEST_F(DsxTest, UnchangedKeyLeavesTheIndexAlone) {
+  newRecord(tab);
+  newRecord(tab);
+  const int at = dsAreaMem(rec) + dsFld(fIky, ds::fIOFLD);
+  dsW(at) = 99;
+  int k = 99;
+  EXPECT_FALSE(exitCodeOf([&] { DSXI1(JPUT, tab, rec, fIky, k); }).has_value());
+  k = 7;
+  EXPECT_EQ(exitCodeOf([&] { DSXI1(JPUT, tab, rec, fIky, k); }), 1);
+  EXPECT_TRUE(emitted("Incorrect computed goto branching or"));
+}
+
+// Two keys changed in one call both move their index entries.
+TEST_F(DsxTest, TwoKeysChangedInOneCall) {
+  const int r2 = newRecord(tab);
+  std::string a = padded("A", 8), b = padded("B", 8);
+  int nchar = 1;
+  DSXC1(JPUT, tab, rec, fCky, b, nchar);
+  DSXC1(JPUT, tab, r2, fCky, a, nchar);
+  int k = 50, i = 3;
+  float r = 1.5f;
+  std::string z = padded("Z", 8);
+  DSXM63(JPUT, tab, r2, fIky, k, fInt, i, fRea, r, fCky, z, nchar);
+  int ix = 0, found = 0;
+  DSKIN1(tab, fIky, 50, ix, found);
+  EXPECT_EQ(found, r2);
+  DSKCH1(tab, fCky, z, ix, found);
+  EXPECT_EQ(found, r2);
+  EXPECT_EQ(ix, 2);
+  DSADIX(tab, fCky, JNONE, 1, found);
+  EXPECT_EQ(found, rec);
+  int j = 0;
+  DSXI1(JGET, tab, r2, fInt, j);
+  EXPECT_EQ(j, 3);
+}
+
+// Real header elements are whole numbers held as reals, read back rounded.
+TEST_F(DsxTest, RealHeaderCountsAreRounded) {
+  const int v = newVarRecord();
+  std::array<float, 4> ra{1, 2, 3, 4};
+  int n = 4;
+  DSXRA1(JPUT, vtab, v, vRea, ra, 4, n);
+  const int fs = dsAreaMem(v) + dsFld(vRea, ds::fIOFLD);
+  const float h2 = dsRealAt(fs + 2);
+  dsSetReal(fs + 1, 2.6f);       // H1: 3 elements
+  dsSetReal(fs + 2, h2 - 0.4f);  // H2: still the same distance
+  std::array<float, 4> rb{};
+  DSXRA1(JGET, vtab, v, vRea, rb, 4, n);
+  EXPECT_EQ(n, 3);
+  EXPECT_EQ(rb, (std::array<float, 4>{1, 2, 3, 0}));
+}
+
+TEST_F(DsxTest, TextGetsGiveTheLengthWhateverTheCallersRoom) {
+  const int v = newVarRecord();
+  int nchar = -1;
+  std::string none;
+  DSXC1(JGET, vtab, v, vTxt, none, nchar);  // nothing stored yet: the allocation
+  EXPECT_EQ(nchar, 72);
+  DSXC1(JGET, tab, rec, fTxt, none, nchar);
+  EXPECT_EQ(nchar, 16);
+  std::vector<std::string> cars;
+  int n = -1;
+  nchar = -1;
+  DSXCA1(JGET, vtab, v, vCar, TextArray(std::span<std::string>(cars)), 0, n, nchar);
+  EXPECT_EQ(n, 4);
+  EXPECT_EQ(nchar, 5);
+}
+
+TEST_F(DsxTest, InsertAndRemoveThroughEntriesTwentyAndFortyReadLikeAGet) {
+  std::array<float, 3> ra{1.5f, 2.5f, 3.5f};
+  int n = 3;
+  DSXRA1(JPUT, tab, rec, fRar, ra, 3, n);
+  double d = 6.25;
+  DSXD1(JPUT, tab, rec, fDbl, d);
+  std::array<float, 3> rb{}, rc{};
+  int nb = 0, nc = 0;
+  DSXRA2(JREM, tab, rec, fRar, rb, 3, nb, JNONE, rc, 3, nc);
+  EXPECT_EQ(rb, ra);
+  EXPECT_EQ(nb, 3);
+  double a = 0, b = 0, c = 0, e = 0;
+  DSXD4(JINS, tab, rec, JNONE, a, fDbl, b, JNONE, c, JNONE, e);
+  EXPECT_EQ(b, 6.25);
+  EXPECT_EQ(a, 0.0);
+  std::array<float, 3> rr{};
+  EXPECT_EQ(exitCodeOf([&] { DSXRA1(JREM, tab, rec, fRar, rr, 3, nb); }), 1);
+}
+
 // ---- misuse at check level 5 ends the program ----
 
 struct MisuseCase {
   const char* name;
   const char* line;
   std::function<void(DsxTest&)> call;
+  const char* notLine = nullptr;  // a report an earlier check must pre-empt
 };
 void PrintTo(const MisuseCase& c, std::ostream* os) { *os << c.name; }
 
@@ -352,6 +466,11 @@ TEST_P(DsxMisuse, EndsTheProgramWithTheReport) {
   EXPECT_EQ(*code, 1);
   EXPECT_TRUE(emitted("%DS--------FATAL: PROGRAMMING ERROR detected in ")) << c.name;
   EXPECT_TRUE(emitted(c.line)) << c.name;
+  if (c.notLine != nullptr) {
+    EXPECT_FALSE(emitted(c.notLine)) << c.name;
+  }
+  if (::testing::Test::HasFailure())
+    for (const std::string& l : capturedLines()) std::cerr << l << "\n";
 }
 
 const MisuseCase kMisuse[] = {
@@ -394,6 +513,46 @@ const MisuseCase kMisuse[] = {
        int n = 17;
        DSXC1(JPUT, t.tab, t.rec, t.fTxt, s, n);
      }},
+    // The checks come in their order: operation, table, then each position
+    // in turn, range, kind, class and table of the field.
+    {"operation_before_table", "Entry point    1",
+     [](DsxTest& t) { int v = 0; DSXI1(JINS, 99, t.rec, t.fInt, v); }, "IDTAB =       99"},
+    {"table_before_fields", "IDTAB =       99 is out of range",
+     [](DsxTest& t) { int v = 0; DSXI1(JGET, 99, t.rec, 999, v); }, "IDFLD =      999"},
+    {"positions_in_order", "does not belong to IDTAB",
+     [](DsxTest& t) { int v = 0, w = 0; DSXI2(JGET, t.tab, t.rec, t.oInt, v, 999, w); },
+     "is out of range"},
+    {"kind_before_class", "IDFLD =      140 is undefined",
+     [](DsxTest& t) { float v = 0; DSXR1(JGET, t.tab, t.rec, 140, v); }, "wrong kind"},
+    {"class_before_table_of_field", "Argument of entry point =   13 is of wrong kind",
+     [](DsxTest& t) { float v = 0; DSXR1(JGET, t.tab, t.rec, t.oInt, v); }, "does not belong"},
+    {"dynamic_kind_has_no_class", "Argument of entry point =    7 is of wrong kind",
+     [](DsxTest& t) {
+       std::array<int, 4> a{};
+       int n = 0;
+       DSXIA1(JGET, t.dtab, t.drec, t.fDyn, a, 4, n);
+     }},
+    {"variable_array_above_allocation", "Input length =        7 is out of range 0 to        6",
+     [](DsxTest& t) {
+       const int v = t.newVarRecord();
+       std::array<int, 7> a{};
+       int n = 7;
+       DSXIA1(JPUT, t.vtab, v, t.vInt, a, 7, n);
+     }},
+    {"variable_text_above_allocation", "Input length =       73 is out of range 0 to       72",
+     [](DsxTest& t) {
+       const int v = t.newVarRecord();
+       std::string s(80, 'x');
+       int n = 73;
+       DSXC1(JPUT, t.vtab, v, t.vTxt, s, n);
+     }},
+    {"text_array_length_before_count", "Illegal character string length",
+     [](DsxTest& t) {
+       std::string cars(18, 'x');
+       int nchar = 0, n = 9;
+       DSXCA1(JPUT, t.tab, t.rec, t.fCar, TextArray(std::span<char>(cars), 6), 3, n, nchar);
+     },
+     "Illegal array length"},
     {"deleted_record", "Attempt to access deleted RECORD",
      [](DsxTest& t) {
        DSRECD(t.tab, t.rec);
@@ -425,6 +584,37 @@ TEST_F(DsxLevel2Test, WrongClassAndLengthAreNotCheckedButSpansStillBound) {
   const int before = dsRca(tab, ds::rNAREC);
   DSXI1(JGET, tab, rec, fInt, i);
   EXPECT_EQ(dsRca(tab, ds::rNAREC), before);
+}
+
+// Level 3 checks the lengths but not the fields; level 4 counts the access.
+class DsxLevel3Test : public DsxTest {
+ protected:
+  int checkLevel() const override { return 3; }
+};
+
+TEST_F(DsxLevel3Test, LengthsAreCheckedButFieldsAreNot) {
+  float r = 0;
+  EXPECT_FALSE(exitCodeOf([&] { DSXR1(JGET, tab, rec, fInt, r); }).has_value());
+  const int before = dsRca(tab, ds::rNAREC);
+  int i = 0;
+  DSXI1(JGET, tab, rec, fInt, i);
+  EXPECT_EQ(dsRca(tab, ds::rNAREC), before);
+  std::array<int, 4> a{};
+  int n = 0;
+  EXPECT_EQ(exitCodeOf([&] { DSXIA1(JPUT, tab, rec, fIar, a, 4, n); }), 1);
+  EXPECT_TRUE(emitted("Illegal array length"));
+}
+
+class DsxLevel4Test : public DsxTest {
+ protected:
+  int checkLevel() const override { return 4; }
+};
+
+TEST_F(DsxLevel4Test, AccessIsCountedWithoutFieldChecks) {
+  const int before = dsRca(tab, ds::rNAREC);
+  float r = 0;
+  EXPECT_FALSE(exitCodeOf([&] { DSXR1(JGET, tab, rec, fInt, r); }).has_value());
+  EXPECT_EQ(dsRca(tab, ds::rNAREC), before + 1);
 }
 
 }  // namespace
