@@ -10,9 +10,12 @@ float scasum_(const int* n, const wr::Complex* x, const int* incx);
 int icamax_(const int* n, const wr::Complex* x, const int* incx);
 void csscal_(const int* n, const float* sa, wr::Complex* x, const int* incx);
 void cscal_(const int* n, const wr::Complex* ca, wr::Complex* x, const int* incx);
-// A COMPLEX function: returned in registers like a C complex float, which
-// std::complex<float> matches.
-wr::Complex cdotc_(const int* n, const wr::Complex* x, const int* incx, const wr::Complex* y,
+// A COMPLEX function: returned in registers like a C complex float, which a
+// struct of two floats matches.
+struct BlasComplex {
+  float re, im;
+};
+BlasComplex cdotc_(const int* n, const wr::Complex* x, const int* incx, const wr::Complex* y,
                    const int* incy);
 void caxpy_(const int* n, const wr::Complex* ca, const wr::Complex* x, const int* incx,
             wr::Complex* y, const int* incy);
@@ -31,7 +34,10 @@ float scasum(int n, const Complex* x) { return scasum_(&n, x, &kOne); }
 int icamax(int n, const Complex* x) { return icamax_(&n, x, &kOne); }
 void csscal(int n, float s, Complex* x) { csscal_(&n, &s, x, &kOne); }
 void cscal(int n, Complex s, Complex* x) { cscal_(&n, &s, x, &kOne); }
-Complex cdotc(int n, const Complex* x, const Complex* y) { return cdotc_(&n, x, &kOne, y, &kOne); }
+Complex cdotc(int n, const Complex* x, const Complex* y) {
+  const BlasComplex r = cdotc_(&n, x, &kOne, y, &kOne);
+  return {r.re, r.im};
+}
 void caxpy(int n, Complex a, const Complex* x, Complex* y) { caxpy_(&n, &a, x, &kOne, y, &kOne); }
 
 // Column-major access, 1-based: element (i, j).

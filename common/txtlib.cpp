@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "common/ai_services.h"
+#include "platform/edit_descriptors.h"
 #include "platform/fixed_text.h"
 
 namespace wr {
@@ -75,35 +76,26 @@ std::string_view decimal(int value, char (&buf)[16]) {
   return {buf, static_cast<std::size_t>(r.ptr - buf)};
 }
 
-// Reads one real field: optional sign, digits with an optional point, an
-// optional exponent after E or D (either case). Blanks were removed.
-bool parseReal(std::string_view s, double& v) {
-  std::string buf;
-  buf.reserve(s.size());
+// True when s (blanks removed) is one real field as TXCTOD takes it:
+// optional sign, digits with an optional point, an optional exponent after
+// E or D (either case) with an optional sign.
+bool isRealField(std::string_view s) {
   std::size_t k = 0;
-  if (k < s.size() && (s[k] == '+' || s[k] == '-')) {
-    if (s[k] == '-') buf.push_back('-');
-    ++k;
-  }
+  if (k < s.size() && (s[k] == '+' || s[k] == '-')) ++k;
   int mantissaDigits = 0;
-  while (k < s.size() && isDigit(s[k])) buf.push_back(s[k++]), ++mantissaDigits;
+  while (k < s.size() && isDigit(s[k])) ++k, ++mantissaDigits;
   if (k < s.size() && s[k] == '.') {
-    buf.push_back(s[k++]);
-    while (k < s.size() && isDigit(s[k])) buf.push_back(s[k++]), ++mantissaDigits;
+    ++k;
+    while (k < s.size() && isDigit(s[k])) ++k, ++mantissaDigits;
   }
   if (mantissaDigits == 0) return false;
-  if (k < s.size()) {
-    const char e = upperAscii(s[k]);
-    if (e != 'E' && e != 'D') return false;
-    buf.push_back('e');
-    ++k;
-    if (k < s.size() && (s[k] == '+' || s[k] == '-')) buf.push_back(s[k++]);
-    int expDigits = 0;
-    while (k < s.size() && isDigit(s[k])) buf.push_back(s[k++]), ++expDigits;
-    if (expDigits == 0 || k != s.size()) return false;
-  }
-  const auto r = std::from_chars(buf.data(), buf.data() + buf.size(), v);
-  return r.ec == std::errc{} && r.ptr == buf.data() + buf.size() && std::isfinite(v);
+  if (k == s.size()) return true;
+  const char e = upperAscii(s[k++]);
+  if (e != 'E' && e != 'D') return false;
+  if (k < s.size() && (s[k] == '+' || s[k] == '-')) ++k;
+  int expDigits = 0;
+  while (k < s.size() && isDigit(s[k])) ++k, ++expDigits;
+  return expDigits > 0 && k == s.size();
 }
 
 }  // namespace
@@ -259,8 +251,10 @@ double TXCTOD(std::string_view text, int& status) {
   for (char ch : field) {
     if (ch != ' ') compact.push_back(ch);
   }
+  // The value as a formatted read of the field gives it: correctly
+  // rounded, an underflow 0, an overflow refused.
   double v = 0.0;
-  if (!parseReal(compact, v)) {
+  if (!isRealField(compact) || !edit::readReal(compact, 0, v)) {
     status = kTxInputConversionError;
     return 0.0;
   }

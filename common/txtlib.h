@@ -5,7 +5,10 @@
 // State: none. Units: none.
 // Statuses (TXCTOI, TXCTOD): 0 done; -1 out of the integer range; -2 not
 // integral; -3 no digit; 64 (input conversion error) for a text that is not
-// a number or whose last non-blank character lies beyond position 99.
+// a number, whose value is beyond the double range, whose exponent is beyond
+// +-9999, or whose last non-blank character lies beyond position 99. A value
+// below the smallest double magnitude reads as 0 with status 0 (the field is
+// read as platform/edit_descriptors.h reads it).
 // "Blank" means a space or a NUL unless a routine says otherwise. Real
 // numbers are written into texts by common/numfmt.h.
 #pragma once

@@ -298,19 +298,31 @@ std::string squeezed(std::string_view field) {
   return s;
 }
 
-// Turns a real field into the text from_chars reads ("-12345e-2"); false
-// when the field is not a number.
-bool realText(std::string_view field, int d, std::string& out) {
+// Largest exponent magnitude a field may carry, after the decimals implied
+// by d are taken off (the reference runtime refuses a larger one).
+constexpr long long kMaxFieldExponent = 9999;
+
+// A real field turned into the text from_chars reads ("-12345e-2"), and
+// whether its value is below 1 in magnitude (so that a result out of range
+// is an underflow, not an overflow).
+struct RealText {
+  std::string text;
+  bool belowOne = true;
+};
+
+// False when the field is not a number, or its exponent is out of bounds.
+bool realText(std::string_view field, int d, RealText& out) {
   const std::string s = squeezed(field);
   std::size_t i = 0;
-  out.clear();
+  std::string& t = out.text;
+  t.clear();
   if (i < s.size() && (s[i] == '+' || s[i] == '-')) {
-    if (s[i] == '-') out.push_back('-');
+    if (s[i] == '-') t.push_back('-');
     ++i;
   }
   std::string mant;
   bool point = false;
-  int decimals = 0;
+  long long decimals = 0;
   for (; i < s.size(); ++i) {
     if (isDigit(s[i])) {
       mant.push_back(s[i]);
@@ -338,31 +350,41 @@ bool realText(std::string_view field, int d, std::string& out) {
     if (i >= s.size()) return false;
     for (; i < s.size(); ++i) {
       if (!isDigit(s[i])) return false;
-      if (ex < 100000) ex = ex * 10 + (s[i] - '0');
+      if (ex <= kMaxFieldExponent * 10) ex = ex * 10 + (s[i] - '0');  // enough to refuse it
     }
     if (eneg) ex = -ex;
   }
+  if (!point) {
+    decimals = d > 0 ? d : 0;
+    if (std::llabs(ex - decimals) > kMaxFieldExponent) return false;
+  } else if (std::llabs(ex) > kMaxFieldExponent) {
+    return false;
+  }
   if (mant.empty()) {
-    out = "0";  // a field of only a sign and/or a point reads +0
+    t = "0";  // a field of only a sign and/or a point reads +0
     return true;
   }
-  if (!point) decimals = d > 0 ? d : 0;
-  out += mant;
-  out += 'e';
-  out += std::to_string(ex - decimals);
+  // The value is 0.(significant digits) x 10^(count + exponent).
+  const std::size_t lead = mant.find_first_not_of('0');
+  const long long significant =
+      lead == std::string::npos ? 0 : static_cast<long long>(mant.size() - lead);
+  out.belowOne = significant == 0 || significant + ex - decimals <= 0;
+  t += mant;
+  t += 'e';
+  t += std::to_string(ex - decimals);
   return true;
 }
 
 template <typename T>
 bool readRealAs(std::string_view field, int d, T& v) {
-  std::string text;
-  if (!realText(field, d, text)) return false;
+  RealText rt;
+  if (!realText(field, d, rt)) return false;
+  const std::string& text = rt.text;
   T r{};
   const auto res = std::from_chars(text.data(), text.data() + text.size(), r);
   if (res.ec == std::errc::result_out_of_range) {
     // Underflow reads as zero; overflow is refused rather than read as infinity.
-    const std::size_t epos = text.find('e');
-    if (text[epos + 1] != '-') return false;
+    if (!rt.belowOne) return false;
     v = text[0] == '-' ? -T(0) : T(0);
     return true;
   }

@@ -72,9 +72,12 @@ bool readInt(std::string_view field, std::int64_t& v);
 // follow as E, D or Q with an optionally signed number, or as a bare sign
 // and number ("1.5+3"). An all-blank field, or one of only a sign or a
 // point, reads 0. The result is the correctly rounded value of the field
-// (the float overload rounds once, straight to float). An underflow reads
-// as 0; false for a field that is not a number and for one beyond the
-// type's range (no infinity is read). v is left alone on false.
+// (the float overload rounds once, straight to float). A value that rounds
+// below the type's smallest magnitude reads as 0, with its sign; false for
+// a field that is not a number, for a value beyond the type's range
+// (whatever its decimals and exponent; no infinity is read), and for an
+// exponent beyond +-9999 once the decimals implied by d are taken off, as
+// the reference runtime refuses it. v is left alone on false.
 bool readReal(std::string_view field, int d, double& v);
 bool readReal(std::string_view field, int d, float& v);
 

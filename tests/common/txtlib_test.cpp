@@ -170,6 +170,9 @@ TEST(Txctoi, ValuesAndStatuses) {
       {"1.2.3", 0, wr::kTxInputConversionError},
       {"1E", 0, wr::kTxInputConversionError},
       {"+7", 7, 0},
+      {"1E-400", 0, 0},   // an underflow reads 0
+      {"-1D-400", 0, 0},
+      {"1.5D400", 0, wr::kTxInputConversionError},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
@@ -192,6 +195,12 @@ TEST(Txctod, ReadsFortranStyleReals) {
       {"7.", 7.0, 0},
       {"1.5E 3", 1500.0, 0},
       {"1E999", 0.0, wr::kTxInputConversionError},
+      {"-" + std::string(60, '9') + ".5D250", 0.0, wr::kTxInputConversionError},  // overflows with decimals
+      {"1E-400", 0.0, 0},  // an underflow reads 0
+      {"0.00001D-320", 0.0, 0},
+      {"4.9D-324", 4.9e-324, 0},
+      {"1E-10000", 0.0, wr::kTxInputConversionError},  // exponent beyond +-9999
+      {"1.5+3", 0.0, wr::kTxInputConversionError},  // only E or D introduces an exponent
       {"1\0"s, 0.0, wr::kTxInputConversionError},  // a NUL is a character here
       {"-", 0.0, -3},
   };

@@ -13,8 +13,8 @@
 namespace wr::edit {
 namespace {
 
-std::vector<std::string> fixtureLines() {
-  std::ifstream in(std::string(WR_FIXTURES) + "/edit/edit_fixture.txt");
+std::vector<std::string> fixtureLines(const std::string& name = "edit/edit_fixture.txt") {
+  std::ifstream in(std::string(WR_FIXTURES) + "/" + name);
   std::vector<std::string> lines;
   for (std::string line; std::getline(in, line);)
     if (!line.empty()) lines.push_back(line);
@@ -64,13 +64,16 @@ TEST(EditDescriptors, WritesEveryReferenceLineExactly) {
   EXPECT_GT(checked, 2000);
 }
 
-TEST(EditDescriptors, ReadsEveryReferenceLineExactly) {
+// Checks every "R <edit> D|R|I [<field>] <result>" line of a reference
+// table against our read of the field (padded to the edit's width); returns
+// the number of lines checked.
+int checkReadLines(const std::vector<std::string>& lines) {
   int checked = 0;
-  for (const auto& line : fixtureLines()) {
+  for (const auto& line : lines) {
     if (line[0] != 'R') continue;
     const std::size_t p1 = line.find(' ', 2);
     Edit ed;
-    ASSERT_TRUE(parseEdit(line.substr(2, p1 - 2), ed)) << line;
+    EXPECT_TRUE(parseEdit(line.substr(2, p1 - 2), ed)) << line;
     const char kind = line[p1 + 1];
     const std::size_t open = line.find('[', p1);
     const std::size_t close = line.find(']', open);
@@ -96,14 +99,25 @@ TEST(EditDescriptors, ReadsEveryReferenceLineExactly) {
                 : "ERR";
     }
     // The reference reads an out-of-range field as infinity; ours refuses it.
-    if (expected == "7FF0000000000000" || expected == "7F800000") {
+    if (expected == "7FF0000000000000" || expected == "FFF0000000000000" || expected == "7F800000" ||
+        expected == "FF800000") {
       EXPECT_EQ(got, "ERR") << line;
     } else {
       EXPECT_EQ(got, expected) << line;
     }
     ++checked;
   }
-  EXPECT_GT(checked, 200);
+  return checked;
+}
+
+TEST(EditDescriptors, ReadsEveryReferenceLineExactly) { EXPECT_GT(checkReadLines(fixtureLines()), 200); }
+
+// Overflowing, underflowing and ordinary real and double fields
+// (tests/fixtures/edit_read/read_table.f90): an overflow is refused whatever
+// its decimals or the sign of its exponent, an underflow reads 0.
+TEST(EditDescriptors, ReadsRangeEdgesAsTheReference) {
+  const auto lines = fixtureLines("edit_read/read_table.txt");
+  EXPECT_EQ(checkReadLines(lines), 74);
 }
 
 TEST(EditDescriptors, ParsesEditTexts) {
@@ -144,6 +158,7 @@ TEST(EditDescriptors, RefusedReadsLeaveTheValueAlone) {
   EXPECT_EQ(v, 7.0);
   float f = 7.0f;
   EXPECT_FALSE(readReal("1E39", 0, f));
+  EXPECT_FALSE(readReal("1" + std::string(39, '0') + ".5", 0, f));
   EXPECT_EQ(f, 7.0f);
   EXPECT_TRUE(readReal("-1E-999", 0, v));
   EXPECT_EQ(v, 0.0);
