@@ -51,7 +51,7 @@ GammaState& state() {
   return s;
 }
 
-void report(std::string_view text, int nerr, int iopt) {
+[[noreturn]] void report(std::string_view text, int nerr, int iopt) {
   SETERR(text, static_cast<int>(text.size()), nerr, iopt);
 }
 
@@ -142,10 +142,7 @@ double D9LGMC(double x) {
     s.d9lgmcReady = true;
   }
   if (x < 10.0) report("D9LGMC  X MUST BE GE 10", 1, 2);
-  if (x >= s.lgmcXmax) {
-    report("D9LGMC  X SO BIG D9LGMC UNDERFLOWS", 2, 1);
-    return 0.0;
-  }
+  if (x >= s.lgmcXmax) report("D9LGMC  X SO BIG D9LGMC UNDERFLOWS", 2, 1);
   if (x < s.lgmcXbig) {
     const double t = 10.0 / x;
     return DCSEVL(2.0 * t * t - 1.0, kLogGammaCorrectionCoefficients, s.nalgm) / x;
@@ -184,10 +181,7 @@ double DGAMMA(double x) {
     return g;
   }
   if (x > s.xmax) report("DGAMMA  X SO BIG GAMMA OVERFLOWS", 3, 2);
-  if (x < s.xmin) {
-    report("DGAMMA  X SO SMALL GAMMA UNDERFLOWS", 2, 1);
-    return 0.0;
-  }
+  if (x < s.xmin) report("DGAMMA  X SO SMALL GAMMA UNDERFLOWS", 2, 1);
   const double g = std::exp((y - 0.5) * std::log(y) - y + kSq2pil + D9LGMC(y));
   if (x > 0.0) return g;
   if (std::fabs((x - aint(x - 0.5)) / x) < s.dxrel) {

@@ -7,11 +7,10 @@
 // Chebyshev series are in common/gamma_coeffs.inc (tools/gen_gamma_coeffs.py).
 //
 // Errors are reported through SETERR (common/machcon.h) with the routine
-// name at the head of the text: a fatal error ends the program (exit code
-// kNumericalFatalExit); a recoverable one (loss of precision, underflow,
-// a series argument slightly outside [-1, 1]) writes its records on unit 6,
-// sets numericalErrorNumber() and the routine goes on: it returns its
-// less precise value, or 0 for an underflow.
+// name at the head of the text, and every one of them ends the program
+// (exit code kNumericalErrorExit): the fatal ones and the recoverable ones
+// (loss of precision, underflow, a series argument slightly outside
+// [-1, 1]) alike. A routine that returns met none of its error conditions.
 //
 // State: the working constants each routine derives from D1MACH on its
 // first call (resetGammaForTest). Units: 6 through SETERR. No status

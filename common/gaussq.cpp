@@ -186,12 +186,13 @@ void GAUSSQ(int kind, int n, double alpha, double beta, int kpts, std::span<cons
   for (std::size_t i = 1; i < un; ++i) w[i] = 0.0;
   int ierr = 0;
   GQTQL2(n, t, b, w, ierr);
-  for (std::size_t i = 0; i < un; ++i) w[i] = muzero * w[i] * w[i];
-  status = ierr;
   if (ierr != 0) {
+    // The values reached are no quadrature rule: reported, which ends the run.
     constexpr std::string_view text = "GAUSSQ  NO CONVERGENCE IN 30 ITERATIONS FOR AN EIGENVALUE";
     SETERR(text, static_cast<int>(text.size()), 1, 1);
   }
+  for (std::size_t i = 0; i < un; ++i) w[i] = muzero * w[i] * w[i];
+  status = 0;
 }
 
 }  // namespace wr

@@ -12,12 +12,11 @@
 //        5  (1 - x)^alpha (1 + x)^beta on (-1, 1)
 //        6  x^alpha exp(-x) on (0, inf)
 //
-// State: none. Units: 6 through SETERR (the gamma functions of kinds 5 and
-// 6, and a failed eigenvalue iteration, reported as recoverable error 1 of
-// "GAUSSQ"). Status of GAUSSQ: 0 done; -1 n < 1, a fixed node with n < 2,
-// or an array shorter than n (nothing done); l > 0 the eigenvalue
-// iteration for node l did not converge in 30 steps: t and w hold the
-// values reached, unsorted, and are no quadrature rule.
+// State: none. Units: 6 through SETERR, which ends the program: the gamma
+// functions of kinds 5 and 6, and an eigenvalue iteration that does not
+// converge in 30 steps (error 1 of "GAUSSQ": the values reached are no
+// quadrature rule). Status of GAUSSQ: 0 done; -1 n < 1, a fixed node with
+// n < 2, or an array shorter than n (nothing done).
 #pragma once
 
 #include <span>

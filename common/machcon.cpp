@@ -23,16 +23,6 @@ constexpr int kI1mach[16] = {5,  6,  7,   6,    32, 4,  2,   31, 2147483647,
 
 constexpr std::size_t kMessageWidth = 72;
 
-struct MachconState {
-  int lastError = 0;
-  std::string lastText;
-};
-
-MachconState& state() {
-  static MachconState s;
-  return s;
-}
-
 void put(int unit, std::string_view line) { (void)rio::writeLine(unit, line); }
 
 // " ERROR " + number in four columns + " IN ", then the message under it.
@@ -80,34 +70,17 @@ void SETERR(std::string_view message, int length, int nerr, int iopt) {
   const int unit = I1MACH(4);
   if (length <= 0) {
     put(unit, "ERROR    1 IN SETERR - MESSAGE LENGTH NOT POSITIVE.");
-    ENDPRG(kNumericalFatalExit);
+    ENDPRG(kNumericalErrorExit);
   }
   const std::string text = padded(message, kMessageWidth);
   if (nerr == 0) {
     writeFollowsBlock(unit, "ERROR    2 IN SETERR - CANNOT HAVE NERR=0");
-    writeMessage(unit, 0, text);
-    ENDPRG(kNumericalFatalExit);
-  }
-  if (iopt != 1 && iopt != 2) {
+  } else if (iopt != 1 && iopt != 2) {
     writeFollowsBlock(unit, "ERROR    4 IN SETERR - BAD VALUE FOR IOPT");
-    writeMessage(unit, nerr, text);
-    ENDPRG(kNumericalFatalExit);
   }
   writeMessage(unit, nerr, text);
-  if (iopt == 2) ENDPRG(kNumericalFatalExit);
-  // Recoverable: remember it and let the caller go on.
-  state().lastError = nerr;
-  state().lastText = text;
+  // No recovery mode: a recoverable error ends the program as a fatal one.
+  ENDPRG(kNumericalErrorExit);
 }
-
-int numericalErrorNumber() { return state().lastError; }
-std::string_view numericalErrorText() { return state().lastText; }
-
-void clearNumericalError() {
-  state().lastError = 0;
-  state().lastText.clear();
-}
-
-void resetMachconForTest() { state() = MachconState{}; }
 
 }  // namespace wr

@@ -136,13 +136,13 @@ TEST_F(Gamma, GammaAgainstReferences) {
               {"down", {8}},
               {"stirling", {8, 2}},
               {"reflection", {8, 2}}});
-  EXPECT_EQ(numericalErrorNumber(), 0);
+  EXPECT_EQ(unit6(), "");
 }
 
 TEST_F(Gamma, LogGammaAgainstReferences) {
   checkTable("dlngam.txt", 1, [](const Row& r) { return DLNGAM(r.args[0]); },
              {{"direct", {4, 0, 1.0}}, {"stirling", {4}}, {"reflection", {4, 0, 1.0}}});
-  EXPECT_EQ(numericalErrorNumber(), 0);
+  EXPECT_EQ(unit6(), "");
 }
 
 // Gamma(a, x) is built as exp(a ln x - x + ln Gamma(a+1) + ...): the sizes
@@ -164,7 +164,7 @@ TEST_F(Gamma, IncompleteGammaAgainstReferences) {
               {"near_neg_int", {8, 1.5}},
               {"x_zero", {8, 1.5}}},
              incompleteMagnitude);
-  EXPECT_EQ(numericalErrorNumber(), 0);
+  EXPECT_EQ(unit6(), "");
 }
 
 // The two records SETERR writes for an error.
@@ -192,22 +192,23 @@ TEST_F(Gamma, CasesWithExactValues) {
   // x = 1.05 lies in the margin the series tolerates.
   const double cs[3] = {2.0, 0.5, 0.25};
   EXPECT_NEAR(DCSEVL(1.05, cs, 3), 1.0 + 0.5 * 1.05 + 0.25 * (2 * 1.05 * 1.05 - 1), 1e-15);
-  EXPECT_EQ(numericalErrorNumber(), 0);
+  // Near a negative integer, but outside the precision test's reach, the
+  // recurrence still gives a good value.
+  EXPECT_NEAR(DGAMMA(-3.0 + 1e-7), -1.0 / 6.0 * 1e7, 1e-6 * 1e7 / 6.0);
   EXPECT_EQ(unit6(), "");
 }
 
-TEST_F(Gamma, FatalErrorsEndTheProgramAfterTheirRecords) {
+// Fatal and recoverable errors alike end the run after their two records.
+TEST_F(Gamma, ErrorsEndTheProgramAfterTheirRecords) {
   struct Case {
     std::function<void()> call;
     std::string records;
   } cases[] = {
       {[] { DGAMMA(0.0); }, record(4, "DGAMMA  X IS 0")},
       {[] { DGAMMA(-3.0); }, record(4, "DGAMMA  X IS A NEGATIVE INTEGER")},
-      // Beyond 10 the precision test comes first (recoverable), then the
-      // negative integer ends the run.
-      {[] { DGAMMA(-12.0); },
-       record(1, "DGAMMA  ANSWER LT HALF PRECISION, X TOO NEAR NEGATIVE INTEGER") +
-           record(4, "DGAMMA  X IS A NEGATIVE INTEGER")},
+      // Beyond 10 the precision test comes first, before the test for a
+      // negative integer.
+      {[] { DGAMMA(-12.0); }, record(1, "DGAMMA  ANSWER LT HALF PRECISION, X TOO NEAR NEGATIVE INTEGER")},
       {[] { DGAMMA(171.7); }, record(3, "DGAMMA  X SO BIG GAMMA OVERFLOWS")},
       {[] { DLNGAM(-20.0); }, record(3, "DLNGAM  X IS A NEGATIVE INTEGER")},
       {[] { DLNGAM(3e305); }, record(2, "DLNGAM  DABS(X) SO BIG DLNGAM OVERFLOWS")},
@@ -218,47 +219,35 @@ TEST_F(Gamma, FatalErrorsEndTheProgramAfterTheirRecords) {
       {[] { D9GMIC(0.5, 0.1, std::log(0.1)); }, record(2, "D9GMIC  A MUST BE NEAR A NEGATIVE INTEGER")},
       {[] { DCSEVL(0.0, gammaSeries(), 0); }, record(2, "DCSEVL  NUMBER OF TERMS LE 0")},
       {[] { INITDS(gammaSeries(), 42, 1e-40f); }, record(1, "INITDS  ETA MAY BE TOO SMALL")},
+      // Recoverable errors.
+      {[] { DGAMMA(-170.6); }, record(2, "DGAMMA  X SO SMALL GAMMA UNDERFLOWS")},
+      {[] { DGAMMA(-3.0 + 1e-10); },
+       record(1, "DGAMMA  ANSWER LT HALF PRECISION BECAUSE X TOO NEAR NEGATIVE INTEGER")},
+      {[] { DCSEVL(1.2, gammaSeries(), 23); }, record(1, "DCSEVL  X OUTSIDE (-1,+1)")},
+      {[] { D9LGMC(1e307); }, record(2, "D9LGMC  X SO BIG D9LGMC UNDERFLOWS")},
   };
   for (const Case& c : cases) {
     SetUp();
-    EXPECT_EQ(test::exitCodeOf(c.call), kNumericalFatalExit) << c.records;
+    EXPECT_EQ(test::exitCodeOf(c.call), kNumericalErrorExit) << c.records;
     EXPECT_EQ(unit6(), c.records);
   }
 }
 
-TEST_F(Gamma, RecoverableErrorsReturnTheirValue) {
-  EXPECT_EQ(DGAMMA(-170.6), 0.0);
-  EXPECT_EQ(numericalErrorNumber(), 2);
-  clearNumericalError();
-  // Near a negative integer the recurrence still gives a good value.
-  const double g = DGAMMA(-3.0 + 1e-10);
-  EXPECT_NEAR(g, -1.0 / 6.0 * 1e10, 1e-6 * 1e10 / 6.0);
-  EXPECT_EQ(numericalErrorNumber(), 1);
-  clearNumericalError();
-  EXPECT_TRUE(std::isfinite(DCSEVL(1.2, gammaSeries(), 23)));
-  EXPECT_EQ(numericalErrorNumber(), 1);
-  EXPECT_EQ(unit6(), record(2, "DGAMMA  X SO SMALL GAMMA UNDERFLOWS") +
-                         record(1, "DGAMMA  ANSWER LT HALF PRECISION BECAUSE X TOO NEAR NEGATIVE INTEGER") +
-                         record(1, "DCSEVL  X OUTSIDE (-1,+1)"));
-}
-
 // Near a non-positive integer, but not at it, the incomplete function
-// cancels (few correct digits remain) and says so; it returns instead of
-// ending the run.
-TEST_F(Gamma, IncompleteGammaReportsLostPrecision) {
+// cancels (few correct digits remain): it says so and ends the run.
+TEST_F(Gamma, IncompleteGammaEndsTheRunOnLostPrecision) {
+  const std::string results = record(1, "DGAMIC  RESULT LT HALF PRECISION");
+  const std::string gammas = record(1, "DGAMMA  ANSWER LT HALF PRECISION BECAUSE X TOO NEAR NEGATIVE INTEGER");
   int rows = 0;
   for (const Row& r : readRows("dgamic.txt", 2)) {
     if (r.regime != "half_precision") continue;
     ++rows;
-    clearNumericalError();
-    double got = 0;
-    EXPECT_EQ(test::exitCodeOf([&] { got = DGAMIC(r.args[0], r.args[1]); }), std::nullopt);
-    EXPECT_EQ(numericalErrorNumber(), 1) << r.args[0] << " " << r.args[1];
+    SetUp();
+    EXPECT_EQ(test::exitCodeOf([&] { (void)DGAMIC(r.args[0], r.args[1]); }), kNumericalErrorExit)
+        << r.args[0] << " " << r.args[1];
     // Either the result itself, or the gamma function at a + 1 it rests on.
-    const std::string text(trimmedView(numericalErrorText()));
-    EXPECT_TRUE(text == "DGAMIC  RESULT LT HALF PRECISION" ||
-                text == "DGAMMA  ANSWER LT HALF PRECISION BECAUSE X TOO NEAR NEGATIVE INTEGER")
-        << text;
+    const std::string got = unit6();
+    EXPECT_TRUE(got == results || got == gammas) << got;
   }
   EXPECT_EQ(rows, 16);
 }

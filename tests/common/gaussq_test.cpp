@@ -126,15 +126,15 @@ TEST_F(Gaussq, SmallRulesAndTheProgramsOwnRule) {
   EXPECT_NEAR(std::accumulate(w60.begin(), w60.end(), 0.0), 2.0, 1e-14);
 }
 
-// A failed eigenvalue iteration is no rule: it is reported, not passed off.
+// A failed eigenvalue iteration is no rule: it is reported, not passed off,
+// and the report ends the run.
 TEST_F(Gaussq, NonConvergenceIsReported) {
   double b[3], t[3], w[3];
   int status = 0;
-  GAUSSQ(6, 3, std::nan(""), 0.0, 0, {}, b, t, w, status);
-  EXPECT_GT(status, 0);
-  EXPECT_EQ(numericalErrorNumber(), 1);
-  EXPECT_EQ(trimmedView(numericalErrorText()),
-            "GAUSSQ  NO CONVERGENCE IN 30 ITERATIONS FOR AN EIGENVALUE");
+  EXPECT_EQ(test::exitCodeOf([&] { GAUSSQ(6, 3, std::nan(""), 0.0, 0, {}, b, t, w, status); }),
+            kNumericalErrorExit);
+  EXPECT_EQ(unit6(), " ERROR    1 IN \n+" + std::string(14, ' ') +
+                         padded("GAUSSQ  NO CONVERGENCE IN 30 ITERATIONS FOR AN EIGENVALUE", 72) + "\n");
   double d[2] = {std::nan(""), 1.0}, e[2] = {1.0, 0.0}, z[2] = {1.0, 0.0};
   int ierr = 0;
   GQTQL2(2, d, e, z, ierr);
@@ -158,7 +158,7 @@ TEST_F(Gaussq, GammaErrorsOfTheWeightIntegralEndTheRun) {
   double b[2], t[2], w[2];
   int status = 0;
   EXPECT_EQ(test::exitCodeOf([&] { GAUSSQ(6, 2, -1.0, 0.0, 0, {}, b, t, w, status); }),
-            kNumericalFatalExit);
+            kNumericalErrorExit);
   EXPECT_NE(unit6().find("DGAMMA  X IS 0"), std::string::npos);
 }
 

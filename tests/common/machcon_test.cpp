@@ -6,7 +6,10 @@
 #include <bit>
 #include <cstdint>
 #include <string>
+#include <vector>
 
+#include "common/ai_services.h"
+#include "common/messag.h"
 #include "platform/fixed_text.h"
 #include "platform/program_end.h"
 #include "platform/record_io.h"
@@ -39,25 +42,31 @@ TEST_F(Machcon, I1machOutOfBoundsEndsWithCodeOne) {
   }
 }
 
-TEST_F(Machcon, RecoverableErrorIsWrittenAndReturns) {
+// Recoverable (1) and fatal (2) errors alike: the two records on unit 6,
+// nothing through the message module, the stop actions run, and the
+// program ends with a non-zero exit code.
+TEST_F(Machcon, BothOptionsEndTheProgramAfterTheirRecords) {
   const std::string text = "DGAMMA  ANSWER LT HALF PRECISION";
-  EXPECT_EQ(test::exitCodeOf([&] { SETERR(text, static_cast<int>(text.size()), 1, 1); }),
-            std::nullopt);
-  EXPECT_EQ(numericalErrorNumber(), 1);
-  EXPECT_EQ(numericalErrorText(), padded(text, 72));
-  EXPECT_EQ(unit6(), " ERROR    1 IN \n+" + std::string(14, ' ') + padded(text, 72) + "\n");
-  clearNumericalError();
-  EXPECT_EQ(numericalErrorNumber(), 0);
-}
-
-TEST_F(Machcon, FatalErrorRunsStopActionsAndEndsNonZero) {
-  int stopped = -1;
-  registerStopAction("database", [&](int code) { stopped = code; });
-  EXPECT_EQ(test::exitCodeOf([] { SETERR("DGAMMA  X IS 0", 14, 4, 2); }), kNumericalFatalExit);
-  EXPECT_NE(kNumericalFatalExit, 0);
-  EXPECT_EQ(stopped, kNumericalFatalExit);
-  EXPECT_EQ(numericalErrorNumber(), 0);
-  EXPECT_EQ(unit6(), " ERROR    4 IN \n+" + std::string(14, ' ') + padded("DGAMMA  X IS 0", 72) + "\n");
+  const AiServices saved = aiServices();
+  for (int iopt : {1, 2}) {
+    SCOPED_TRACE(iopt);
+    SetUp();
+    resetMessagForTest();
+    test::installRecordingQueue(saved);
+    test::startMessages();
+    int stopped = -1;
+    registerStopAction("database", [&](int code) { stopped = code; });
+    EXPECT_EQ(test::exitCodeOf([&] { SETERR(text, static_cast<int>(text.size()), 3, iopt); }),
+              kNumericalErrorExit);
+    EXPECT_NE(kNumericalErrorExit, 0);
+    EXPECT_EQ(stopped, kNumericalErrorExit);
+    EXPECT_EQ(test::unit6Records(dir_),
+              (std::vector<std::string>{" ERROR    3 IN ", "+" + std::string(14, ' ') + padded(text, 72)}));
+    EXPECT_TRUE(test::gQueued.empty());
+    EXPECT_TRUE(test::gShown.empty());
+  }
+  resetMessagForTest();
+  installAiServices(saved);
 }
 
 TEST_F(Machcon, MisusesAreFatalWithTheirBlocks) {
@@ -78,14 +87,14 @@ TEST_F(Machcon, MisusesAreFatalWithTheirBlocks) {
   for (const Case& c : cases) {
     SetUp();
     EXPECT_EQ(test::exitCodeOf([&] { SETERR("D9LGMC  X MUST BE GE 10", c.length, c.nerr, c.iopt); }),
-              kNumericalFatalExit);
+              kNumericalErrorExit);
     EXPECT_EQ(unit6(), c.want) << c.nerr;
   }
 }
 
 TEST_F(Machcon, OnlyTheFirst72CharactersAreWritten) {
   const std::string text = std::string(72, 'A') + "BBBBBBBB";
-  SETERR(text, 80, 7, 1);
+  EXPECT_EQ(test::exitCodeOf([&] { SETERR(text, 80, 7, 1); }), kNumericalErrorExit);
   EXPECT_EQ(unit6(), " ERROR    7 IN \n+" + std::string(14, ' ') + std::string(72, 'A') + "\n");
 }
 

@@ -68,15 +68,14 @@ inline int callitStatus() {
   return s;
 }
 
-// Fixture of the numerical library's tests: units, stop actions, the
-// machine constants and the gamma family back at program start, unit 6 on
-// a file; unit6() is everything written there so far.
+// Fixture of the numerical library's tests: units, stop actions and the
+// gamma family back at program start, unit 6 on a file; unit6() is
+// everything written there so far.
 class NumericalTest : public ::testing::Test {
  protected:
   void SetUp() override {
     rio::resetUnits();
     resetStopActions();
-    resetMachconForTest();
     resetGammaForTest();
     ASSERT_EQ(openUnit6(dir_), 0);
   }
