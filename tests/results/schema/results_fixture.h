@@ -51,10 +51,7 @@ class ResultsDbTest : public SettingsStoreTest {
     st = -1;
     RSINTB(st);
     EXPECT_EQ(st, 0);
-    DSDIRU(kDbUnit, 1, 0, " ", st);
-    EXPECT_EQ(st, 0) << "definitions counted errors";
-    DEDCID(st);
-    ASSERT_EQ(st, 0);
+    writeDirectory(1);
     admInit();
     int dir = 1;
     DASDIR("INSTALL", dir);
@@ -82,11 +79,18 @@ class ResultsDbTest : public SettingsStoreTest {
     st = -1;
     RSDFUN(st);
     EXPECT_EQ(st, 0);
+    writeDirectory(dir);
+    registerDataSet(name, dir);
+  }
+
+  // The directory written to the file (its definitions free of errors) and
+  // its tables and fields entered into its name dictionary.
+  static void writeDirectory(int dir) {
+    int st = 0;
     DSDIRU(kDbUnit, dir, 0, " ", st);
     EXPECT_EQ(st, 0) << "definitions counted errors";
     DEDCID(st);
     ASSERT_EQ(st, 0);
-    registerDataSet(name, dir);
   }
 
   // A register row of a data set (directory 1 made current).
