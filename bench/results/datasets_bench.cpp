@@ -69,8 +69,10 @@ struct Session {
     DEDIGT("TRC.TYP", idtab, idtyp, kind, st);
     for (; rows < n; ++rows) {
       const int k = rows % 20;
-      const char* type = k < 6 ? "RIGID-MOTION" : k < 12 ? "EXCITATION-FORCE"
-                                                : k < 14 ? "SECTIONAL-FORCE" : "PANEL-PRESSURE";
+      const char* type = k < 6    ? "RIGID-MOTION"
+                         : k < 12 ? "EXCITATION-FORCE"
+                         : k < 14 ? "SECTIONAL-FORCE"
+                                  : "PANEL-PRESSURE";
       std::string name = padded("T" + std::to_string(rows), 8);
       std::string typeText = padded(type, 16);
       int iarec = JNOADR;

@@ -21,14 +21,15 @@ namespace {
 constexpr int kCommonDirectory = 1;
 constexpr std::string_view kCommonName = "COMMON";
 constexpr int kSupNameLength = 16;
+constexpr int kSupTextLength = 72;
 constexpr int kTypeLength = 16;
 
 // Kinds listed by RSLNAM for "TRC.NAM" without a filter, in this order; the
 // names from the third kind on are sorted together.
 constexpr std::array<std::string_view, 10> kAllResponseKinds{
-    "RIGID-MOTION",     "EXCITATION-FORCE", "MEAN-DRIFT-FORCE", "DRIFT-FORCE",
-    "SECTIONAL-FORCE",  "SEA-SURFACE-ELEV", "GENERAL-RESPONSE", "RES-VAR",
-    "PANEL-PRESSURE",   "RELATIVE-MOTION"};
+    "RIGID-MOTION",    "EXCITATION-FORCE", "MEAN-DRIFT-FORCE", "DRIFT-FORCE",
+    "SECTIONAL-FORCE", "SEA-SURFACE-ELEV", "GENERAL-RESPONSE", "RES-VAR",
+    "PANEL-PRESSURE",  "RELATIVE-MOTION"};
 constexpr int kFirstSortedKind = 2;
 constexpr std::array<std::string_view, 7> kDifferenceKinds{
     "QTF-DIF-GENERAL", "QTF-DIF-ACCEL", "QTF-DIF-DISP", "QTF-DIF-VELOCITY",
@@ -65,8 +66,8 @@ bool fieldId(std::string_view name, int& idtab, int& idfld) {
 SupIds lookUpSup() {
   SupIds ids;
   int nameTable = 0;
-  ids.ok = fieldId("SUP.NAM", nameTable, ids.name) && fieldId("SUP.DDS", ids.table, ids.directory) &&
-           nameTable == ids.table;
+  ids.ok = fieldId("SUP.NAM", nameTable, ids.name) &&
+           fieldId("SUP.DDS", ids.table, ids.directory) && nameTable == ids.table;
   return ids;
 }
 
@@ -134,7 +135,7 @@ int listInto(std::string_view field, std::string_view type, TextArray names, int
   std::vector<std::string> scratch(static_cast<std::size_t>(take),
                                    std::string(static_cast<std::size_t>(names.length()), ' '));
   int n = 0;
-  listNames(field, type, take, n, TextArray(std::span<std::string>(scratch)));
+  listRowNames(field, type, take, n, TextArray(std::span<std::string>(scratch)));
   n = std::clamp(n, 0, take);
   for (int i = 0; i < n; ++i) putText(names.element(at + i), scratch[static_cast<std::size_t>(i)]);
   return n;
@@ -146,7 +147,7 @@ void sortRange(TextArray names, int from, int to) {
   std::vector<std::string> scratch;
   scratch.reserve(static_cast<std::size_t>(to - from));
   for (int i = from; i < to; ++i) scratch.emplace_back(view(names.element(i)));
-  sortNames(to - from, TextArray(std::span<std::string>(scratch)));
+  sortRowNames(to - from, TextArray(std::span<std::string>(scratch)));
   for (int i = from; i < to; ++i)
     putText(names.element(i), scratch[static_cast<std::size_t>(i - from)]);
 }
@@ -156,7 +157,8 @@ void sortRange(TextArray names, int from, int to) {
 void putTrimmed(int idtab, int iarec, int idfld, std::string_view text, int fieldLength) {
   std::string copy(text);
   int nchar = std::clamp(TRMLEN(text), 1, fieldLength);
-  if (copy.size() < static_cast<std::size_t>(nchar)) copy.resize(static_cast<std::size_t>(nchar), ' ');
+  if (copy.size() < static_cast<std::size_t>(nchar))
+    copy.resize(static_cast<std::size_t>(nchar), ' ');
   DSXC1(JPUT, idtab, iarec, idfld, FText(copy), nchar);
 }
 
@@ -246,10 +248,10 @@ void RSSUPP(std::string_view name, int type, int index, std::string_view text, i
   putTrimmed(idtab, iarec, id[0], name, kSupNameLength);
   putInt(idtab, iarec, id[1], type);
   putInt(idtab, iarec, id[2], index);
-  putTrimmed(idtab, iarec, id[3], text, 72);
+  putTrimmed(idtab, iarec, id[3], text, kSupTextLength);
   putInt(idtab, iarec, id[4], hierarchy);
   putInt(idtab, iarec, id[5], directory);
-  putTrimmed(idtab, iarec, id[6], date, 72);
+  putTrimmed(idtab, iarec, id[6], date, kSupTextLength);
   putInt(idtab, iarec, id[7], resultsFile);
 }
 

@@ -53,8 +53,7 @@ void RSSUPP(std::string_view name, int type, int index, std::string_view text, i
 // then every other kind sorted together; "TRC.NAM" with "BASIC" the three
 // basic kinds; "2TC.NAM" with "DIF" or "SUM" the difference- or
 // sum-frequency kinds; "SPP.NAM" is sorted.
-void RSLNAM(std::string_view field, std::string_view filter, int room, int& count,
-            TextArray names);
+void RSLNAM(std::string_view field, std::string_view filter, int room, int& count, TextArray names);
 // Resolves a coupling text (first data-set name, one separator character,
 // second name) against the register, whose bodies are numbered from 1 in the
 // order they were registered ("COMMON" not counted). Both found: the two

@@ -63,12 +63,12 @@ void installNameSorter(NameSorter sorter) {
   hooks().sorter = sorter != nullptr ? sorter : standInNameSorter;
 }
 
-void listNames(std::string_view field, std::string_view type, int room, int& count,
-               TextArray names) {
+void listRowNames(std::string_view field, std::string_view type, int room, int& count,
+                  TextArray names) {
   hooks().lister(field, type, room, count, names);
 }
 
-void sortNames(int count, TextArray names) { hooks().sorter(count, names); }
+void sortRowNames(int count, TextArray names) { hooks().sorter(count, names); }
 
 bool forEachRowOfType(std::string_view field, std::string_view type, int readLength,
                       const std::function<bool(int idtab, int idfld, int iarec)>& visit) {
@@ -107,25 +107,26 @@ void standInNameLister(std::string_view field, std::string_view type, int room, 
                        TextArray names) {
   count = 0;
   const int fits = std::min(room, names.count());
-  const bool known = forEachRowOfType(field, type, kTypeReadLength, [&](int idtab, int idfld, int iarec) {
-    if (count >= fits) {
-      reportOverflow(field, count + 1, fits);
-      return false;
-    }
-    FText name = names.element(count);
-    putText(name, "");
-    int nchar = static_cast<int>(name.size());
-    DSXC1(JGET, idtab, iarec, idfld, name, nchar);
-    ++count;
-    return true;
-  });
+  const bool known =
+      forEachRowOfType(field, type, kTypeReadLength, [&](int idtab, int idfld, int iarec) {
+        if (count >= fits) {
+          reportOverflow(field, count + 1, fits);
+          return false;
+        }
+        FText name = names.element(count);
+        putText(name, "");
+        int nchar = static_cast<int>(name.size());
+        DSXC1(JGET, idtab, iarec, idfld, name, nchar);
+        ++count;
+        return true;
+      });
   if (!known) {
     MSGPUT("Names in field $$$$$$$ do not exist!");
     MSGFTX(field);
     MSGUSE(2);
     return;
   }
-  if (trimmedView(field) == "FUN.NAM" && trimmedView(type) == "WAV-SPC") sortNames(count, names);
+  if (trimmedView(field) == "FUN.NAM" && trimmedView(type) == "WAV-SPC") sortRowNames(count, names);
 }
 
 void standInNameSorter(int count, TextArray names) {
@@ -142,7 +143,8 @@ void standInNameSorter(int count, TextArray names) {
       if (entries[i].first < entries[k].first) std::swap(entries[i], entries[k]);
     }
   }
-  for (int i = 0; i < n; ++i) putText(names.element(i), entries[static_cast<std::size_t>(i)].second);
+  for (int i = 0; i < n; ++i)
+    putText(names.element(i), entries[static_cast<std::size_t>(i)].second);
 }
 
 void resetNameHooksForTest() { hooks() = NameHooks{}; }

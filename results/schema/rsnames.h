@@ -39,9 +39,9 @@ void installNameLister(NameLister lister);
 void installNameSorter(NameSorter sorter);
 
 // Calls through the installed routines.
-void listNames(std::string_view field, std::string_view type, int room, int& count,
-               TextArray names);
-void sortNames(int count, TextArray names);
+void listRowNames(std::string_view field, std::string_view type, int room, int& count,
+                  TextArray names);
+void sortRowNames(int count, TextArray names);
 
 // The stand-ins. The sorter: a name shorter than its element length that
 // ends in digits is compared as if those digits stood right-aligned at the

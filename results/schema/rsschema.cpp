@@ -293,7 +293,9 @@ RsWork& RSWORK() { return blocks().work; }
 int& RSDBUN() { return blocks().dbuni; }
 
 int DIRKEY(float degrees) {
-  const float scaled = (360.0f + degrees) * 100.0f;
+  // Each step rounded to single precision, as the key has always been made.
+  const float turned = 360.0f + degrees;
+  const float scaled = turned * 100.0f;
   return static_cast<int>(std::lround(scaled));
 }
 

@@ -71,9 +71,8 @@ int DIRKEY(float degrees);
 
 // TRC.TYP: from results files.
 inline constexpr std::array<std::string_view, 9> kTrcTypesRead{
-    "SECTIONAL-FORCE",  "EXCITATION-FORCE", "RIGID-MOTION",
-    "DRIFT-FORCE",      "MEAN-DRIFT-FORCE", "SEA-SURFACE-ELEV",
-    "GENERAL-RESPONSE", "PANEL-PRESSURE",   "RELATIVE-MOTION"};
+    "SECTIONAL-FORCE",  "EXCITATION-FORCE", "RIGID-MOTION",   "DRIFT-FORCE",    "MEAN-DRIFT-FORCE",
+    "SEA-SURFACE-ELEV", "GENERAL-RESPONSE", "PANEL-PRESSURE", "RELATIVE-MOTION"};
 // TRC.TYP: derived by the response-variable commands.
 inline constexpr std::array<std::string_view, 7> kTrcTypesDerived{
     "RES-VAR-DISP",    "RES-VAR-VELOCITY", "RES-VAR-ACCEL",   "RES-VAR-FIR-DER",

@@ -98,8 +98,7 @@ class ResultsDbTest : public SettingsStoreTest {
     int st = 0;
     RSSDIR(1, st);
     ASSERT_EQ(st, 0);
-    RSSUPP(padded(name, 16), -1, -1, padded("Body", 72), -1, dir, padded("01-JAN-2024", 11), 0,
-           st);
+    RSSUPP(padded(name, 16), -1, -1, padded("Body", 72), -1, dir, padded("01-JAN-2024", 11), 0, st);
     ASSERT_EQ(st, 0);
   }
 

@@ -120,9 +120,9 @@ TEST_F(DataSetTest, BoddirReportsAnUnknownNameAndChangesNothing) {
     EXPECT_EQ(getText("BODY NAME"), padded("COMMON", 80));
     const auto shown = takeShown();
     ASSERT_EQ(shown.size(), 1u);
-    EXPECT_EQ(shown[0], (Names{"Cannot Find body: TUG",
-                               "Please try again!. If in doubt to the body/data set",
-                               "stored in your database, use : PRINT DATA-SET"}));
+    EXPECT_EQ(shown[0],
+              (Names{"Cannot Find body: TUG", "Please try again!. If in doubt to the body/data set",
+                     "stored in your database, use : PRINT DATA-SET"}));
     EXPECT_EQ(messageLog().firstColumns, "    * ");  // severity 1
   }
 }
@@ -158,16 +158,16 @@ TEST_F(DataSetTest, RssbodSelectsByNameAndRefusesAnUnknownOneSilently) {
 TEST_F(DataSetTest, ResponseKindsAreListedInTheirGroups) {
   twoBodies();
   // In the key order of TRC.NAM: B1, D1, F1, M1, M2, R1, S10, S2, X1.
-  for (const auto& [name, type] : std::vector<std::pair<const char*, const char*>>{
-           {"S10", "SECTIONAL-FORCE"},
-           {"M2", "RIGID-MOTION"},
-           {"R1", "RES-VAR-GENERAL"},
-           {"F1", "EXCITATION-FORCE"},
-           {"S2", "SECTIONAL-FORCE"},
-           {"D1", "DRIFT-FORCE"},
-           {"M1", "RIGID-MOTION"},
-           {"X1", "UNKNOWN-KIND"},
-           {"B1", "MEAN-DRIFT-FORCE"}})
+  for (const auto& [name, type] :
+       std::vector<std::pair<const char*, const char*>>{{"S10", "SECTIONAL-FORCE"},
+                                                        {"M2", "RIGID-MOTION"},
+                                                        {"R1", "RES-VAR-GENERAL"},
+                                                        {"F1", "EXCITATION-FORCE"},
+                                                        {"S2", "SECTIONAL-FORCE"},
+                                                        {"D1", "DRIFT-FORCE"},
+                                                        {"M1", "RIGID-MOTION"},
+                                                        {"X1", "UNKNOWN-KIND"},
+                                                        {"B1", "MEAN-DRIFT-FORCE"}})
     addRow("TRC", name, type);
   // Motions and excitation forces first, the other kinds sorted together.
   EXPECT_EQ(list("TRC.NAM", ""), (Names{"M1", "M2", "F1", "B1", "D1", "R1", "S2", "S10"}));
@@ -194,13 +194,13 @@ TEST_F(DataSetTest, AShortListOfResponsesHoldsMotionsOnlyUnsorted) {
 
 TEST_F(DataSetTest, SecondOrderKindsAreListedByFrequencyGroup) {
   twoBodies();
-  for (const auto& [name, type] : std::vector<std::pair<const char*, const char*>>{
-           {"E1", "EXCIT-FOR-DIF"},
-           {"Q1", "QTF-DIF-GENERAL"},
-           {"V1", "MOTION-DIF"},
-           {"A1", "QTF-DIF-ACCEL"},
-           {"S1", "EXCIT-FOR-SUM"},
-           {"S2", "ELEV-SUM"}})
+  for (const auto& [name, type] :
+       std::vector<std::pair<const char*, const char*>>{{"E1", "EXCIT-FOR-DIF"},
+                                                        {"Q1", "QTF-DIF-GENERAL"},
+                                                        {"V1", "MOTION-DIF"},
+                                                        {"A1", "QTF-DIF-ACCEL"},
+                                                        {"S1", "EXCIT-FOR-SUM"},
+                                                        {"S2", "ELEV-SUM"}})
     addRow("2TC", name, type);
   EXPECT_EQ(list("2TC.NAM", "DIF"), (Names{"Q1", "A1", "V1", "E1"}));
   EXPECT_EQ(list("2TC.NAM", "SUM"), (Names{"S2", "S1"}));
@@ -243,11 +243,16 @@ TEST_F(DataSetTest, RowsAreCountedByTypePrefix) {
     std::string type;
     int count;
   } cases[] = {
-      {"FUN.NAM", "WAV-SPC", 2},        {"FUN.NAM", padded("WAV-SPC", 16), 2},
-      {"FUN.NAM", "", 3},               {"FUN.NAM", "WAV-SPC-PM", 1},
-      {"FUN.NAM", "WAV-SPC-PMX", 0},    {"FUN.NAM", "WAV-SPC-JONSWAP-LONGER", 0},
-      {"SPP.NAM", "", 1},               {"SPP.NAM", "ANY", 0},
-      {"TRC.NAM", "", 0},               {"XYZ.NAM", "", 0},
+      {"FUN.NAM", "WAV-SPC", 2},
+      {"FUN.NAM", padded("WAV-SPC", 16), 2},
+      {"FUN.NAM", "", 3},
+      {"FUN.NAM", "WAV-SPC-PM", 1},
+      {"FUN.NAM", "WAV-SPC-PMX", 0},
+      {"FUN.NAM", "WAV-SPC-JONSWAP-LONGER", 0},
+      {"SPP.NAM", "", 1},
+      {"SPP.NAM", "ANY", 0},
+      {"TRC.NAM", "", 0},
+      {"XYZ.NAM", "", 0},
   };
   for (const auto& c : cases) {
     int count = -1;

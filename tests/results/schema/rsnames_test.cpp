@@ -112,8 +112,8 @@ TEST_F(NameListerTest, InstalledRoutinesReplaceTheStandIns) {
     return trimmed(names, count);
   };
   EXPECT_EQ(list("TRC.NAM", "BASIC", 5), (Names{"1A", "1B", "2A", "2B", "3A"}));
-  EXPECT_EQ(gCalls, (Names{"TRC.NAM/RIGID-MOTION", "TRC.NAM/EXCITATION-FORCE",
-                           "TRC.NAM/SECTIONAL-FORCE"}));
+  EXPECT_EQ(gCalls,
+            (Names{"TRC.NAM/RIGID-MOTION", "TRC.NAM/EXCITATION-FORCE", "TRC.NAM/SECTIONAL-FORCE"}));
   EXPECT_EQ(list("SPP.NAM", "", 10), (Names{"4B", "4A"}));
   EXPECT_EQ(gCalls.back(), "SPP.NAM/");
 

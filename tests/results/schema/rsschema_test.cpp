@@ -371,8 +371,8 @@ TEST(DirectionKey, RoundsHalvesAwayFromZeroInSinglePrecision) {
     float degrees;
     int key;
   } cases[] = {
-      {0.0f, 36000},   {-90.0f, 27000},  {360.0f, 72000},  {0.004f, 36000},
-      {0.005f, 36001}, {15.0f, 37500},   {15.004f, 37500}, {15.005f, 37501},
+      {0.0f, 36000},   {-90.0f, 27000}, {360.0f, 72000},  {0.004f, 36000},
+      {0.005f, 36001}, {15.0f, 37500},  {15.004f, 37500}, {15.005f, 37501},
   };
   for (const auto& c : cases) EXPECT_EQ(DIRKEY(c.degrees), c.key) << c.degrees;
 }
