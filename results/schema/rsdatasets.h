@@ -56,11 +56,14 @@ void RSSUPP(std::string_view name, int type, int index, std::string_view text, i
 void RSLNAM(std::string_view field, std::string_view filter, int room, int& count, TextArray names);
 // Resolves a coupling text (first data-set name, one separator character,
 // second name) against the register, whose bodies are numbered from 1 in the
-// order they were registered ("COMMON" not counted). Both found: the two
-// names and the pair code, the two numbers right-aligned in two characters
-// with "." between (" 1. 2"). Only the first found: its name, a blank second
-// name and the coupling text itself as pair code. status 0, or -1 when no
-// registered name begins the text (outputs blank but the pair code).
+// order they were registered ("COMMON" not counted), the numbering the
+// import gives coupled matrices. Both found: the two names and the pair
+// code, the two numbers right-aligned in two characters with "." between
+// (" 1. 2"). Only the first found: its name, a blank second name and the
+// coupling text itself as pair code. Where one name begins another, the one
+// that leaves a registered second name, else the one that is the whole
+// text, is the first. status 0, or -1 when no registered name begins the
+// text (names blank, pair code unchanged).
 void RSLBOD(std::string_view coupling, FText pairCode, FText first, FText second, int& status);
 // The number of rows of the table of field ("TAB.FLD") in the current data
 // set whose type field (the first four characters and "TYP"), read as 16
