@@ -92,6 +92,15 @@ inline bool isKeyKind(int k) {
   return k == JIKEY || k == JIAKY || k == JIAK2 || k == JAKEY || k == JAAKY || k == JAAK2 ||
          k == JCKEY;
 }
+inline bool isNativeDynamicKind(int k) { return k == JIARD || k == JAARD || k == JRARD || k == JDARD; }
+inline bool isFixedArrayKind(int k) {
+  return k == JIARF || k == JIAKY || k == JIAK2 || k == JAARF || k == JAAKY || k == JAAK2 ||
+         k == JRARF || k == JDARF || k == JCAFF;
+}
+inline bool isFixedCharKind(int k) { return k == JCVAF || k == JCAFF || k == JCAVF || k == JCKEY; }
+inline bool isVariableKind(int k) {
+  return k == JIARV || k == JAARV || k == JRARV || k == JCVAV || k == JCAVF || k == JDARV;
+}
 
 }  // namespace ds
 
@@ -145,6 +154,15 @@ DsDirPos dsDirPos(int slot);
 
 // Words of an address's field: the word count of key kinds.
 int dsKeyWords(int idfld);
+// Element size in bytes of a field kind (8 for the double kinds, else 4)
+// and the field's bytes in the fixed part of a record.
+int dsElementBytes(int kind);
+long long dsFieldBytes(int kind, long long lafld, long long lsfld);
+// Whether the descriptor table of dct (as read from a file) can be trusted:
+// every number within its table, every position inside its record, every
+// link in range and without a cycle, every disc record in
+// (firstRecord, lastRecord] or undefined.
+bool dsImageSound(int dct, int szddt, int msdir, int firstRecord, int lastRecord);
 
 // ---- error report ----
 // Reports DS error `code` from `routine`: values fill the "$" fields of

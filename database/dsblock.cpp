@@ -6,6 +6,7 @@
 #include "common/banner.h"
 #include "common/text_helpers.h"
 #include "database/ds_internal.h"
+#include "platform/file_control.h"
 #include "platform/program_end.h"
 
 namespace wr {
@@ -235,6 +236,8 @@ void resetDsForTest() {
   std::fill(st.ia.begin(), st.ia.end(), 0);
   st.initialised = false;
   st.fatalGuard = false;
+  // As when the process ends: the locks go, their files stay.
+  for (const DsFile& f : st.files) dropLockByName(f.lockHandle);
   st.files.clear();
   st.superseded.clear();
   st.ops = dsDefaultFileOps();

@@ -106,6 +106,9 @@ struct DsFile {
   std::set<int> freeRecs;      // records no committed structure refers to
   std::vector<int> freshOwner; // per record: the slot that took it since its last save, 0
   int poison = 0;              // status of a failed write; non-zero: no more transfers
+  int lockHandle = -1;         // the lock by name (lockByName), -1 none
+  std::string tempName;        // a new file: the name it is written under until published
+  bool published = true;       // false while a new file is still under its temporary name
 };
 
 // The not-in-memory mark and the undefined value of addresses and positions.

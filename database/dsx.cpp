@@ -71,10 +71,6 @@ int classOfKind(int kind) {
   }
 }
 
-bool isVariableKind(int kind) {
-  return kind == JIARV || kind == JAARV || kind == JRARV || kind == JDARV || kind == JCVAV ||
-         kind == JCAVF;
-}
 bool isArrayKeyKind(int kind) {
   return kind == JIAKY || kind == JIAK2 || kind == JAAKY || kind == JAAK2;
 }
@@ -279,7 +275,7 @@ template <typename T>
 int moveArray(bool put, int idtab, int iarec, int word0, const Field& f, std::span<T> arr,
               int ndim, int& nval) {
   constexpr int step = sizeof(T) / 4;  // words per element
-  const Placed p = place(word0, f, isVariableKind(f.kind), f.lafld, step);
+  const Placed p = place(word0, f, ds::isVariableKind(f.kind), f.lafld, step);
   const int fs = p.fs, first = p.first, count = p.count;
   const bool variable = p.variable;
   const VarHeader& h = p.h;
@@ -423,7 +419,7 @@ int checkAndLocate(int jxxx, int idtab, int iarec, int entry, std::span<const Ds
       if (a.idfld < 1 || a.idfld > mxfld) dsErr(-41, kRoutine, {a.idfld, mxfld});
       const int kind = dsFld(a.idfld, ds::fKDFLD);
       if (kind < 101 || kind > 127) dsErr(-42, kRoutine, {a.idfld});
-      if (classOfKind(kind) != a.cls || (requiredClass != 0 && !isVariableKind(kind)))
+      if (classOfKind(kind) != a.cls || (requiredClass != 0 && !ds::isVariableKind(kind)))
         dsErr(-103, kRoutine, {entry, a.idfld});
       if (dsFld(a.idfld, ds::fIDTBF) != idtab) dsErr(-84, kRoutine, {a.idfld, idtab});
     }
