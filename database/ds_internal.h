@@ -250,6 +250,13 @@ void DSIDRL(int code, int dbuni, int iddir, int& slot, int& status);
 // Saves the directory in the slot (pages, image, entry, header).
 void dsSaveDirectory(int slot, int& status);
 
+// ---- walks ----
+// The next (JALLNX) or previous (JALLPV) record, as DSADAD, counting the
+// steps: `left` starts at the table's NOREC; a chain that goes on beyond
+// it is damaged (internal error -3), so that no file can make a walk loop.
+void dsStepRecord(int idtab, int direction, int& iarec, int& left);
+inline int dsRecordCount(int idtab) { return dsRca(idtab, ds::rNOREC); }
+
 // ---- dump, dates ----
 // The dump: unit > 0 a new file "dsdump.dmp" on a unit of its own; unit < 0
 // the open unit -unit (never the message log's unit).

@@ -352,10 +352,15 @@ void DSDBFO(int dbuni, int code, std::string_view name, int& mxdir, int& status)
     int st = 0;
     DSIRRD(dbuni, hdr[7], 1, list, st);
     if (st == 0 && list[0] == kFreeListCode && list[1] >= 0 && list[1] <= kRec - 2) {
+      // The list's own record holds the list until the next commit.
       f.freeListRec = hdr[7];
+      f.freeRecs.erase(hdr[7]);
       for (int k = 0; k < list[1]; ++k) {
         const int r = list[static_cast<std::size_t>(k) + 2];
-        if (r > f.headerRecords && r <= f.lstrc && r != hdr[7] && !inUse(r)) f.freeRecs.insert(r);
+        if (r > f.headerRecords && r <= f.lstrc && r != hdr[7] && !inUse(r)) {
+          f.freeRecs.insert(r);
+          f.listed.insert(r);
+        }
       }
     }
   }

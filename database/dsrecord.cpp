@@ -430,7 +430,8 @@ void DSIDAL(int& length, int& mem, int& iarec, int& status) {
     int a = start;
     int largest = 0;
     int visited = 0;
-    const int limit = dsHdr(dhNDDIR) + 1;
+    // Every area of the chain is visited at most once, whatever its links say.
+    const int limit = std::min(dsHdr(dhNDDIR), dsHdr(dhSZDIR) / 6) + 1;
     do {
       const int m = dsAreaMem(a);
       const int alen = dsW(m + aLEN);
@@ -677,7 +678,10 @@ void DSIRCD(int idtab, int mem, int iarec) {
 
 void DSIRAI(int idtab, int mem) {
   const int len = dsW(mem + aLEN);
-  for (int f = dsTab(idtab, tIFFLD); f >= 1; f = dsFld(f, fINFLD)) {
+  const int mxfld = dsHdr(dhMXFLD);
+  int steps = 0;
+  for (int f = dsTab(idtab, tIFFLD); f >= 1 && f <= mxfld && steps++ < mxfld;
+       f = dsFld(f, fINFLD)) {
     if (dsFld(f, fIDTBF) != idtab) break;
     const int at = mem + dsFld(f, fIOFLD);
     switch (dsFld(f, fKDFLD)) {
