@@ -114,7 +114,11 @@ struct DsState {
   DsFileOps ops;
   DsState();
 };
-DsState& dsState();
+// The one state block; inline, so that every word access inlines to an index.
+inline DsState& dsState() {
+  static DsState s;
+  return s;
+}
 
 // ---- word access ----
 inline int* dsIA() { return dsState().ia.data(); }

@@ -15,10 +15,6 @@ using namespace ds;
 
 DsState::DsState() : ia(static_cast<std::size_t>(kJsizia) + 1, 0), ops(dsDefaultFileOps()) {}
 
-DsState& dsState() {
-  static DsState s;
-  return s;
-}
 
 namespace {
 

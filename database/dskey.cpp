@@ -268,6 +268,26 @@ void DSIFND(int mode, int idtab, int idfld, int direction, int norec, int keylen
   const bool kept = dir == JREVER ? (isk == 2 || isk == 3) : (isk == 1 || isk == 3);
   if (!kept) dsErr(-2, "DSIFND");
   const int kw = std::min(keylen, static_cast<int>(key.size()));
+  // The leaf of the last probe is kept (pinned) while the probes stay in it.
+  // (The pin count alone: a search does not count as a use of the page.)
+  struct Leaf {
+    int first = 1, last = 0, base = 0, frame = -1;
+    void release() {
+      if (frame >= 0) --dsFrame(cFXPAG, frame);
+      frame = -1;
+    }
+    ~Leaf() { release(); }
+  } leaf;
+  const auto entryAt = [&](int, int, int pos) {
+    if (pos < leaf.first || pos > leaf.last) {
+      leaf.release();
+      int addr = JNOADR;
+      DSIKYL(idfld, dir, pos, leaf.first, leaf.last, leaf.base, addr);
+      leaf.frame = dsFrameOf(leaf.base + leaf.first);
+      ++dsFrame(cFXPAG, leaf.frame);
+    }
+    return dsW(leaf.base + pos);
+  };
   auto cmpAt = [&](int pos) { return compareKey(idfld, dir, entryAt(idfld, dir, pos), key, kw); };
   int lo = 1;
   int hi = norec + 1;
