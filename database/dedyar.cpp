@@ -179,7 +179,7 @@ bool dictionaryUsable() {
 template <typename Fn>
 void forEachField(int idtab, Fn fn) {
   int rec = JNOADR;
-  DEDYFT(idtab, rec);
+  DEDYTF(idtab, rec);
   const DictNumbers d = dictNumbers();
   int left = dsRecordCount(d.idTab);
   while (rec != JNOADR) {
@@ -382,7 +382,7 @@ void sliceAccess(int op, int idtab, int iarec, int idfld, int ipos, int& n, std:
   }
   VarIds v;
   if (op == 5) {
-    DEDYDC(idtab, iarec, idfld);
+    DEDYFR(idtab, iarec, idfld);
     readHeader(idtab, iarec, idfld, h);
     op = JAPP;
   }
@@ -489,7 +489,7 @@ void DEDYRV(int idtab, int nvfld, std::span<const int> aszfld, std::span<const i
 
 void DEDYRD(int idtab, int iarec) {
   forEachField(idtab, [&](int f, int k) {
-    if (isDynamicKind(k)) DEDYDC(idtab, iarec, f);
+    if (isDynamicKind(k)) DEDYFR(idtab, iarec, f);
   });
   DSRECD(idtab, iarec);
 }
@@ -517,7 +517,7 @@ void DEDYIF(int idtab, int idfld, int iarec, int kind) {
   writeHeader(idtab, iarec, idfld, h);
 }
 
-void DEDYDC(int idtab, int iarec, int idfld) {
+void DEDYFR(int idtab, int iarec, int idfld) {
   Header h{};
   readHeader(idtab, iarec, idfld, h);
   const Header before = h;
@@ -540,7 +540,7 @@ void DEDYDC(int idtab, int iarec, int idfld) {
   chainChanged(idtab, iarec, idfld, before, h, false);
 }
 
-void DEDYFT(int idtab, int& first) {
+void DEDYTF(int idtab, int& first) {
   first = JNOADR;
   if (idtab < 1 || !dictionaryUsable()) return;
   firstCacheCurrent();
@@ -612,7 +612,7 @@ void DEDYAC(int op, int idtab, int iarec, int idfld, int ipos, int& n, TextArray
     return;
   }
   if (op == 5) {
-    DEDYDC(idtab, iarec, idfld);
+    DEDYFR(idtab, iarec, idfld);
     readHeader(idtab, iarec, idfld, h);
     op = JAPP;
   }
