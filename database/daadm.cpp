@@ -12,6 +12,7 @@
 #include "common/versions.h"
 #include "database/dedict.h"
 #include "database/ds.h"
+#include "database/ds_internal.h"
 #include "database/dsx.h"
 
 namespace wr {
@@ -214,7 +215,8 @@ void admRecords(std::vector<AdmRecord>& records, int& status) {
     return;
   }
   int iarec = JNOADR;
-  DSADAD(ids.tab, JALLNX, iarec);
+  int left = dsRecordCount(ids.tab);
+  dsStepRecord(ids.tab, JALLNX, iarec, left);
   while (iarec != JNOADR) {
     AdmRecord r;
     r.inx = getAdmInt(ids, iarec, kINX);
@@ -230,7 +232,7 @@ void admRecords(std::vector<AdmRecord>& records, int& status) {
     text(kDTE, r.dte);
     text(kTTL, r.ttl);
     records.push_back(std::move(r));
-    DSADAD(ids.tab, JALLNX, iarec);
+    dsStepRecord(ids.tab, JALLNX, iarec, left);
   }
 }
 

@@ -17,6 +17,7 @@
 #include "database/dedict.h"
 #include "database/dedyar.h"
 #include "database/ds.h"
+#include "database/ds_internal.h"
 #include "database/dsx.h"
 
 namespace wr {
@@ -583,10 +584,11 @@ void DADLWC(std::string_view pattern, int idtab, int idfld) {
   const std::size_t first = std::min(star, amp);
   if (first == 0) {
     int next = JNOADR;
-    DSADAD(idtab, JALLNX, next);
+    int left = dsRecordCount(idtab);
+    dsStepRecord(idtab, JALLNX, next, left);
     while (next != JNOADR) {
       iarec = next;
-      DSADAD(idtab, JALLNX, next);
+      dsStepRecord(idtab, JALLNX, next, left);
       if (matches(keyOf(iarec))) DEDYRD(idtab, iarec);
     }
     return;

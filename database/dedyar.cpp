@@ -103,13 +103,27 @@ int nextOf(int varTab, int point, int rec) {
   DSXI1(JGET, varTab, rec, point, next);
   return next;
 }
+
+// Steps along a value chain: at most as many records as VAR holds, so that
+// a damaged chain cannot make a walk loop (internal error -3).
+struct ChainSteps {
+  int varTab, point, left;
+  ChainSteps(int tab, int pt) : varTab(tab), point(pt), left(dsRecordCount(tab)) {}
+  int next(int rec) {
+    const int n = nextOf(varTab, point, rec);
+    if (n != JNOADR && --left < 0) dsErr(-3, "DEDYAR", {n, 0});
+    return n;
+  }
+};
 void setNext(int varTab, int point, int rec, int next) { DSXI1(JPUT, varTab, rec, point, next); }
 
 // Values held by one value record of an integer, real or double chain.
 int recordCount(int varTab, int rec, int field) {
   int h0 = 0, h1 = -1;
   DSXVLN(varTab, rec, field, h0, h1);
-  return h1 < 0 ? h0 : h1;
+  const int n = h1 < 0 ? h0 : h1;
+  if (n < 0 || n > kDedyChunk) dsErr(-3, "DEDYAR", {rec, 0});  // a damaged value record
+  return n;
 }
 
 // ---- first dictionary record of a table's fields ----
@@ -120,7 +134,8 @@ void buildFirstCache() {
   s.ftFirst.fill(JNOADR);
   s.ftHighest = 0;
   int rec = JNOADR;
-  DSADAD(d.idTab, JALLNX, rec);
+  int left = dsRecordCount(d.idTab);
+  dsStepRecord(d.idTab, JALLNX, rec, left);
   while (rec != JNOADR) {
     std::array<int, 3> tbl{};
     int nval = 0;
@@ -130,7 +145,7 @@ void buildFirstCache() {
       s.ftFirst[static_cast<std::size_t>(tbl[0])] = rec;
       s.ftHighest = std::max(s.ftHighest, tbl[0]);
     }
-    DSADAD(d.idTab, JALLNX, rec);
+    dsStepRecord(d.idTab, JALLNX, rec, left);
   }
 }
 
@@ -164,15 +179,16 @@ bool dictionaryUsable() {
 template <typename Fn>
 void forEachField(int idtab, Fn fn) {
   int rec = JNOADR;
-  DEDYFT(idtab, rec);
+  DEDYTF(idtab, rec);
   const DictNumbers d = dictNumbers();
+  int left = dsRecordCount(d.idTab);
   while (rec != JNOADR) {
     std::array<int, 3> tbl{};
     int nval = 0;
     DSXIA1(JGET, d.idTab, rec, d.tblField, tbl, 3, nval);
     if (tbl[0] != idtab) break;
     if (tbl[1] >= 0) fn(tbl[1], tbl[2]);
-    DSADAD(d.idTab, JALLNX, rec);
+    dsStepRecord(d.idTab, JALLNX, rec, left);
   }
 }
 
@@ -329,12 +345,13 @@ int transfer(int op, int idtab, int iarec, int idfld, const Header& h, int ipos,
   }
   int rec = JNOADR, start = 1;
   walkStart(idtab, iarec, idfld, h, ipos, rec, start);
+  ChainSteps steps(varTab, point);
   int cnt = 0;
   while (rec != JNOADR) {
     cnt = recordCount(varTab, rec, field);
     if (ipos < start + cnt) break;
     start += cnt;
-    rec = nextOf(varTab, point, rec);
+    rec = steps.next(rec);
   }
   std::size_t done = 0;
   while (done < values.size()) {
@@ -349,7 +366,7 @@ int transfer(int op, int idtab, int iarec, int idfld, const Header& h, int ipos,
     rememberPos(idtab, iarec, idfld, h, rec, start);
     if (done >= values.size()) break;
     start += count;
-    rec = nextOf(varTab, point, rec);
+    rec = steps.next(rec);
   }
   return static_cast<int>(done);
 }
@@ -365,7 +382,7 @@ void sliceAccess(int op, int idtab, int iarec, int idfld, int ipos, int& n, std:
   }
   VarIds v;
   if (op == 5) {
-    DEDYDC(idtab, iarec, idfld);
+    DEDYFR(idtab, iarec, idfld);
     readHeader(idtab, iarec, idfld, h);
     op = JAPP;
   }
@@ -472,7 +489,7 @@ void DEDYRV(int idtab, int nvfld, std::span<const int> aszfld, std::span<const i
 
 void DEDYRD(int idtab, int iarec) {
   forEachField(idtab, [&](int f, int k) {
-    if (isDynamicKind(k)) DEDYDC(idtab, iarec, f);
+    if (isDynamicKind(k)) DEDYFR(idtab, iarec, f);
   });
   DSRECD(idtab, iarec);
 }
@@ -500,7 +517,7 @@ void DEDYIF(int idtab, int idfld, int iarec, int kind) {
   writeHeader(idtab, iarec, idfld, h);
 }
 
-void DEDYDC(int idtab, int iarec, int idfld) {
+void DEDYFR(int idtab, int iarec, int idfld) {
   Header h{};
   readHeader(idtab, iarec, idfld, h);
   const Header before = h;
@@ -509,8 +526,9 @@ void DEDYDC(int idtab, int iarec, int idfld) {
     int point = 0;
     if (!lookUp("VAR.POINT", point)) return;
     const int varTab = h[hVarTab];
+    ChainSteps steps(varTab, point);
     while (rec != JNOADR) {
-      const int next = nextOf(varTab, point, rec);
+      const int next = steps.next(rec);
       DSRECD(varTab, rec);
       rec = next;
     }
@@ -522,7 +540,7 @@ void DEDYDC(int idtab, int iarec, int idfld) {
   chainChanged(idtab, iarec, idfld, before, h, false);
 }
 
-void DEDYFT(int idtab, int& first) {
+void DEDYTF(int idtab, int& first) {
   first = JNOADR;
   if (idtab < 1 || !dictionaryUsable()) return;
   firstCacheCurrent();
@@ -535,7 +553,8 @@ void DEDYFT(int idtab, int& first) {
   // cached table until an entry of the table is met.
   const DictNumbers d = dictNumbers();
   int rec = s.ftHighest > 0 ? s.ftFirst[static_cast<std::size_t>(s.ftHighest)] : JNOADR;
-  if (rec == JNOADR) DSADAD(d.idTab, JALLNX, rec);
+  int left = dsRecordCount(d.idTab);
+  if (rec == JNOADR) dsStepRecord(d.idTab, JALLNX, rec, left);
   while (rec != JNOADR) {
     std::array<int, 3> tbl{};
     int nval = 0;
@@ -544,7 +563,7 @@ void DEDYFT(int idtab, int& first) {
       first = rec;
       return;
     }
-    DSADAD(d.idTab, JALLNX, rec);
+    dsStepRecord(d.idTab, JALLNX, rec, left);
   }
 }
 
@@ -593,7 +612,7 @@ void DEDYAC(int op, int idtab, int iarec, int idfld, int ipos, int& n, TextArray
     return;
   }
   if (op == 5) {
-    DEDYDC(idtab, iarec, idfld);
+    DEDYFR(idtab, iarec, idfld);
     readHeader(idtab, iarec, idfld, h);
     op = JAPP;
   }
@@ -603,12 +622,13 @@ void DEDYAC(int op, int idtab, int iarec, int idfld, int ipos, int& n, TextArray
   if (!varIds(v)) return;
   const int varTab = h[hVarTab];
   const int field = h[hValField];
+  ChainSteps steps(varTab, v.point);
 
   // The record holding element ipos, through the position cache.
   auto seek = [&](int target, int& rec, int& start) {
     walkStart(idtab, iarec, idfld, h, target, rec, start);
     while (rec != JNOADR && start < target) {
-      rec = nextOf(varTab, v.point, rec);
+      rec = steps.next(rec);
       ++start;
     }
   };
@@ -652,7 +672,7 @@ void DEDYAC(int op, int idtab, int iarec, int idfld, int ipos, int& n, TextArray
       rememberPos(idtab, iarec, idfld, h, rec, start);
       ++done;
       if (done < want) {
-        rec = nextOf(varTab, v.point, rec);
+        rec = steps.next(rec);
         ++start;
       }
     }
@@ -683,7 +703,7 @@ void DEDYAC(int op, int idtab, int iarec, int idfld, int ipos, int& n, TextArray
       DSXC1(JPUT, varTab, rec, field, values.element(i), nchar);
       rememberPos(idtab, iarec, idfld, h, rec, start);
       if (i + 1 < given) {
-        rec = nextOf(varTab, v.point, rec);
+        rec = steps.next(rec);
         ++start;
       }
     }

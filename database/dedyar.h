@@ -85,12 +85,10 @@ void DEDYAC(int op, int idtab, int iarec, int idfld, int ipos, int& n, TextArray
 void DEDYIF(int idtab, int idfld, int iarec, int kind);
 // Deletes every value record of the field's chain and writes the header
 // back empty (first and last JNOADR, count 0).
-void DEDYDC(int idtab, int iarec, int idfld);
-inline void DEDYFR(int idtab, int iarec, int idfld) { DEDYDC(idtab, iarec, idfld); }
+void DEDYFR(int idtab, int iarec, int idfld);
 // The first dictionary record, in record order, of a field of the table;
 // JNOADR when there is none (or idtab < 1).
-void DEDYFT(int idtab, int& first);
-inline void DEDYTF(int idtab, int& first) { DEDYFT(idtab, first); }
+void DEDYTF(int idtab, int& first);
 // The lengths of DSFLDL; for a dynamic field the array lengths are both the
 // number of values, or 0 and -1 when it holds none. Nothing is set when the
 // current directory has no name dictionary.

@@ -128,10 +128,15 @@ void DSPARM(int& version, int& nbyin, int& nbyre, int& nbydp, int& mxcky, int& m
 
 // ---- DATABASE file and directories ----
 // Opens (JOLD, mxdir out) or creates (JNEW with mxdir entries; JSCR a
-// scratch file) the DATABASE file `name` on unit dbuni. The file is locked
-// while it is open; a file in use is refused (-11). A file that was not
-// closed properly is reported (-19, information), repaired, and opened
-// with status 0.
+// scratch file) the DATABASE file `name` on unit dbuni. One session at a
+// time holds the name: a lock on the lock file name + ".lck" (removed at the
+// close) and on the file itself; a file in use is refused (-11) and left
+// as it is. A new file is written as name + ".new" and takes the name (an
+// earlier file becoming name + ".bak") once its first directory is saved,
+// or at its clean close. An old file whose header or directory entries do
+// not fit the file is refused (-13); records after the last one in use are
+// found from the file's size. A file that was not closed properly is
+// reported (-19, information), repaired, and opened with status 0.
 void DSDBFO(int dbuni, int code, std::string_view name, int& mxdir, int& status);
 // Saves and closes: option 0 every directory in the block and every file
 // (dbuni 0), 1 save and close, 2 save only, 3 close without saving, 5 close
@@ -139,7 +144,8 @@ void DSDBFO(int dbuni, int code, std::string_view name, int& mxdir, int& status)
 void DSDBFS(int dbuni, int option, int& status);
 // Brings directory iddir of the file on dbuni (0: memory only) into the
 // block and makes it current. code JNEWRW creates it (text, mxtab, mxfld,
-// msdir are inputs); JOLDRW / JOLDR open it (they are outputs). kind
+// msdir are inputs); JOLDRW / JOLDR open it (they are outputs; an image
+// whose descriptor tables cannot be trusted is refused, -13). kind
 // JCOMON or JPARAM. xxuni: a further unit, checked to be free.
 void DSDIRO(int dbuni, int iddir, int code, int xxuni, int kind, FText text, int& mxtab,
             int& mxfld, int& msdir, int& status);

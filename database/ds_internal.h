@@ -92,6 +92,15 @@ inline bool isKeyKind(int k) {
   return k == JIKEY || k == JIAKY || k == JIAK2 || k == JAKEY || k == JAAKY || k == JAAK2 ||
          k == JCKEY;
 }
+inline bool isNativeDynamicKind(int k) { return k == JIARD || k == JAARD || k == JRARD || k == JDARD; }
+inline bool isFixedArrayKind(int k) {
+  return k == JIARF || k == JIAKY || k == JIAK2 || k == JAARF || k == JAAKY || k == JAAK2 ||
+         k == JRARF || k == JDARF || k == JCAFF;
+}
+inline bool isFixedCharKind(int k) { return k == JCVAF || k == JCAFF || k == JCAVF || k == JCKEY; }
+inline bool isVariableKind(int k) {
+  return k == JIARV || k == JAARV || k == JRARV || k == JCVAV || k == JCAVF || k == JDARV;
+}
 
 }  // namespace ds
 
@@ -105,7 +114,11 @@ struct DsState {
   DsFileOps ops;
   DsState();
 };
-DsState& dsState();
+// The one state block; inline, so that every word access inlines to an index.
+inline DsState& dsState() {
+  static DsState s;
+  return s;
+}
 
 // ---- word access ----
 inline int* dsIA() { return dsState().ia.data(); }
@@ -145,6 +158,15 @@ DsDirPos dsDirPos(int slot);
 
 // Words of an address's field: the word count of key kinds.
 int dsKeyWords(int idfld);
+// Element size in bytes of a field kind (8 for the double kinds, else 4)
+// and the field's bytes in the fixed part of a record.
+int dsElementBytes(int kind);
+long long dsFieldBytes(int kind, long long lafld, long long lsfld);
+// Whether the descriptor table of dct (as read from a file) can be trusted:
+// every number within its table, every position inside its record, every
+// link in range and without a cycle, every disc record in
+// (firstRecord, lastRecord] or undefined.
+bool dsImageSound(int dct, int szddt, int msdir, int firstRecord, int lastRecord);
 
 // ---- error report ----
 // Reports DS error `code` from `routine`: values fill the "$" fields of
@@ -231,6 +253,13 @@ void DSIDRE(int mode, int unit, int iddir, FText text, int& dbdir, int& szddt, i
 void DSIDRL(int code, int dbuni, int iddir, int& slot, int& status);
 // Saves the directory in the slot (pages, image, entry, header).
 void dsSaveDirectory(int slot, int& status);
+
+// ---- walks ----
+// The next (JALLNX) or previous (JALLPV) record, as DSADAD, counting the
+// steps: `left` starts at the table's NOREC; a chain that goes on beyond
+// it is damaged (internal error -3), so that no file can make a walk loop.
+void dsStepRecord(int idtab, int direction, int& iarec, int& left);
+inline int dsRecordCount(int idtab) { return dsRca(idtab, ds::rNOREC); }
 
 // ---- dump, dates ----
 // The dump: unit > 0 a new file "dsdump.dmp" on a unit of its own; unit < 0

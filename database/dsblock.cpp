@@ -6,6 +6,7 @@
 #include "common/banner.h"
 #include "common/text_helpers.h"
 #include "database/ds_internal.h"
+#include "platform/file_control.h"
 #include "platform/program_end.h"
 
 namespace wr {
@@ -14,10 +15,6 @@ using namespace ds;
 
 DsState::DsState() : ia(static_cast<std::size_t>(kJsizia) + 1, 0), ops(dsDefaultFileOps()) {}
 
-DsState& dsState() {
-  static DsState s;
-  return s;
-}
 
 namespace {
 
@@ -235,6 +232,8 @@ void resetDsForTest() {
   std::fill(st.ia.begin(), st.ia.end(), 0);
   st.initialised = false;
   st.fatalGuard = false;
+  // As when the process ends: the locks go, their files stay.
+  for (const DsFile& f : st.files) dropLockByName(f.lockHandle);
   st.files.clear();
   st.superseded.clear();
   st.ops = dsDefaultFileOps();

@@ -259,9 +259,9 @@ void sectionRecordAccess(DumpWriter& w) {
 // What is wrong with the area whose head is at memory index m and whose
 // own word number is `word`: blank when it is sound.
 const char* areaError(int m, int word) {
-  const int head = dsW(m + ds::aHEAD);
+  const long long head = dsW(m + ds::aHEAD);
   const int len = dsW(m + ds::aLEN);
-  if (head == 0 || std::abs(head) / 8 != word) return "HEAD-ADR";
+  if (head == 0 || std::llabs(head) / 8 != word) return "HEAD-ADR";
   if (len < ds::kWwhed + ds::kWwtal) return "ALLO-LEN";
   if (!inBlock(m, len) || dsW(m + len - 1) != head) return "TAIL-ADR";
   return "";
@@ -288,12 +288,16 @@ void sectionAreas(DumpWriter& w) {
       word = static_cast<long long>(page + 1) * ds::kJlnpag;
       continue;
     }
-    const int m = start + static_cast<int>(word - static_cast<long long>(page) * ds::kJlnpag);
+    const long long m64 = start + (word - static_cast<long long>(page) * ds::kJlnpag);
+    if (m64 < 1 || m64 > dsW(ds::cSIZIA)) break;
+    const int m = static_cast<int>(m64);
     if (!inBlock(m, ds::kWwhed)) break;
     const int head = dsW(m + ds::aHEAD);
     const int len = dsW(m + ds::aLEN);
-    w.printf(" %15lld %11d %13d %2d %13d  %-16s %13d %13d  %s", word, m, std::abs(head),
-             std::abs(head) & 7, len, ownerName(head, dsW(m + ds::aTABLE)).c_str(),
+    // Words read from a damaged file may hold any value, the most negative too.
+    const long long address = std::llabs(static_cast<long long>(head));
+    w.printf(" %15lld %11d %13lld %2lld %13d  %-16s %13d %13d  %s", word, m, address,
+             address & 7, len, ownerName(head, dsW(m + ds::aTABLE)).c_str(),
              dsW(m + ds::aPREC), dsW(m + ds::aSUCC), areaError(m, static_cast<int>(word)));
     if (len < ds::kWwhed + ds::kWwtal) break;
     word += len;

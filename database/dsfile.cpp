@@ -27,19 +27,41 @@ constexpr const char* kStopAction = "DS database";
 constexpr const char* kLockedText = "DATABASE file is locked: it is in use by another session";
 constexpr std::array<int, 6> kParams{kJnbyin, kJnbyre, kJnbydp, kJnallo, kJngbts, kJlnpag};
 
-int headerRecordsFor(int mxdir) { return (kWdbdr * mxdir + kWdbct - 1) / kRec + 1; }
+long long headerRecordsFor(long long mxdir) { return (kWdbdr * mxdir + kWdbct - 1) / kRec + 1; }
+
+std::string lockFileOf(const std::string& name) { return name + ".lck"; }
 
 bool slotInUse(int s) { return dsSlot(cCMDIR, s) != 0; }
 
+// Forgets the file of the unit (its unit closed already) and gives its
+// lock by name up.
 void removeFile(int unit) {
   auto& files = dsState().files;
+  for (const DsFile& f : files) {
+    if (f.unit == unit) unlockByName(f.lockHandle, lockFileOf(f.name));
+  }
   std::erase_if(files, [unit](const DsFile& f) { return f.unit == unit; });
   if (files.empty()) dsRemoveStopAction();
 }
 
-// Takes the exclusive lock of the unit's file; false when another open
-// description holds it.
-bool lockUnit(int unit) { return lockUnitExclusive(unit); }
+void refuseLocked(const std::string& fname, int& status) {
+  status = -11;
+  dsErr(-11, "DSDBFO", {0}, fname, kLockedText);
+}
+
+// A new file becomes visible under its name once it holds a header and a
+// saved directory (or at its clean close); an earlier file of that name
+// stays as the backup.
+void publish(DsFile& file, int& status) {
+  if (file.published || status != 0) return;
+  if (publishFile(file.tempName, file.name, file.name + ".bak") != 0) {
+    status = 38;
+    file.poison = status;
+    dsErr(-14, "DSDBFO", {status}, file.name);
+    return;
+  }
+  file.published = true;
+}
 
 // Whether an existing file is open elsewhere: connected to a unit of this
 // program, or locked by another one. Looked at on a free unit, read-only.
@@ -73,7 +95,10 @@ bool fileInUse(const std::string& name) {
 void closeFile(DsFile& file, bool keep, int& status) {
   status = 0;
   const int unit = file.unit;
-  if (keep && file.poison == 0) dsCommitHeader(file, 0, 1, false, 0, {}, status);
+  if (keep && file.poison == 0) {
+    dsCommitHeader(file, 0, 1, false, 0, {}, status);
+    publish(file, status);
+  }
   int cst = 0;
   DSIFCL(unit, keep ? "KEEP" : "DELETE", file.name, cst);
   if (status == 0) status = cst;
@@ -115,6 +140,62 @@ void dsRemoveStopAction() { removeStopAction(kStopAction); }
 
 // ---------------------------------------------------------------- file
 
+namespace {
+
+// What the committed structures of an opened file refer to, and whether
+// the header words and directory entries that size the file fit it: the
+// header area, each directory image and the disc records its pages name
+// must lie in the file as it is. Records are counted from 1; refs[r] is
+// set for every record in use.
+bool surveyFile(int unit, int mxdir, int fileRecords, std::vector<char>& refs) {
+  const long long headerRecs = headerRecordsFor(mxdir);
+  if (mxdir < 1 || headerRecs > fileRecords) return false;
+  refs.assign(static_cast<std::size_t>(fileRecords) + 1, 0);
+  for (int r = 1; r <= headerRecs; ++r) refs[static_cast<std::size_t>(r)] = 1;
+  std::vector<int> entries(static_cast<std::size_t>(kWdbdr) * mxdir, 0);
+  int st = 0;
+  DSIGWR(unit, 1, kWdbct, entries, st);
+  if (st != 0) return false;
+  for (int d = 0; d < mxdir; ++d) {
+    const long long dbdir = entries[static_cast<std::size_t>(kWdbdr) * d];
+    if (dbdir <= 0) continue;
+    const long long szddt = entries[static_cast<std::size_t>(kWdbdr) * d + 1];
+    const long long msdir = entries[static_cast<std::size_t>(kWdbdr) * d + 2];
+    if (szddt < kWddct + kWwtab + kWwfld + kWwrca || szddt > dsW(cSIZIA) || msdir < 1 ||
+        msdir > kMaxMsdir) {
+      return false;
+    }
+    const long long pages = (msdir - 1) / kRec + 1;
+    const long long nrec = (szddt + pages - 1) / kRec + 1;
+    if (dbdir <= headerRecs || dbdir + nrec - 1 > fileRecords) return false;
+    for (long long r = dbdir; r < dbdir + nrec; ++r) refs[static_cast<std::size_t>(r)] = 1;
+    // The pages: a disc record, or (undefined) the continuation of the
+    // run of the page before it while inside the space in use.
+    std::vector<int> head(kWddct, 0);
+    std::vector<int> disc(static_cast<std::size_t>(pages), 0);
+    DSIGWR(unit, static_cast<int>(dbdir), 0, head, st);
+    if (st == 0) DSIGWR(unit, static_cast<int>(dbdir), static_cast<int>(szddt), disc, st);
+    if (st != 0) return false;
+    const long long used = std::clamp<long long>((head[dhSZDIR] + kRec - 1LL) / kRec, 0, pages);
+    long long run = 0;
+    for (long long v = 0; v < pages; ++v) {
+      const long long r = disc[static_cast<std::size_t>(v)];
+      if (r > headerRecs && r <= fileRecords) {
+        run = r;
+      } else if (r == kUndef && v < used && run > 0 && run + 1 <= fileRecords) {
+        ++run;
+      } else {
+        run = 0;
+        continue;
+      }
+      refs[static_cast<std::size_t>(run)] = 1;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
 void DSDBFO(int dbuni, int code, std::string_view name, int& mxdir, int& status) {
   if (dbuni <= 0) {
     status = -28;
@@ -128,43 +209,68 @@ void DSDBFO(int dbuni, int code, std::string_view name, int& mxdir, int& status)
     return;
   }
   const std::string fname(trimmedView(name));
-  if (code == JNEW) {
-    if (mxdir <= 0) {
-      status = -26;
-      dsErr(-26, "DSDBFO", {mxdir});
-      return;
-    }
-    // Nothing of a file in use may change, not even its name.
-    if (fileInUse(fname)) {
-      status = -11;
-      dsErr(-11, "DSDBFO", {0}, fname, kLockedText);
-      return;
-    }
-    DSIFOP(dbuni, "NEW", kRec, fname, status);
-  } else if (code == JSCR) {
-    DSIFOP(dbuni, "SCRATCH", kRec, fname, status);
-  } else if (code == JOLD) {
-    mxdir = 0;
-    DSIFOP(dbuni, "OLD", kRec, fname, status);
-  } else {
+  if (code != JNEW && code != JSCR && code != JOLD) {
     status = -27;
     dsErr(-27, "DSDBFO", {code});
     return;
   }
-  if (status != 0) return;
-  if (!lockUnit(dbuni)) {
-    dsState().ops.close(dbuni, true);
-    status = -11;
-    dsErr(-11, "DSDBFO", {0}, fname, kLockedText);
+  if (code == JNEW && mxdir <= 0) {
+    status = -26;
+    dsErr(-26, "DSDBFO", {mxdir});
+    return;
+  }
+  // One session at a time holds the name: the lock by name is taken before
+  // anything is created or renamed, and held until the file is closed.
+  int lock = -1;
+  if (code != JSCR) {
+    lock = lockByName(lockFileOf(fname));
+    if (lock == -1) {
+      refuseLocked(fname, status);
+      return;
+    }
+  }
+  const auto giveUp = [&](bool deleteFile) {
+    dsState().ops.close(dbuni, !deleteFile);
+    unlockByName(lock, lockFileOf(fname));
+  };
+  std::string temp;
+  if (code == JNEW) {
+    // Nothing of a file in use may change, not even its name.
+    if (fileInUse(fname)) {
+      unlockByName(lock, lockFileOf(fname));
+      refuseLocked(fname, status);
+      return;
+    }
+    // The new file is written under a name of its own and published once
+    // it is complete (publish).
+    temp = fname + ".new";
+    removeFileIfPresent(temp);
+    DSIFOP(dbuni, "NEW", kRec, temp, status);
+  } else if (code == JSCR) {
+    DSIFOP(dbuni, "SCRATCH", kRec, fname, status);
+  } else {
+    mxdir = 0;
+    DSIFOP(dbuni, "OLD", kRec, fname, status);
+  }
+  if (status != 0) {
+    unlockByName(lock, lockFileOf(fname));
+    return;
+  }
+  if (!lockUnitExclusive(dbuni)) {
+    giveUp(!temp.empty());
+    refuseLocked(fname, status);
     return;
   }
   DsFile file;
   file.unit = dbuni;
   file.name = fname;
+  file.lockHandle = lock;
+  file.tempName = temp;
+  file.published = temp.empty();
   dsState().files.push_back(file);
   DsFile& f = dsState().files.back();
   if (code != JOLD) {
-    const int n = headerRecordsFor(mxdir);
+    const int n = static_cast<int>(headerRecordsFor(mxdir));
     f.mxdir = mxdir;
     f.headerRecords = n;
     f.lstrc = n;
@@ -190,7 +296,10 @@ void DSDBFO(int dbuni, int code, std::string_view name, int& mxdir, int& status)
   }
   std::vector<int> hdr(kWdbct, 0);
   DSIGWR(dbuni, 1, 0, hdr, status);
+  if (status == -3) status = -13;  // shorter than its header
   int refusal = 0;
+  std::vector<char> refs;
+  const int fileRecords = rio::directRecordCount(dbuni);
   if (status == 0) {
     if (hdr[0] != kJcodew) {
       refusal = -16;
@@ -203,7 +312,14 @@ void DSDBFO(int dbuni, int code, std::string_view name, int& mxdir, int& status)
       std::vector<int> v(hdr.begin() + 10, hdr.begin() + 16);
       v.insert(v.end(), kParams.begin(), kParams.end());
       DSERRO(-18, "DSDBFO", 0, v, fname);
+    } else if (!surveyFile(dbuni, hdr[26], fileRecords, refs)) {
+      // A header or directory entry that does not fit the file.
+      refusal = -13;
+      dsErr(-13, "DSDBFO", {-1}, fname);
     }
+  } else if (status == -13) {
+    refusal = -13;
+    dsErr(-13, "DSDBFO", {-1}, fname);
   }
   if (status != 0 || refusal != 0) {
     if (refusal != 0) status = refusal;
@@ -212,34 +328,39 @@ void DSDBFO(int dbuni, int code, std::string_view name, int& mxdir, int& status)
     return;
   }
   f.mxdir = hdr[26];
-  f.headerRecords = headerRecordsFor(std::max(hdr[26], 1));
-  f.lstrc = std::max(hdr[27], f.headerRecords);
+  f.headerRecords = static_cast<int>(headerRecordsFor(f.mxdir));
+  // The records in use end where the file ends: every record after the
+  // LSTRC the header names (records written after the last save that
+  // reached the header, or a damaged LSTRC) is free unless a committed
+  // structure uses it. A partial record at the end was never committed.
+  const int named = std::clamp(hdr[27], f.headerRecords, fileRecords);
+  f.lstrc = fileRecords;
+  const auto inUse = [&](long long r) { return refs[static_cast<std::size_t>(r)] != 0; };
+  for (int r = named + 1; r <= fileRecords; ++r) {
+    if (!inUse(r)) f.freeRecs.insert(r);
+  }
   bool repaired = false;
   if (hdr[4] != hdr[5]) {
-    // Not closed properly: the records written after the last LSTRC that
-    // reached the header are found by reading on until a read fails. They
-    // belong to nothing saved and become free.
+    // Not closed properly.
     dsErr(-19, "DSDBFO", {hdr[4], hdr[5]}, fname);
-    std::vector<int> work(kRec, 0);
-    int last = f.lstrc;
-    for (int st = 0; st == 0;) {
-      DSIRRD(dbuni, last + 1, 1, work, st);
-      if (st == 0) ++last;
-    }
-    for (int r = f.lstrc + 1; r <= last; ++r) f.freeRecs.insert(r);
-    f.lstrc = last;
     repaired = true;
   }
-  // The free-record list the header names.
-  if (hdr[7] > f.headerRecords && hdr[7] <= f.lstrc) {
+  // The free-record list the header names; a record the file uses is never
+  // taken as free.
+  if (hdr[7] > f.headerRecords && hdr[7] <= f.lstrc && !inUse(hdr[7])) {
     std::vector<int> list(kRec, 0);
     int st = 0;
     DSIRRD(dbuni, hdr[7], 1, list, st);
     if (st == 0 && list[0] == kFreeListCode && list[1] >= 0 && list[1] <= kRec - 2) {
+      // The list's own record holds the list until the next commit.
       f.freeListRec = hdr[7];
+      f.freeRecs.erase(hdr[7]);
       for (int k = 0; k < list[1]; ++k) {
         const int r = list[static_cast<std::size_t>(k) + 2];
-        if (r > f.headerRecords && r <= f.lstrc && r != hdr[7]) f.freeRecs.insert(r);
+        if (r > f.headerRecords && r <= f.lstrc && r != hdr[7] && !inUse(r)) {
+          f.freeRecs.insert(r);
+          f.listed.insert(r);
+        }
       }
     }
   }
@@ -420,6 +541,8 @@ void dsSaveDirectory(int slot, int& status) {
   std::copy_n(dsIA() + dsW(cTXDIR) + 20 * slot - 19, 20, entry.begin() + 3);
   dsCommitHeader(*file, 0, 0, false, dsSlot(cIDDIR, slot), entry, status);
   if (status != 0) return;
+  publish(*file, status);
+  if (status != 0) return;
   const int old = dsSlot(cDBDIR, slot);
   dsSlot(cDBDIR, slot) = image;
   dsSlot(cLSTRC, slot) = file->lstrc;
@@ -493,7 +616,7 @@ void DSDIRO(int dbuni, int iddir, int code, int xxuni, int kind, FText text, int
     std::array<char, kMtdir> t{};
     DSIDRE(1, dbuni, iddir, t, dbdir, szddt, ms, status);
     if (status != 0) return;
-    if (ms < 1 || szddt < kWddct || szddt > dsW(cSIZIA)) {
+    if (ms < 1 || ms > kMaxMsdir || szddt < kWddct || szddt > dsW(cSIZIA)) {
       status = -13;
       dsErr(-13, "DSDIRO", {-1}, dsFile(dbuni) ? dsFile(dbuni)->name : std::string());
       return;
@@ -539,8 +662,10 @@ void DSDIRO(int dbuni, int iddir, int code, int xxuni, int kind, FText text, int
   }
   DSIGWR(dbuni, dbdir, 0, std::span<int>(IA + first, static_cast<std::size_t>(szddt + f + 1)),
          status);
-  if (status == 0 && 30LL + 39LL * IA[first + dhMXTAB] + 31LL * IA[first + dhMXFLD] != szddt) {
-    // An image that does not match its entry is not trusted.
+  if (status == 0 && !dsImageSound(first, szddt, ms, file ? file->headerRecords : 0,
+                                   file ? file->lstrc : 0)) {
+    // An image that does not match its entry, or whose tables cannot be
+    // trusted, is refused before any of it is used.
     status = -13;
     dsErr(-13, "DSDIRO", {-1}, file ? file->name : std::string());
   }

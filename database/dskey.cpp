@@ -63,9 +63,18 @@ void setEntry(int f, int dir, int pos, int value) {
   dsMarkModified(m);
 }
 
+// Memory index of the key of record r: the entry must name a live record
+// whose key lies inside the block (a damaged index ends the program).
+int keyMem(int f, int r, int kw) {
+  const int head = dsAreaMem(r);
+  const long long m = static_cast<long long>(head) + dsFld(f, fIOFLD);
+  if (dsW(head) != r || m + kw > dsW(cSIZIA)) dsErr(-3, "DSIFND", {r, 0});
+  return static_cast<int>(m);
+}
+
 // Compares the key of record r with the key words, in the direction's order.
 int compareKey(int f, int dir, int r, std::span<const int> key, int kw) {
-  const int m = dsAreaMem(r) + dsFld(f, fIOFLD);
+  const int m = keyMem(f, r, kw);
   const int* IA = dsIA();
   for (int i = 0; i < kw; ++i) {
     const int k = dir == JREVER ? kw - 1 - i : i;
@@ -78,11 +87,20 @@ int compareKey(int f, int dir, int r, std::span<const int> key, int kw) {
 
 std::vector<int> recordKey(int f, int r) {
   const int kw = dsKeyWords(f);
-  const int m = dsAreaMem(r) + dsFld(f, fIOFLD);
+  const int m = keyMem(f, r, kw);
   return std::vector<int>(dsIA() + m, dsIA() + m + kw);
 }
 
 int blockEntry(int blk, int idx) { return dsAreaWord(blk, kBlockHead + idx); }
+
+// Whether blk heads a live index block of lb entries inside the block.
+bool soundBlock(int blk, int lb) {
+  if (blk <= 0) return false;
+  int a = blk;
+  const int m = DSIPAG(a, 0);
+  return m != kNotInMemory && dsW(m) == blk && dsW(m + aLEN) >= lb + kBlockHead + kWwtal &&
+         static_cast<long long>(m) + lb + kBlockHead + kWwtal <= dsW(cSIZIA) + 1LL;
+}
 void setBlockEntry(int blk, int idx, int v) { dsSetAreaWord(blk, kBlockHead + idx, v); }
 
 // A new index block of the key table, every entry JNOADR.
@@ -201,10 +219,14 @@ void removeLastOfField(int f, int norec) {
   if (shrink) dsRca(kt, rNLEVL) = level - 1;
 }
 
-// The key fields of a table, in field order.
+// The key fields of a table, in field order (at most MXFLD steps along
+// the chain, whatever a file says).
 std::vector<int> keyFields(int idtab, int nokey) {
   std::vector<int> r;
-  for (int f = dsTab(idtab, tIFKEY); f >= 1 && static_cast<int>(r.size()) < nokey;
+  const int mxfld = dsHdr(dhMXFLD);
+  int steps = 0;
+  for (int f = dsTab(idtab, tIFKEY); f >= 1 && f <= mxfld && steps++ < mxfld &&
+                                     static_cast<int>(r.size()) < nokey;
        f = dsFld(f, fINFLD)) {
     if (dsFld(f, fIDTBF) != idtab) break;
     if (isKeyKind(dsFld(f, fKDFLD))) r.push_back(f);
@@ -224,9 +246,9 @@ void DSIKYL(int idfld, int direction, int pos, int& first, int& last, int& base,
     const long long span = power(lb, h - 1);
     const int idx = static_cast<int>((p - 1) / span);
     p -= idx * span;
-    blk = idx < lb ? blockEntry(blk, idx) : JNOADR;
+    blk = idx < lb && soundBlock(blk, lb) ? blockEntry(blk, idx) : JNOADR;
   }
-  if (blk == JNOADR || level < 1 || p < 1 || p > lb) dsErr(-2, "DSIKYL");
+  if (blk == JNOADR || level < 1 || p < 1 || p > lb || !soundBlock(blk, lb)) dsErr(-2, "DSIKYL");
   leaf = blk;
   first = static_cast<int>(pos - (p - 1));
   last = first + lb - 1;
@@ -246,6 +268,26 @@ void DSIFND(int mode, int idtab, int idfld, int direction, int norec, int keylen
   const bool kept = dir == JREVER ? (isk == 2 || isk == 3) : (isk == 1 || isk == 3);
   if (!kept) dsErr(-2, "DSIFND");
   const int kw = std::min(keylen, static_cast<int>(key.size()));
+  // The leaf of the last probe is kept (pinned) while the probes stay in it.
+  // (The pin count alone: a search does not count as a use of the page.)
+  struct Leaf {
+    int first = 1, last = 0, base = 0, frame = -1;
+    void release() {
+      if (frame >= 0) --dsFrame(cFXPAG, frame);
+      frame = -1;
+    }
+    ~Leaf() { release(); }
+  } leaf;
+  const auto entryAt = [&](int, int, int pos) {
+    if (pos < leaf.first || pos > leaf.last) {
+      leaf.release();
+      int addr = JNOADR;
+      DSIKYL(idfld, dir, pos, leaf.first, leaf.last, leaf.base, addr);
+      leaf.frame = dsFrameOf(leaf.base + leaf.first);
+      ++dsFrame(cFXPAG, leaf.frame);
+    }
+    return dsW(leaf.base + pos);
+  };
   auto cmpAt = [&](int pos) { return compareKey(idfld, dir, entryAt(idfld, dir, pos), key, kw); };
   int lo = 1;
   int hi = norec + 1;
@@ -334,7 +376,7 @@ void DSIKYI(int nokey, int idtab, int norec, int /*mem*/, int iarec, int& status
     } else if (k == JCKEY) {
       PACK4C(key, std::string(static_cast<std::size_t>(4 * kw), '~'), kw);
     }
-    const int m = dsAreaMem(iarec) + dsFld(f, fIOFLD);
+    const int m = keyMem(f, iarec, kw);
     std::copy(key.begin(), key.end(), dsIA() + m);
     dsMarkModified(m);
     const int level = dsRca(kt, rNLEVL);

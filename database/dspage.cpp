@@ -520,9 +520,12 @@ void dsCommitHeader(DsFile& file, int openInc, int closeInc, bool equalise, int 
   // The free-record list goes to a record of its own, never the one the
   // header names now (invariant 7).
   std::vector<int> listed(file.freeRecs.begin(), file.freeRecs.end());
-  if (file.freeListRec > 0) listed.push_back(file.freeListRec);
-  int newList = 0;
-  if (!listed.empty()) {
+  // A list on the file that names exactly the free records stays.
+  const bool keepList = file.freeListRec > 0 && file.freeRecs == file.listed;
+  if (file.freeListRec > 0 && !keepList) listed.push_back(file.freeListRec);
+  int newList = keepList ? file.freeListRec : 0;
+  std::set<int> written = file.listed;
+  if (!keepList && !listed.empty()) {
     newList = dsTakeRecords(file, 1, 0);
     file.freshOwner[static_cast<std::size_t>(newList)] = 0;
     std::erase(listed, newList);
@@ -534,6 +537,7 @@ void dsCommitHeader(DsFile& file, int openInc, int closeInc, bool equalise, int 
     std::copy_n(listed.begin(), count, list.begin() + 2);
     DSIRWR(file.unit, newList, 1, list, status);
     if (status != 0) return;
+    written = std::set<int>(listed.begin(), listed.begin() + count);
   }
   const int opened = rec1[4];
   if (equalise) rec1[5] = opened;
@@ -558,8 +562,9 @@ void dsCommitHeader(DsFile& file, int openInc, int closeInc, bool equalise, int 
   }
   if (status == 0) status = syncFile(file);
   if (status != 0) return;
-  if (file.freeListRec > 0) file.freeRecs.insert(file.freeListRec);
+  if (file.freeListRec > 0 && !keepList) file.freeRecs.insert(file.freeListRec);
   file.freeListRec = newList;
+  file.listed = std::move(written);
 }
 
 void DSIFOP(int unit, std::string_view status, int /*reclen*/, std::string_view name,

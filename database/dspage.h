@@ -104,8 +104,12 @@ struct DsFile {
   int lstrc = 0;               // the last record in use
   int freeListRec = 0;         // record of the free-record list on the file, 0 none
   std::set<int> freeRecs;      // records no committed structure refers to
+  std::set<int> listed;        // the records the free-record list on the file names
   std::vector<int> freshOwner; // per record: the slot that took it since its last save, 0
   int poison = 0;              // status of a failed write; non-zero: no more transfers
+  int lockHandle = -1;         // the lock by name (lockByName), -1 none
+  std::string tempName;        // a new file: the name it is written under until published
+  bool published = true;       // false while a new file is still under its temporary name
 };
 
 // The not-in-memory mark and the undefined value of addresses and positions.

@@ -13,19 +13,11 @@ namespace {
 
 constexpr int kPage = kJlnpag;
 
-bool isNativeDynamic(int k) { return k == JIARD || k == JAARD || k == JRARD || k == JDARD; }
-bool isFixedArray(int k) {
-  return k == JIARF || k == JIAKY || k == JIAK2 || k == JAARF || k == JAAKY || k == JAAK2 ||
-         k == JRARF || k == JDARF || k == JCAFF;
-}
-bool isFixedChar(int k) { return k == JCVAF || k == JCAFF || k == JCAVF || k == JCKEY; }
-bool isVariable(int k) {
-  return k == JIARV || k == JAARV || k == JRARV || k == JCVAV || k == JCAVF || k == JDARV;
-}
-int elementSize(int k) { return (k == JDVAR || k == JDARF || k == JDARV) ? 8 : 4; }
+}  // namespace
 
-// Bytes of the field in the fixed part of a record.
-int fieldBytes(int k, int lafld, int lsfld) {
+int dsElementBytes(int k) { return (k == JDVAR || k == JDARF || k == JDARV) ? 8 : 4; }
+
+long long dsFieldBytes(int k, long long lafld, long long lsfld) {
   switch (k) {
     case JIVAR: case JIKEY: case JAVAR: case JAKEY: case JRVAR:
       return 4;
@@ -45,6 +37,8 @@ int fieldBytes(int k, int lafld, int lsfld) {
       return 12;
   }
 }
+
+namespace {
 
 void countError() {
   const int s = dsCurrentSlot();
@@ -235,7 +229,7 @@ void DSFLD(int& idfld, std::string_view nmfld, int kdfld, int& iktab, int lblck,
   const bool param = dsSlot(cPMDIR, s) == JPARAM;
   const bool level5 = dsCheckLevel() == 5;
   const int k = kdfld;
-  const bool keyOrDyn = isKeyKind(k) || isNativeDynamic(k);
+  const bool keyOrDyn = isKeyKind(k) || isNativeDynamicKind(k);
   int st = 0;
   bool bad = false;  // a definition that would make the layout unusable
   if (level5 && param) {
@@ -269,7 +263,7 @@ void DSFLD(int& idfld, std::string_view nmfld, int kdfld, int& iktab, int lblck,
       bad = true;
     }
   }
-  if (isFixedArray(k)) {
+  if (isFixedArrayKind(k)) {
     if (lafld < 1) {
       dsErr(-49, "DSFLD", {lafld, idfld});
       countError();
@@ -284,7 +278,7 @@ void DSFLD(int& idfld, std::string_view nmfld, int kdfld, int& iktab, int lblck,
     countError();
     bad = true;
   }
-  if (isFixedChar(k)) {
+  if (isFixedCharKind(k)) {
     if (lsfld < 1) {
       dsErr(-52, "DSFLD", {lsfld, idfld});
       countError();
@@ -390,13 +384,13 @@ void DSFLD(int& idfld, std::string_view nmfld, int kdfld, int& iktab, int lblck,
   dsPackAt(fbase + fNMFLD, name, 4);
   dsPackAt(fbase + fTEXT, text, 18);
   // Position and size.
-  const int el = elementSize(k);
+  const int el = dsElementBytes(k);
   const int il = dsTab(t, tILTAB);
   const int pos = (std::abs(il) + el - 1) / el * el;
-  const int size = fieldBytes(k, lafld, lsfld);
+  const int size = static_cast<int>(dsFieldBytes(k, lafld, lsfld));
   dsFld(f, fIOFLD) = pos / el;
-  dsTab(t, tILTAB) = (isVariable(k) || il < 0) ? -(size + pos) : size + pos;
-  if (isVariable(k)) ++dsTab(t, tIVFLD);
+  dsTab(t, tILTAB) = (isVariableKind(k) || il < 0) ? -(size + pos) : size + pos;
+  if (isVariableKind(k)) ++dsTab(t, tIVFLD);
   if (isKeyKind(k)) {
     if (++dsTab(t, tNOKEY) == 1) dsTab(t, tIFKEY) = f;
   }
@@ -436,7 +430,8 @@ void DSIDAL(int& length, int& mem, int& iarec, int& status) {
     int a = start;
     int largest = 0;
     int visited = 0;
-    const int limit = dsHdr(dhNDDIR) + 1;
+    // Every area of the chain is visited at most once, whatever its links say.
+    const int limit = std::min(dsHdr(dhNDDIR), dsHdr(dhSZDIR) / 6) + 1;
     do {
       const int m = dsAreaMem(a);
       const int alen = dsW(m + aLEN);
@@ -683,7 +678,10 @@ void DSIRCD(int idtab, int mem, int iarec) {
 
 void DSIRAI(int idtab, int mem) {
   const int len = dsW(mem + aLEN);
-  for (int f = dsTab(idtab, tIFFLD); f >= 1; f = dsFld(f, fINFLD)) {
+  const int mxfld = dsHdr(dhMXFLD);
+  int steps = 0;
+  for (int f = dsTab(idtab, tIFFLD); f >= 1 && f <= mxfld && steps++ < mxfld;
+       f = dsFld(f, fINFLD)) {
     if (dsFld(f, fIDTBF) != idtab) break;
     const int at = mem + dsFld(f, fIOFLD);
     switch (dsFld(f, fKDFLD)) {
@@ -794,7 +792,7 @@ void DSRECV(int idtab, int nvfld, std::span<const int> aszfld, std::span<const i
       const int f = aidfld[static_cast<std::size_t>(i)];
       DSICFL(1, f, status);
       if (status != 0) return;
-      if (!isVariable(dsFld(f, fKDFLD))) {
+      if (!isVariableKind(dsFld(f, fKDFLD))) {
         status = -83;
         dsErr(-83, "DSRECV", {f});
         return;

@@ -24,6 +24,11 @@ void DSADAD(int idtab, int direction, int& iarec) {
   iarec = dsAreaWord(iarec, direction == JALLPV ? aPREC : aSUCC);
 }
 
+void dsStepRecord(int idtab, int direction, int& iarec, int& left) {
+  DSADAD(idtab, direction, iarec);
+  if (iarec != JNOADR && --left < 0) dsErr(-3, "DSADAD", {iarec, 0});
+}
+
 void DSRWLK(int idtab, int idfld, int keyarg, int direction, const DsWalkRoutine& routine,
             int& status) {
   (void)keyarg;
@@ -39,11 +44,12 @@ void DSRWLK(int idtab, int idfld, int keyarg, int direction, const DsWalkRoutine
   if (!stopped) {
     if (idfld == JNONE) {
       int r = JNOADR;
-      DSADAD(idtab, direction, r);
+      int left = dsRecordCount(idtab);
+      dsStepRecord(idtab, direction, r, left);
       while (r != JNOADR && !stopped) {
         stopped = call(2, r);
         // The next record is fetched after the routine has returned.
-        if (!stopped) DSADAD(idtab, direction, r);
+        if (!stopped) dsStepRecord(idtab, direction, r, left);
       }
     } else {
       int n = 0;

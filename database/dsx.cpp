@@ -71,10 +71,6 @@ int classOfKind(int kind) {
   }
 }
 
-bool isVariableKind(int kind) {
-  return kind == JIARV || kind == JAARV || kind == JRARV || kind == JDARV || kind == JCVAV ||
-         kind == JCAVF;
-}
 bool isArrayKeyKind(int kind) {
   return kind == JIAKY || kind == JIAK2 || kind == JAAKY || kind == JAAK2;
 }
@@ -183,7 +179,9 @@ void writeCurrentLength(int kind, int fs, int n) {
 // Word of the field's first word (its header for variable kinds).
 int fieldStart(int word0, const Field& f) {
   const bool dbl = (f.kind == JDVAR || f.kind == JDARF || f.kind == JDARV);
-  return word0 + (dbl ? 2 * f.iofld : f.iofld);
+  const long long fs = word0 + (dbl ? 2LL * f.iofld : static_cast<long long>(f.iofld));
+  requireInBlock(fs, 0);
+  return static_cast<int>(fs);
 }
 
 // Where a field's values stand: its first word fs, the word of its first
@@ -206,7 +204,9 @@ Placed place(int word0, const Field& f, bool variable, int fixedCount, int step)
   if (variable) {
     p.h = readHeader(f.kind, p.fs);
     p.count = p.h.count();
-    p.first = p.fs + step * p.h.h2;
+    const long long first = p.fs + static_cast<long long>(step) * p.h.h2;
+    requireInBlock(first, 0);
+    p.first = static_cast<int>(first);
   }
   return p;
 }
@@ -279,7 +279,7 @@ template <typename T>
 int moveArray(bool put, int idtab, int iarec, int word0, const Field& f, std::span<T> arr,
               int ndim, int& nval) {
   constexpr int step = sizeof(T) / 4;  // words per element
-  const Placed p = place(word0, f, isVariableKind(f.kind), f.lafld, step);
+  const Placed p = place(word0, f, ds::isVariableKind(f.kind), f.lafld, step);
   const int fs = p.fs, first = p.first, count = p.count;
   const bool variable = p.variable;
   const VarHeader& h = p.h;
@@ -327,8 +327,10 @@ int moveText(bool put, int idtab, int iarec, int word0, const Field& f, const Ds
   const VarHeader& h = p.h;
   int& nchar = *a.nchar;
   if (!put) {
-    const int nw = (d - 1) / 4 + 1;
-    const int take = std::min(nw, a.cval.empty() ? 0 : (static_cast<int>(a.cval.size()) - 1) / 4 + 1);
+    const long long nw = (static_cast<long long>(d) - 1) / 4 + 1;
+    const int take = static_cast<int>(std::clamp<long long>(
+        std::min<long long>(nw, a.cval.empty() ? 0 : (static_cast<long long>(a.cval.size()) - 1) / 4 + 1),
+        0, 0x7fffffff));
     requireInBlock(first, take);
     UNPK4C(a.cval, std::span<const int>(dsIA() + first, static_cast<std::size_t>(take)), take);
     nchar = d;
@@ -423,7 +425,7 @@ int checkAndLocate(int jxxx, int idtab, int iarec, int entry, std::span<const Ds
       if (a.idfld < 1 || a.idfld > mxfld) dsErr(-41, kRoutine, {a.idfld, mxfld});
       const int kind = dsFld(a.idfld, ds::fKDFLD);
       if (kind < 101 || kind > 127) dsErr(-42, kRoutine, {a.idfld});
-      if (classOfKind(kind) != a.cls || (requiredClass != 0 && !isVariableKind(kind)))
+      if (classOfKind(kind) != a.cls || (requiredClass != 0 && !ds::isVariableKind(kind)))
         dsErr(-103, kRoutine, {entry, a.idfld});
       if (dsFld(a.idfld, ds::fIDTBF) != idtab) dsErr(-84, kRoutine, {a.idfld, idtab});
     }
@@ -491,8 +493,9 @@ void slice(int jxxx, int idtab, int iarec, int idfld, int first, std::span<T> va
   count = h.count();
   if (first < 0 || first >= count) return;
   const int n = static_cast<int>(std::min<long long>(static_cast<long long>(values.size()), count - first));
-  const int base = fs + step * (h.h2 + first);
-  requireInBlock(base, static_cast<long long>(n) * step);
+  const long long base64 = fs + static_cast<long long>(step) * (static_cast<long long>(h.h2) + first);
+  requireInBlock(base64, static_cast<long long>(n) * step);
+  const int base = static_cast<int>(base64);
   if (put) {
     for (int i = 0; i < n; ++i) storeElem(base + step * i, values[static_cast<std::size_t>(i)]);
   } else {

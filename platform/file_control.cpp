@@ -3,6 +3,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -36,5 +37,53 @@ int createFileExclusive(const std::string& name) {
 }
 
 void removeFileIfPresent(const std::string& name) { ::unlink(name.c_str()); }
+
+int lockByName(const std::string& lockFile) {
+  // A lock taken on a lock file that its holder removed meanwhile guards
+  // nothing: the lock counts only while the name still leads to it.
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    const int fd = ::open(lockFile.c_str(), O_CREAT | O_RDWR | O_CLOEXEC, 0644);
+    if (fd < 0) return -2;
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+      const bool busy = errno == EWOULDBLOCK;
+      ::close(fd);
+      return busy ? -1 : -2;
+    }
+    struct stat held {};
+    struct stat named {};
+    if (::fstat(fd, &held) == 0 && ::stat(lockFile.c_str(), &named) == 0 &&
+        held.st_dev == named.st_dev && held.st_ino == named.st_ino) {
+      return fd;
+    }
+    ::close(fd);
+  }
+  return -2;
+}
+
+void unlockByName(int handle, const std::string& lockFile) {
+  if (handle < 0) return;
+  struct stat held {};
+  struct stat named {};
+  if (::fstat(handle, &held) == 0 && ::stat(lockFile.c_str(), &named) == 0 &&
+      held.st_dev == named.st_dev && held.st_ino == named.st_ino) {
+    ::unlink(lockFile.c_str());
+  }
+  ::close(handle);
+}
+
+void dropLockByName(int handle) {
+  if (handle >= 0) ::close(handle);
+}
+
+int publishFile(const std::string& from, const std::string& to, const std::string& backup) {
+  struct stat existing {};
+  if (::stat(to.c_str(), &existing) == 0) {
+    // The backup is a second name of the old file, so `to` is never missing.
+    ::unlink(backup.c_str());
+    if (::link(to.c_str(), backup.c_str()) != 0 && ::rename(to.c_str(), backup.c_str()) != 0)
+      return -1;
+  }
+  return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : -1;
+}
 
 }  // namespace wr

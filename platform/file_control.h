@@ -1,5 +1,5 @@
-// platform/file_control.h: locking and syncing the file of a unit; exclusive
-// creation and removal of files by name.
+// platform/file_control.h: locking and syncing the file of a unit; locks by
+// name; exclusive creation, publication and removal of files by name.
 //
 // The database holds such a lock on its file while it is open, so that a
 // second session cannot open (and "repair") the same file under the first.
@@ -27,5 +27,22 @@ void unlockUnit(int unit);
 [[nodiscard]] int createFileExclusive(const std::string& name);
 // Removes the file of that name when there is one.
 void removeFileIfPresent(const std::string& name);
+
+// The lock of a file by its name, held by one session at a time: an
+// exclusive lock on the lock file `lockFile` (created when missing), taken
+// without waiting. It exists before the file it guards does, so that it can
+// be held while that file is created or renamed. A handle >= 0 holds it;
+// -1: another session holds it; -2: the lock file cannot be had.
+[[nodiscard]] int lockByName(const std::string& lockFile);
+// Releases the lock and removes the lock file (unless another session has
+// made a new one under that name meanwhile).
+void unlockByName(int handle, const std::string& lockFile);
+// Gives the lock up the way an ending process does, leaving the lock file.
+void dropLockByName(int handle);
+// Makes the file `from` visible under the name `to` in one step; a file
+// that had the name `to` stays as `backup` (an earlier backup is replaced).
+// 0 done; -1 failed, `to` unchanged.
+[[nodiscard]] int publishFile(const std::string& from, const std::string& to,
+                              const std::string& backup);
 
 }  // namespace wr

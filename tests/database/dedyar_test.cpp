@@ -290,7 +290,7 @@ TEST_F(DedyarTest, FieldLengthsOfDynamicAndOrdinaryFields) {
 }
 
 TEST_F(DedyarTest, DeletingChainsAndRecords) {
-  DEDYDC(arr, rec, fRea);  // empty: only the header is written again
+  DEDYFR(arr, rec, fRea);  // empty: only the header is written again
   EXPECT_EQ(header(rec, fRea)[4], 0);
   std::vector<float> v = reals(6000);
   int n = 6000;
