@@ -83,13 +83,14 @@ void GAMMOM(int n, std::span<const float> w, std::span<const float> y, float hs,
     yLo = yHi;
   }
   // The tail yn (wn/w)^N beyond the last point: powers k - L - N, with
-  // s = (L - 1 - k)/N + 1, integrated to infinity.
+  // s = (L - 1 - k)/N + 1, integrated to infinity (the complete gamma
+  // function at the upper limit).
   if (wLo > 0.0) {
     const double t = b * std::pow(wLo, -N);
     const double level = yLo * std::pow(wLo, N);
     for (std::size_t k = 0; k < 3; ++k) {
       const double st = (L - 1.0 - static_cast<double>(k)) / N + 1.0;
-      mom[k] += level * std::pow(b, -st) / N * upperGamma(st, t);
+      mom[k] += level * std::pow(b, -st) / N * (DGAMIC(st, 0.0) - upperGamma(st, t));
     }
   }
   const double h2 = static_cast<double>(hs) * hs;
