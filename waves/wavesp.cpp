@@ -81,14 +81,16 @@ void singlePeak(int n, std::span<const float> w, std::span<float> s, float k, fl
       s[i] = 0.0f;
       continue;
     }
-    const float xi = ref / wi;
+    const float xi = ref / wi;  // one rounding: the exponent below can reach 1e4
     const float xi2 = xi * xi;
     const float iw = 1.0f / wi;
     const float iw2 = iw * iw;
     float e = -b * (xi2 * xi2);
     if (lnGamma != 0.0f) {
+      // Far from the peak exp(q) < 1e-37 adds nothing to e in 32 bits.
       const float d = x - 1.0f;
-      e += lnGamma * std::exp(d * d * (x < 1.0f ? ca : cb));
+      const float q = d * d * (x < 1.0f ? ca : cb);
+      if (q > -85.0f) e += lnGamma * std::exp(q);
     }
     s[i] = k * (iw2 * iw2 * iw) * std::exp(e);
   }
