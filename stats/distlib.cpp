@@ -77,6 +77,22 @@ void store(DistlibState& st, int number, std::string_view name, std::string_view
   st.descriptions[static_cast<std::size_t>(number)] = padded(description, kDisTextLength);
 }
 
+// The installers' last steps: the name must be new within the kind (else
+// status -3), then the entry takes the kind's next number. True when it did.
+bool takeNumber(std::string_view kind, int& next, std::string_view name, std::string_view description,
+                int& number, int& status) {
+  int found = 0;
+  DISFNM(kind, name, found, status);
+  if (status == 0) {
+    status = -3;
+    return false;
+  }
+  number = next++;
+  store(state(), number, name, description);
+  status = 0;
+  return true;
+}
+
 // The name of a number for a message: twelve "?" when it has none.
 std::string messageName(int number) {
   const DistlibState& st = state();
@@ -392,14 +408,7 @@ void DISIPM(int& number, std::string_view name, std::string_view description, in
     status = -1;
     return;
   }
-  int found = 0;
-  DISFNM("PARAM", name, found, status);
-  if (status == 0) {
-    status = -3;
-    return;
-  }
-  number = st.next.parameter++;
-  store(st, number, name, description);
+  if (!takeNumber("PARAM", st.next.parameter, name, description, number, status)) return;
   DisParameter& p = st.parameters[static_cast<std::size_t>(number - kFirstParameter)];
   p = DisParameter{};
   p.boundKind = boundKind;
@@ -411,7 +420,6 @@ void DISIPM(int& number, std::string_view name, std::string_view description, in
     p.upper = upper;
     p.upperOperator = upperOperator;
   }
-  status = 0;
 }
 
 void DISIIQ(int& number, std::string_view name, std::string_view description, int count,
@@ -429,19 +437,11 @@ void DISIIQ(int& number, std::string_view name, std::string_view description, in
     status = -2;
     return;
   }
-  int found = 0;
-  DISFNM("INPSEQ", name, found, status);
-  if (status == 0) {
-    status = -3;
-    return;
-  }
-  number = st.next.sequence++;
-  store(st, number, name, description);
+  if (!takeNumber("INPSEQ", st.next.sequence, name, description, number, status)) return;
   DisSequence& s = st.sequences[static_cast<std::size_t>(number - kFirstSequence)];
   s = DisSequence{};
   s.count = count;
   for (int i = 0; i < count; ++i) s.parameters[i] = parameters[static_cast<std::size_t>(i)];
-  status = 0;
 }
 
 void DISIDI(int& number, std::string_view name, std::string_view description, int dimension,
@@ -459,21 +459,13 @@ void DISIDI(int& number, std::string_view name, std::string_view description, in
     status = -2;
     return;
   }
-  int found = 0;
-  DISFNM("DISTRB", name, found, status);
-  if (status == 0) {
-    status = -3;
-    return;
-  }
-  number = st.next.distribution++;
-  store(st, number, name, description);
+  if (!takeNumber("DISTRB", st.next.distribution, name, description, number, status)) return;
   DisDistribution& d = st.distributions[static_cast<std::size_t>(number - kFirstDistribution)];
   d = DisDistribution{};
   d.dimension = dimension;
   d.count = count;
   for (int i = 0; i < count; ++i) d.sequences[i] = sequences[static_cast<std::size_t>(i)];
   d.computationSequence = computationSequence;
-  status = 0;
 }
 
 void DISICO(int& number, std::string_view templateText, int count, std::span<const int> parameters,

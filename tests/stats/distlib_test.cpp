@@ -12,6 +12,7 @@
 #include "common/messag.h"
 #include "common/versions.h"
 #include "support/common_support.h"
+#include "waves/message_capture.h"
 #include "ui/framework/callback_registry.h"
 
 namespace wr {
@@ -19,19 +20,11 @@ namespace {
 
 using namespace std::literals;
 
-class DistlibTest : public ::testing::Test {
+class DistlibTest : public test::MessageCaptureTest {
  protected:
   void SetUp() override {
-    resetMessagForTest();
+    MessageCaptureTest::SetUp();
     resetDistlibForTest();
-    resetStopActions();
-    saved_ = aiServices();
-    test::installRecordingQueue(saved_);
-    test::startMessages();
-  }
-  void TearDown() override {
-    installAiServices(saved_);
-    resetMessagForTest();
   }
   static void setUp() {
     int status = 9;
@@ -44,32 +37,7 @@ class DistlibTest : public ::testing::Test {
     DISNAM(number, FText(n), flag);
     return std::string(trimmedView(n)) + (flag == 0 ? "" : "|1");
   }
-  // Every line of the messages shown since the last call.
-  static std::vector<std::string> shownLines() {
-    std::vector<std::string> out;
-    for (const test::ShownMessage& m : test::gShown)
-      for (const std::string& l : m.lines) out.emplace_back(trimmedView(l));
-    test::gShown.clear();
-    return out;
-  }
-  static bool shown(const std::vector<std::string>& lines, std::string_view text) {
-    for (const std::string& l : lines)
-      if (l.find(text) != std::string::npos) return true;
-    return false;
-  }
-  // The buffer's lines (emptied).
-  static std::vector<std::string> buffer() {
-    std::vector<std::string> out;
-    for (;;) {
-      char t[80];
-      int len = 0;
-      MSGPOP(FText(t, sizeof t), len);
-      if (len < 0) break;
-      out.emplace_back(trimmedView(std::string_view(t, sizeof t)));
-    }
-    return out;
-  }
-  AiServices saved_;
+  static std::vector<std::string> buffer() { return bufferLines(); }
 };
 
 TEST_F(DistlibTest, SetUpInstallsTheWholeCatalogue) {

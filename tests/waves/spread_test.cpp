@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "support/common_support.h"
+#include "waves/message_capture.h"
 #include "waves/refs.h"
 
 namespace wr {
@@ -19,26 +19,13 @@ using test::relClose;
 
 constexpr float kDeg = 3.1415927f / 180.0f;
 
-class SpreadTest : public ::testing::Test {
+class SpreadTest : public test::MessageCaptureTest {
  protected:
-  void SetUp() override {
-    resetMessagForTest();
-    saved_ = aiServices();
-    test::installRecordingQueue(saved_);
-    test::startMessages();
-  }
-  void TearDown() override {
-    installAiServices(saved_);
-    resetMessagForTest();
-  }
-  // The lines of the messages shown, severity columns cut off.
   static std::string shownText() {
     std::string t;
-    for (const test::ShownMessage& m : test::gShown)
-      for (const std::string& l : m.lines) t += l + "\n";
+    for (const std::string& l : shownLines()) t += l + "\n";
     return t;
   }
-  AiServices saved_;
 };
 
 std::vector<float> degrees(std::initializer_list<float> d) {
@@ -107,7 +94,7 @@ TEST_F(SpreadTest, LongCrestedSeaTakesTheOneMatchingDirection) {
   SPRWGT(1, 0, {}, {}, 3, dirs, 0.5005f, 0.001f, w, status);
   EXPECT_EQ(status, 0);
   EXPECT_EQ(w, (std::vector<float>{0, 1, 0}));
-  EXPECT_TRUE(test::gShown.empty());
+  EXPECT_TRUE(shownLines().empty());
   SPRWGT(1, 0, {}, {}, 3, dirs, 0.3f, 0.001f, w, status);
   EXPECT_EQ(status, -1);
   EXPECT_EQ(w, (std::vector<float>{0, 0, 0}));
