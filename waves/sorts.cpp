@@ -1,8 +1,10 @@
 // waves/sorts.cpp: tolerance search, the exchange sorts and the name sort.
 #include "waves/sorts.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -79,7 +81,8 @@ void SRTDFD(int option, float tolerance, int n, std::span<float> d, std::span<fl
   }
 }
 
-void SRTNAM(int n, std::span<std::string> names) {
+void SRTNAM(int n, TextArray names) {
+  n = std::min(n, names.count());
   if (n <= 1) return;
   // Sort keys: the name with a numeric suffix right-aligned in its field.
   struct Entry {
@@ -89,7 +92,8 @@ void SRTNAM(int n, std::span<std::string> names) {
   std::vector<Entry> e;
   e.reserve(static_cast<std::size_t>(n));
   for (int i = 0; i < n; ++i) {
-    const std::string& name = names[static_cast<std::size_t>(i)];
+    const FText element = names.element(i);
+    std::string name(element.data(), element.size());
     std::string key = name;
     std::size_t used = name.size();
     while (used > 0 && name[used - 1] == ' ') --used;
@@ -102,14 +106,14 @@ void SRTNAM(int n, std::span<std::string> names) {
         key.replace(name.size() - count, count, name, digits, count);
       }
     }
-    e.push_back({std::move(key), name});
+    e.push_back({std::move(key), std::move(name)});
   }
   for (std::size_t i = 1; i < e.size(); ++i) {
     for (std::size_t k = 0; k < i; ++k) {
       if (e[i].key < e[k].key) std::swap(e[i], e[k]);
     }
   }
-  for (std::size_t i = 0; i < e.size(); ++i) names[i] = std::move(e[i].original);
+  for (std::size_t i = 0; i < e.size(); ++i) putText(names.element(static_cast<int>(i)), e[i].original);
 }
 
 }  // namespace wr

@@ -17,7 +17,8 @@
 #pragma once
 
 #include <span>
-#include <string>
+
+#include "database/dsx.h"
 
 namespace wr {
 
@@ -41,10 +42,13 @@ void SRTR3I(int option, int n, std::span<float> a, std::span<float> b, std::span
 void SRTDFD(int option, float tolerance, int n, std::span<float> d, std::span<float> f,
             std::span<float> v, std::span<int> p);
 
-// Sorts n names ascending in place; each string is one blank-padded name at
-// its field length. A name shorter than its field that ends in digits is
-// compared with its number right-aligned at the end of the field, so that
-// HS2 sorts before HS10; every name is given back as it was given.
-void SRTNAM(int n, std::span<std::string> names);
+// Sorts n names ascending in place; each element is one blank-padded name at
+// the array's element length. A name shorter than its field that ends in
+// digits is compared with its number right-aligned at the end of the field,
+// so that HS2 sorts before HS10; every name is given back as it was given.
+// Each name i = 2..n is compared with every earlier name k in turn and the
+// two are exchanged when name i is lower. (The signature is that of the
+// name sorter the data-set routines call through their hook.)
+void SRTNAM(int n, TextArray names);
 
 }  // namespace wr

@@ -81,8 +81,12 @@ TEST(SrtnamTest, NumericSuffixesSortByValueAndNamesComeBackUnchanged) {
       {{"JON    1", "JON2    ", "B       "}, {"B       ", "JON    1", "JON2    "}},
       {{"SPC12   ", "SPC3    ", "SPC100  ", "SP9     "}, {"SP9     ", "SPC3    ", "SPC12   ", "SPC100  "}},
   };
+  // Names in one buffer of 8-character elements, as the dialogs hold them.
+  char packed[] = "W10     W9      A       ";
+  SRTNAM(3, TextArray(std::span<char>(packed, 24), 8));
+  EXPECT_EQ(std::string(packed), "A       W9      W10     ");
   for (Case& c : cases) {
-    SRTNAM(int(c.in.size()), c.in);
+    SRTNAM(int(c.in.size()), std::span<std::string>(c.in));
     EXPECT_EQ(c.in, c.out);
   }
 }
