@@ -8,36 +8,54 @@ void VkMenuSource::push(std::string path, std::unique_ptr<VkMenuStream> stream) 
   auto f = std::make_unique<File>();
   f->path = std::move(path);
   f->stream = std::move(stream);
+  f->includedAt = line();
   files_.push_back(std::move(f));
+}
+
+void VkMenuSource::unget(int c) {
+  if (c == '\n' && lastLine_ != nullptr) --*lastLine_;
+  pending_.push_back({c, lastLine_});
 }
 
 int VkMenuSource::get() {
   if (!pending_.empty()) {
-    const int c = pending_.back();
+    const Pending p = pending_.back();
     pending_.pop_back();
-    return c;
+    lastLine_ = p.line;
+    if (p.c == '\n' && p.line != nullptr) ++*p.line;
+    return p.c;
   }
+  lastLine_ = nullptr;
   for (;;) {
     if (pos_ < buffer_.size()) {
       const char c = buffer_[pos_++];
-      if (c == '\n' && owner_ != nullptr) ++owner_->line;
+      if (owner_ != nullptr) {
+        lastLine_ = &owner_->line;
+        if (c == '\n') ++owner_->line;
+      }
       return static_cast<unsigned char>(c);
     }
-    if (!files_.empty()) {
+    if (!files_.empty() && !ended_) {
       File& top = *files_.back();
       if (top.stream->readPiece(buffer_)) {
         pos_ = 0;
         owner_ = &top;
         continue;
       }
-      if (owner_ == &top) owner_ = nullptr;
       buffer_.clear();
       pos_ = 0;
+      // The outermost file stays for the report of an error at the end.
+      if (files_.size() == 1 && builtin_ == nullptr) {
+        ended_ = true;
+        return -1;
+      }
+      if (owner_ == &top) owner_ = nullptr;
       files_.pop_back();
       continue;
     }
     if (builtin_ == nullptr || builtin_[builtinLine_] == nullptr) return -1;
     const char* text = builtin_[builtinLine_];
+    lastLine_ = &builtinNumber_;
     if (text[builtinPos_] != '\0') return static_cast<unsigned char>(text[builtinPos_++]);
     ++builtinLine_;
     builtinPos_ = 0;
@@ -63,10 +81,10 @@ bool VkMenuSource::isOpen(const std::string& path) const {
 std::string VkMenuSource::includeChain() const {
   std::string s;
   for (std::size_t i = files_.size(); i-- > 1;) {
-    s += "Included at line " + std::to_string(files_[i - 1]->line) + " in " + files_[i - 1]->path + "\n";
+    s += "Included at line " + std::to_string(files_[i]->includedAt) + " in " + files_[i - 1]->path + "\n";
   }
   if (!files_.empty() && builtin_ != nullptr) {
-    s += "Included at line " + std::to_string(builtinNumber_) + " in menu description (C source)\n";
+    s += "Included at line " + std::to_string(files_.front()->includedAt) + " in menu description (C source)\n";
   }
   return s;
 }

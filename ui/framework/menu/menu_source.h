@@ -29,8 +29,8 @@ class VkMenuSource {
   void push(std::string path, std::unique_ptr<VkMenuStream> stream);
   // The next character, or -1 at the end of the text.
   int get();
-  // Gives back a character read; the last given back is read first.
-  void unget(int c) { pending_.push_back(c); }
+  // Gives back the character just read; the last given back is read first.
+  void unget(int c);
 
   // Whether a file is being read; the innermost file's path and line; the
   // line of the built-in text.
@@ -48,6 +48,7 @@ class VkMenuSource {
     std::string path;
     std::unique_ptr<VkMenuStream> stream;
     int line = 1;
+    int includedAt = 0;  // line of the directive in the file (or text) below
   };
   const char* const* builtin_;
   std::size_t builtinLine_ = 0;  // index of the current line of the table
@@ -57,7 +58,13 @@ class VkMenuSource {
   std::string buffer_;
   std::size_t pos_ = 0;
   File* owner_ = nullptr;        // the file whose characters are in the buffer
-  std::vector<int> pending_;     // characters given back
+  int* lastLine_ = nullptr;      // the line counter of the last character read
+  bool ended_ = false;           // the outermost file (read without built-in text) ended
+  struct Pending {
+    int c;
+    int* line;
+  };
+  std::vector<Pending> pending_;  // characters given back
 };
 
 }  // namespace wr
