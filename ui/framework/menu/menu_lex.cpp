@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
+#include <unordered_map>
 
 #include "common/text_helpers.h"
 #include "platform/fixed_text.h"
@@ -15,14 +16,6 @@ namespace {
 
 bool isLetter(int c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 bool isDigit(int c) { return c >= '0' && c <= '9'; }
-
-bool equalsIgnoringCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (upperAscii(a[i]) != upperAscii(b[i])) return false;
-  }
-  return true;
-}
 
 std::vector<VkKeyword> makeKeywords() {
   std::vector<VkKeyword> k = {
@@ -90,12 +83,38 @@ const std::vector<VkKeyword>& vkMenuKeywords() {
   return k;
 }
 
+namespace {
+
+std::string upper(std::string_view s) {
+  std::string u(s);
+  for (char& c : u) c = upperAscii(c);
+  return u;
+}
+
+// The keywords upper-cased and sorted, for the lookup that ignores case.
+struct UpperKeyword {
+  std::string upper;
+  std::string_view word;
+};
+const std::vector<UpperKeyword>& upperKeywords() {
+  static const std::vector<UpperKeyword> u = [] {
+    std::vector<UpperKeyword> v;
+    for (const auto& k : vkMenuKeywords()) v.push_back({upper(k.word), k.word});
+    std::sort(v.begin(), v.end(), [](const UpperKeyword& a, const UpperKeyword& b) { return a.upper < b.upper; });
+    return v;
+  }();
+  return u;
+}
+
+}  // namespace
+
 // ---------------------------------------------------------------- variables
 
 int VkLayoutVars::find(std::string_view name) {
   presetOnce();
+  const std::string key = upper(name);
   for (std::size_t i = 0; i < vars_.size(); ++i) {
-    if (equalsIgnoringCase(vars_[i].name, name)) return static_cast<int>(i);
+    if (vars_[i].key == key) return static_cast<int>(i);
   }
   return -1;
 }
@@ -103,7 +122,7 @@ int VkLayoutVars::find(std::string_view name) {
 int VkLayoutVars::create(std::string_view name, double value) {
   presetOnce();
   if (static_cast<int>(vars_.size()) >= kMax) return -1;
-  vars_.push_back({std::string(name), value});
+  vars_.push_back({std::string(name), upper(name), value});
   return static_cast<int>(vars_.size()) - 1;
 }
 
@@ -121,13 +140,18 @@ void VkLayoutVars::presetOnce() {
       {"btm", 0.5f},           {"ybt", 0.2f},         {"xAC", 26.0f},
       {"xOA", 40.0f},
   };
-  for (const auto& [n, v] : presets) vars_.push_back({n, static_cast<double>(v)});
+  for (const auto& [n, v] : presets) vars_.push_back({n, upper(n), static_cast<double>(v)});
 }
 
 // ---------------------------------------------------------------- scanner
 
 void VkMenuLexer::next(VkToken& tok) {
-  tok = VkToken{};
+  tok.kind = VkTok::End;
+  tok.text.clear();
+  tok.number = 0;
+  tok.integer = 0;
+  tok.index = 0;
+  tok.keyword = nullptr;
   for (;;) {
     const int c = src_.get();
     if (c < 0) {
@@ -212,21 +236,24 @@ void VkMenuLexer::identifier(int c, VkToken& tok) {
   while (isLetter(d = src_.get()) || isDigit(d)) word.push_back(static_cast<char>(d));
   src_.unget(d);
   note_.clear();
-  const auto& kw = vkMenuKeywords();
-  const auto it = std::lower_bound(kw.begin(), kw.end(), word,
-                                   [](const VkKeyword& k, const std::string& w) { return k.word < w; });
-  if (it != kw.end() && it->word == word) {
+  static const std::unordered_map<std::string_view, const VkKeyword*> exact = [] {
+    std::unordered_map<std::string_view, const VkKeyword*> m;
+    for (const auto& k : vkMenuKeywords()) m.emplace(k.word, &k);
+    return m;
+  }();
+  if (const auto it = exact.find(word); it != exact.end()) {
     vars_.presetOnce();
     tok.kind = VkTok::Keyword;
-    tok.keyword = &*it;
+    tok.keyword = it->second;
     tok.text = word;
     return;
   }
-  for (const auto& k : kw) {
-    if (equalsIgnoringCase(k.word, word)) {
-      note_ = "NOTE: " + word + " looks like " + std::string(k.word) + ", but uses different case.\n";
-      break;
-    }
+  const std::string key = upper(word);
+  const auto& uk = upperKeywords();
+  const auto u = std::lower_bound(uk.begin(), uk.end(), key,
+                                  [](const UpperKeyword& k, const std::string& w) { return k.upper < w; });
+  if (u != uk.end() && u->upper == key) {
+    note_ = "NOTE: " + word + " looks like " + std::string(u->word) + ", but uses different case.\n";
   }
   const int v = vars_.find(word);
   if (v >= 0) {

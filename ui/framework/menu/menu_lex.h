@@ -97,6 +97,7 @@ class VkLayoutVars {
  private:
   struct Var {
     std::string name;
+    std::string key;  // the name upper-cased
     double value;
   };
   std::vector<Var> vars_;

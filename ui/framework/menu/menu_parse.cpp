@@ -149,17 +149,18 @@ VkMenuParser::VkMenuParser(VkMenuBuilder& builder, VkMenuItem* mainWindow, VkMen
       curParent_(mainWindow) {}
 
 const VkToken& VkMenuParser::peek(std::size_t k) {
-  while (la_.size() <= k) {
-    la_.emplace_back();
-    lex_.next(la_.back());
+  while (ahead_ <= k) {
+    lex_.next(ring_[(head_ + ahead_) % ring_.size()]);
+    ++ahead_;
   }
-  return la_[k];
+  return ring_[(head_ + k) % ring_.size()];
 }
 
 VkToken VkMenuParser::take() {
   peek();
-  VkToken t = std::move(la_.front());
-  la_.pop_front();
+  VkToken t = std::move(ring_[head_]);
+  head_ = (head_ + 1) % ring_.size();
+  --ahead_;
   return t;
 }
 
@@ -549,7 +550,8 @@ void VkMenuParser::assignment() {
   const int index = vars_.create(target.text, v);
   if (index < 0) VkMenuError("Too many variables. Cannot create " + target.text + "\n");
   // A token read ahead before the variable existed names it all the same.
-  for (VkToken& t : la_) {
+  for (std::size_t k = 0; k < ahead_; ++k) {
+    VkToken& t = ring_[(head_ + k) % ring_.size()];
     if (t.kind == VkTok::Name && equalsIgnoringCase(t.text, target.text)) {
       t.kind = VkTok::Variable;
       t.index = index;
@@ -724,24 +726,29 @@ int VkMenuParser::VkAttrSet(const VkAttrValue& value, int declType, int declValu
     return 1;
   }
   const int code = value.code;
-  const std::string name(vkAttrMessageName(code));
-  const std::string typeName = declName(declType, declValueType);
-  const std::string cannot = "The " + name + " attribute cannot be used with " + typeName + "\n";
-  const std::string argError = "Error in the argument for the " + name + " attribute in " + typeName + " declaration\n";
+  const std::string_view name = vkAttrMessageName(code);
+  const auto cannotText = [&] {
+    return "The " + std::string(name) + " attribute cannot be used with " + declName(declType, declValueType) + "\n";
+  };
+  const auto argErrorText = [&] {
+    return "Error in the argument for the " + std::string(name) + " attribute in " +
+           declName(declType, declValueType) + " declaration\n";
+  };
   if (oneOf(code, {kVkAttrJump, kVkAttrChoice, kVkAttrValidity, kVkAttrValue}) || code < 0 || code >= kVkAttrCount) {
-    show("The attribute: " + name + ", number: " + std::to_string(code) + " has not been implemented in VkAttrSet\n");
+    show("The attribute: " + std::string(name) + ", number: " + std::to_string(code) + " has not been implemented in VkAttrSet\n");
     return 0;
   }
   if (item == nullptr) {
-    show(cannot);
+    show(cannotText());
     return 0;
   }
-  VkAttrValue v = value;
   if (vkAttrIsSwitch(code)) {
-    v.kind = kVkValInteger;
-    v.integer = 1;
-    if (!b_.setAttrib(item, v)) {
-      show(cannot);
+    VkAttrValue on;
+    on.code = code;
+    on.kind = kVkValInteger;
+    on.integer = 1;
+    if (!b_.setAttrib(item, on)) {
+      show(cannotText());
       return 0;
     }
     if (code == kVkAttrValidate) {
@@ -753,8 +760,12 @@ int VkMenuParser::VkAttrSet(const VkAttrValue& value, int declType, int declValu
     }
     return 1;
   }
+  // The value goes on as given, except for Type, which may become value types.
+  VkAttrValue types;
+  const VkAttrValue* given = &value;
+  const VkAttrValue& v = value;
   if (v.kind != vkAttrWrittenKind(code)) {
-    show(argError);
+    show(argErrorText());
     return 0;
   }
   switch (code) {
@@ -772,7 +783,7 @@ int VkMenuParser::VkAttrSet(const VkAttrValue& value, int declType, int declValu
         if (!isDefineListIdent(ident)) missing += "There is no List with Ident: " + ident + "\n";
       }
       if (!missing.empty()) {
-        show(missing + argError);
+        show(missing + argErrorText());
         return 0;
       }
       break;
@@ -784,13 +795,15 @@ int VkMenuParser::VkAttrSet(const VkAttrValue& value, int declType, int declValu
         return 0;
       } else {
         std::string illegal;
-        v.kind = kVkValValueTypes;
-        v.valueTypes.fill(kVkText);
+        types = value;
+        types.kind = kVkValValueTypes;
+        types.valueTypes.fill(kVkText);
         for (std::size_t i = 0; i < v.list.size(); ++i) {
           const int t = valueTypeOf(v.list[i]);
           if (t == 0) illegal += "Illegal type specification: " + v.list[i] + "\n";
-          v.valueTypes[i] = t;
+          types.valueTypes[i] = t;
         }
+        given = &types;
         if (!illegal.empty()) {
           show(illegal);
           return 0;
@@ -800,8 +813,8 @@ int VkMenuParser::VkAttrSet(const VkAttrValue& value, int declType, int declValu
     default:
       break;
   }
-  if (!b_.setAttrib(item, v)) {
-    show(cannot);
+  if (!b_.setAttrib(item, *given)) {
+    show(cannotText());
     return 0;
   }
   if (code == kVkAttrIdent && b_.type(item) == kVkDefineList) listIdents_[item] = v.list;

@@ -19,7 +19,7 @@
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
-#include <deque>
+#include <array>
 #include <vector>
 
 #include "ui/framework/menu/menu_builder.h"
@@ -111,7 +111,9 @@ class VkMenuParser {
   VkMenuSource& src_;
   VkLayoutVars vars_;
   VkMenuLexer lex_;
-  std::deque<VkToken> la_;
+  std::array<VkToken, 4> ring_;  // tokens read ahead
+  std::size_t head_ = 0;
+  std::size_t ahead_ = 0;
   int depth_ = 0;
 
   VkMenuItem* root_;

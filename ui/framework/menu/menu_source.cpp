@@ -5,6 +5,11 @@
 namespace wr {
 
 void VkMenuSource::push(std::string path, std::unique_ptr<VkMenuStream> stream) {
+  if (builtinText_ != nullptr) {
+    // Keep the built-in position: what follows on the line is read after the file.
+    builtinPos_ = static_cast<std::size_t>(builtinText_ - builtin_[builtinLine_]);
+    builtinText_ = nullptr;
+  }
   auto f = std::make_unique<File>();
   f->path = std::move(path);
   f->stream = std::move(stream);
@@ -13,11 +18,16 @@ void VkMenuSource::push(std::string path, std::unique_ptr<VkMenuStream> stream) 
 }
 
 void VkMenuSource::unget(int c) {
+  if (builtinText_ != nullptr) {
+    builtinPos_ = static_cast<std::size_t>(builtinText_ - builtin_[builtinLine_]);
+    builtinText_ = nullptr;
+  }
   if (c == '\n' && lastLine_ != nullptr) --*lastLine_;
   pending_.push_back({c, lastLine_});
 }
 
-int VkMenuSource::get() {
+int VkMenuSource::getSlow() {
+  builtinText_ = nullptr;
   if (!pending_.empty()) {
     const Pending p = pending_.back();
     pending_.pop_back();
@@ -56,7 +66,15 @@ int VkMenuSource::get() {
     if (builtin_ == nullptr || builtin_[builtinLine_] == nullptr) return -1;
     const char* text = builtin_[builtinLine_];
     lastLine_ = &builtinNumber_;
-    if (text[builtinPos_] != '\0') return static_cast<unsigned char>(text[builtinPos_++]);
+    if (text[builtinPos_] != '\0') {
+      const int c = static_cast<unsigned char>(text[builtinPos_++]);
+      if (pending_.empty()) {
+        // Fast path for the rest of the line; builtinPos_ catches up at its end.
+        builtinText_ = text + builtinPos_;
+        builtinPos_ = std::string_view(text).size();
+      }
+      return c;
+    }
     ++builtinLine_;
     builtinPos_ = 0;
     ++builtinNumber_;

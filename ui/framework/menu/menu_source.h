@@ -28,7 +28,17 @@ class VkMenuSource {
   // Pushes an open file; its line number starts at 1.
   void push(std::string path, std::unique_ptr<VkMenuStream> stream);
   // The next character, or -1 at the end of the text.
-  int get();
+  int get() {
+    if (pending_.empty() && pos_ < buffer_.size() && buffer_[pos_] != '\n') {
+      lastLine_ = owner_ != nullptr ? &owner_->line : nullptr;
+      return static_cast<unsigned char>(buffer_[pos_++]);
+    }
+    if (pending_.empty() && builtinText_ != nullptr && *builtinText_ != '\0') {
+      lastLine_ = &builtinNumber_;
+      return static_cast<unsigned char>(*builtinText_++);
+    }
+    return getSlow();
+  }
   // Gives back the character just read; the last given back is read first.
   void unget(int c);
 
@@ -44,6 +54,7 @@ class VkMenuSource {
   std::string includeChain() const;
 
  private:
+  int getSlow();
   struct File {
     std::string path;
     std::unique_ptr<VkMenuStream> stream;
@@ -53,6 +64,7 @@ class VkMenuSource {
   const char* const* builtin_;
   std::size_t builtinLine_ = 0;  // index of the current line of the table
   std::size_t builtinPos_ = 0;   // position in it
+  const char* builtinText_ = nullptr;  // the rest of the current line while no file is open
   int builtinNumber_ = 1;
   std::vector<std::unique_ptr<File>> files_;  // innermost last
   std::string buffer_;
