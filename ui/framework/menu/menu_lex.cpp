@@ -83,6 +83,11 @@ const std::vector<VkKeyword>& vkMenuKeywords() {
   return k;
 }
 
+bool vkSameIgnoringCase(std::string_view a, std::string_view b) {
+  return a.size() == b.size() &&
+         std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return upperAscii(x) == upperAscii(y); });
+}
+
 namespace {
 
 std::string upper(std::string_view s) {

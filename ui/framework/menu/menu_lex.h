@@ -71,6 +71,10 @@ struct VkKeyword {
 // The 88 keywords sorted by their bytes (searched with exact case).
 const std::vector<VkKeyword>& vkMenuKeywords();
 
+// Whether two texts are equal when the letters a to z are compared ignoring
+// case, as the language compares labels, variables and type names.
+bool vkSameIgnoringCase(std::string_view a, std::string_view b);
+
 struct VkToken {
   VkTok kind = VkTok::End;
   std::string text;

@@ -22,11 +22,6 @@ bool oneOf(int v, std::initializer_list<int> set) {
   return std::find(set.begin(), set.end(), v) != set.end();
 }
 
-bool equalsIgnoringCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() &&
-         std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return upperAscii(x) == upperAscii(y); });
-}
-
 // The parent types under which a child type may stand; nullptr for the
 // types that stand under nothing.
 const std::vector<int>* legalParents(int child) {
@@ -89,7 +84,7 @@ int valueTypeOf(std::string_view word) {
       {"NAME", kVkName}, {"DIRNAME", kVkDirname}, {"FILENAME", kVkFilename}, {"INTEGER", kVkInteger},
       {"REAL", kVkReal}, {"DOUBLE", kVkDouble},   {"TEXT", kVkText}};
   for (const auto& [name, type] : kTypes) {
-    if (equalsIgnoringCase(word, name)) return type;
+    if (vkSameIgnoringCase(word, name)) return type;
   }
   return 0;
 }
@@ -243,10 +238,7 @@ void VkMenuParser::declaration() {
       case VkKwClass::ToolBar: {
         take();
         const VkToken s = expect(VkTok::String);
-        VkMenuItem* found = nullptr;
-        for (VkMenuItem* c = b_.firstChild(main_); c != nullptr && found == nullptr; c = b_.nextSibling(c)) {
-          if (b_.type(c) == kVkToolBar && equalsIgnoringCase(b_.label(c), s.text)) found = c;
-        }
+        VkMenuItem* found = childOf(main_, kVkToolBar, s.text);
         curItem_ = found != nullptr ? found : make(main_, kVkToolBar, 0, {s.text});
         curType_ = kVkToolBar;
         curValueType_ = 0;
@@ -352,6 +344,13 @@ void VkMenuParser::entry() {
   syntaxError();
 }
 
+VkMenuItem* VkMenuParser::childOf(VkMenuItem* parent, int type, std::string_view label) const {
+  for (VkMenuItem* c = b_.firstChild(parent); c != nullptr; c = b_.nextSibling(c)) {
+    if (b_.type(c) == type && vkSameIgnoringCase(b_.label(c), label)) return c;
+  }
+  return nullptr;
+}
+
 VkMenuItem* VkMenuParser::make(VkMenuItem* parent, int type, int valueType,
                                const std::vector<std::string>& labels) {
   VkMenuItem* item = b_.newItem(parent, type, valueType, labels);
@@ -379,12 +378,10 @@ void VkMenuParser::item() {
   curType_ = type;
   curValueType_ = valueType;
   if (type == kVkPullDown) {
-    for (VkMenuItem* c = b_.firstChild(curParent_); c != nullptr; c = b_.nextSibling(c)) {
-      if (b_.type(c) == kVkPullDown && equalsIgnoringCase(b_.label(c), labels.front())) {
-        curItem_ = c;
-        attributes();
-        return;
-      }
+    if (VkMenuItem* found = childOf(curParent_, kVkPullDown, labels.front()); found != nullptr) {
+      curItem_ = found;
+      attributes();
+      return;
     }
   }
   if (!LegalMenuChild(b_.type(curParent_), type)) VkMenuError("");
@@ -552,7 +549,7 @@ void VkMenuParser::assignment() {
   // A token read ahead before the variable existed names it all the same.
   for (std::size_t k = 0; k < ahead_; ++k) {
     VkToken& t = ring_[(head_ + k) % ring_.size()];
-    if (t.kind == VkTok::Name && equalsIgnoringCase(t.text, target.text)) {
+    if (t.kind == VkTok::Name && vkSameIgnoringCase(t.text, target.text)) {
       t.kind = VkTok::Variable;
       t.index = index;
     }

@@ -101,6 +101,8 @@ class VkMenuParser {
   double term();
   VkBound bound();
 
+  // The first child of the type whose label equals the label ignoring case.
+  VkMenuItem* childOf(VkMenuItem* parent, int type, std::string_view label) const;
   VkMenuItem* make(VkMenuItem* parent, int type, int valueType, const std::vector<std::string>& labels);
   VkMenuItem* wrapperFor(VkMenuItem* host, int copiedType, bool forCopy);
   void applyRefAttrs(const Ref& ref, int type, int valueType, VkMenuItem* item);
