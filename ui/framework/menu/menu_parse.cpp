@@ -17,6 +17,9 @@ namespace {
 constexpr int kMaxRefAttrs = 20;
 constexpr int kMaxDepth = 500;
 constexpr int kMaxTypes = 10;
+// Items a description may make, copies included: far above any real menu,
+// low enough that sections copied into copies cannot exhaust the memory.
+constexpr long kMaxItems = 200000;
 
 bool oneOf(int v, std::initializer_list<int> set) {
   return std::find(set.begin(), set.end(), v) != set.end();
@@ -351,8 +354,14 @@ VkMenuItem* VkMenuParser::childOf(VkMenuItem* parent, int type, std::string_view
   return nullptr;
 }
 
+void VkMenuParser::countItems(long n) {
+  items_ += n;
+  if (items_ > kMaxItems) VkMenuError("Too many menu items. At most " + std::to_string(kMaxItems) + " are allowed.");
+}
+
 VkMenuItem* VkMenuParser::make(VkMenuItem* parent, int type, int valueType,
                                const std::vector<std::string>& labels) {
+  countItems(1);
   VkMenuItem* item = b_.newItem(parent, type, valueType, labels);
   if (item == nullptr) VkMenuError("");
   return item;
@@ -438,6 +447,7 @@ void VkMenuParser::reference() {
   }
   VkMenuItem* wrapper = wrapperFor(curParent_, typeTok.keyword->code, false);
   ref->item = wrapper != nullptr ? wrapper : curParent_;
+  countItems(1);
   ref->place = b_.newPlaceholder(ref->item);
   curRef_ = ref.get();
   refs_.push_back(std::move(ref));
@@ -485,6 +495,7 @@ void VkMenuParser::finishSection(const std::string& label, const std::vector<Ref
       VkMenuItem* copy = b_.copyTree(first, wrapper != nullptr ? wrapper : r.item,
                                      [&copied](VkMenuItem* o, VkMenuItem* c) { copied[o] = c; });
       if (copy == nullptr) VkMenuError("");
+      countItems(static_cast<long>(copied.size()));
       // References inside the copied section are honoured in the copy too.
       const std::size_t n = refs_.size();
       for (std::size_t k = 0; k < n; ++k) {

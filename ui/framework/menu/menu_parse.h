@@ -103,6 +103,7 @@ class VkMenuParser {
 
   // The first child of the type whose label equals the label ignoring case.
   VkMenuItem* childOf(VkMenuItem* parent, int type, std::string_view label) const;
+  void countItems(long n);
   VkMenuItem* make(VkMenuItem* parent, int type, int valueType, const std::vector<std::string>& labels);
   VkMenuItem* wrapperFor(VkMenuItem* host, int copiedType, bool forCopy);
   void applyRefAttrs(const Ref& ref, int type, int valueType, VkMenuItem* item);
@@ -117,6 +118,7 @@ class VkMenuParser {
   std::size_t head_ = 0;
   std::size_t ahead_ = 0;
   int depth_ = 0;
+  long items_ = 0;  // items made, copies included
 
   VkMenuItem* root_;
   VkMenuItem* main_;

@@ -13,6 +13,7 @@ struct VkMenuRecorder::Node {
   std::vector<std::string> labels;
   std::vector<VkAttrValue> attrs;
   Node* parent = nullptr;
+  std::size_t index = 0;  // position among the parent's children
   Node* jump = nullptr;
   std::vector<std::unique_ptr<Node>> children;
 };
@@ -123,7 +124,10 @@ std::unique_ptr<Node> copyOf(const Node& n, Node* parent, const VkMenuBuilder::C
   c->jump = n.jump;
   c->parent = parent;
   if (copied) copied(ref(const_cast<Node*>(&n)), ref(c.get()));
-  for (const auto& child : n.children) c->children.push_back(copyOf(*child, c.get(), copied));
+  for (const auto& child : n.children) {
+    c->children.push_back(copyOf(*child, c.get(), copied));
+    c->children.back()->index = c->children.size() - 1;
+  }
   return c;
 }
 
@@ -161,6 +165,7 @@ VkMenuItem* VkMenuRecorder::newItem(VkMenuItem* parent, int type, int valueType,
   n->valueType = valueType;
   n->labels = labels;
   n->parent = node(parent);
+  n->index = node(parent)->children.size();
   Node* raw = n.get();
   node(parent)->children.push_back(std::move(n));
   ++count_;
@@ -195,6 +200,7 @@ VkMenuItem* VkMenuRecorder::newPlaceholder(VkMenuItem* parent) {
 
 VkMenuItem* VkMenuRecorder::copyTree(VkMenuItem* item, VkMenuItem* newParent, const CopyNote& copied) {
   auto c = copyOf(*node(item), node(newParent), copied);
+  c->index = node(newParent)->children.size();
   Node* raw = c.get();
   node(newParent)->children.push_back(std::move(c));
   return ref(raw);
@@ -207,14 +213,15 @@ void VkMenuRecorder::place(VkMenuItem* placeholder, VkMenuItem* item) {
   for (const Node* up = ph->parent; up != nullptr; up = up->parent) {
     if (up == it) return;  // never move an item below itself
   }
-  auto& from = it->parent->children;
-  const auto src = std::find_if(from.begin(), from.end(), [it](const auto& c) { return c.get() == it; });
-  std::unique_ptr<Node> moving = std::move(*src);
-  from.erase(src);
-  auto& to = ph->parent->children;
-  const auto dst = std::find_if(to.begin(), to.end(), [ph](const auto& c) { return c.get() == ph; });
-  moving->parent = ph->parent;
-  *dst = std::move(moving);  // the placeholder goes
+  Node* from = it->parent;
+  std::unique_ptr<Node> moving = std::move(from->children[it->index]);
+  from->children.erase(from->children.begin() + static_cast<std::ptrdiff_t>(it->index));
+  for (std::size_t i = it->index; i < from->children.size(); ++i) from->children[i]->index = i;
+  Node* to = ph->parent;
+  const std::size_t at = ph->index;
+  moving->parent = to;
+  moving->index = at;
+  to->children[at] = std::move(moving);  // the placeholder goes
 }
 
 VkMenuItem* VkMenuRecorder::parent(VkMenuItem* item) const { return ref(node(item)->parent); }
@@ -226,12 +233,8 @@ VkMenuItem* VkMenuRecorder::firstChild(VkMenuItem* item) const {
 
 VkMenuItem* VkMenuRecorder::nextSibling(VkMenuItem* item) const {
   const Node* n = node(item);
-  if (n->parent == nullptr) return nullptr;
-  const auto& sib = n->parent->children;
-  for (std::size_t i = 0; i + 1 < sib.size(); ++i) {
-    if (sib[i].get() == n) return ref(sib[i + 1].get());
-  }
-  return nullptr;
+  if (n->parent == nullptr || n->index + 1 >= n->parent->children.size()) return nullptr;
+  return ref(n->parent->children[n->index + 1].get());
 }
 
 int VkMenuRecorder::type(VkMenuItem* item) const { return node(item)->type; }

@@ -361,6 +361,10 @@ const BadCase kBadCases[] = {
     {"DeepNesting", "T: MenuBar { PullDownMenu \"p\" { DialogBox \"d\" { Real \"x\" PosLab (" + many("(", 501) + "1",
      std::string(kBox) + "yacc stack overflow\nError near line 1 in test.mnu\n", "", ""},
     {"NoMenuBar", "T: DefineList \"l\" Ident \"L\"", "", "", ""},
+    {"TooManyItems",
+     "T: MenuBar { PullDownMenu \"p\" { DialogBox \"d\" {" + many(" RefCopy Label S", 450) + " } } }\n"
+     "S: { Label \"l\" {" + many(" Real \"x\"", 500) + " } }\n",
+     std::string(kBox) + "Too many menu items. At most 200000 are allowed.\nError near line 2 in test.mnu\n", "", ""},
 };
 
 TEST_P(MenuErrors, EndTheProgramWithTheirMessage) {
