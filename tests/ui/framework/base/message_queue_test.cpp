@@ -1,7 +1,7 @@
 // tests/ui/framework/message_queue_test.cpp: the framework's message
 // queue: joining, the streams by kind, the log echo, the hook and the AI*
 // message services.
-#include "ui/framework/message_queue.h"
+#include "ui/framework/base/message_queue.h"
 
 #include <gtest/gtest.h>
 

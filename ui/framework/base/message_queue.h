@@ -1,4 +1,4 @@
-// ui/framework/message_queue.h: the framework's message queue: pieces of
+// ui/framework/base/message_queue.h: the framework's message queue: pieces of
 // text are appended and a flush joins them and shows them at once with a
 // message kind, echoes them to the application's message log (MSGLOG)
 // and passes them to an optional hook.
@@ -19,6 +19,8 @@
 #include <string>
 #include <string_view>
 
+#include "ui/framework/base/window_layer.h"
+
 namespace wr {
 
 constexpr int kVkMsgInfo = 100;
@@ -27,8 +29,6 @@ constexpr int kVkMsgError = 102;
 constexpr int kVkMsgHelp = 110;
 constexpr int kVkMsgPlain = 200;
 
-// The item a message refers to, handed to the window layer (opaque here).
-using VkMsgItem = const void*;
 // Receives the index given to VkMsgHookPush and every flushed text.
 using VkMsgHook = void (*)(int index, std::string_view text);
 
@@ -55,9 +55,9 @@ void VkMsgClear();
 // Queues the text, then " " + detail + "\n" (or "\n" without a detail),
 // and flushes it as an error.
 void VkMsgError(std::string_view text, std::string_view detail);
-// Sets the streams on the first call (the title and mode are for the
-// window layer, which line mode does not have).
-void VkMsgInit(std::string_view title, int mode);
+// Passes the title and the mode to the window layer (WiMsgInit); the
+// streams are the standard ones for the whole run.
+void VkMsgInit(VkTextIn title, int mode);
 void VkMsgSetItem(VkMsgItem item);
 void VkMsgSetHook(VkMsgHook hook);
 // Saves the current hook index and makes index current (-1: no hook call).
@@ -65,12 +65,11 @@ void VkMsgHookPush(int index);
 // Restores the saved index and gives it.
 int VkMsgHookPop();
 
-// Interrupt of a long computation. Begin shows the text in the message
-// dialog (of the window layer; line mode has none) and clears the request;
-// End hides it. VkInterrupted gives 1 when the request is set, or when
-// polling the shown dialog finds its Interrupt button pressed (which sets
-// the request); else 0.
-void VkInterruptBegin(std::string_view text);
+// Interrupt of a long computation. Begin shows the text in the window
+// layer's message dialog and clears the request; End hides it.
+// VkInterrupted gives 1 when the request is set, or when polling the
+// dialog finds its Interrupt button pressed (which sets the request); else 0.
+void VkInterruptBegin(VkTextIn text);
 void VkInterruptEnd();
 int VkInterrupted();
 void VkInterruptSet();

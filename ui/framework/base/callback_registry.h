@@ -1,6 +1,6 @@
-// ui/framework/callback_registry.h: the framework's callback registry:
+// ui/framework/base/callback_registry.h: the framework's callback registry:
 // routines installed by name with their calling convention, found by name
-// and called in their convention.
+// and called in their convention; the call by name with its debug prints.
 //
 // Conventions: 1, the application convention: the routine takes a
 // fixed-length text (FText, whose size is the text's length) and the status
@@ -11,10 +11,15 @@
 // the version routines of common/versions.h) agree on their real signature
 // with the caller through the name and the convention.
 //
+// A callback sets its status (VkCbkStatus): 0 done, 1 refused (nothing
+// further happens for the event), -1 end the program.
+//
 // State block: the registry (entries in registration order; entries are
-// replaced, never removed), one per run; resetCallbackRegistryForTest().
-// Units: none. Statuses: VkCbkInstall 0 installed or replaced, 1 name empty,
-// -99 out of memory; VkCbkInvoke/VkCbkCall 0 called, 1 not called.
+// replaced, never removed), the callback debug level ("Header": 0 Off,
+// 1 Error, 2 All) and the busy flag, one per run;
+// resetCallbackRegistryForTest(). Units: none. Statuses: VkCbkInstall 0
+// installed or replaced, 1 name empty, -99 out of memory; VkCbkInvoke and
+// VkCbkCall 0 called, 1 not called.
 #pragma once
 
 #include <string>
@@ -22,6 +27,7 @@
 
 #include "common/ai_services.h"
 #include "platform/fixed_text.h"
+#include "ui/framework/base/strings.h"
 
 namespace wr {
 
@@ -62,6 +68,19 @@ int VkCbkConvention(AiRoutine routine);
 [[nodiscard]] int VkCbkInvoke(AiRoutine routine, const char* text, int& status);
 // 1 when nothing is installed under the name, else VkCbkInvoke.
 [[nodiscard]] int VkCbkCall(std::string_view name, const char* text, int& status);
+
+// Calls the routine registered under the name with the action code and
+// gives the status it set. A name nothing registered gives the warning
+// "Unknown: name(action). Not installed." and 0. With the debug level Error
+// or All a non-zero status is reported as an error; with All every call is
+// announced ("Calling: name(action)"). The framework's buffer is written on
+// standard output before and after the call as the buffer dump switch
+// says. The busy flag is set during the call.
+int VkCbkCallByName(VkTextIn name, VkTextIn action);
+// True while a call by name runs.
+bool vkCbkBusy();
+int vkCbkDebugLevel();
+void vkSetCbkDebugLevel(int level);
 
 // Installs the registry behind AIRGCB and AIFNCB (common/ai_services.h),
 // keeping every other service installed there.
