@@ -382,6 +382,12 @@ int VkArgFileRead(VkTextIn section) {
       return -1;
     }
     note("Reading arg. file: " + *path, 1);
+    return vkArgFileLines(lines, section);
+  });
+}
+
+int vkArgFileLines(std::span<const std::string> lines, VkTextIn section) {
+  return guarded([&] {
     Arguments& a = args();
     a.override = false;
     int errors = 0;

@@ -71,6 +71,9 @@ int vkArgParseLine(std::string_view line);
 // The number of errors; -1 when ARGFILE is not given or the file cannot be
 // opened; -99 out of memory.
 int VkArgFileRead(VkTextIn section);
+// The argument file's lines read for the section (what VkArgFileRead does
+// once the file is read): the number of errors.
+int vkArgFileLines(std::span<const std::string> lines, VkTextIn section);
 // 1 when an argument of that name (abbreviation allowed) is given, else 0;
 // -99 out of memory.
 int VkArgGiven(VkTextIn name);
