@@ -89,6 +89,17 @@ void vectorGet(std::string_view name, std::string_view kind, std::string_view id
   status = VkAiStatus();
 }
 
+// A vector put of the first count values; countPut 0 when it failed.
+template <class T>
+void vectorPut(std::string_view ident, std::span<const T> values, int count, int& countPut, int& status,
+               void (*put)(std::string_view, int, std::span<const T>)) {
+  startCall();
+  const auto v = firstN(values, count);
+  put(ident, static_cast<int>(v.size()), v);
+  countPut = MSGSTE() ? 0 : static_cast<int>(v.size());
+  finishPut(ident, status);
+}
+
 bool isRequestKey(std::string_view k) {
   return k == "SetAppFlag" || k == "ClrAppFlag" || k == "SetAppState" || k == "ClrAppState";
 }
@@ -185,19 +196,11 @@ void XSPALT(std::string_view ident, std::string_view text, int& status) { XSPTXT
 void XSPLOG(std::string_view ident, int flag, int& status) { XSPINT(ident, (flag & 1) != 0 ? 1 : 0, status); }
 
 void XSPIVC(std::string_view ident, std::span<const int> values, int count, int& countPut, int& status) {
-  startCall();
-  const auto v = firstN(values, count);
-  BFPIVC(ident, static_cast<int>(v.size()), v);
-  countPut = MSGSTE() ? 0 : static_cast<int>(v.size());
-  finishPut(ident, status);
+  vectorPut(ident, values, count, countPut, status, BFPIVC);
 }
 
 void XSPRVC(std::string_view ident, std::span<const float> values, int count, int& countPut, int& status) {
-  startCall();
-  const auto v = firstN(values, count);
-  BFPRVC(ident, static_cast<int>(v.size()), v);
-  countPut = MSGSTE() ? 0 : static_cast<int>(v.size());
-  finishPut(ident, status);
+  vectorPut(ident, values, count, countPut, status, BFPRVC);
 }
 
 void XSPTVC(std::string_view ident, std::span<const std::string> texts, int count, int& countPut,

@@ -239,20 +239,20 @@ int VkWildMatch(VkTextIn pattern, VkTextIn text, int exact) {
 
 int VkStrAbbrevMatch(VkTextIn name, VkTextIn word) {
   if (name.null() || word.null() || word.view().empty()) return 0;
-  const std::string n = upper(*name);
+  const std::string_view n = *name;
   const std::string_view w = *word;
-  const bool mayHop = n.find(' ') == std::string::npos;
+  const bool mayHop = n.find(' ') == std::string_view::npos;
   std::size_t i = 0, j = 0;
   for (; i < n.size() && j < w.size(); ++i, ++j) {
     const char c = upperAscii(w[j]);
-    if (c == n[i]) continue;
+    if (c == upperAscii(n[i])) continue;
     if (c != '-' || j == 0 || !mayHop) return 0;
     i = n.find('-', i);  // the typed hyphen matches the name's next one
-    if (i == std::string::npos) return 0;
+    if (i == std::string_view::npos) return 0;
   }
   if (j < w.size()) return 0;
   if (w.size() == n.size()) return -1;
-  if (n == "EXIT") return 0;
+  if (equalIC(n, "EXIT")) return 0;
   return static_cast<int>(n.size());
 }
 
