@@ -2,7 +2,6 @@
 // argument file and the queries.
 #include "ui/framework/base/arguments.h"
 
-#include <array>
 #include <charconv>
 #include <new>
 
@@ -95,11 +94,7 @@ const MatchNames& matchNames() {
 
 struct Arguments {
   std::vector<VkArgSlot> table;
-  std::array<int, 34> slotOf = [] {
-    std::array<int, 34> a{};
-    a.fill(-1);
-    return a;
-  }();
+  std::vector<int> slotOf = std::vector<int>(knownArguments().size(), -1);  // of each known argument
   int level = 1;
   bool override = true;
   int positional = 0;
