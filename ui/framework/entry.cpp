@@ -19,6 +19,11 @@
 #include "ui/framework/base/services.h"
 #include "ui/framework/base/text_files.h"
 #include "ui/framework/base/window_layer.h"
+#include "ui/framework/items/items.h"
+#include "ui/framework/items/menu_tree.h"
+#include "ui/framework/items/tree_builder.h"
+#include "ui/framework/menu/menu_hooks.h"
+#include "ui/framework/menu/menu_parse.h"
 #include "ui/framework/stand_ins.h"
 
 namespace wr {
@@ -96,6 +101,57 @@ void chooseInterface() {
   vkSetParentConnected(true);
 }
 
+// The framework's entries at the end of the "File" menu (a new first menu
+// when the description has none).
+void addFileEntries(VkMenuItem* menuBar) {
+  if (menuBar == nullptr) return;
+  VkMenuItem* file = nullptr;
+  for (VkMenuItem* c = menuBar->firstChild; c != nullptr && file == nullptr; c = c->next) {
+    if (VkStrEqual(VkItemLabel(c), "File") == 1) file = c;
+  }
+  if (file != nullptr) {
+    VkMenuItemNew(file, kVkSeparator, 0);
+  } else {
+    file = VkMenuItemNew(menuBar, kVkPullDown, 0);
+    file->label = {std::string("File")};
+    vkItemLinkFirst(menuBar, file);
+  }
+  (void)VkCbkInstall(reinterpret_cast<AiRoutine>(&FileMenuCbk), "FileMenuCbk", 2);
+  const auto button = [file](const char* label, const char* actTxt, const char* appState) {
+    VkMenuItem* b = VkMenuItemNew(file, kVkMenuButton, 0);
+    b->label = {std::string(label)};
+    b->actTxt = std::string(actTxt);
+    b->cbkAcc = std::string("FileMenuCbk");
+    b->noLog = 1;
+    b->graphics = 1;
+    if (appState != nullptr) b->ifAppState = {std::string(appState)};
+  };
+  button("Select Printer...", "Fil+Pri+Set", nullptr);
+  VkMenuItemNew(file, kVkSeparator, 0)->ifAppState = {std::string("NoLinemodeToolbar"),
+                                                       std::string("NoClipboardToolbar")};
+  button("Enable Command Line Input", "Fil+Linemode+On", "NoLinemodeToolbar");
+  button("Show Clipboard Buttons", "Fil+Clipboard+On", "NoClipboardToolbar");
+}
+
+// The root and the main window, the menu description parsed into them,
+// the Help menu and the File entries added, the condition names collected
+// and the Debug menu found; gives the description's program name.
+VkText buildTree() {
+  VkMenuItem* root = VkItemInit(kVkRoot);
+  VkMenuItem* mainWindow = VkItemInit(kVkMainWindow);
+  VkItemLink(root, mainWindow);
+  vkSetTreeRoot(root, mainWindow);
+  VkItemTreeBuilder builder;
+  VkMenuItem* menuBar = VkMenuParse(mainWindow, builder);
+  builder.finish();
+  vkSetMainMenuBar(menuBar);
+  standInHelpMenu(menuBar);
+  addFileEntries(menuBar);
+  VkConditionNamesInit();
+  vkFindDebugMenu();
+  return builder.programLabel();
+}
+
 }  // namespace
 
 const VkIdentification& vkProgramIdentification() { return fe().ident; }
@@ -127,6 +183,7 @@ int VkMain(int argc, char** argv, void (*registration)()) {
 void VkInit(int count, std::vector<VkText>& vector) {
   FrameworkEntry& f = fe();
   f.programName = vector.empty() ? VkText() : vector[0];
+  installItemTreeHooks();
   chooseInterface();
   VkCbkBuiltins();
   VkDebugRegister();
@@ -137,8 +194,9 @@ void VkInit(int count, std::vector<VkText>& vector) {
   VkRealFormatSet(nullptr);
   VkDoubleFormatSet(nullptr);
   findHelpFile();
-  standInInitialState();
-  if (VkText menuName = standInBuildTree(); menuName && !vector.empty()) {
+  VkCurStateSet("None", nullptr);
+  VkAppFlagsSet({std::string("AlwaysActive")}, nullptr);
+  if (VkText menuName = buildTree(); menuName && !vector.empty()) {
     vector[0] = menuName;
     standInTryHelpFile(*menuName + ".hlp");
   }
@@ -233,6 +291,8 @@ void resetFrameworkForTest() {
   resetEventsForTest();
   resetProgramExitForTest();
   resetStringsForTest();
+  resetItemsForTest();
+  resetMenuHooksForTest();
 }
 
 }  // namespace wr

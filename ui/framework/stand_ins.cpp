@@ -3,7 +3,6 @@
 
 #include "ui/framework/base/callback_registry.h"
 #include "ui/framework/base/program_exit.h"
-#include "ui/framework/entry.h"
 
 namespace wr {
 
@@ -13,12 +12,7 @@ void standInMessageHook() {}
 
 bool standInTryHelpFile(VkTextIn) { return false; }
 
-void standInInitialState() {}
-
-VkText standInBuildTree() {
-  (void)VkCbkInstall(reinterpret_cast<AiRoutine>(&FileMenuCbk), "FileMenuCbk", 2);
-  return {};
-}
+void standInHelpMenu(VkMenuItem*) {}
 
 void standInPrepareLineMode() {}
 

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "ui/framework/base/strings.h"
+#include "ui/framework/base/window_layer.h"
 
 namespace wr {
 
@@ -18,13 +19,8 @@ void standInParentRecord(bool named, int netAddress, VkTextIn node, VkTextIn deb
 void standInMessageHook();
 // Help: whether the help file can be used; none can until help exists.
 bool standInTryHelpFile(VkTextIn path);
-// The menu-item tree: the current state "None" and the flag "AlwaysActive".
-void standInInitialState();
-// The menu-item tree built from the menu description (built in, or the
-// file named by MENUFILE), completed, with the Help menu, the File entries
-// and the Debug menu; gives the program name the description declares.
-// Until the tree exists: only FileMenuCbk is registered, and no name.
-VkText standInBuildTree();
+// Help: the Help menu added to the main menu bar; nothing until help exists.
+void standInHelpMenu(VkMenuItem* menuBar);
 // Line mode and the calculator prepared.
 void standInPrepareLineMode();
 // The start of line mode (VkTtyStart). Until line mode exists: the

@@ -104,7 +104,7 @@ TEST_F(EntryTest, TheInterfaceModeFollowsTheArguments) {
     desktop_.calls.clear();
     init(c.line);
     EXPECT_EQ(vkInterfaceMode(), c.mode);
-    const bool started = !desktop_.calls.empty() && desktop_.calls.back().rfind("WiStart 2 waverest", 0) == 0;
+    const bool started = !desktop_.calls.empty() && desktop_.calls.back().rfind("WiStart 2 WAVEREST", 0) == 0;
     EXPECT_EQ(started, c.mode == VkInterfaceMode::Window);
   }
 }
