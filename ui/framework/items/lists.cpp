@@ -379,6 +379,7 @@ void VkListPartFill(VkMenuItem* item) {
   if (lp == nullptr || lp->filled != 0) return;
   lp->filled = 1;
   VkListsFillNeeded(0, item, lp->list);
+  if (!lp->list.empty()) lp->entries = VkListJoin(lp->list);
 }
 
 int VkListPartRefresh(VkMenuItem* item) {
@@ -819,7 +820,10 @@ int VkMListBoxTtyInput(VkMenuItem* item, VkTtyToken& token) {
   if (m == nullptr) return kVkTtyRefused;
   VkListPartFill(m);
   if (m->action == kVkMlbNone && m->given == 0 && m->single == 1 && m->groupState == 0) VkMListBoxMarks(m);
-  if (m->jnlPending == 1) vkJnlPushSeparator(m);
+  // A value boundary before the next value of a list (not before its end).
+  const bool ending = token.kind == kVkTokClose || token.kind == kVkTokColon || token.kind == kVkTokSemicolon ||
+                      token.kind == kVkTokAbort || token.kind == kVkTokBack;
+  if (m->jnlPending == 1 && !ending) vkJnlPushSeparator(m);
   m->jnlPending = 0;
   const bool noAction = m->action == kVkMlbNone;
   const bool mustChoose = noAction && m->required != 0;

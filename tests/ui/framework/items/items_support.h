@@ -15,6 +15,9 @@
 #include <string>
 #include <vector>
 
+#include "common/messag.h"
+#include "common/msgstw.h"
+#include "support/common_support.h"
 #include "support/test_support.h"
 #include "ui/framework/base/app_interface.h"
 #include "ui/framework/base/arguments.h"
@@ -23,6 +26,7 @@
 #include "ui/framework/base/events.h"
 #include "ui/framework/base/message_queue.h"
 #include "ui/framework/base/program_exit.h"
+#include "ui/framework/base/services.h"
 #include "ui/framework/base/window_layer.h"
 #include "ui/framework/items/item_parts.h"
 #include "ui/framework/items/item_tty.h"
@@ -95,8 +99,14 @@ inline std::vector<std::string> words(const std::string& line) {
 
 class ItemsTest : public ::testing::Test {
  protected:
-  void SetUp() override { resetAll(); }
-  void TearDown() override { resetAll(); }
+  void SetUp() override {
+    saved_ = aiServices();
+    resetAll();
+  }
+  void TearDown() override {
+    resetAll();
+    installAiServices(saved_);
+  }
 
   static void resetAll() {
     resetItemsForTest();
@@ -110,6 +120,10 @@ class ItemsTest : public ::testing::Test {
     resetArgumentsForTest();
     resetProgramExitForTest();
     resetMenuHooksForTest();
+    resetMessagForTest();
+    resetMsgstwForTest();
+    installFrameworkServices();
+    startMessages();
     vkSetInterfaceMode(VkInterfaceMode::Line);
     headlessWindowLayer().msgBoxAnswer = 1;
     installItemTreeHooks();
@@ -186,6 +200,8 @@ class ItemsTest : public ::testing::Test {
     static_cast<VkDefineListItem*>(l)->filled = 1;
     return l;
   }
+
+  AiServices saved_;
 };
 
 }  // namespace wr::test
