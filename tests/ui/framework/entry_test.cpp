@@ -23,6 +23,7 @@
 #include "ui/framework/base/program_exit.h"
 #include "ui/framework/base/services.h"
 #include "ui/framework/base/window_layer.h"
+#include "ui/framework/items/menu_tree.h"
 
 namespace wr {
 namespace {
@@ -227,6 +228,55 @@ TEST_F(EntryTest, TheCommandLineKeepsEachValueWhole) {
   std::string both = "/T=it's \"x\"";
   char* one[] = {args[0].data(), both.data()};
   EXPECT_EQ(vkCommandLine(2, one), both);  // holds both quotes: left as it is
+}
+
+// The labels of a menu's children ("-" for a Separator).
+std::vector<std::string> childLabels(VkMenuItem* menu) {
+  std::vector<std::string> out;
+  for (VkMenuItem* c = menu->firstChild; c != nullptr; c = c->next) {
+    out.push_back(c->type == kVkSeparator ? "-" : std::string(VkItemLabel(c).view()));
+  }
+  return out;
+}
+
+TEST_F(EntryTest, VkInitBuildsTheTreeOfTheBuiltInDescriptionWithTheFileEntries) {
+  init("-L");
+  VkMenuItem* bar = vkMainMenuBar();
+  ASSERT_NE(bar, nullptr);
+  EXPECT_EQ(bar->parent, vkTreeMainWindow());
+  EXPECT_EQ(vkTreeMainWindow()->parent, vkTreeRoot());
+  VkMenuItem* file = VkItemFindChild(bar, "File", 1);
+  ASSERT_NE(file, nullptr);
+  std::vector<std::string> labels = childLabels(file);
+  ASSERT_GE(labels.size(), 5u);
+  labels.erase(labels.begin(), labels.end() - 5);
+  EXPECT_EQ(labels, (std::vector<std::string>{"-", "Select Printer...", "-", "Enable Command Line Input",
+                                              "Show Clipboard Buttons"}));
+  EXPECT_EQ(file->firstChild->type, kVkPullDown);  // the description's own entries come first
+  EXPECT_NE(VkCbkFind("FileMenuCbk"), nullptr);
+  ASSERT_NE(vkDebugMenu(), nullptr);
+  EXPECT_EQ(VkItemLabel(vkDebugMenu()).text(), VkText("Debug"));
+  // The menu bar's SetState has made its state current; AlwaysActive is set.
+  EXPECT_EQ(vkCurState().text(), VkText("Freq"));
+  EXPECT_EQ(vkAppFlags(), VkTextVec{std::string("AlwaysActive")});
+}
+
+TEST_F(EntryTest, ADescriptionWithoutAFileMenuGetsOneFirst) {
+  {
+    std::ofstream f(dir_.file("mine.mnu"));
+    f << "MINE: MenuBar { PullDownMenu \"Edit\" { MenuButton \"Undo\" } }\n";
+  }
+  const std::vector<VkText> vector = init("-L /MENUFILE=\"" + dir_.file("mine.mnu") + "\"");
+  EXPECT_EQ(vector[0], VkText("MINE"));
+  EXPECT_EQ(childLabels(vkMainMenuBar()), (std::vector<std::string>{"File", "Edit"}));
+  EXPECT_EQ(childLabels(vkMainMenuBar()->firstChild),
+            (std::vector<std::string>{"Select Printer...", "-", "Enable Command Line Input", "Show Clipboard Buttons"}));
+  VkMenuItem* printer = vkMainMenuBar()->firstChild->firstChild;
+  EXPECT_EQ(printer->actTxt, VkText("Fil+Pri+Set"));
+  EXPECT_EQ(printer->cbkAcc, VkText("FileMenuCbk"));
+  EXPECT_EQ(printer->noLog, 1);
+  EXPECT_EQ(printer->graphics, 1);
+  EXPECT_EQ(printer->next->ifAppState, (VkTextVec{std::string("NoLinemodeToolbar"), std::string("NoClipboardToolbar")}));
 }
 
 TEST_F(EntryTest, TheEntryRegistersParsesInitialisesAndStarts) {

@@ -433,6 +433,13 @@ std::vector<int> widths(const VkMatrixItem* m, bool withLabels) {
   return w;
 }
 
+// One line of columns without its trailing blanks.
+std::string joined(const VkTextVec& cells, const std::vector<int>& w) {
+  std::string line = VkStrJoinCols(cells, w, 3).value_or("");
+  while (!line.empty() && line.back() == ' ') line.pop_back();
+  return line;
+}
+
 VkText cellWord(const VkMatrixColumn& col, const VkText& cell) {
   if (col.valueType == kVkTextType && VkStrEmpty(cell) == 1) return std::string("' '");
   return VkStrQuoteIfBlank(cell.value_or(""), '\'');
@@ -615,10 +622,11 @@ int VkMatrixTtyInput(VkMenuItem* item, VkTtyToken& token) {
     VkMsgAppend("Cannot understand: " + token.source.value_or("") + ".\n");
     return kVkTtyRefused;
   }
-  if (m->boundary != 0) {
-    vkJnlPushSeparator(m);
-    m->boundary = 0;
-  }
+  // A value boundary before the next row of a list (not before its end).
+  const bool ending = token.kind == kVkTokClose || token.kind == kVkTokColon || token.kind == kVkTokSemicolon ||
+                      token.kind == kVkTokAbort || token.kind == kVkTokBack;
+  if (m->boundary != 0 && !ending) vkJnlPushSeparator(m);
+  m->boundary = 0;
   if (token.kind == kVkTokColon || token.kind == kVkTokSemicolon) {
     if (mustChoose(m) && m->defaultAction != kVkMatNone) {
       m->action = m->defaultAction;
@@ -737,14 +745,14 @@ void VkMatrixList(VkMenuItem* item) {
   const std::vector<int> w = widths(m, true);
   VkTextVec labels;
   for (int c = 0; c < m->columns; ++c) labels.push_back(columnLabel(m, c));
-  VkMsgAppend(VkStrJoinCols(labels, w, 3).value_or("") + "\n");
+  VkMsgAppend(joined(labels, w) + "\n");
   for (int r = 0; r < m->rows(); ++r) {
     VkTextVec cells;
     for (int c = 0; c < m->columns; ++c) {
       const VkMatrixColumn& col = m->cols[static_cast<std::size_t>(c)];
       cells.push_back(cellWord(col, col.cells[static_cast<std::size_t>(r)]));
     }
-    VkMsgAppend(VkStrJoinCols(cells, w, 3).value_or("") + "\n");
+    VkMsgAppend(joined(cells, w) + "\n");
   }
   VkMsgFlush(kVkMsgInfo, nullptr);
 }
@@ -762,11 +770,7 @@ VkTextVec VkMatrixJournalWords(VkMenuItem* item) {
       const VkMatrixColumn& col = m->cols[static_cast<std::size_t>(c)];
       cells.push_back(cellWord(col, col.cells[static_cast<std::size_t>(r)]));
     }
-    VkText line = VkStrJoinCols(cells, w, 3);
-    if (line) {
-      while (!line->empty() && line->back() == ' ') line->pop_back();
-    }
-    words.push_back(line);
+    words.emplace_back(joined(cells, w));
   }
   words.emplace_back(")");
   return words;
