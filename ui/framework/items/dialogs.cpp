@@ -242,7 +242,7 @@ int VkFinalButtonAdd(VkMenuItem* fb, VkTextIn name) {
     b->cbkHlp = fb->cbkHlp;
     b->helpKey = fb->helpKey;
   }
-  if (d.actTxt) b->actTxt = "+" + std::string(d.name);
+  if (d.actTxt) b->actTxt = std::string("+").append(d.name);
   if (d.updList) b->updateList = fb->updateList;
   if (fb->init == 1 && (VkStrEqualIC(d.name, "Apply") == 1 || VkStrEqualIC(d.name, "OK") == 1)) b->init = 1;
   return 1;

@@ -2,6 +2,10 @@
 // line-mode words, the items line mode offers, name lists and help lines.
 #include "ui/framework/items/item_tty.h"
 
+#include <cmath>
+#include <optional>
+#include <utility>
+
 #include "ui/framework/base/message_queue.h"
 #include "ui/framework/items/buttons.h"
 #include "ui/framework/items/input_field.h"
@@ -49,6 +53,57 @@ void vkJnlWrite(int suppress, int drop) {
 }
 
 // ---------------------------------------------------------------- words
+
+namespace {
+
+// The kind of a word and its processed text (the word when none is given).
+std::pair<int, std::optional<std::string_view>> classify(std::string_view w, double& value) {
+  const auto ends = [w](std::string_view tail) { return w.size() >= tail.size() && w.substr(w.size() - tail.size()) == tail; };
+  if (w == "(") return {kVkTokOpen, w};
+  if (w == ")") return {kVkTokClose, w};
+  if (w == ":") return {kVkTokColon, std::nullopt};
+  if (w == ";") return {kVkTokSemicolon, std::nullopt};
+  if (w == "..") return {kVkTokAbort, w};
+  if (w == "<<<") return {kVkTokBack, w};
+  if (VkStrEqualIC(w, "LOOP") == 1) return {kVkTokLoop, "LOOP"};
+  if (VkStrEqualIC(w, "END") == 1) return {kVkTokEndLoop, "END"};
+  if (ends("??")) return {kVkTokHelp, w.substr(0, w.size() - 2)};
+  if (w == "-?") return {kVkTokPrevious, w};
+  if (w == "@?") return {kVkTokFiles, w};
+  if (w == "@..") return {kVkTokCloseFile, w};
+  if (!w.empty() && w.front() == '?') return {kVkTokQuery, w.substr(1)};
+  if (!w.empty() && w.back() == '?') return {kVkTokQuery, w.substr(0, w.size() - 1)};
+  if (!w.empty() && w.front() == '#') return {kVkTokInsert, w.substr(1)};
+  if (!w.empty() && w.front() == '@') return {kVkTokFile, w.substr(1)};
+  if (w.size() >= 2 && w.front() == '\'') return {kVkTokQuoted, w};
+  if (VkTextToDouble(w, value) == 1) {
+    const bool whole = value == std::trunc(value) && std::fabs(value) < 2147483647.0;
+    return {whole ? kVkTokInteger : kVkTokReal, w};
+  }
+  return {VkCheckName(w) == 1 ? kVkTokName : kVkTokWord, w};
+}
+
+}  // namespace
+
+VkTtyToken VkTtyWordToken(std::string_view w) {
+  VkTtyToken t;
+  double value = 0;
+  const auto [kind, text] = classify(w, value);
+  t.kind = kind;
+  if (kind != kVkTokSemicolon) t.source = std::string(w);
+  if (text) t.text = std::string(*text);
+  if (kind == kVkTokQuoted) {
+    int pos = 0;
+    t.text = VkStrUnquote(w, '\'', pos);
+    if (!t.text || pos != static_cast<int>(w.size())) {
+      t.kind = kVkTokWord;
+      t.text = std::string(w);
+    }
+  }
+  if (kind == kVkTokInteger) t.integer = static_cast<int>(value);
+  if (kind == kVkTokInteger || kind == kVkTokReal) t.real = value;
+  return t;
+}
 
 VkText VkTtyWord(VkTextIn label) {
   VkText w = VkStrUpper(VkStrTrim(label));
@@ -111,7 +166,7 @@ VkTextVec VkNamesList(VkTextIn word, const VkTextVec& names, const std::vector<i
   for (std::size_t i = 0; i < names.size(); ++i) {
     if (!all && VkNameMatch(names[i], word) != 1) continue;
     VkText w = asGiven ? names[i] : VkTtyWord(names[i]);
-    if (marks != nullptr && i < marks->size() && (*marks)[i] != 0) w = "(" + w.value_or("") + ")";
+    if (marks != nullptr && i < marks->size() && (*marks)[i] != 0) w = std::string("(").append(w.value_or("")).append(")");
     out.push_back(w);
   }
   return out;

@@ -131,6 +131,14 @@ void VkItemTtyShowChoices(VkMenuItem* item, VkTextIn text);
 // "??": the type's own description (queued; the interpreter flushes).
 void VkItemTtyHelp(VkMenuItem* item, VkTextIn text);
 
+// The token of one word of a command line, classified in the order line
+// mode uses: "(" ")" ":" ";" (the last without a source text), "..",
+// "<<<", LOOP and END (any case), "word??", "-?", "@?", "@..", "?" at
+// either end, "#" or "@" first, a 'quoted text', an integer, a real, a name
+// (letters, digits, "_" and "-", beginning with a letter or digit), any
+// other word. The processed text is the word without its markers.
+VkTtyToken VkTtyWordToken(std::string_view word);
+
 // ---- line-mode words ----
 // The label trimmed, blanks as hyphens, upper case.
 VkText VkTtyWord(VkTextIn label);

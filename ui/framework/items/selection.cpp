@@ -168,7 +168,7 @@ int VkSelectionAddCommand(VkMenuItem* item, VkTextIn label) {
   s->commands.emplace_back(cmd->name);
   VkMenuItem* b = VkMenuItemNew(s, kVkPushButton, 0);
   VkItemCopyConditions(b, s);
-  b->actTxt = "+" + std::string(cmd->name);
+  b->actTxt = std::string("+").append(cmd->name);
   b->ident = {std::string(cmd->name)};
   b->label = {std::string(cmd->name)};
   b->tip = std::string(cmd->description);

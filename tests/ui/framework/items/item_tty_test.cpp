@@ -65,7 +65,7 @@ TEST_F(ItemTtyTest, EveryTypeIsBuiltCopiedWithItsOwnPartsAndReleasedOnce) {
   EXPECT_EQ(copied, below);
   // Every copy owns what it holds: changing it leaves the original.
   for (VkMenuItem* c = copy->firstChild; c != nullptr; c = c->next) {
-    c->defaults[0] = std::string("changed");
+    if (!c->defaults.empty()) c->defaults[0] = std::string("changed");
     if (VkListPart* lp = vkListPartOf(c)) lp->entries.emplace_back("more");
   }
   for (VkMenuItem* i = d->firstChild; i != nullptr; i = i->next) {
@@ -136,6 +136,31 @@ TEST_F(ItemTtyTest, TheEntriesDispatchByType) {
   EXPECT_EQ(shown(), std::vector<std::string>{"100      Please select:  ON   or:  OFF\n"});
   VkItemTtyShowChoices(f, nullptr);
   EXPECT_EQ(shown(), std::vector<std::string>{"100      <NUMERICAL VALUE>.\n"});
+}
+
+TEST_F(ItemTtyTest, WordsAreClassifiedAsLineModeDoes) {
+  struct Case {
+    const char* word;
+    int kind;
+    const char* text;
+  } cases[] = {
+      {"(", kVkTokOpen, "("},       {":", kVkTokColon, nullptr},     {"..", kVkTokAbort, ".."},
+      {"<<<", kVkTokBack, "<<<"},   {"loop", kVkTokLoop, "LOOP"},    {"End", kVkTokEndLoop, "END"},
+      {"wav??", kVkTokHelp, "wav"}, {"-?", kVkTokPrevious, "-?"},    {"@?", kVkTokFiles, "@?"},
+      {"@..", kVkTokCloseFile, "@.."}, {"wa?", kVkTokQuery, "wa"},   {"?", kVkTokQuery, ""},
+      {"#cmd", kVkTokInsert, "cmd"}, {"@run", kVkTokFile, "run"},    {"'a ''b'''", kVkTokQuoted, "a 'b'"},
+      {"''", kVkTokQuoted, " "},    {"12", kVkTokInteger, "12"},     {"2.0", kVkTokInteger, "2.0"},
+      {"1.5D3", kVkTokInteger, "1.5D3"}, {"1.5d-1", kVkTokReal, "1.5d-1"}, {"2147483647", kVkTokReal, "2147483647"},
+      {"A_1-b", kVkTokName, "A_1-b"}, {"_a", kVkTokWord, "_a"},      {"a*", kVkTokWord, "a*"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.word);
+    const VkTtyToken t = VkTtyWordToken(c.word);
+    EXPECT_EQ(t.kind, c.kind);
+    EXPECT_EQ(t.text, c.text != nullptr ? VkText(c.text) : VkText());
+  }
+  EXPECT_EQ(VkTtyWordToken(";").source, VkText());
+  EXPECT_EQ(VkTtyWordToken("1.5D3").integer, 1500);
 }
 
 }  // namespace

@@ -3,15 +3,12 @@
 // recording messages (not writing them), a journal recorder behind the
 // items' line hooks, and token sequences written as text.
 //
-// Tokens are written separated by blanks; 'quoted texts' may hold blanks.
-// A word is classified as line mode does: ( ) : ; .. <<< are their own
-// kinds, numbers integer or real, a word of letters, digits, "_" and "-"
-// beginning with a letter or digit a name, anything else an other word.
+// Tokens are written separated by blanks ('quoted texts' may hold blanks)
+// and classified as line mode does (VkTtyWordToken).
 #pragma once
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <string>
 #include <vector>
 
@@ -38,42 +35,7 @@ namespace wr::test {
 
 inline std::vector<std::string> gJournal;  // what the items pushed, in order
 
-inline VkTtyToken tok(const std::string& w) {
-  VkTtyToken t;
-  t.source = w;
-  t.text = w;
-  if (w == "(") {
-    t.kind = kVkTokOpen;
-  } else if (w == ")") {
-    t.kind = kVkTokClose;
-  } else if (w == ":") {
-    t.kind = kVkTokColon;
-    t.text.reset();
-  } else if (w == ";") {
-    t.kind = kVkTokSemicolon;
-    t.text.reset();
-    t.source.reset();
-  } else if (w == "..") {
-    t.kind = kVkTokAbort;
-  } else if (w == "<<<") {
-    t.kind = kVkTokBack;
-  } else if (w.size() >= 2 && w.front() == '\'' && w.back() == '\'') {
-    t.kind = kVkTokQuoted;
-    int pos = 0;
-    t.text = VkStrUnquote(w, '\'', pos);
-  } else {
-    double v = 0;
-    if (VkTextToDouble(w, v) == 1) {
-      const bool whole = v == std::trunc(v) && std::fabs(v) < 2147483647.0;
-      t.kind = whole ? kVkTokInteger : kVkTokReal;
-      t.integer = whole ? static_cast<int>(v) : 0;
-      t.real = v;
-    } else {
-      t.kind = vkIsNameForm(w) && !w.empty() ? kVkTokName : kVkTokWord;
-    }
-  }
-  return t;
-}
+inline VkTtyToken tok(const std::string& w) { return VkTtyWordToken(w); }
 
 inline std::vector<std::string> words(const std::string& line) {
   std::vector<std::string> out;
