@@ -282,6 +282,13 @@ int VkCbkHelpNames(VkMenuItem* item, VkTextIn word, std::span<const std::string>
 
 const VkTextVec* vkHelpItemList() { return help().itemList ? &*help().itemList : nullptr; }
 
+void vkHelpLoadLinesForTest(const std::vector<std::string>& lines) {
+  Help& h = help();
+  h.path = "(lines)";
+  h.sections = parseSections(lines);
+  h.loaded = true;
+}
+
 void resetHelpForTest() { help() = Help{}; }
 
 }  // namespace wr

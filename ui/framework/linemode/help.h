@@ -91,6 +91,9 @@ int VkCbkHelpNames(VkMenuItem* item, VkTextIn word, std::span<const std::string>
 // The help-item list while one exists (the buffer's "HelpItemList").
 const VkTextVec* vkHelpItemList();
 
+// For tests and the fuzz target: the help file's sections from these
+// lines, as if read from a help file.
+void vkHelpLoadLinesForTest(const std::vector<std::string>& lines);
 // For tests: no help file, nothing loaded.
 void resetHelpForTest();
 

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "common/messag.h"
+#include "common/msgstw.h"
 #include "platform/record_io.h"
 #include "ui/framework/base/app_interface.h"
 #include "ui/framework/base/arguments.h"
@@ -39,6 +40,7 @@ inline void resetLineModeState() {
   resetHelpForTest();
   resetProcessTalkForTest();
   resetCalculatorForTest();
+  resetMsgstwForTest();
 }
 
 class LineModeTest : public ::testing::Test {
@@ -51,6 +53,10 @@ class LineModeTest : public ::testing::Test {
     err_.file = std::tmpfile();
     ASSERT_TRUE(out_.file && err_.file);
     setMessageStreamsForTest(out_.file, err_.file);
+    // The message module reports through the framework's queue.
+    installMessageQueueServices();
+    int nstars = 5, mstaru = 2;
+    MSGINI(6, nstars, mstaru);
   }
   void TearDown() override {
     resetLineModeState();
