@@ -37,10 +37,10 @@ OsSystem& os() {
   return s;
 }
 
-// A block of bytes whose first element lies a whole number of elements of
-// `size` bytes from base; its address, 0 when storage runs out.
+// A zero-filled block of bytes whose first element lies a whole number of
+// elements of `size` bytes from base; its address, 0 when storage runs out.
 std::uintptr_t allocateFrom(std::uintptr_t base, std::size_t bytes, std::size_t size) {
-  void* raw = std::malloc(bytes + size);
+  void* raw = std::calloc(bytes + size, 1);
   if (!raw) return 0;
   const std::uintptr_t r = reinterpret_cast<std::uintptr_t>(raw);
   const std::uintptr_t start = r + (base - r) % size;  // start = base (mod size)

@@ -9,7 +9,7 @@
 // elements from a base array of the caller: element k + 1 (1-based) of the
 // base array is the first element of the storage, so base[k] in C++; an
 // offset of 0 holds no storage. osElement() turns an offset back into a
-// pointer.
+// pointer. New storage is zero-filled.
 //
 // State block: the storage blocks handed out (by their first element) and
 // the clock's first reading, one per process (resetOsSystemForTest()).

@@ -485,10 +485,13 @@ class Machine {
   }
 
  private:
+  static void tooComplex(const char* what) {
+    VkMsgAppend(what);
+    report("Computation is too complex");
+  }
   bool push(Slot s) {
     if (stack_.size() >= kMaxStack) {
-      VkMsgAppend("Stack overflow\n");
-      report("Computation is too complex");
+      tooComplex("Stack overflow\n");
       return false;
     }
     stack_.push_back(s);
@@ -496,8 +499,7 @@ class Machine {
   }
   std::optional<Slot> pop() {
     if (stack_.empty()) {
-      VkMsgAppend("Stack underflow\n");
-      report("Computation is too complex");
+      tooComplex("Stack underflow\n");
       return std::nullopt;
     }
     Slot s = stack_.back();

@@ -189,6 +189,31 @@ bool receiveText(Process& p, VkText& out) {
   return true;
 }
 
+// The selected record and the index of the attribute named (index); none,
+// reported, with the failure's code in index: -11 no name or no such
+// attribute, -4 no process selected.
+Process* attributeOf(std::string_view op, VkTextIn attribute, std::span<const std::string_view> names,
+                     const char* noProcess, const char* noAttribute, int& index) {
+  index = -11;
+  if (attribute.null()) {
+    fail(op, -11, "Illegal attribute type: NULL");
+    return nullptr;
+  }
+  Process* p = pt().selected;
+  if (!p) {
+    index = -4;
+    fail(op, -4, fmt(noProcess, *attribute) + ", no process is selected");
+    return nullptr;
+  }
+  index = attributeIndex(*attribute, names);
+  if (index < 0) {
+    index = -11;
+    fail(op, -11, fmt(noAttribute, *attribute));
+    return nullptr;
+  }
+  return p;
+}
+
 bool connected(const Process* p) { return p && p->open && p->callIdent > 0; }
 
 void releaseDebug(Process& p) {
@@ -216,20 +241,10 @@ int PrTlkSet(VkTextIn name) {
 }
 
 int PrTlkSetText(VkTextIn attribute, VkTextIn text) {
-  Process* p = pt().selected;
-  if (attribute.null()) {
-    fail("PrTlkSetText", -11, "Illegal attribute type: NULL");
-    return -11;
-  }
-  if (!p) {
-    fail("PrTlkSetText", -4, fmt("Cannot set text attribute: %s, no process is selected", *attribute));
-    return -4;
-  }
-  const int k = attributeIndex(*attribute, kTextNames);
-  if (k < 0) {
-    fail("PrTlkSetText", -11, fmt("There is no text attribute named: %s", *attribute));
-    return -11;
-  }
+  int k = 0;
+  Process* p = attributeOf("PrTlkSetText", attribute, kTextNames, "Cannot set text attribute: %s",
+                           "There is no text attribute named: %s", k);
+  if (!p) return k;
   const std::string value = VkStrTrim(text).value_or("");
   VkText* slots[] = {&p->program, &p->node, &p->parentNode, &p->user, nullptr, &p->modelPrefix,
                      &p->modelName, &p->modelStatus, &p->commandInput};
@@ -263,40 +278,20 @@ int PrTlkSetText(VkTextIn attribute, VkTextIn text) {
 }
 
 int PrTlkSetInt(VkTextIn attribute, int value) {
-  Process* p = pt().selected;
-  if (attribute.null()) {
-    fail("PrTlkSetInt", -11, "Illegal attribute type: NULL");
-    return -11;
-  }
-  if (!p) {
-    fail("PrTlkSetInt", -4, fmt("Cannot set integer attribute: %s, no process is selected", *attribute));
-    return -4;
-  }
-  const int k = attributeIndex(*attribute, kIntNames);
-  if (k < 0) {
-    fail("PrTlkSetInt", -11, fmt("There is no integer attribute named: %s", *attribute));
-    return -11;
-  }
+  int k = 0;
+  Process* p = attributeOf("PrTlkSetInt", attribute, kIntNames, "Cannot set integer attribute: %s",
+                           "There is no integer attribute named: %s", k);
+  if (!p) return k;
   *intAttribute(*p, k) = value;
   return 0;
 }
 
 int PrTlkGetInt(VkTextIn attribute, int& value) {
-  Process* p = pt().selected;
   value = 0;
-  if (attribute.null()) {
-    fail("PrTlkGetInt", -11, "Illegal attribute type: NULL");
-    return -11;
-  }
-  if (!p) {
-    fail("PrTlkGetInt", -4, fmt("Cannot get integer attribute: %s, no process is selected", *attribute));
-    return -4;
-  }
-  const int k = attributeIndex(*attribute, kIntNames);
-  if (k < 0) {
-    fail("PrTlkGetInt", -11, fmt("There is no integer attribute named: %s", *attribute));
-    return -11;
-  }
+  int k = 0;
+  Process* p = attributeOf("PrTlkGetInt", attribute, kIntNames, "Cannot get integer attribute: %s",
+                           "There is no integer attribute named: %s", k);
+  if (!p) return k;
   value = *intAttribute(*p, k);
   return 0;
 }

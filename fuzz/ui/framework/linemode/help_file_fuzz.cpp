@@ -3,29 +3,16 @@
 // and window mode.
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <string>
-#include <string_view>
 #include <vector>
 
-#include "ui/framework/base/message_queue.h"
+#include "fuzz_input.h"
 #include "ui/framework/linemode/help.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static std::FILE* sink = [] {
-    std::FILE* f = std::fopen("/dev/null", "w");
-    wr::setMessageStreamsForTest(f, f);
-    return f;
-  }();
-  (void)sink;
-  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+  wr::fuzz::quietMessages();
   std::vector<std::string> lines;
-  std::size_t start = 0;
-  for (std::size_t i = 0; i <= bytes.size(); ++i) {
-    if (i < bytes.size() && bytes[i] != '\n') continue;
-    lines.emplace_back(bytes.substr(start, i - start));
-    start = i + 1;
-  }
+  for (std::string_view l : wr::fuzz::inputLines({reinterpret_cast<const char*>(data), size})) lines.emplace_back(l);
   wr::resetHelpForTest();
   wr::vkHelpLoadLinesForTest(lines);
   std::vector<std::string> keys{"HelpAboutCbk", "SPECTRUM", ""};

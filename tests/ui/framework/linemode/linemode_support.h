@@ -19,6 +19,7 @@
 #include "ui/framework/base/message_queue.h"
 #include "ui/framework/base/program_exit.h"
 #include "ui/framework/base/window_layer.h"
+#include "ui/framework/entry.h"
 #include "ui/framework/linemode/calculator.h"
 #include "ui/framework/linemode/help.h"
 #include "ui/framework/linemode/journal.h"
@@ -26,20 +27,9 @@
 
 namespace wr::test {
 
-// Every state block the line-mode layer and the base it uses keep.
+// Every state block of the framework and the message status word.
 inline void resetLineModeState() {
-  resetArgumentsForTest();
-  resetDataBuffersForTest();
-  resetAppInterfaceForTest();
-  resetCallbackRegistryForTest();
-  resetMessageQueueForTest();
-  resetWindowLayerForTest();
-  resetEventsForTest();
-  resetProgramExitForTest();
-  resetJournalForTest();
-  resetHelpForTest();
-  resetProcessTalkForTest();
-  resetCalculatorForTest();
+  resetFrameworkForTest();
   resetMsgstwForTest();
 }
 

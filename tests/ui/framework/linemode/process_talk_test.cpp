@@ -118,7 +118,7 @@ class Loopback final : public PrTlkTransport {
     PrTlkHeader h;
     h.type = type;
     h.count = count;
-    std::memcpy(h.key.data(), key.data(), std::min<std::size_t>(key.size(), 31));
+    if (!key.empty()) std::memcpy(h.key.data(), key.data(), std::min<std::size_t>(key.size(), 31));
     const auto* b = reinterpret_cast<const unsigned char*>(&h);
     incoming.insert(incoming.end(), b, b + sizeof h);
   }
