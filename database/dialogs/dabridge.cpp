@@ -52,6 +52,16 @@ void putBridge(std::string_view ident, int& status, Put put) {
   status = xs == 0 ? 0 : 2;
 }
 
+// A put bridge of a number: the setting read into last, then put.
+template <class T>
+void putScalar(std::string_view ident, std::string_view key, int& status, T& last,
+               void (*get)(std::string_view, T&), void (*put)(std::string_view, T, int&)) {
+  putBridge(ident, status, [&](int& xs) {
+    get(key, last);
+    put(ident, last, xs);
+  });
+}
+
 // The bridge status of a get's read: 0 read (the setting is then stored),
 // 1 no value, 2 any other failure.
 int readStatus(int xs) {
@@ -91,27 +101,15 @@ void DAPLOG(std::string_view ident, std::string_view key, int& status) {
 }
 
 void DAPINT(std::string_view ident, std::string_view key, int& status) {
-  putBridge(ident, status, [&](int& xs) {
-    int& v = state().integer;
-    DAGEIC(key, v);
-    XSPINT(ident, v, xs);
-  });
+  putScalar(ident, key, status, state().integer, &DAGEIC, &XSPINT);
 }
 
 void DAPREA(std::string_view ident, std::string_view key, int& status) {
-  putBridge(ident, status, [&](int& xs) {
-    float& v = state().real;
-    DAGERC(key, v);
-    XSPREA(ident, v, xs);
-  });
+  putScalar(ident, key, status, state().real, &DAGERC, &XSPREA);
 }
 
 void DAPDBL(std::string_view ident, std::string_view key, int& status) {
-  putBridge(ident, status, [&](int& xs) {
-    double& v = state().dbl;
-    DAGEDC(key, v);
-    XSPDBL(ident, v, xs);
-  });
+  putScalar(ident, key, status, state().dbl, &DAGEDC, &XSPDBL);
 }
 
 void DAPTXT(std::string_view ident, std::string_view key, int& status) {

@@ -62,7 +62,7 @@ constexpr std::array<PageCode, 4> kLastPages{
 template <std::size_t N>
 int validities(const std::array<Entry, N>& entries) {
   for (const Entry& e : entries) {
-    if (XSTEST("IDENT", e.ident) == 0) continue;
+    if (!dacset::holds(e.ident)) continue;
     int validity = 0;  // not offered when the setting is missing
     DAGEIC(e.key, validity);
     int status = 0;
@@ -123,6 +123,21 @@ void reportIllegal(std::string_view routine, std::string_view action) {
   MSGUSE(5);
 }
 
+bool holds(std::string_view ident) { return XSTEST("IDENT", ident) != 0; }
+
+void runPage(std::string_view routine, std::string_view action, int& istat,
+             std::initializer_list<Event> events) {
+  istat = 0;
+  const std::string_view a = trimmedView(action);
+  for (const Event& e : events) {
+    if (a == e.code) {
+      istat = e.run();
+      return;
+    }
+  }
+  reportIllegal(routine, action);
+}
+
 int put(const Field& f) {
   int status = 0;
   switch (f.kind) {
@@ -140,40 +155,30 @@ int put(const Field& f) {
   return status;
 }
 
+namespace {
+
+// A get bridge of a number or toggle into a value of its own.
+template <class T>
+int takeInto(void (*bridge)(std::string_view, std::string_view, T&, int&), const Field& f) {
+  T v{};
+  int status = 0;
+  bridge(f.ident, f.key, v, status);
+  return status;
+}
+
+}  // namespace
+
 int take(const Field& f, int* index) {
   int status = 0;
   int position = 0;
+  std::array<char, kDaTextLength> text;
   switch (f.kind) {
-    case Kind::Toggle: {
-      bool v = false;
-      DAGLOG(f.ident, f.key, v, status);
-      break;
-    }
-    case Kind::Integer: {
-      int v = 0;
-      DAGINT(f.ident, f.key, v, status);
-      break;
-    }
-    case Kind::Real: {
-      float v = 0;
-      DAGREA(f.ident, f.key, v, status);
-      break;
-    }
-    case Kind::Double: {
-      double v = 0;
-      DAGDBL(f.ident, f.key, v, status);
-      break;
-    }
-    case Kind::Text:
-    case Kind::Path: {
-      std::array<char, kDaTextLength> v;
-      if (f.kind == Kind::Text) {
-        DAGTXT(f.ident, f.key, FText(v), status);
-      } else {
-        DAGPTH(f.ident, f.key, FText(v), status);
-      }
-      break;
-    }
+    case Kind::Toggle: status = takeInto(&DAGLOG, f); break;
+    case Kind::Integer: status = takeInto(&DAGINT, f); break;
+    case Kind::Real: status = takeInto(&DAGREA, f); break;
+    case Kind::Double: status = takeInto(&DAGDBL, f); break;
+    case Kind::Text: DAGTXT(f.ident, f.key, FText(text), status); break;
+    case Kind::Path: DAGPTH(f.ident, f.key, FText(text), status); break;
     case Kind::Option:
       DAGALT(f.ident, f.key, f.options->shift, static_cast<int>(f.options->list.size()),
              f.options->list, position, status);
@@ -221,7 +226,7 @@ constexpr std::size_t kDeviceNameLength = 20;
 }  // namespace
 
 int putDevice(const DeviceField& d) {
-  if (XSTEST("IDENT", d.ident) == 0) return 0;
+  if (!holds(d.ident)) return 0;
   std::array<std::string, 1> names{std::string(kDeviceNameLength, ' ')};
   std::array<int, 1> numbers{0};
   DAGEIC(d.key, numbers[0]);
@@ -250,7 +255,7 @@ int fillDevices(const DeviceField& d) {
 }
 
 int takeDevice(const DeviceField& d) {
-  if (XSTEST("IDENT", d.ident) == 0) return 0;
+  if (!holds(d.ident)) return 0;
   std::string name(static_cast<std::size_t>(d.nameLength), ' ');
   int status = 0;
   XSGTXT(d.ident, FText(name), status);

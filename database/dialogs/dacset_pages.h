@@ -7,9 +7,9 @@
 // (dacsgr.cpp, dacspr.cpp), reset by resetSetCommandForTest(). Units: none.
 #pragma once
 
+#include <functional>
 #include <initializer_list>
 #include <span>
-#include <string>
 #include <string_view>
 
 namespace wr {
@@ -32,9 +32,24 @@ namespace dacset {
 void resetGraphPagesForTest();
 void resetPrintPageForTest();
 
+// True when the framework's buffer holds the field (XSTEST "IDENT").
+bool holds(std::string_view ident);
+
 // "Callback to S/R <routine> is illegal. Action code:" and the code, with
 // severity 5.
 void reportIllegal(std::string_view routine, std::string_view action);
+
+// One event of a page: its action code and its steps (giving the page's
+// status, 0 or 1).
+struct Event {
+  std::string_view code;
+  std::function<int()> run;
+};
+// Runs the event whose code equals the action (trailing blanks ignored,
+// the first equal code decides); any other action is reported as illegal
+// for the routine, with status 0.
+void runPage(std::string_view routine, std::string_view action, int& istat,
+             std::initializer_list<Event> events);
 
 // A list of alternatives of an option field with its shift.
 struct Options {

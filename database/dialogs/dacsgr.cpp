@@ -81,17 +81,15 @@ const Field kPieOrientation{Kind::Option, "LabOri", "GRA PIE LAB ORI", &kOrienta
 const Field kPieValue{Kind::Option, "LabVal", "GRA PIE LAB VAL", &kValueOptions};
 const Field kPiePosition{Kind::Option, "LabPos", "GRA PIE LAB POS", &kPositionOptions};
 
-bool present(std::string_view ident) { return XSTEST("IDENT", ident) != 0; }
-
 // The remembered line number and type of one list into the fields.
 int putLineChoice(std::string_view numberIdent, int number, std::string_view typeIdent,
                   std::string_view typeName) {
   int status = 0;
-  if (present(numberIdent)) {
+  if (holds(numberIdent)) {
     XSPINT(numberIdent, number, status);
     if (status != 0) return 1;
   }
-  if (present(typeIdent)) {
+  if (holds(typeIdent)) {
     XSPALT(typeIdent, padded(typeName, kTypeLength), status);
     if (status != 0) return 1;
   }
@@ -105,13 +103,13 @@ int takeLineChoice(std::string_view numberIdent, int& number, std::string_view t
                    const std::array<std::string_view, N>& types, int& position,
                    std::string_view key, int (*code)(int)) {
   int status = 0;
-  if (present(numberIdent)) {
+  if (holds(numberIdent)) {
     int v = 0;
     XSGINT(numberIdent, v, status);
     if (status != 0) return 1;
     number = v;
   }
-  if (present(typeIdent)) {
+  if (holds(typeIdent)) {
     std::string text(kTypeLength, ' ');
     XSGALT(typeIdent, FText(text), status);
     if (status != 0) return 1;
@@ -137,7 +135,6 @@ int takeDoubleAndReal(const Field& f) {
 // One axis page: "GRA X" ... with the limit fields "Xmin", "Xmax" and so
 // on, by the axis letter.
 void axisPage(char axis, std::string_view routine, std::string_view action, int& istat) {
-  istat = 0;
   const std::string base = std::string("GRA ") + axis;
   const std::string page = std::string("Set+Gra+") + axis + "ax+";
   const std::string fixKey = base + " FIX/FR", minKey = base + " MIN", maxKey = base + " MAX",
@@ -152,77 +149,65 @@ void axisPage(char axis, std::string_view routine, std::string_view action, int&
   const Field title{Kind::Text, "Title", titleKey};
   const Field decimals{Kind::Option, "Format", decKey, &kDecimalOptions};
 
-  const std::string_view a = trimmedView(action);
-  if (a == page + "Upd") {
-    istat = putAll({limit, low, high, spacing, titleKind, title, decimals});
-  } else if (a == page + "Acc") {
-    int position = 0;
-    // The limits only with "Fixed", the title text only with "Specified".
-    const bool ok = take(limit, &position) < 1 &&
-                    (position != 2 || (takeDoubleAndReal(low) == 0 && takeDoubleAndReal(high) == 0)) &&
-                    take(spacing) < 1 && take(titleKind, &position) < 1 &&
-                    (position != 2 || take(title) < 1) && take(decimals) < 1;
-    istat = ok ? 0 : 1;
-  } else {
-    reportIllegal(routine, action);
-  }
+  const std::string show = page + "Upd";
+  const std::string accept = page + "Acc";
+  runPage(routine, action, istat,
+          {{show, [&] { return putAll({limit, low, high, spacing, titleKind, title, decimals}); }},
+           {accept, [&] {
+              int position = 0;
+              if (take(limit, &position) >= 1) return 1;
+              // The limits only with "Fixed", the title text only with "Specified".
+              if (position == 2 && (takeDoubleAndReal(low) != 0 || takeDoubleAndReal(high) != 0)) return 1;
+              if (take(spacing) >= 1 || take(titleKind, &position) >= 1) return 1;
+              if (position == 2 && take(title) >= 1) return 1;
+              return take(decimals) >= 1 ? 1 : 0;
+            }}});
 }
 
 }  // namespace
 
 void DACSGH(std::string_view action, int& istat) {
-  istat = 0;
-  const std::string_view a = trimmedView(action);
-  if (a == "Set+Gra+His+Upd") {
-    istat = putAll({kHistColumns, kHistFill});
-  } else if (a == "Set+Gra+His+Acc") {
-    istat = takeAll({kHistColumns, kHistFill});
-  } else {
-    reportIllegal("DACSGH", action);
-  }
+  runPage("DACSGH", action, istat,
+          {{"Set+Gra+His+Upd", [] { return putAll({kHistColumns, kHistFill}); }},
+           {"Set+Gra+His+Acc", [] { return takeAll({kHistColumns, kHistFill}); }}});
 }
 
 void DACSGL(std::string_view action, int& istat) {
-  istat = 0;
   LinePageState& s = linePage();
-  const std::string_view a = trimmedView(action);
-  if (a == "Set+Gra+LOp+Upd") {
-    istat = putAll({kMarker, kMarkerSize});
-    if (istat == 0)
-      istat = putLineChoice("LLiNo", s.lineNumber, "LType",
-                            kLineTypes[static_cast<std::size_t>(s.linePosition - 1)]);
-    if (istat == 0)
-      istat = putLineChoice("MLiNo", s.markerNumber, "MType",
-                            kMarkerTypes[static_cast<std::size_t>(s.markerPosition - 1)]);
-  } else if (a == "Set+Gra+LOp+Acc") {
-    istat = takeAll({kMarker});
-    if (istat == 0) istat = takeDoubleAndReal(kMarkerSize);
-    if (istat == 0)
-      istat = takeLineChoice("LLiNo", s.lineNumber, "LType", kLineTypes, s.linePosition,
-                             "GRA LIN L-TY", &lineTypeCode);
-    if (istat == 0)
-      istat = takeLineChoice("MLiNo", s.markerNumber, "MType", kMarkerTypes, s.markerPosition,
-                             "GRA LIN M-TY", &markerTypeCode);
-  } else {
-    reportIllegal("DACSGL", action);
-  }
+  runPage("DACSGL", action, istat,
+          {{"Set+Gra+LOp+Upd",
+            [&] {
+              if (putAll({kMarker, kMarkerSize}) != 0) return 1;
+              if (putLineChoice("LLiNo", s.lineNumber, "LType",
+                                kLineTypes[static_cast<std::size_t>(s.linePosition - 1)]) != 0)
+                return 1;
+              return putLineChoice("MLiNo", s.markerNumber, "MType",
+                                   kMarkerTypes[static_cast<std::size_t>(s.markerPosition - 1)]);
+            }},
+           {"Set+Gra+LOp+Acc", [&] {
+              if (takeAll({kMarker}) != 0 || takeDoubleAndReal(kMarkerSize) != 0) return 1;
+              if (takeLineChoice("LLiNo", s.lineNumber, "LType", kLineTypes, s.linePosition, "GRA LIN L-TY",
+                                 &lineTypeCode) != 0)
+                return 1;
+              return takeLineChoice("MLiNo", s.markerNumber, "MType", kMarkerTypes, s.markerPosition,
+                                    "GRA LIN M-TY", &markerTypeCode);
+            }}});
 }
 
 void DACSGP(std::string_view action, int& istat) {
-  istat = 0;
-  const std::string_view a = trimmedView(action);
-  if (a == "Set+Gra+Pie+Upd") {
-    istat = putAll({kPieFill, kPieExplode, kPieSegment, kPieVisibility, kPieOrientation, kPieValue,
-                    kPiePosition});
-  } else if (a == "Set+Gra+Pie+Acc") {
-    int position = 0;
-    istat = take(kPieFill) >= 1 || take(kPieExplode, &position) >= 1 ? 1 : 0;
-    // The segment name only with "Segment Name".
-    if (istat == 0 && position == 2 && take(kPieSegment) >= 1) istat = 1;
-    if (istat == 0) istat = takeAll({kPieVisibility, kPieOrientation, kPieValue, kPiePosition});
-  } else {
-    reportIllegal("DACSGP", action);
-  }
+  runPage("DACSGP", action, istat,
+          {{"Set+Gra+Pie+Upd",
+            [] {
+              return putAll({kPieFill, kPieExplode, kPieSegment, kPieVisibility, kPieOrientation, kPieValue,
+                             kPiePosition});
+            }},
+           {"Set+Gra+Pie+Acc", [] {
+              int position = 0;
+              if (take(kPieFill) >= 1 || take(kPieExplode, &position) >= 1) return 1;
+              // The segment name only with "Segment Name".
+              if (position == 2 && take(kPieSegment) >= 1) return 1;
+              return takeAll({kPieVisibility, kPieOrientation, kPieValue, kPiePosition});
+            }}});
 }
 
 void DACSGX(std::string_view action, int& istat) { axisPage('X', "DACSGX", action, istat); }

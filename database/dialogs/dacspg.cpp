@@ -4,7 +4,6 @@
 #include <string_view>
 
 #include "database/dialogs/dacset_pages.h"
-#include "platform/fixed_text.h"
 
 namespace wr {
 
@@ -71,71 +70,54 @@ const Field kCompany{Kind::Text, "Name", "COMPANY NAME"};
 }  // namespace
 
 void DACSDI(std::string_view action, int& istat) {
-  istat = 0;
-  const std::string_view a = trimmedView(action);
-  if (a == "Set+Dis+Upd") {
-    istat = putAll({kDisplayColour, kDisplayDestination});
-    if (istat == 0) istat = putDevice(kDisplayDevice);
-    if (istat == 0) istat = putAll({kLeft, kRight, kBottom, kTop});
-  } else if (a == "Set+Dis+Dev+Fil") {
-    istat = fillDevices(kDisplayDevice);
-  } else if (a == "Set+Dis+Acc") {
-    istat = takeAll({kDisplayColour, kDisplayDestination});
-    if (istat == 0) istat = takeDevice(kDisplayDevice);
-    if (istat == 0) istat = takeAll({kLeft, kRight, kBottom, kTop});
-  } else {
-    reportIllegal("DACSDI", action);
-  }
+  runPage("DACSDI", action, istat,
+          {{"Set+Dis+Upd",
+            [] {
+              return putAll({kDisplayColour, kDisplayDestination}) != 0 || putDevice(kDisplayDevice) != 0
+                         ? 1
+                         : putAll({kLeft, kRight, kBottom, kTop});
+            }},
+           {"Set+Dis+Dev+Fil", [] { return fillDevices(kDisplayDevice); }},
+           {"Set+Dis+Acc", [] {
+              return takeAll({kDisplayColour, kDisplayDestination}) != 0 || takeDevice(kDisplayDevice) != 0
+                         ? 1
+                         : takeAll({kLeft, kRight, kBottom, kTop});
+            }}});
 }
 
 void DACSDR(std::string_view action, int& istat) {
-  istat = 0;
-  const std::string_view a = trimmedView(action);
-  if (a == "Set+Dra+Upd") {
-    istat = putAll({kGrid, kFrame, kCharacter, kFont, kSize, kSizeMm, kSizeFactor});
-  } else if (a == "Set+Dra+Acc") {
-    istat = takeAll({kGrid, kFrame, kCharacter, kFont});
-    int size = 0;
-    if (istat == 0 && take(kSize, &size) >= 1) istat = 1;
-    // Only the real of the size kind chosen: the other keeps its value.
-    if (istat == 0 && take(size == 1 ? kSizeMm : kSizeFactor) >= 1) istat = 1;
-  } else {
-    reportIllegal("DACSDR", action);
-  }
+  runPage("DACSDR", action, istat,
+          {{"Set+Dra+Upd", [] { return putAll({kGrid, kFrame, kCharacter, kFont, kSize, kSizeMm, kSizeFactor}); }},
+           {"Set+Dra+Acc", [] {
+              int size = 0;
+              if (takeAll({kGrid, kFrame, kCharacter, kFont}) != 0 || take(kSize, &size) >= 1) return 1;
+              // Only the real of the size kind chosen: the other keeps its value.
+              return take(size == 1 ? kSizeMm : kSizeFactor) >= 1 ? 1 : 0;
+            }}});
 }
 
 void DACSPL(std::string_view action, int& istat) {
-  istat = 0;
-  const std::string_view a = trimmedView(action);
-  if (a == "Set+Plo+Upd") {
-    istat = putAll({kPlotColour});
-    if (istat == 0) istat = putDevice(kPlotDevice);
-    if (istat == 0) istat = putAll({kPlotPage, kPlotPrefix, kPlotName});
-  } else if (a == "Set+Plo+For+Fil") {
-    istat = fillDevices(kPlotDevice);
-  } else if (a == "Set+Plo+Acc") {
-    istat = takeAll({kPlotColour});
-    if (istat == 0) istat = takeDevice(kPlotDevice);
-    if (istat == 0) istat = takeAll({kPlotPage, kPlotPrefix, kPlotName});
-  } else {
-    reportIllegal("DACSPL", action);
-  }
+  runPage("DACSPL", action, istat,
+          {{"Set+Plo+Upd",
+            [] {
+              return putAll({kPlotColour}) != 0 || putDevice(kPlotDevice) != 0
+                         ? 1
+                         : putAll({kPlotPage, kPlotPrefix, kPlotName});
+            }},
+           {"Set+Plo+For+Fil", [] { return fillDevices(kPlotDevice); }},
+           {"Set+Plo+Acc", [] {
+              return takeAll({kPlotColour}) != 0 || takeDevice(kPlotDevice) != 0
+                         ? 1
+                         : takeAll({kPlotPage, kPlotPrefix, kPlotName});
+            }}});
 }
 
 void DACSTX(std::string_view action, int& istat) {
-  istat = 0;
-  const std::string_view a = trimmedView(action);
-  if (a == "Set+Tit+Upd") {
-    istat = putAll({kTitles[0], kTitles[1], kTitles[2], kTitles[3]});
-  } else if (a == "Set+Cmp+Upd") {
-    istat = putAll({kCompany});
-  } else if (a == "Set+Tit+Acc") {
-    istat = takeAll({kTitles[0], kTitles[1], kTitles[2], kTitles[3]});
-  } else if (a == "Set+Cmp+Acc") {
-    istat = takeAll({kCompany});
-  } else {
-    reportIllegal("DACSTX", action);
-  }
+  runPage("DACSTX", action, istat,
+          {{"Set+Tit+Upd", [] { return putAll({kTitles[0], kTitles[1], kTitles[2], kTitles[3]}); }},
+           {"Set+Cmp+Upd", [] { return putAll({kCompany}); }},
+           {"Set+Tit+Acc", [] { return takeAll({kTitles[0], kTitles[1], kTitles[2], kTitles[3]}); }},
+           {"Set+Cmp+Acc", [] { return takeAll({kCompany}); }}});
 }
 
 }  // namespace wr

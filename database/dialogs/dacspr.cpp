@@ -182,19 +182,17 @@ int accept(int& old) {
 }  // namespace
 
 void DACSPR(std::string_view action, int& istat) {
-  istat = 0;
-  const std::string_view a = trimmedView(action);
-  if (a == "Set+Pri+Upd") {
-    istat = putAll({kDestination, kOrientation, kPageHeight, kScreenHeight, kPrefix, kName});
-  } else if (a == "Set+Pri+Acc") {
-    int old = 0;
-    DAGEIC(kDestination.key, old);
-    istat = accept(old);
-    // The destination in force stays the stored one.
-    if (istat != 0) DACHIC(kDestination.key, old);
-  } else {
-    reportIllegal("DACSPR", action);
-  }
+  runPage("DACSPR", action, istat,
+          {{"Set+Pri+Upd",
+            [] { return putAll({kDestination, kOrientation, kPageHeight, kScreenHeight, kPrefix, kName}); }},
+           {"Set+Pri+Acc", [] {
+              int old = 0;
+              DAGEIC(kDestination.key, old);
+              const int status = accept(old);
+              // The destination in force stays the stored one.
+              if (status != 0) DACHIC(kDestination.key, old);
+              return status;
+            }}});
 }
 
 namespace dacset {
