@@ -44,6 +44,9 @@ void AIPRTL(int code, std::string_view text);
 // Pattern match of text against pattern ("*" any run, "&" one character);
 // exact != 0 compares case-sensitively. result 1 match, 0 no match.
 void AISTRN(std::string_view text, std::string_view pattern, int exact, int& result);
+// The same match on the texts as they are (blanks count): the one wildcard
+// rule of the program, also behind the framework's VkWildMatch.
+bool wildcardMatch(std::string_view pattern, std::string_view text, bool exact);
 
 // Callback registry (calling convention 1: fixed-length texts with their
 // lengths; 2: terminated texts).

@@ -15,9 +15,11 @@ std::string_view withoutTrailingBlanks(std::string_view s) {
   return s.substr(0, n);
 }
 
+}  // namespace
+
 // Whole-text match. "*" matches any run (none included), "&" exactly one
 // character. Linear backtracking to the last "*": O(|p| |t|) at worst.
-bool wildMatch(std::string_view p, std::string_view t, bool exact) {
+bool wildcardMatch(std::string_view p, std::string_view t, bool exact) {
   std::size_t i = 0, j = 0;
   std::size_t starP = std::string_view::npos, starT = 0;
   while (j < t.size()) {
@@ -39,10 +41,8 @@ bool wildMatch(std::string_view p, std::string_view t, bool exact) {
   return i == p.size();
 }
 
-}  // namespace
-
 void AISTRN(std::string_view text, std::string_view pattern, int exact, int& result) {
-  result = wildMatch(withoutTrailingBlanks(pattern), withoutTrailingBlanks(text), exact != 0) ? 1 : 0;
+  result = wildcardMatch(withoutTrailingBlanks(pattern), withoutTrailingBlanks(text), exact != 0) ? 1 : 0;
 }
 
 }  // namespace wr

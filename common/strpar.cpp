@@ -403,12 +403,7 @@ void recordStartupParameters() {
     std::string value(kParameterLength, ' ');
     int status = 0;
     AIGART(name, FText(value), status);
-    if ((status != 0 && status != -4) || isBlank(value)) {
-      value.assign(kParameterLength, ' ');
-      int m = kParameterLength;
-      OSGENV("WAVEREST_" + std::string(name), FText(value), m);
-    }
-    if (!isBlank(value)) PARSTO("PUT", name, FText(value));
+    if ((status == 0 || status == -4) && !isBlank(value)) PARSTO("PUT", name, FText(value));
   }
 }
 

@@ -14,8 +14,8 @@
 //   program; else the built-in lines (kBuiltinInstallationLines). Each line
 //   of the file is one table line (a final carriage return dropped).
 // - Start-up parameters OUTNAME, INPNAME, INPFILE and BATCH: the start-up
-//   argument of that name when given, else the environment variable
-//   WAVEREST_<name> when set and not blank; otherwise not recorded (blank).
+//   argument of that name (/OUTNAME=file, ...) when given and not blank;
+//   otherwise not recorded (blank).
 //
 // State block: the identity block (STRPAR, IDTTAB and the values computed
 // once per run: user, computer, processor, system, host number,

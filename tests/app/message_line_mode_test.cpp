@@ -11,7 +11,7 @@
 #include "platform/record_io.h"
 #include "support/common_support.h"
 #include "support/test_support.h"
-#include "ui/framework/message_queue.h"
+#include "ui/framework/base/message_queue.h"
 
 namespace wr {
 namespace {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "support/common_support.h"
-#include "ui/framework/callback_registry.h"
+#include "ui/framework/base/callback_registry.h"
 
 namespace wr {
 namespace {

@@ -305,17 +305,14 @@ TEST_F(StrparTest, MemsizFromTheMostSpecificKey) {
   EXPECT_EQ(size, 11);
 }
 
-TEST_F(StrparTest, StartupParametersFromArgumentsThenEnvironment) {
-  EnvGuard out("WAVEREST_OUTNAME"), inp("WAVEREST_INPNAME"), inpf("WAVEREST_INPFILE"),
-      batch("WAVEREST_BATCH");
-  out.set("env.log");
+TEST_F(StrparTest, StartupParametersComeFromTheArgumentsOnly) {
+  // The environment is not read for them: an old WAVEREST_INPNAME is ignored.
+  EnvGuard inp("WAVEREST_INPNAME");
   inp.set("env.cmd");
-  inpf.set("  ");
-  batch.unset();
-  arguments = {{"OUTNAME", "arg.log"}};
+  arguments = {{"OUTNAME", "arg.log"}, {"INPFILE", "  "}};
   recordStartupParameters();
   EXPECT_EQ(get("OUTNAME", 8), "arg.log ");
-  EXPECT_EQ(get("INPNAME", 8), "env.cmd ");
+  EXPECT_EQ(get("INPNAME", 8), "        ");
   EXPECT_EQ(get("INPFILE", 2), "  ");
   EXPECT_EQ(get("BATCH", 2), "  ");
 }

@@ -10,7 +10,7 @@
 #include "common/ai_services.h"
 #include "common/callit.h"
 #include "support/common_support.h"
-#include "ui/framework/callback_registry.h"
+#include "ui/framework/base/callback_registry.h"
 
 namespace wr {
 namespace {

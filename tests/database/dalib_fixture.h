@@ -22,7 +22,7 @@
 #include "platform/program_end.h"
 #include "platform/record_io.h"
 #include "support/test_support.h"
-#include "ui/framework/callback_registry.h"
+#include "ui/framework/base/callback_registry.h"
 
 namespace wr::test {
 

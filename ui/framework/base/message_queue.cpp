@@ -1,6 +1,6 @@
 // ui/framework/message_queue.cpp: the framework's message queue and its
 // output to the standard streams, the message log and the hook.
-#include "ui/framework/message_queue.h"
+#include "ui/framework/base/message_queue.h"
 
 #include <algorithm>
 #include <new>
@@ -15,7 +15,6 @@ namespace {
 
 struct MessageQueue {
   std::vector<std::string> queue;
-  bool streamsSet = false;
   std::FILE* out = nullptr;  // nullptr: stdout
   std::FILE* err = nullptr;  // nullptr: stderr
   VkMsgItem item = nullptr;
@@ -113,13 +112,12 @@ void VkMsgColumns(std::span<const std::string> names) {
   VkMsgAppend(text);
 }
 
-void VkMsgFlush(int kind, VkMsgItem /*item: for the window layer*/) {
+void VkMsgFlush(int kind, VkMsgItem item) {
   std::string text;
   for (const auto& piece : mq().queue) text += piece;
   mq().queue.clear();
   if (isBlank(text)) return;
-  // No window layer yet: every text goes to the stream of its kind.
-  writeTo(streamOf(kind), text);
+  if (windowLayer().WiMsgBox(kind, item, text) == 0) writeTo(streamOf(kind), text);
   MSGLOG(text);
   if (mq().hookIndex >= 0 && mq().hook) mq().hook(mq().hookIndex, text);
 }
@@ -147,9 +145,9 @@ void VkMsgError(std::string_view text, std::string_view detail) {
   VkMsgFlush(kVkMsgError, nullptr);
 }
 
-void VkMsgInit(std::string_view /*title*/, int /*mode*/) {
-  if (mq().streamsSet) return;
-  mq().streamsSet = true;
+void VkMsgInit(VkTextIn title, int mode) {
+  // The streams are standard output and standard error for the whole run.
+  windowLayer().WiMsgInit(title, mode);
 }
 
 void VkMsgSetItem(VkMsgItem item) { mq().item = item; }
@@ -165,16 +163,23 @@ int VkMsgHookPop() {
   return mq().hookIndex;
 }
 
-// No window layer yet: the message dialog is neither shown nor polled, so
-// only VkInterruptSet raises the request.
-void VkInterruptBegin(std::string_view /*text: for the message dialog*/) {
+void VkInterruptBegin(VkTextIn text) {
+  windowLayer().WiMsgDlgShow(text);
   mq().interruptDialogShown = true;
   mq().interruptRequested = false;
 }
 
-void VkInterruptEnd() { mq().interruptDialogShown = false; }
+void VkInterruptEnd() {
+  windowLayer().WiMsgDlgHide();
+  mq().interruptDialogShown = false;
+}
 
-int VkInterrupted() { return mq().interruptRequested ? 1 : 0; }
+int VkInterrupted() {
+  if (mq().interruptRequested) return 1;
+  if (windowLayer().WiMsgDlgPoll() == 0) return 0;
+  mq().interruptRequested = true;
+  return 1;
+}
 
 void VkInterruptSet() { mq().interruptRequested = true; }
 

@@ -1,7 +1,7 @@
-// tests/ui/framework/message_queue_test.cpp: the framework's message
-// queue: joining, the streams by kind, the log echo, the hook and the AI*
-// message services.
-#include "ui/framework/message_queue.h"
+// tests/ui/framework/base/message_queue_test.cpp: the framework's message
+// queue: joining, the window layer's share and the streams by kind, the log
+// echo, the hook, the interrupt request and the AI* message services.
+#include "ui/framework/base/message_queue.h"
 
 #include <gtest/gtest.h>
 
@@ -39,6 +39,7 @@ class MessageQueueTest : public ::testing::Test {
  protected:
   void SetUp() override {
     resetMessageQueueForTest();
+    resetWindowLayerForTest();
     resetMessagForTest();
     rio::resetUnits();
     saved_ = aiServices();
@@ -54,6 +55,7 @@ class MessageQueueTest : public ::testing::Test {
   }
   void TearDown() override {
     resetMessageQueueForTest();
+    resetWindowLayerForTest();
     installAiServices(saved_);
     rio::resetUnits();
     resetMessagForTest();
@@ -208,6 +210,40 @@ TEST_F(MessageQueueTest, ColumnsAndTextLists) {
   VkMsgTextList(texts);
   VkMsgFlush(kVkMsgInfo, nullptr);
   EXPECT_EQ(contents(out_), want + "     first\n     second\n");
+}
+
+TEST_F(MessageQueueTest, TheWindowLayerIsOfferedEveryTextFirst) {
+  HeadlessWindowLayer& w = headlessWindowLayer();
+  VkMsgInit("WAVEREST", 1);
+  VkMsgAppend("to the stream\n");
+  VkMsgFlush(kVkMsgWarning, nullptr);  // not taken: the stream of its kind
+  w.msgBoxAnswer = 1;
+  VkMsgSetHook(recordHook);
+  VkMsgHookPush(0);
+  VkMsgAppend("to a box\n");
+  VkMsgFlush(kVkMsgError, kVkNoOwnerWindow);  // taken: no stream, but the log and the hook
+  VkMsgAppend("  \n");
+  VkMsgFlush(kVkMsgInfo, nullptr);  // blank: not offered at all
+  EXPECT_EQ(w.calls, (std::vector<std::string>{"WiMsgInit WAVEREST 1", "WiMsgBox 101 to the stream\n",
+                                               "WiMsgBox 102 owner to a box\n"}));
+  EXPECT_EQ(contents(out_), "to the stream\n");
+  EXPECT_EQ(contents(err_), "");
+  EXPECT_EQ(log(), " to the stream\n to a box\n");
+  ASSERT_EQ(gHook.size(), 1u);
+  EXPECT_EQ(gHook[0].text, "to a box\n");
+}
+
+TEST_F(MessageQueueTest, TheInterruptButtonIsPolledThroughTheWindowLayer) {
+  HeadlessWindowLayer& w = headlessWindowLayer();
+  VkInterruptBegin("Listing ...");
+  EXPECT_EQ(VkInterrupted(), 0);
+  w.dlgPollAnswer = 1;  // Interrupt pressed
+  EXPECT_EQ(VkInterrupted(), 1);
+  w.dlgPollAnswer = 0;
+  EXPECT_EQ(VkInterrupted(), 1);  // the request stays until cleared
+  VkInterruptEnd();
+  EXPECT_EQ(w.calls, (std::vector<std::string>{"WiMsgDlgShow Listing ...", "WiMsgDlgPoll", "WiMsgDlgPoll",
+                                               "WiMsgDlgHide"}));
 }
 
 TEST_F(MessageQueueTest, InterruptRequest) {

@@ -1,18 +1,26 @@
-// ui/framework/callback_registry.cpp: install, find and call routines of the
-// callback registry; the AIRGCB/AIFNCB services built on it.
-#include "ui/framework/callback_registry.h"
+// ui/framework/base/callback_registry.cpp: install, find and call routines
+// of the callback registry; the call by name; the AIRGCB/AIFNCB services
+// built on it.
+#include "ui/framework/base/callback_registry.h"
 
 #include <algorithm>
 #include <new>
 #include <vector>
 
 #include "platform/fixed_text.h"
+#include "ui/framework/base/app_interface.h"
+#include "ui/framework/base/data_buffer.h"
+#include "ui/framework/base/message_queue.h"
+#include "ui/framework/base/text_files.h"
+#include "ui/framework/base/window_layer.h"
 
 namespace wr {
 namespace {
 
 struct CallbackRegistry {
   std::vector<VkCallback> entries;  // registration order
+  int debugLevel = 0;
+  bool busy = false;
 };
 
 CallbackRegistry& registry() {
@@ -83,6 +91,21 @@ void registryFncb(std::string_view name, AiRoutine& routine, int& convention, in
   }
 }
 
+// A message of the call by name: flushed with its kind, and in window mode
+// also written on standard output when `alsoStdout`.
+void callMessage(const std::string& text, int kind, bool alsoStdout) {
+  VkMsgAppend(text);
+  VkMsgFlush(kind, nullptr);
+  if (alsoStdout && !vkLineMode()) vkWriteStdout(text);
+}
+
+void dumpBuffer(int when) {
+  const int sw = vkBufferDumpSwitch();
+  if (sw != when && sw != 3) return;
+  VkAiBegin();
+  BfBufWrite(nullptr);
+}
+
 }  // namespace
 
 int VkCbkInstall(AiRoutine routine, std::string_view name, int convention) {
@@ -145,6 +168,38 @@ int VkCbkCall(std::string_view name, const char* text, int& status) {
   if (!routine) return 1;
   return VkCbkInvoke(routine, text, status);
 }
+
+int VkCbkCallByName(VkTextIn name, VkTextIn action) {
+  CallbackRegistry& r = registry();
+  const std::string shownName = name.null() ? "(NULL)" : std::string(*name);
+  const std::string call = shownName + "(" + std::string(*action) + ")";
+  if (r.debugLevel == 2) callMessage("Calling: " + call + "\n", kVkMsgInfo, true);
+  dumpBuffer(1);
+  int status = 0;
+  const std::string text(*action);
+  int called = 1;
+  {
+    struct Busy {
+      bool& flag;
+      explicit Busy(bool& f) : flag(f) { flag = true; }
+      ~Busy() { flag = false; }
+    } busy(r.busy);
+    if (!name.null()) called = VkCbkCall(*name, action.null() ? nullptr : text.c_str(), status);
+  }
+  dumpBuffer(2);
+  if (called != 0) {
+    callMessage("Unknown: " + call + ". Not installed.\n", kVkMsgWarning, r.debugLevel > 0);
+    return 0;
+  }
+  if (status != 0 && r.debugLevel >= 1) {
+    callMessage("Call of: " + call + " returned status = " + std::to_string(status) + "\n", kVkMsgError, true);
+  }
+  return status;
+}
+
+bool vkCbkBusy() { return registry().busy; }
+int vkCbkDebugLevel() { return registry().debugLevel; }
+void vkSetCbkDebugLevel(int level) { registry().debugLevel = level; }
 
 void installCallbackRegistry() {
   AiServices s = aiServices();

@@ -1,6 +1,6 @@
 // tests/ui/framework/callback_registry_test.cpp: install, find, replace and
 // call routines of the callback registry, and the AIRGCB/AIFNCB services.
-#include "ui/framework/callback_registry.h"
+#include "ui/framework/base/callback_registry.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,118 @@
+// ui/framework/base/events.h: the event operations that wrap every call of
+// an application routine by a menu item (accept, update, fill, help, pick,
+// choosing an item, opening a dialog, the start callback), the action codes,
+// the framework's own small callbacks and the debug dialog's callbacks.
+//
+// The operations reach the menu-item tree, the exchange of the dialog's
+// values with the framework's buffer, the journal, line mode and help only
+// through VkItemHooks, which those parts of the framework install; a hook
+// left empty is a step that does nothing (a tree of none: no fragments, no
+// callback names). Action code: the ActTxt fragments of the item and its
+// ancestors, root first, joined without separators, then the event's
+// suffix ("+Hlp", "+Acc", "+Upd", "+Fil", "+Pck").
+//
+// Every operation takes a mode (1 the event comes from line mode, 0 from a
+// window) and gives a VkCbkStatus: 0 done, 1 refused; -1 ends the program
+// through VkExit, which does not return.
+//
+// State block: the installed hooks (resetEventsForTest()). Units: none.
+#pragma once
+
+#include <vector>
+
+#include "ui/framework/base/strings.h"
+#include "ui/framework/base/window_layer.h"
+
+namespace wr {
+
+inline constexpr int kVkCbkHelp = 0;
+inline constexpr int kVkCbkAccept = 1;
+inline constexpr int kVkCbkUpdate = 2;
+inline constexpr int kVkCbkFill = 3;
+inline constexpr int kVkCbkPick = 4;
+
+// Integer properties of an item the operations ask for.
+enum class VkItemQuery {
+  IsDialog,     // a DialogBox or AttDialogBox
+  IsList,       // a ListBox or PFListBox
+  IsSelection,  // a Selection
+  Exit,         // the Exit attribute
+  Init,         // the Init attribute
+  Obsolete,     // the Obsolete attribute
+};
+// Texts of an item the operations ask for.
+enum class VkItemText { ActTxt, Label, Ident, SetState, Interrupt, TypeName };
+
+// What a callback left in the buffer for the framework to follow (taken
+// back by the fromBuffer hook).
+struct VkCallbackRequests {
+  VkText nextCallback;
+  VkText nextAction;
+  VkMenuItem* openDialog = nullptr;           // the dialog named under "OpenDialog"
+  std::vector<VkMenuItem*> updateDialogs;     // those named under "UpdateDialog" that are shown
+};
+
+struct VkItemHooks {
+  // The tree.
+  VkMenuItem* (*parent)(const VkMenuItem* item) = nullptr;
+  VkMenuItem* (*dialogOf)(const VkMenuItem* item) = nullptr;  // the DialogBox holding it
+  VkText (*callback)(const VkMenuItem* item, int kind) = nullptr;  // CbkHlp ... CbkPck
+  VkText (*text)(const VkMenuItem* item, VkItemText which) = nullptr;
+  int (*query)(const VkMenuItem* item, VkItemQuery which) = nullptr;
+  void (*setObsolete)(VkMenuItem* item, int value) = nullptr;
+  VkMenuItem* (*debugMenu)() = nullptr;  // the Debug menu, found when the tree was built
+  void (*mainMenuRefresh)() = nullptr;
+  // The exchange with the framework's buffer.
+  void (*stateToBuffer)(VkMenuItem* item) = nullptr;       // flags, states, lists, requests cleared
+  int (*fieldsToBuffer)(VkMenuItem* item, int mode) = nullptr;  // controls and fields; 1: validation failed
+  VkCallbackRequests (*fromBuffer)(VkMenuItem* item, int mode) = nullptr;
+  void (*bufferToItems)(VkMenuItem* dialog, int mode) = nullptr;  // values into the items (and controls)
+  void (*refreshLists)(VkMenuItem* item) = nullptr;        // the lists that depend on the dialog
+  void (*listFromBuffer)(VkMenuItem* item) = nullptr;      // a filled item takes its vector
+  std::vector<VkMenuItem*> (*fillItems)(VkMenuItem* dialog) = nullptr;  // in the dialog's walk order
+  void (*fillDefineLists)(VkMenuItem* dialog) = nullptr;   // of its List and NotFromList attributes
+  void (*setCurrentState)(VkTextIn state) = nullptr;
+  void (*dialogUpdate)(VkMenuItem* dialog) = nullptr;      // the window side's Update of a dialog
+  bool (*answeredInLineMode)(const VkMenuItem* dialog) = nullptr;
+  // Line mode, the journal and help.
+  int (*lineModeGate)(VkMenuItem* item, int mode, int kind) = nullptr;  // 1: stop (it has said why)
+  void (*journal)(VkMenuItem* item, int mode) = nullptr;   // log the dialog's command
+  int (*helpTexts)(VkMenuItem* item) = nullptr;            // the help texts of its keys; -1 or 0
+  // Graphics picks: the first hit value as the item's value or selection
+  // (false when the item's type takes no picks); whether it is shown.
+  bool (*takePick)(VkMenuItem* item, VkTextIn value) = nullptr;
+  bool (*isShown)(const VkMenuItem* item) = nullptr;
+  // The program's end: the journal's closing line; telling a parent process.
+  void (*journalClose)() = nullptr;
+  void (*parentExit)() = nullptr;
+};
+
+const VkItemHooks& vkItemHooks();
+// Installs the hooks (a copy): take vkItemHooks(), fill your slots, install.
+void installItemHooks(const VkItemHooks& hooks);
+
+// The action code of the item for the kind (kVkCbkHelp ... kVkCbkPick); an
+// unknown kind is reported as an error and gives the fragments alone.
+VkText VkCbkActionTxt(const VkMenuItem* item, int kind);
+
+int VkItemActivate(int mode, VkMenuItem* item);
+int VkCbkAccept(int mode, VkMenuItem* item);
+int VkCbkUpdate(int mode, VkMenuItem* item);
+int VkCbkFill(int mode, VkMenuItem* item);
+int VkCbkFillDialog(int mode, VkMenuItem* dialog);
+int VkCbkHelp(int mode, VkMenuItem* item);
+int VkCbkPick(int mode, VkMenuItem* item);
+int VkCbkStartApplication();
+
+// Registers "CBKMsgErr", "CBKMsgOK", "CBKDumErr", "CBKDumOK" (convention 2).
+void VkCbkBuiltins();
+// Registers "VkDebugVisCbk" and "VkDebugCbkCbk" (convention 2).
+void VkDebugRegister();
+// Queues a heading line of 70 characters indented by five blanks: dashes
+// around the text, or a newline and 70 dashes without one.
+void VkHelpHeading(VkTextIn text);
+
+// For tests: no hooks.
+void resetEventsForTest();
+
+}  // namespace wr

@@ -1,0 +1,65 @@
+// ui/framework/base/program_exit.h: the preparation and polling of printed
+// output, the framework's single exit, and the delivery of a graphics pick
+// to the menu item armed for it.
+//
+// VkExit is the end of every run that the framework ends (end of line-mode
+// input, a callback's -1, FORCED-EXIT, the main window closed): the window
+// layer's shutdown, the journal's closing line, a connected parent process
+// told, then ENDPRG(0). It runs once; a second call does nothing.
+//
+// State block: printing prepared, the Exit item, the exit done and parent
+// connected flags, the pick (armed and remembered item, mode, window,
+// position, button, keys, the hit values and descriptions)
+// (resetProgramExitForTest()). Units: none (ENDPRG closes them all).
+#pragma once
+
+#include <cstdint>
+
+#include "ui/framework/base/text_lists.h"
+#include "ui/framework/base/window_layer.h"
+
+namespace wr {
+
+// Opens or re-titles the print text window (window mode) and marks
+// printing prepared.
+void VkPrintInit(VkTextIn title, int flag);
+// 2 when the user asked for an interrupt, else 1 (go on).
+int VkPrintPoll();
+// When printing is prepared: resets the print text window, clears the state.
+void VkPrintEnd();
+
+void VkExit();
+// Accepts the Exit item when there is one, then VkExit.
+void VkQuit();
+void vkSetExitItem(VkMenuItem* item);
+void vkSetParentConnected(bool connected);
+bool vkParentConnected();
+
+// Pick buttons 1 Left, 2 Middle, 3 Right; keys 1 None, 2 Shift, 3 Ctrl;
+// mode 1 line mode, 0 graphics.
+struct VkPick {
+  VkMenuItem* armed = nullptr;
+  VkMenuItem* remembered = nullptr;
+  int mode = 0;
+  std::intptr_t window = 0;
+  float x = 0;
+  float y = 0;
+  int button = 1;
+  int keys = 1;
+  VkTextVec hitValues;
+  VkTextVec hitDescriptions;
+  VkMenuItem* openDialog = nullptr;  // asked for by the pick callback
+};
+VkPick& vkPickState();
+
+// Arms an item for picks; mode 0 also remembers it as the item to re-arm.
+void VkPickArm(VkMenuItem* item, int mode);
+// Disarms, then (flag 1) arms the remembered item again when it is shown.
+void VkPickRearm(int flag);
+// A click in a graph, from the screen driver.
+void VkGraPointPicked(std::intptr_t window, float x, float y, int button, int keys);
+
+// For tests: nothing prepared, armed or done.
+void resetProgramExitForTest();
+
+}  // namespace wr

@@ -1,0 +1,132 @@
+// ui/framework/base/window_layer.h: the one interface between the framework
+// and the window layer, the interface mode, and the headless window layer.
+//
+// The framework reaches windows, dialogs, message boxes, the command pane,
+// the print text window, the title and the cursors only through
+// WindowLayer. The headless implementation, installed at program start, is
+// the window layer of line mode and of the tests: it shows nothing, records
+// every call in order, and answers as its settings say. The desktop
+// interface installs its own implementation (installWindowLayer) without
+// any change to the framework.
+//
+// Interface mode: window mode (the initial value) or line mode, chosen once
+// by VkInit; every framework module reads it.
+//
+// State block: the installed window layer, the headless layer and the
+// interface mode (resetWindowLayerForTest()). Units: none. Statuses: the
+// answers of the operations below.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ui/framework/base/strings.h"
+
+namespace wr {
+
+// A node of the menu-item tree; the item tree defines it.
+struct VkMenuItem;
+
+// The item or window a message refers to, or that owns a message box (1:
+// an owner named but no window).
+using VkMsgItem = const void*;
+inline const VkMsgItem kVkNoOwnerWindow = reinterpret_cast<VkMsgItem>(std::intptr_t{1});
+
+enum class VkInterfaceMode { Window, Line };
+VkInterfaceMode vkInterfaceMode();
+void vkSetInterfaceMode(VkInterfaceMode mode);
+inline bool vkLineMode() { return vkInterfaceMode() == VkInterfaceMode::Line; }
+
+class WindowLayer {
+ public:
+  virtual ~WindowLayer() = default;
+  // False for a layer that opens no windows (line mode only).
+  virtual bool hasWindows() const = 0;
+
+  // Start, loop and end.
+  virtual void WiTextSetInstance(std::intptr_t instance) = 0;
+  // Creates the main window (count and the argument vector of the entry).
+  virtual void WiStart(int count, std::span<const VkText> vector) = 0;
+  // Runs the message loop; does not return while the program runs.
+  virtual void WiMainLoop() = 0;
+  virtual void WiShutdown() = 0;
+  // Title of the main window: the program title, and two blanks and the
+  // text when it is neither none nor blank.
+  virtual void WiSetTitle(VkTextIn text) = 0;
+  virtual void WiLayout() = 0;
+  // Hands a command line to the framework as the command pane does.
+  virtual void WiRunCommand(int flag, VkTextIn line) = 0;
+  virtual void WiBusyCursor() = 0;
+  virtual void WiArrowCursor() = 0;
+  // Brings up the window of a DialogBox item.
+  virtual void WiPopDialog(VkMenuItem* item) = 0;
+  // The printer choice for the main window.
+  virtual void WiSelectPrinter() = 0;
+  // Shows the main window again in its normal size when it exists.
+  virtual void WiShowMainWindow() = 0;
+
+  // Messages. WiMsgBox gives 0 when window output is not chosen (the caller
+  // writes the text to its stream), else 1.
+  virtual void WiMsgInit(VkTextIn title, int mode) = 0;
+  virtual int WiMsgBox(int kind, VkMsgItem owner, std::string_view text) = 0;
+  virtual void WiMsgDlgShow(VkTextIn text) = 0;
+  virtual void WiMsgDlgHide() = 0;
+  // 1 when the message dialog's Interrupt button was pressed, else 0.
+  virtual int WiMsgDlgPoll() = 0;
+
+  // Print text window: open (or re-title) gives 1; a line gives 2 when Stop
+  // was pressed, 0 without a window, else 1; reset gives 1.
+  virtual int WiPrintWinOpen(VkTextIn title, int flag) = 0;
+  virtual int WiPrintWinLine(std::string_view line) = 0;
+  virtual int WiPrintWinReset() = 0;
+};
+
+// The window layer of line mode and of the tests: shows nothing, records
+// each call as one line ("WiMsgBox 101 text", ...), answers as set below.
+class HeadlessWindowLayer : public WindowLayer {
+ public:
+  std::vector<std::string> calls;
+  int msgBoxAnswer = 0;    // WiMsgBox
+  int dlgPollAnswer = 0;   // WiMsgDlgPoll
+  int printLineAnswer = 0; // WiPrintWinLine (0: no print window)
+
+  bool hasWindows() const override { return false; }
+  void WiTextSetInstance(std::intptr_t instance) override;
+  void WiStart(int count, std::span<const VkText> vector) override;
+  void WiMainLoop() override;
+  void WiShutdown() override;
+  void WiSetTitle(VkTextIn text) override;
+  void WiLayout() override;
+  void WiRunCommand(int flag, VkTextIn line) override;
+  void WiBusyCursor() override;
+  void WiArrowCursor() override;
+  void WiPopDialog(VkMenuItem* item) override;
+  void WiSelectPrinter() override;
+  void WiShowMainWindow() override;
+  void WiMsgInit(VkTextIn title, int mode) override;
+  int WiMsgBox(int kind, VkMsgItem owner, std::string_view text) override;
+  void WiMsgDlgShow(VkTextIn text) override;
+  void WiMsgDlgHide() override;
+  int WiMsgDlgPoll() override;
+  int WiPrintWinOpen(VkTextIn title, int flag) override;
+  int WiPrintWinLine(std::string_view line) override;
+  int WiPrintWinReset() override;
+
+ private:
+  void record(std::string call);
+};
+
+// The installed window layer (the headless one until another is installed).
+WindowLayer& windowLayer();
+// Installs a layer that lives for the run; nullptr puts the headless one back.
+void installWindowLayer(WindowLayer* layer);
+// The headless layer of the run (also when another is installed).
+HeadlessWindowLayer& headlessWindowLayer();
+
+// For tests: the headless layer installed and emptied, window mode.
+void resetWindowLayerForTest();
+
+}  // namespace wr

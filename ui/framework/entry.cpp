@@ -1,0 +1,238 @@
+// ui/framework/entry.cpp: the program entry, VkInit, VkStart, the program
+// identification and FileMenuCbk.
+#include "ui/framework/entry.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <utility>
+
+#include "common/text_helpers.h"
+#include "common/versions.h"
+#include "ui/framework/base/app_interface.h"
+#include "ui/framework/base/arguments.h"
+#include "ui/framework/base/callback_registry.h"
+#include "ui/framework/base/data_buffer.h"
+#include "ui/framework/base/events.h"
+#include "ui/framework/base/message_queue.h"
+#include "ui/framework/base/program_exit.h"
+#include "ui/framework/base/services.h"
+#include "ui/framework/base/text_files.h"
+#include "ui/framework/base/window_layer.h"
+#include "ui/framework/stand_ins.h"
+
+namespace wr {
+namespace {
+
+struct FrameworkEntry {
+  VkText programName;
+  VkIdentification ident;
+  bool initialised = false;
+  VkIdentRoutine identRoutine = nullptr;
+};
+
+FrameworkEntry& fe() {
+  static FrameworkEntry f;
+  return f;
+}
+
+bool isWhite(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
+
+// One argument as it stands on the command line: a value after "=" that
+// holds white space or "/" is quoted (with a quote it does not hold).
+std::string quotedArgument(std::string_view a) {
+  const std::size_t eq = a.find('=');
+  if (a.empty() || a.front() != '/' || eq == std::string_view::npos) return std::string(a);
+  const std::string_view value = a.substr(eq + 1);
+  const bool needs = value.find('/') != std::string_view::npos ||
+                     std::any_of(value.begin(), value.end(), isWhite);
+  if (!needs || value.empty() || value.front() == '"' || value.front() == '\'') return std::string(a);
+  const char q = value.find('"') == std::string_view::npos ? '"' : '\'';
+  if (value.find(q) != std::string_view::npos) return std::string(a);
+  return std::string(a.substr(0, eq + 1)) + q + std::string(value) + q;
+}
+
+// The help file: HELPFILE, else the program name (cut at ".exe" when it is
+// longer than 7 characters) with ".hlp".
+void findHelpFile() {
+  int status = 0;
+  const VkText given = VkArgGet("HELPFILE", status);
+  if (status == 0 && standInTryHelpFile(given)) return;
+  VkText name = fe().programName;
+  if (!name) return;
+  if (name->size() > 7) {
+    const int exe = VkStrFindIC(".exe", name);
+    if (exe >= 0) name->resize(static_cast<std::size_t>(exe));
+  }
+  standInTryHelpFile(*name + ".hlp");
+}
+
+// Interface mode and, in line mode, the parent process.
+void chooseInterface() {
+  int status = 0;
+  const VkText iface = VkArgGet("INTERFACE", status);
+  bool line = status == 0 && VkStrNEqualIC(iface, "LINE", 4);
+  if (VkArgGiven("PARENT-NETADDR") == 1) line = true;
+  // Until the desktop interface installs a window layer with windows, every
+  // start runs line mode.
+  if (!windowLayer().hasWindows()) line = true;
+  vkSetInterfaceMode(line ? VkInterfaceMode::Line : VkInterfaceMode::Window);
+  if (!line) {
+    standInParentRecord(false, 0, nullptr, nullptr);
+    return;
+  }
+  int s1 = 0, s2 = 0, s3 = 0;
+  const int address = VkArgGetInt("PARENT-NETADDR", s1);
+  const VkText addressText = s1 == 0 ? VkArgGet("PARENT-NETADDR", s2) : VkText();
+  const VkText node = s1 == 0 && s2 == 0 ? VkArgGet("PARENT-NODE", s3) : VkText();
+  if (s1 != 0 || s2 != 0 || s3 != 0) {
+    standInParentRecord(false, 0, nullptr, nullptr);
+    return;
+  }
+  // NETDBG is no known argument: only an argument of exactly that name counts.
+  bool netdbg = false;
+  for (const VkArgSlot& a : vkArgTable()) netdbg = netdbg || VkStrEqualIC(a.name, "NETDBG");
+  standInParentRecord(true, address, node, netdbg ? VkStrCat(addressText, ".dbg") : VkText());
+  vkSetParentConnected(true);
+}
+
+}  // namespace
+
+const VkIdentification& vkProgramIdentification() { return fe().ident; }
+void vkSetIdentificationRoutine(VkIdentRoutine routine) { fe().identRoutine = routine; }
+VkText vkProgramName() { return fe().programName; }
+
+std::string vkCommandLine(int argc, char** argv) {
+  std::string line;
+  for (int i = 1; i < argc; ++i) {
+    if (!argv[i]) continue;
+    if (!line.empty()) line += ' ';
+    line += quotedArgument(argv[i]);
+  }
+  return line;
+}
+
+int VkMain(int argc, char** argv, void (*registration)()) {
+  installFrameworkServices();
+  if (registration) registration();
+  std::vector<VkText> vector{VkVersionText("Version_0", "PROGRAM")};
+  if (argc > 1) vector.emplace_back(vkCommandLine(argc, argv));
+  const int count = static_cast<int>(vector.size());
+  windowLayer().WiTextSetInstance(0);
+  VkArgParse(nullptr, count, vector);
+  VkInit(count, vector);
+  VkStart(count, vector);
+}
+
+void VkInit(int count, std::vector<VkText>& vector) {
+  FrameworkEntry& f = fe();
+  f.programName = vector.empty() ? VkText() : vector[0];
+  chooseInterface();
+  VkCbkBuiltins();
+  VkDebugRegister();
+  VkProgramIdent(1);
+  VkArgFileRead(f.ident.module);
+  VkMsgInit(f.programName, 1);
+  standInMessageHook();
+  VkRealFormatSet(nullptr);
+  VkDoubleFormatSet(nullptr);
+  findHelpFile();
+  standInInitialState();
+  if (VkText menuName = standInBuildTree(); menuName && !vector.empty()) {
+    vector[0] = menuName;
+    standInTryHelpFile(*menuName + ".hlp");
+  }
+  standInPrepareLineMode();
+  if (!vkLineMode()) windowLayer().WiStart(count, vector);
+  f.initialised = true;
+}
+
+void VkStart(int /*count*/, std::span<const VkText> /*vector*/) {
+  if (!fe().initialised) {
+    vkWriteStdout("PROGRAMMING ERROR: VkInit has not been called before");
+    vkWriteStdout(" VkStart.\n");
+    ENDPRG(1);
+  }
+  if (vkLineMode()) {
+    standInTtyStart();
+  } else {
+    windowLayer().WiMainLoop();
+  }
+  std::fputs("STARTUP ERROR: The event handler did not get control.\n", stderr);
+  std::fflush(stderr);
+  ENDPRG(1);
+}
+
+VkText VkVersionText(VkTextIn routine, VkTextIn key) {
+  if (routine.null() || key.null() || !VkCbkFind(*routine)) return {};
+  std::string field(255, ' ');
+  GETVRS(*routine, *key, FText(field));
+  return std::string(trimmedView(field));
+}
+
+void VkProgramIdent(int flag) {
+  FrameworkEntry& f = fe();
+  VkIdentification& id = f.ident;
+  if (const AiRoutine version = VkCbkLookup("VERSION_0")) {
+    VkAiClear();
+    if (f.identRoutine) f.identRoutine(flag, version);
+  } else if (const AiRoutine startup = VkCbkLookup("STARTUPINFO")) {
+    VkAiClear();
+    int status = 0;
+    reinterpret_cast<void (*)(int&)>(startup)(status);
+    if (status != 0) return;
+  } else {
+    id.title = f.programName;
+    return;
+  }
+  const std::pair<const char*, VkText*> texts[] = {
+      {"Module", &id.module},         {"Version ID", &id.versionId},   {"Version Date", &id.versionDate},
+      {"Subtitle", &id.subtitle},     {"Impl Update", &id.implUpdate}, {"Access Time", &id.accessTime},
+      {"Computer", &id.computer},     {"Oper System", &id.operSystem}, {"Installation", &id.installation},
+      {"User Name", &id.userName}};
+  for (const auto& [key, value] : texts) {
+    const VkText type = VkAiKeyType(key);
+    if (type == VkText("TXT")) {
+      VkAiGetTxt(key, *value);
+    } else if (type == VkText("UND")) {
+      value->reset();
+    }
+  }
+  if (VkAiKeyType("CPU Id") == VkText("INT")) VkAiGetInt("CPU Id", id.cpuId);
+  if (!id.module) {
+    id.title = f.programName;
+  } else {
+    id.title = id.versionId ? *id.module + "  " + *id.versionId : *id.module;
+  }
+}
+
+void VkShowMainWindow() { windowLayer().WiShowMainWindow(); }
+
+void FileMenuCbk(const char* text, int& status) {
+  status = 0;
+  const std::string_view code = text ? text : "";
+  if (code == "Fil+Linemode+On+Acc") {
+    VkAiClrAppState("NoLinemodeToolbar");
+  } else if (code == "Fil+Clipboard+On+Acc") {
+    VkAiClrAppState("NoClipboardToolbar");
+  } else if (code == "Fil+Pri+Set+Acc") {
+    windowLayer().WiSelectPrinter();
+  }
+}
+
+void resetFrameworkEntryForTest() { fe() = FrameworkEntry{}; }
+
+void resetFrameworkForTest() {
+  resetFrameworkEntryForTest();
+  resetArgumentsForTest();
+  resetDataBuffersForTest();
+  resetAppInterfaceForTest();
+  resetCallbackRegistryForTest();
+  resetMessageQueueForTest();
+  resetWindowLayerForTest();
+  resetEventsForTest();
+  resetProgramExitForTest();
+  resetStringsForTest();
+}
+
+}  // namespace wr
