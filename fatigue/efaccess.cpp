@@ -227,16 +227,6 @@ void controlData(const ControlTable& t, ControlIds& cache, std::string_view opti
   npar = put ? want : std::min(want, std::max(nval, 0));
 }
 
-void reportOverflow(std::string_view field, int reached, int room) {
-  MSGPUT("Number of names in field $$$$$$$ is greater");
-  MSGPUT("than declared array in the application");
-  MSGPUT("S/R EFFLNA: NTXT= $$$$$ , MTXT= $$$$$ ");
-  MSGFTX(field);
-  MSGFIN(reached);
-  MSGFIN(room);
-  MSGUSE(2);
-}
-
 }  // namespace
 
 bool EFEXIS(std::string_view field, std::string_view type, std::string_view name) {
@@ -281,13 +271,13 @@ void EFFLNA(std::string_view field, std::string_view type, int mtxt, int& ntxt, 
           std::int64_t st = 0;
           if (next > VCTSIZ()) VCTGRW(next, st);
           if (st != 0) {
-            reportOverflow(field, next, mtxt);
+            reportNameListOverflow(field, next, mtxt);
             return false;
           }
           slot = VCTLST()(next);
         } else {
           if (next > room) {
-            reportOverflow(field, next, mtxt);
+            reportNameListOverflow(field, next, mtxt);
             return false;
           }
           slot = txt.element(ntxt);

@@ -1,8 +1,9 @@
 // fatigue/efcmds_pending.cpp: stand-ins for the command routines not built
 // yet; each is removed when its command is.
-#include "common/messag.h"
-#include "fatigue/efbind.h"
 #include "fatigue/efcmds.h"
+
+#include "common/messag.h"
+#include "ui/framework/base/binding.h"
 
 namespace wr {
 namespace {
@@ -11,7 +12,7 @@ void notAvailable(std::string_view routine, int& status) {
   MSGPUT("S/R $$$$$$: this command is not available yet");
   MSGFTX(routine);
   MSGUSE(1);
-  efNewTry(1);
+  AINTRY(1);
   status = 1;
 }
 

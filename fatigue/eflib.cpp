@@ -12,9 +12,9 @@
 #include "database/dalib.h"
 #include "database/ds.h"
 #include "fatigue/efaccess.h"
-#include "fatigue/efbind.h"
 #include "fatigue/efcmds.h"
 #include "results/schema/rsnames.h"
+#include "ui/framework/base/binding.h"
 
 namespace wr {
 namespace {
@@ -32,10 +32,22 @@ EfDirState& state() {
   return s;
 }
 
+// The current directory becomes the module directory (none is current:
+// it stays unknown).
+void takeCurrentDirectory() {
+  EfDirState& s = state();
+  int unit = 0;
+  int dir = 0;
+  DSGDIR(unit, dir);
+  if (dir > 0) {
+    s.moduleDir = dir;
+    s.dbUnit = unit;
+  }
+}
+
 // First use of the bracket: the module directory is the named-settings
 // store's directory.
 void learnModuleDirectory() {
-  EfDirState& s = state();
   int value = 0;
   DASDIR("DA", value);
   if (value != 0) {
@@ -45,13 +57,7 @@ void learnModuleDirectory() {
     MSGAPT(1, "called with the INSTALL option.");
     MSGSYS("EFSDIR");
   }
-  int unit = 0;
-  int dir = 0;
-  DSGDIR(unit, dir);
-  if (dir > 0) {
-    s.moduleDir = dir;
-    s.dbUnit = unit;
-  }
+  takeCurrentDirectory();
   DASDIR("RESET", value);
 }
 
@@ -106,13 +112,13 @@ void fillRainflow(int& status) {
   DAGEIC("RAINFLOW SEED", seed);
   bool ok = true;
   int st = 0;
-  efPutAlternative("RFOpt", padded(option != 0 ? "On" : "Off", kAlternativeLength), st);
+  XSPALT("RFOpt", padded(option != 0 ? "On" : "Off", kAlternativeLength), st);
   ok = bound("XSPALT", st) && ok;
-  efPutReal("TimStp", timeStep, st);
+  XSPREA("TimStp", timeStep, st);
   ok = bound("XSPREA", st) && ok;
-  efPutInt("StpNum", steps, st);
+  XSPINT("StpNum", steps, st);
   ok = bound("XSPINT", st) && ok;
-  efPutInt("Seed", seed, st);
+  XSPINT("Seed", seed, st);
   ok = bound("XSPINT", st) && ok;
   status = ok ? 0 : 1;
 }
@@ -122,7 +128,7 @@ void fillRainflow(int& status) {
 void acceptRainflow(int& status) {
   std::string choice(kAlternativeLength, ' ');
   int st = 0;
-  efGetAlternative("RFOpt", FText(choice), st);
+  XSGALT("RFOpt", FText(choice), st);
   if (!bound("XSGALT", st)) {
     status = 1;
     return;
@@ -133,11 +139,11 @@ void acceptRainflow(int& status) {
   int seed = 0;
   if (on) {
     bool ok = true;
-    efGetReal("TimStp", timeStep, st);
+    XSGREA("TimStp", timeStep, st);
     ok = bound("XSGREA", st) && ok;
-    efGetInt("StpNum", steps, st);
+    XSGINT("StpNum", steps, st);
     ok = bound("XSGINT", st) && ok;
-    efGetInt("Seed", seed, st);
+    XSGINT("Seed", seed, st);
     ok = bound("XSGINT", st) && ok;
     if (!ok) {
       status = 1;
@@ -263,13 +269,7 @@ void EFSDIR(std::string_view option, int& status) {
     int st = 0;
     DSSDIR(s.savedUnit, s.savedDir, st);
   } else if (opt == "INSTALL") {
-    int unit = 0;
-    int dir = 0;
-    DSGDIR(unit, dir);
-    if (dir > 0) {
-      s.moduleDir = dir;
-      s.dbUnit = unit;
-    }
+    takeCurrentDirectory();
   } else {
     status = -2;
   }

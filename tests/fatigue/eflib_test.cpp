@@ -8,7 +8,8 @@
 
 #include "common/versions.h"
 #include "fatigue_fixture.h"
-#include "ui/framework/callback_registry.h"
+#include "ui/framework/base/binding.h"
+#include "ui/framework/base/callback_registry.h"
 
 namespace wr::test {
 namespace {
@@ -37,6 +38,32 @@ TEST(EflibVersion, RecordAndRegistration) {
 
 class EflibTest : public FatigueDbTest {
  protected:
+  // The line-mode retry count a refusal leaves in the buffer (-1: none).
+  static int retry() {
+    int v = -1;
+    return VkAiGetInt("XS New Try", v) == 0 ? v : -1;
+  }
+  static std::string alternative(std::string_view ident) {
+    std::string t(18, '?');
+    int st = 0;
+    XSGALT(ident, FText(t), st);
+    EXPECT_EQ(st, 0) << ident;
+    return t;
+  }
+  static float real(std::string_view ident) {
+    float v = -1.0f;
+    int st = 0;
+    XSGREA(ident, v, st);
+    EXPECT_EQ(st, 0) << ident;
+    return v;
+  }
+  static int integer(std::string_view ident) {
+    int v = -1;
+    int st = 0;
+    XSGINT(ident, v, st);
+    EXPECT_EQ(st, 0) << ident;
+    return v;
+  }
   // Runs a callback with the action code; its status.
   static int call(void (*callback)(FText, int&), std::string_view action) {
     std::string code(action);
@@ -150,18 +177,18 @@ TEST_F(EflibTest, DispatchByCharactersFiveToSeven) {
       {EFCLST, "SNCurve+Fil", "", "EFCLST"},
   };
   for (const DispatchCase& c : cases) {
-    fakeBuffer().retry = -1;
+    VkAiClear();
     EXPECT_EQ(call(c.callback, c.action), 1) << c.action;
     const Lines lines = shownLines();
     if (c.reached.empty()) {
       EXPECT_EQ(lines, (Lines{"Callback to S/R " + c.callbackName + " is illegal. Action code:",
                               c.action}))
           << c.action;
-      EXPECT_EQ(fakeBuffer().retry, -1) << c.action;
+      EXPECT_EQ(retry(), -1) << c.action;
     } else {
       EXPECT_EQ(lines, (Lines{"S/R " + c.reached + ": this command is not available yet"}))
           << c.action;
-      EXPECT_EQ(fakeBuffer().retry, 1) << c.action;
+      EXPECT_EQ(retry(), 1) << c.action;
     }
   }
 }
@@ -259,56 +286,54 @@ TEST_F(EflibTest, WithoutAModuleDirectoryACallbackRefuses) {
 TEST_F(EflibTest, RainflowFillFromANewDatabase) {
   newFatigueDatabase();
   for (const std::string_view code : {"Def+RFC+Upd", "+RFC+Upd"}) {
-    fakeBuffer().fields.clear();
+    VkAiClear();
     EXPECT_EQ(call(EFCASS, code), 0) << code;
-    const FakeBuffer& b = fakeBuffer();
-    ASSERT_EQ(b.fields.size(), 4u);
-    EXPECT_EQ(b.fields.at("RFOpt").text, padded("Off", 18));
-    EXPECT_EQ(b.fields.at("TimStp").rval, 0.2f);
-    EXPECT_EQ(b.fields.at("StpNum").ival, 14);
-    EXPECT_EQ(b.fields.at("Seed").ival, 123456);
+    EXPECT_EQ(trimmedView(alternative("RFOpt")), "Off");
+    EXPECT_EQ(real("TimStp"), 0.2f);
+    EXPECT_EQ(integer("StpNum"), 14);
+    EXPECT_EQ(integer("Seed"), 123456);
   }
   DACHIC("RAINFLOW OPTION", 3);
   EXPECT_EQ(call(EFCASS, "Def+RFC+Upd"), 0);
-  EXPECT_EQ(fakeBuffer().fields.at("RFOpt").text, padded("On", 18));
-  // A put that fails is reported and gives 1, never the binding's status.
-  fakeBuffer().failPuts["TimStp"] = -99;
-  EXPECT_EQ(call(EFCASS, "+RFC+Upd"), 1);
-  EXPECT_EQ(shownLines(), (Lines{"S/R EFCASS, Call to XSPREA, Status =   -99"}));
+  EXPECT_EQ(trimmedView(alternative("RFOpt")), "On");
+  EXPECT_TRUE(shownLines().empty());
 }
 
 TEST_F(EflibTest, RainflowAccept) {
   newFatigueDatabase();
-  auto& f = fakeBuffer().fields;
   const auto settings = [] {
     float step = 0.0f;
     DAGERC("RAINFLOW TIME STEPS", step);
     return std::tuple(getInt("RAINFLOW OPTION"), step, getInt("RAINFLOW NOF STEPS"),
                       getInt("RAINFLOW SEED"));
   };
+  int st = 0;
   // "Off" stores the option only.
   DACHIC("RAINFLOW OPTION", 1);
-  f["RFOpt"] = {'T', "Off", 0, 0.0f};
-  f["TimStp"] = {'R', {}, 0, 0.5f};
-  f["StpNum"] = {'I', {}, 10, 0.0f};
-  f["Seed"] = {'I', {}, 99, 0.0f};
+  XSPALT("RFOpt", "Off", st);
+  XSPREA("TimStp", 0.5f, st);
+  XSPINT("StpNum", 10, st);
+  XSPINT("Seed", 99, st);
   EXPECT_EQ(call(EFCASS, "Def+RFC+Acc"), 0);
   EXPECT_EQ(settings(), std::tuple(0, 0.2f, 14, 123456));
   // Any other text stores all four, unchecked.
-  f["RFOpt"].text = "On";
+  XSPALT("RFOpt", "On", st);
   EXPECT_EQ(call(EFCASS, "+RFC+Acc"), 0);
   EXPECT_EQ(settings(), std::tuple(1, 0.5f, 10, 99));
-  // A field that cannot be read refuses the dialog with 1 and stores
-  // nothing, whichever field it is; every miss is reported.
+  // A field that cannot be read refuses the dialog with 1 (never the
+  // binding's own status) and stores nothing, whichever field it is;
+  // every miss is reported.
   DACHIC("RAINFLOW OPTION", 0);
-  f["StpNum"].ival = 20;
-  f.erase("TimStp");
-  f.erase("Seed");
+  VkAiClear();
+  XSPALT("RFOpt", "On", st);
+  XSPTXT("TimStp", "fast", st);  // another type: -2
+  XSPINT("StpNum", 20, st);      // "Seed" missing: 1
   EXPECT_EQ(call(EFCASS, "+RFC+Acc"), 1);
-  EXPECT_EQ(shownLines(), (Lines{"S/R EFCASS, Call to XSGREA, Status =     1",
+  EXPECT_EQ(shownLines(), (Lines{"Key: TimStp contains TXT data, not REA data",
+                                 "S/R EFCASS, Call to XSGREA, Status =    -2",
                                  "S/R EFCASS, Call to XSGINT, Status =     1"}));
   EXPECT_EQ(settings(), std::tuple(0, 0.5f, 10, 99));
-  f.erase("RFOpt");
+  VkAiClear();
   EXPECT_EQ(call(EFCASS, "Def+RFC+Acc"), 1);
   EXPECT_EQ(shownLines(), (Lines{"S/R EFCASS, Call to XSGALT, Status =     1"}));
   EXPECT_EQ(settings(), std::tuple(0, 0.5f, 10, 99));

@@ -1,6 +1,6 @@
 // tests/fatigue/fatigue_fixture.h: a results database as the session start
 // makes it, with the module's settings and, when asked, the built-in S-N
-// curves; a fake dialog buffer behind the module's field binding; helpers
+// curves; the framework's data buffer of the command being served; helpers
 // that read SNC rows back.
 #pragma once
 
@@ -15,77 +15,14 @@
 #include "common/growvec.h"
 #include "database/dsx.h"
 #include "fatigue/efaccess.h"
-#include "fatigue/efbind.h"
 #include "fatigue/eflib.h"
 #include "fatigue/sncurve.h"
 #include "fatigue/snlib.h"
 #include "results/schema/results_fixture.h"
+#include "ui/framework/base/app_interface.h"
+#include "ui/framework/base/data_buffer.h"
 
 namespace wr::test {
-
-// ---- the fake dialog buffer ----
-
-struct FakeField {
-  char kind = 'T';  // 'T' alternative text, 'I' integer, 'R' real
-  std::string text;
-  int ival = 0;
-  float rval = 0.0f;
-};
-
-struct FakeBuffer {
-  std::map<std::string, FakeField> fields;
-  std::map<std::string, int> failPuts;  // ident -> status a put gives
-  int retry = -1;                       // last AINTRY argument
-};
-inline FakeBuffer& fakeBuffer() {
-  static FakeBuffer b;
-  return b;
-}
-
-inline const FakeField* fakeField(std::string_view ident, char kind) {
-  const auto it = fakeBuffer().fields.find(std::string(trimmedView(ident)));
-  return it != fakeBuffer().fields.end() && it->second.kind == kind ? &it->second : nullptr;
-}
-inline bool fakePut(std::string_view ident, FakeField f, int& status) {
-  const std::string key(trimmedView(ident));
-  const auto fail = fakeBuffer().failPuts.find(key);
-  status = fail != fakeBuffer().failPuts.end() ? fail->second : 0;
-  if (status == 0) fakeBuffer().fields[key] = std::move(f);
-  return status == 0;
-}
-
-inline EfBinding fakeBinding() {
-  EfBinding b;
-  b.getAlternative = [](std::string_view ident, FText text, int& status) {
-    const FakeField* f = fakeField(ident, 'T');
-    status = f ? 0 : 1;
-    if (f) putText(text, f->text);
-  };
-  b.getInt = [](std::string_view ident, int& value, int& status) {
-    const FakeField* f = fakeField(ident, 'I');
-    status = f ? 0 : 1;
-    if (f) value = f->ival;
-  };
-  b.getReal = [](std::string_view ident, float& value, int& status) {
-    const FakeField* f = fakeField(ident, 'R');
-    status = f ? 0 : 1;
-    if (f) value = f->rval;
-  };
-  b.putAlternative = [](std::string_view ident, std::string_view text, int& status) {
-    fakePut(ident, {'T', std::string(text), 0, 0.0f}, status);
-  };
-  b.putInt = [](std::string_view ident, int value, int& status) {
-    fakePut(ident, {'I', {}, value, 0.0f}, status);
-  };
-  b.putReal = [](std::string_view ident, float value, int& status) {
-    fakePut(ident, {'R', {}, 0, value}, status);
-  };
-  b.newTry = [](int levels) {
-    fakeBuffer().retry = levels;
-    return 0;
-  };
-  return b;
-}
 
 // ---- an SNC row as stored ----
 
@@ -111,18 +48,15 @@ inline StoredCurve getCurve(std::string_view name) {
 
 class FatigueDbTest : public ResultsDbTest {
  protected:
-  void SetUp() override {
-    ResultsDbTest::SetUp();
-    fakeBuffer() = FakeBuffer{};
-    installEfBinding(fakeBinding());
-  }
+  void SetUp() override { ResultsDbTest::SetUp(); }
   void resetModules() override {
     ResultsDbTest::resetModules();
     resetEflibForTest();
     resetEfAccessForTest();
     resetSnCurveForTest();
     resetSnLibForTest();
-    resetEfBindingForTest();
+    resetDataBuffersForTest();
+    resetAppInterfaceForTest();
     resetGrowvecForTest();
   }
 
