@@ -17,7 +17,6 @@
 #include "database/ds.h"
 #include "results/schema/rsdatasets.h"
 #include "results/schema/rsnames.h"
-#include "waves/sorts.h"
 
 namespace wr {
 namespace {
@@ -261,52 +260,24 @@ bool EFEXIS(std::string_view field, std::string_view type, std::string_view name
 
 void EFFLNA(std::string_view field, std::string_view type, int mtxt, int& ntxt, TextArray txt,
             bool usevec) {
-  ntxt = 0;
-  const int room = std::min(mtxt, txt.count());
-  const bool known =
-      forEachRowOfType(field, type, kTypeListLength, [&](int idtab, int idfld, int iarec) {
-        const int next = ntxt + 1;
-        FText slot;
-        if (usevec) {
-          std::int64_t st = 0;
-          if (next > VCTSIZ()) VCTGRW(next, st);
-          if (st != 0) {
-            reportNameListOverflow(field, next, mtxt);
-            return false;
-          }
-          slot = VCTLST()(next);
-        } else {
-          if (next > room) {
-            reportNameListOverflow(field, next, mtxt);
-            return false;
-          }
-          slot = txt.element(ntxt);
-        }
-        putText(slot, "");
-        int nchar = static_cast<int>(slot.size());
-        DSXC1(JGET, idtab, iarec, idfld, slot, nchar);
-        ntxt = next;
-        return true;
-      });
-  if (!known) {
-    MSGPUT("Names in field $$$$$$$ do not exist!");
-    MSGFTX(field);
-    MSGUSE(2);
-    return;
-  }
-  if (trimmedView(field) != "FUN.NAM" || trimmedView(type) != "WAV-SPC") return;
+  // The data-set routines' own lister does the walk, the reports and the
+  // sort; into the growable list it gets the list, grown first to hold every
+  // name of the type.
   if (usevec) {
+    int rows = 0;
+    forEachRowOfType(field, type, kTypeListLength, [&](int, int, int) {
+      ++rows;
+      return true;
+    });
+    std::int64_t st = 0;
+    if (rows > VCTSIZ()) VCTGRW(rows, st);
     const TextVectorView& list = VCTLST();
-    SRTNAM(ntxt, TextArray(std::span<char>(list.data, static_cast<std::size_t>(ntxt * list.len)),
-                           static_cast<int>(list.len)));
-  } else {
-    SRTNAM(ntxt, txt);
+    const std::int64_t room = std::min<std::int64_t>(rows, VCTSIZ());
+    txt = TextArray(std::span<char>(list.data, static_cast<std::size_t>(room * list.len)),
+                    static_cast<int>(list.len));
+    mtxt = static_cast<int>(room);
   }
-}
-
-void efListNames(std::string_view field, std::string_view type, int room, int& count,
-                 TextArray names) {
-  EFFLNA(field, type, room, count, names, false);
+  standInNameLister(field, type, mtxt, ntxt, txt);
 }
 
 void EFFUND(std::string_view option, std::string_view name, FText type, TextArray txt,

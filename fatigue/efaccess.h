@@ -44,15 +44,12 @@ bool EFEXIS(std::string_view field, std::string_view type, std::string_view name
 // non-blank character (every row for a blank type), into txt[0 .. ntxt-1]
 // at the elements' length, at most mtxt of them (and no more than txt
 // holds); with usevec into the module-wide text list (common/growvec.h,
-// VCTLST), which is grown as needed. "FUN.NAM" listed with the type exactly
-// "WAV-SPC" is sorted with SRTNAM. An unknown field and a list that does
-// not fit are reported; the names that fit are kept.
+// VCTLST), grown as needed, instead. "FUN.NAM" listed with the type exactly
+// "WAV-SPC" is sorted by the numbers of the names. An unknown field and a
+// list that does not fit are reported; the names that fit are kept. Into an
+// array it is the data-set routines' name lister (results/schema/rsnames.h).
 void EFFLNA(std::string_view field, std::string_view type, int mtxt, int& ntxt, TextArray txt,
             bool usevec);
-// EFFLNA in the shape of the data-set routines' name lister
-// (results/schema/rsnames.h); EFREGC installs it there.
-void efListNames(std::string_view field, std::string_view type, int room, int& count,
-                 TextArray names);
 
 // Control data of a function (table FUN of the current data set). option
 // "PUT" stores (creating the row when the name is new), anything else

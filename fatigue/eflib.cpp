@@ -2,6 +2,7 @@
 // directory bracket, settings, callbacks and dispatch.
 #include "fatigue/eflib.h"
 
+#include <algorithm>
 #include <array>
 #include <span>
 #include <string>
@@ -11,9 +12,7 @@
 #include "common/messag.h"
 #include "database/dalib.h"
 #include "database/ds.h"
-#include "fatigue/efaccess.h"
 #include "fatigue/efcmds.h"
-#include "results/schema/rsnames.h"
 #include "ui/framework/base/binding.h"
 
 namespace wr {
@@ -87,8 +86,8 @@ void reportIllegal(std::string_view callback, std::string_view action) {
   MSGUSE(5);
 }
 
-// A binding call that failed is reported in the module's manner; true when
-// it succeeded.
+// A binding call of the rainflow dialog (EFCASS) that failed is reported in
+// the module's manner; true when it succeeded.
 bool bound(std::string_view routine, int status) {
   if (status == 0) return true;
   MSGPUT("S/R EFCASS, Call to $$$$$$, Status = $$$$$");
@@ -190,11 +189,9 @@ void serve(std::string_view callback, FText actionText, int& status, std::span<c
     return;
   }
   const std::string_view object = action.size() >= 7 ? action.substr(4, 3) : std::string_view();
-  const Route* route = nullptr;
-  for (const Route& r : routes) {
-    if (r.object == object) route = &r;
-  }
-  if (route != nullptr) {
+  const auto route =
+      std::find_if(routes.begin(), routes.end(), [&](const Route& r) { return r.object == object; });
+  if (route != routes.end()) {
     route->routine(action, status);
   } else if (!(rainflow && rainflowDialog(action, status))) {
     reportIllegal(callback, trimmedView(action));
@@ -236,7 +233,6 @@ void EFREGC() {
   AIRGCB(1, asAiRoutine(&EFCDIS), "EFCDIS");
   AIRGCB(1, asAiRoutine(&EFCPRI), "EFCPRI");
   AIRGCB(1, asAiRoutine(&EFCLST), "EFCLST");
-  installNameLister(&efListNames);
 }
 
 void EFSDIR(std::string_view option, int& status) {

@@ -37,8 +37,7 @@ void VERSION_2(FText key, FText title, FText version, FText impupd, FText notes,
 void registerEflibVersion();
 
 // Registers EFCASS, EFCCRE, EFCDEL, EFCDIS, EFCPRI and EFCLST (convention
-// 1) under their names, in this order, and installs EFFLNA as the name
-// lister of the data-set routines (results/schema/rsnames.h).
+// 1) under their names, in this order.
 void EFREGC();
 
 // "EF" enters the module directory, saving the current one (nothing when

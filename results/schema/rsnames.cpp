@@ -27,6 +27,16 @@ NameHooks& hooks() {
   return h;
 }
 
+void reportOverflow(std::string_view field, int reached, int room) {
+  MSGPUT("Number of names in field $$$$$$$ is greater");
+  MSGPUT("than declared array in the application");
+  MSGPUT("S/R EFFLNA: NTXT= $$$$$ , MTXT= $$$$$ ");
+  MSGFTX(field);
+  MSGFIN(reached);
+  MSGFIN(room);
+  MSGUSE(2);
+}
+
 // The text by which a name is ordered: a name shorter than its element that
 // ends in digits has them moved to the end of the element, blanks between.
 std::string sortingForm(std::string_view name) {
@@ -44,16 +54,6 @@ std::string sortingForm(std::string_view name) {
 }
 
 }  // namespace
-
-void reportNameListOverflow(std::string_view field, int reached, int room) {
-  MSGPUT("Number of names in field $$$$$$$ is greater");
-  MSGPUT("than declared array in the application");
-  MSGPUT("S/R EFFLNA: NTXT= $$$$$ , MTXT= $$$$$ ");
-  MSGFTX(field);
-  MSGFIN(reached);
-  MSGFIN(room);
-  MSGUSE(2);
-}
 
 void installNameLister(NameLister lister) {
   hooks().lister = lister != nullptr ? lister : standInNameLister;
@@ -110,7 +110,7 @@ void standInNameLister(std::string_view field, std::string_view type, int room, 
   const bool known =
       forEachRowOfType(field, type, kTypeReadLength, [&](int idtab, int idfld, int iarec) {
         if (count >= fits) {
-          reportNameListOverflow(field, count + 1, fits);
+          reportOverflow(field, count + 1, fits);
           return false;
         }
         FText name = names.element(count);

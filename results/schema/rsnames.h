@@ -52,10 +52,6 @@ void standInNameLister(std::string_view field, std::string_view type, int room, 
                        TextArray names);
 void standInNameSorter(int count, TextArray names);
 
-// The report of a name list that does not fit: the name field, the count
-// reached (one more than the names kept) and the room.
-void reportNameListOverflow(std::string_view field, int reached, int room);
-
 // Visits the rows of the table of a name field ("FUN.NAM") in the order of
 // its key index: visit(idtab, idfld, iarec) for each row whose type field
 // (the field's first four characters and "TYP"), read as readLength

@@ -73,28 +73,19 @@ class EflibTest : public FatigueDbTest {
   }
 };
 
-TEST_F(EflibTest, RegistersTheSixCallbacksInOrderAndTheNameLister) {
-  newFatigueDatabase();
+TEST_F(EflibTest, RegistersTheSixCallbacks) {
   const int before = callbackCount();
   EFREGC();
   EXPECT_EQ(callbackCount(), before + 6);
   const std::vector<std::pair<std::string, void (*)(FText, int&)>> expected{
       {"EFCASS", EFCASS}, {"EFCCRE", EFCCRE}, {"EFCDEL", EFCDEL},
       {"EFCDIS", EFCDIS}, {"EFCPRI", EFCPRI}, {"EFCLST", EFCLST}};
-  for (const auto& [name, routine] : expected) {
-    const VkCallback* cb = VkCbkFind(name);
-    ASSERT_NE(cb, nullptr) << name;
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    const VkCallback* cb = VkCbkFind(expected[i].first);
+    ASSERT_NE(cb, nullptr) << expected[i].first;
     EXPECT_EQ(cb->convention, 1);
-    EXPECT_EQ(cb->routine, asAiRoutine(routine)) << name;
+    EXPECT_EQ(cb->routine, asAiRoutine(expected[i].second)) << expected[i].first;
   }
-  // The data-set routines now list names through EFFLNA: its list of
-  // wave spectra is sorted by the numbers of the names.
-  addRow("FUN", "S10", "WAV-SPC-PM");
-  addRow("FUN", "S9", "WAV-SPC-PM");
-  std::vector<std::string> names(4, std::string(8, ' '));
-  int n = 0;
-  listRowNames("FUN.NAM", "WAV-SPC", 4, n, TextArray(std::span<std::string>(names)));
-  EXPECT_EQ(trimmed(names, n), (Lines{"S9", "S10"}));
 }
 
 TEST_F(EflibTest, SettingsOfANewDatabase) {
