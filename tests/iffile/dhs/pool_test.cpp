@@ -327,5 +327,63 @@ TEST_F(PoolTest, FilesHoldWordsAtTheirPositions) {
   EXPECT_EQ(v, -3);
 }
 
+TEST_F(PoolTest, WriteBehindOfTheOldestModifiedBuffer) {
+  buildBareDhs({"wb.md"}, 4300);
+  DHSPAR().LASY = true;
+  ASSERT_EQ(write(0, {1}), 1);
+  EXPECT_EQ(rw(ind(), 12), 0);  // one buffer: nothing written behind
+  ASSERT_EQ(write(kNWR, {2}), 1);
+  const std::int64_t x = -rw(ind(), 12);
+  ASSERT_GT(x, 0);  // block 0 is on the file, its buffer out of every ring
+  EXPECT_EQ(addrOf(x), 0);
+  EXPECT_LT(nextOf(x), 0);
+  EXPECT_EQ(test::fileWords(dir_.file("wb.md"))[0], 1);
+  // The next transfer of the file finishes it: the buffer is clean again.
+  EXPECT_EQ(read(0, 1), std::vector<std::int64_t>{1});
+  EXPECT_EQ(ownerOf(x), -ind());
+  EXPECT_EQ(rw(ind(), 19), kNWR + 1);
+  HCHK02();
+  EXPECT_EQ(DHSPAR().IERR, 0);
+}
+
+TEST_F(PoolTest, HashingFaultsAreFound) {
+  buildBareDhs({"fault.md"}, 4300);
+  ASSERT_EQ(write(0, {1}), 1);
+  slot(ind() % hashSize()) = 0;  // the buffer no longer recorded
+  HCHK02();
+  EXPECT_EQ(DHSPAR().IERR, -255);
+  const auto l = lines();
+  EXPECT_TRUE(has(l, " HCHK02 Undetected error in hashing table."));
+  EXPECT_TRUE(has(l, " *** ERROR RETURN FROM HCHK02 ***"));
+  EXPECT_TRUE(has(l, "     ERROR FLAG = -255"));
+}
+
+TEST_F(PoolTest, FurtherPacketsOnlyInTheKeptWords) {
+  buildBareDhs({"pk.md"}, 4300);
+  std::vector<std::int64_t> made;
+  for (int k = 0; k < 12; ++k) made.push_back(IPKT02(ind()));
+  for (int k = 0; k < 10; ++k) {
+    EXPECT_GT(made[static_cast<std::size_t>(k)], hLENGT() - 199) << k;
+    EXPECT_EQ(rw(made[static_cast<std::size_t>(k)], 16), rw(ind(), 16));
+  }
+  EXPECT_EQ(made[10], -1);  // the kept words are full: refused, no buffer taken
+  EXPECT_EQ(made[11], -1);
+  EXPECT_EQ(nextOf(hashHead()) != hashHead(), true);
+  EXPECT_TRUE(has(lines(), " *** ERROR RETURN FROM IPKT02 ***"));
+}
+
+TEST_F(PoolTest, BufferCountsPerFile) {
+  buildBareDhs({"c1.md", "c2.md"}, 8000);
+  DHSPAR().IPSWMD = 1;
+  ASSERT_EQ(write(0, {1}, 1), 1);
+  (void)read(0, 1, 2);
+  EXPECT_EQ(bufferCount(1, true), 1);
+  EXPECT_EQ(bufferCount(2, false), 1);
+  IBCN02(packetOf(1), -packetOf(1), 1);
+  EXPECT_EQ(bufferCount(1, true), 0);
+  EXPECT_EQ(bufferCount(1, false), 1);
+  EXPECT_EQ(bufferCount(99, true), 0);
+}
+
 }  // namespace
 }  // namespace wr
