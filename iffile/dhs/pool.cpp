@@ -19,6 +19,7 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "common/strpar.h"
@@ -41,6 +42,8 @@ struct PoolState {
   CurrentRequest request;
   std::int64_t H = 0;
   std::int64_t S = 1;
+  std::int64_t areaBuffers = 0;  // n: buffers of the control area
+  std::int64_t extBuffers = 0;   // m: buffers of the extended block (when used)
   std::array<std::int64_t, kCountSlots> modified{};
   std::array<std::int64_t, kCountSlots> clean{};
   std::int64_t masterNext = 0;  // next free block of the master file
@@ -241,6 +244,8 @@ void BUOP01() {
   const std::int64_t n = (LENGT - (B + S + 5) - 199) / (NWR + 5);
   hW5() = n;
   hW2() = B + S + 7;
+  s.areaBuffers = n;
+  s.extBuffers = 0;
   auto make = [&](std::int64_t lad) {
     addrOf(lad) = 0;
     ownerOf(lad) = 0;
@@ -257,6 +262,7 @@ void BUOP01() {
       blank();
     }
     hW5() = n + m;
+    s.extBuffers = m;
   }
   if (p.IPSWAL > 1) {
     blank();
@@ -1056,7 +1062,46 @@ std::int64_t IWRB01(std::int64_t IA, std::int64_t JJ, std::int64_t INDI) {
 }
 
 void IBCP02(const std::int64_t* SRC, std::int64_t* DST, std::int64_t N) {
-  if (N > 0) std::copy_n(SRC, N, DST);
+  // Byte copies: the callers' arrays may hold doubles or pairs of 4-byte values.
+  if (N > 0) std::memcpy(DST, SRC, static_cast<std::size_t>(N) * 8);
+}
+
+std::int64_t releaseFileBuffers(std::int64_t ind, bool writeBack) {
+  if (rw(ind, 12) != 0) {
+    const std::int64_t st = finishWriteBehind(ind);
+    if (st < 0) return st;
+    relinkWrittenBehind(st);
+  }
+  const std::int64_t NWR = nwr();
+  for (std::int64_t x = nextOf(ind); x != ind;) {
+    const std::int64_t next = nextOf(x);
+    if (writeBack && ownerOf(x) > 0) {
+      const std::int64_t indu = rw(ownerOf(x), 16);
+      const std::int64_t c = IOUT00(indu, NWR, std::span<std::int64_t>(dataOf(x), static_cast<std::size_t>(NWR)), addrOf(x), indu);
+      if (c != NWR) return c < 0 ? c : -1;
+    }
+    if (ownerOf(x) != 0) {
+      (void)hashRemove(x);
+      if (par().IPSWMD != 0) IBCN02(ownerOf(x), 0, 1);
+    }
+    addrOf(x) = 0;
+    ownerOf(x) = 0;
+    stampOf(x) = 0;
+    ringUnlink(x);
+    ringPushFront(hashHead(), x);
+    x = next;
+  }
+  return 0;
+}
+
+std::vector<std::int64_t> allBuffers() {
+  const PoolState& s = pool();
+  std::vector<std::int64_t> v;
+  const std::int64_t step = nwr() + 5;
+  const std::int64_t first = hashHead() + hashSize() + 5;
+  for (std::int64_t k = 0; k < s.areaBuffers; ++k) v.push_back(first + k * step);
+  for (std::int64_t k = 0; k < s.extBuffers; ++k) v.push_back(s.extFirstNode + k * step);
+  return v;
 }
 
 std::int64_t currentBuffer() { return currentRequest().buffer; }

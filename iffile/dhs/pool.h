@@ -30,6 +30,7 @@
 
 #include <cstdint>
 #include <span>
+#include <vector>
 
 namespace wr {
 
@@ -73,6 +74,14 @@ std::int64_t IBWT02(std::int64_t INDX, std::int64_t NW, std::span<std::int64_t> 
 std::int64_t IWRB01(std::int64_t IA, std::int64_t JJ, std::int64_t INDI);
 // Copies N words from SRC to DST (nothing when N <= 0).
 void IBCP02(const std::int64_t* SRC, std::int64_t* DST, std::int64_t N);
+
+// Frees every buffer in the ring of file ind (finishing its write-behind;
+// modified blocks written back first when writeBack): 0, or the negative
+// status of a failed write (the buffer then stays in the ring).
+std::int64_t releaseFileBuffers(std::int64_t ind, bool writeBack);
+// Every buffer of the pool (control area first, then the extended block),
+// in index order.
+std::vector<std::int64_t> allBuffers();
 
 // The buffer named current by the last IBGT02/IBTS02/IWRB01.
 std::int64_t currentBuffer();

@@ -95,7 +95,7 @@ std::int64_t directTransfer(bool write, std::int64_t i, std::int64_t N, std::spa
     if (tail > 0 && moved == whole) {
       // The last sector: the caller's words, then zero words.
       std::vector<std::int64_t> sector(static_cast<std::size_t>(nws), 0);
-      std::copy_n(BUF.begin() + whole, tail, sector.begin());
+      std::memcpy(sector.data(), BUF.data() + whole, static_cast<std::size_t>(tail) * 8);
       CIORW(fd, 1, IADR + whole, nws, sector, err, r);
       if (r < 0) return failed(true, r, fd, IADR + whole, nws, err);
       moved += r;

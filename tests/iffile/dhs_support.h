@@ -12,10 +12,16 @@
 #include <vector>
 
 #include "common/files.h"
+#include "iffile/dhs/areas.h"
+#include "iffile/dhs/cdarray.h"
 #include "iffile/dhs/dhs_internal.h"
 #include "iffile/dhs/dhsmsg.h"
 #include "iffile/dhs/dhspar.h"
+#include "iffile/dhs/groups.h"
+#include "iffile/dhs/mdaccess.h"
+#include "iffile/dhs/mdfile.h"
 #include "iffile/dhs/pool.h"
+#include "iffile/dhs/startup.h"
 #include "iffile/sysio/catalogue.h"
 #include "iffile/sysio/word_io.h"
 #include "platform/program_end.h"
@@ -24,13 +30,17 @@
 
 namespace wr::test {
 
-// Every state block of the file layer and of the lower half of the DHS.
-inline void resetLowerDhs() {
+// Every state block of the file layer and of the DHS.
+inline void resetAllDhs() {
   resetCatalogueForTest();
   resetWordIoForTest();
   resetDhsMsgForTest();
   resetPoolForTest();
   resetDhsParForTest();
+  resetMdAccessForTest();
+  resetCdArrayForTest();
+  resetAreasForTest();
+  resetGroupsForTest();
 }
 
 inline std::string fixturePath(const std::string& name) {
@@ -43,7 +53,7 @@ class DhsTest : public ::testing::Test {
     rio::resetUnits();
     resetStopActions();
     resetFilesForTest();
-    resetLowerDhs();
+    resetAllDhs();
     ASSERT_EQ(tmpdir_.set(dir_.path().string()), 0);
     ASSERT_EQ(openUnit6(dir_), 0);
   }
@@ -94,6 +104,29 @@ class DhsTest : public ::testing::Test {
     }
     BUOP01();
     ASSERT_EQ(p.IERR, 0);
+  }
+
+  // The start-up as the toolkit makes it: print switches -1, 30 CD-arrays,
+  // one MD-file on unit 12 (code 1), master file on 10, CD-file on 11.
+  void startAsToolkit(std::int64_t nmdf = 1) {
+    DhsParams& p = DHSPAR();
+    p.IPSWCD = p.IPSWMD = p.IPSWAL = p.IPSWSA = -1;
+    std::int64_t nsf = 0, nwr = 0;
+    std::vector<std::int64_t> codes(static_cast<std::size_t>(nmdf), 1), units;
+    for (std::int64_t i = 0; i < nmdf; ++i) units.push_back(12 + i);
+    const std::vector<std::int64_t> cd{10, 11};
+    OPEN00(30, nmdf, nsf, nwr, {}, codes, cd, units, {});
+    ASSERT_EQ(p.IERR, 0);
+  }
+  // Opens MD-file k on the named file (in the test folder) with the keyword,
+  // after closing the file the row has open (as the toolkit's opener does);
+  // the status text back.
+  std::string openMd(std::int64_t k, const std::string& name, const std::string& keyword, std::int64_t unit = 12,
+                     std::int64_t code = 1, bool closeFirst = true) {
+    if (closeFirst && mdFileOpen(k)) (void)closeMdFile(k);
+    std::string status = padded(keyword, 8);
+    MAOP02(k, code, unit, name.find('/') == std::string::npos ? dir_.file(name) : name, FText(status));
+    return std::string(trimmedView(status));
   }
 
   TempDir dir_;
