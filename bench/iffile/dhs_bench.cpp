@@ -1,7 +1,9 @@
 // bench/iffile/dhs_bench.cpp: word transfer through the data handling
 // system's buffer pool against plain positioned reads and writes of the
 // same words at the same positions (counter "ratio": pool time / plain
-// time; the plain file sits in the system's page cache like the pooled one).
+// time; the plain file sits in the system's page cache like the pooled one);
+// allocator churn in an MD-file (counter "file_words": the file's
+// high-water mark at the end, "live_words": what is allocated then).
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -12,9 +14,13 @@
 #include <string>
 #include <vector>
 
+#include "iffile/dhs/areas.h"
+#include "iffile/dhs/cdarray.h"
 #include "iffile/dhs/dhs_internal.h"
 #include "iffile/dhs/dhspar.h"
+#include "iffile/dhs/mdfile.h"
 #include "iffile/dhs/pool.h"
+#include "iffile/dhs/startup.h"
 #include "iffile/sysio/catalogue.h"
 #include "platform/word_file.h"
 
@@ -27,30 +33,32 @@ using Clock = std::chrono::steady_clock;
 constexpr std::int64_t kFileWords = 4 * 1024 * 1024;  // 32 MB: four times the pool
 constexpr int kOps = 4096;                            // transfers per iteration
 
-// One MD-file row on a named file with the default pool (968 buffers), and
-// a plain file of the same words.
+// The data handling system started as the toolkit starts it (968 buffers)
+// with MD-file 1 opened "NEW" on a named file.
+void startDhs(const std::filesystem::path& dir) {
+  resetCatalogueForTest();
+  resetPoolForTest();
+  resetDhsParForTest();
+  resetCdArrayForTest();
+  resetAreasForTest();
+  DhsParams& p = DHSPAR();
+  p.IPSWCD = p.IPSWMD = p.IPSWAL = p.IPSWSA = -1;
+  std::int64_t nsf = 0, nwr = 0;
+  const std::vector<std::int64_t> one{1}, unit{12}, cd{10, 11};
+  OPEN00(30, 1, nsf, nwr, {}, one, cd, unit, {});
+  (void)closeMdFile(1);
+  std::int64_t code = 1;
+  std::string status = "NEW     ";
+  MAOP02(1, code, 12, (dir / "pooled.md").string(), FText(status));
+}
+
+// MD-file 1 and a plain file of the same words.
 class Bench {
  public:
   Bench() {
     dir_ = std::filesystem::temp_directory_path() / ("dhs_bench_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir_);
-    resetPoolForTest();
-    resetDhsParForTest();
-    DhsParams& p = DHSPAR();
-    p.IPSWCD = p.IPSWMD = p.IPSWAL = p.IPSWSA = -1;
-    hW2() = 1;
-    hNMDF() = 1;
-    std::int64_t mx = 0, istat = 3;
-    (void)ICAT00(1, hNWR(), mx, 12, (dir_ / "pooled.md").string(), istat, 2);
-    rw(ind(), 11) = -1;
-    rw(ind(), 13) = 2001;
-    rw(ind(), 14) = 1;
-    rw(ind(), 15) = mx;
-    rw(ind(), 16) = 1;
-    ringMakeEmpty(ind());
-    rw(ind(), 19) = 0;
-    hW2() = 20;
-    BUOP01();
+    startDhs(dir_);
     int err = 0;
     fd_ = wordfile::open((dir_ / "plain.md").string(), 3, err);
     std::vector<std::int64_t> block(1 << 16);
@@ -121,6 +129,39 @@ void compare(benchmark::State& state, bool write, bool sequential) {
   state.counters["ratio"] = poolNs / plainNs;
 }
 
+// Areas of 1 to 2000 words allocated and released at random (about half
+// of the calls each) in MD-file 1.
+void BM_AllocatorChurn(benchmark::State& state) {
+  const auto dir = std::filesystem::temp_directory_path() / ("dhs_churn_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  startDhs(dir);
+  std::mt19937_64 gen(5);
+  std::vector<std::pair<std::int64_t, std::int64_t>> live;
+  std::int64_t liveWords = 0, calls = 0;
+  for (auto _ : state) {
+    for (int k = 0; k < 1000; ++k, ++calls) {
+      if (live.empty() || gen() % 2 == 0) {
+        std::int64_t f = 1;
+        const std::int64_t n = static_cast<std::int64_t>(gen() % 2000) + 1;
+        live.emplace_back(IAMI03(f, n), n);
+        liveWords += n;
+      } else {
+        const std::size_t i = gen() % live.size();
+        REMI03(1, live[i].first, live[i].second);
+        liveWords -= live[i].second;
+        live[i] = live.back();
+        live.pop_back();
+      }
+    }
+  }
+  state.counters["file_words"] = static_cast<double>(ICDR00(10, 15) - 1);
+  state.counters["live_words"] = static_cast<double>(liveWords);
+  state.counters["calls"] = static_cast<double>(calls);
+  state.counters["errors"] = static_cast<double>(DHSPAR().IERR < 0);
+  resetCatalogueForTest();
+  std::filesystem::remove_all(dir);
+}
+
 void BM_RandomRead(benchmark::State& s) { compare(s, false, false); }
 void BM_RandomWrite(benchmark::State& s) { compare(s, true, false); }
 void BM_SequentialRead(benchmark::State& s) { compare(s, false, true); }
@@ -132,3 +173,4 @@ BENCHMARK(BM_RandomRead)->Arg(8)->Arg(256)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RandomWrite)->Arg(8)->Arg(256)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SequentialRead)->Arg(8)->Arg(1024)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SequentialWrite)->Arg(8)->Arg(1024)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AllocatorChurn)->Unit(benchmark::kMillisecond);

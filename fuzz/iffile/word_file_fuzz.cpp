@@ -24,7 +24,10 @@ namespace {
 
 const std::string& scratchFile() {
   static const std::string name = [] {
-    const auto dir = std::filesystem::temp_directory_path() / ("wr_fuzz_wf_" + std::to_string(::getpid()));
+    // A memory file system when there is one: every input is a file.
+    const std::filesystem::path base =
+        std::filesystem::is_directory("/dev/shm") ? std::filesystem::path("/dev/shm") : std::filesystem::temp_directory_path();
+    const auto dir = base / ("wr_fuzz_wf_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     return (dir / "input.oin").string();
   }();

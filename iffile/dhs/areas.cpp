@@ -245,7 +245,7 @@ std::int64_t allocate(Kind kind, std::int64_t& IFILE, std::int64_t NW) {
   if (kind == Kind::Integer && MDIP02(F) == 1) return allocate(Kind::Single, IFILE, NW);
   const std::int64_t G = NWSI02(F), K = MDPR02(F);
   if (p.IERR < 0) return finish(0, F, K);
-  if (G == 0 || p.NCDA < 10) return failNoRoom(F, 0);
+  if (G == 0 || K < 1 || p.NCDA < 10) return failNoRoom(F, 0);
   std::int64_t J = wordsFor(kind, NW, G, K);
   const bool spill = IFILE < 0;
   for (std::int64_t f = F; f <= (spill ? p.mdGiven : F); ++f) {

@@ -30,6 +30,12 @@ DhsParams& par() { return DHSPAR(); }
 
 std::string trimmed(std::string_view s) { return std::string(trimmedView(s)); }
 
+// A 64-bit value from its two 32-bit halves, low half first.
+std::int64_t join64(std::int32_t low, std::int32_t high) {
+  return static_cast<std::int64_t>((static_cast<std::uint64_t>(static_cast<std::uint32_t>(high)) << 32) |
+                                   static_cast<std::uint32_t>(low));
+}
+
 // ---- control records ----
 
 // Writes the text record of an 8-character name at single address a.
@@ -296,8 +302,12 @@ void MAOP02(std::int64_t IFILE, std::int64_t& MNWS, std::int64_t IUNIT, std::str
             used = v[0];
           } else {
             kind = 2000 + v[1];
-            const std::int64_t high = cnt >= 6 ? v[4] : 0;
-            used = static_cast<std::int64_t>(static_cast<std::uint32_t>(v[3])) | (high << 32);
+            used = join64(v[3], cnt >= 6 ? v[4] : 0);
+          }
+          if (kind % 1000 < 1 || kind / 1000 < 1 || kind / 1000 > 2) {
+            damaged(d, "KIND OF FILE OUT OF RANGE");
+            releaseRow(ind, true);
+            return failWith(-207);
           }
           if (used < 0 || used > fileSingles / 2) {
             damaged(d, "USED LENGTH BEYOND END OF FILE");
@@ -333,7 +343,7 @@ void MAOP02(std::int64_t IFILE, std::int64_t& MNWS, std::int64_t IUNIT, std::str
           if (p.IERR < 0) return;
           std::int64_t to = v.size() >= 2 ? v[1] : 0;
           if (rw(ind, 13) / 1000 != 1 && v.size() >= 3)
-            to = static_cast<std::int64_t>(static_cast<std::uint32_t>(v[1])) | (static_cast<std::int64_t>(v[2]) << 32);
+            to = join64(v[1], v[2]);
           if (to <= a || to > fileSingles) {
             damaged(d, "CONTINUATION ADDRESS OUT OF RANGE");
             releaseRow(ind, true);

@@ -280,6 +280,8 @@ TEST_F(MdFileTest, DamagedAndForeignFiles) {
   variant("cut.oin", [](std::string& b) { b.resize(b.size() / 2); });
   variant("count.oin", [&](std::string& b) { put32(b, 4, 2); });           // "VALDOR" count 2
   variant("huge.oin", [&](std::string& b) { put32(b, 9, 5); });            // used length beyond the file
+  variant("kind.oin", [&](std::string& b) { put32(b, 6, 0); });            // no words per double value
+  variant("negative.oin", [&](std::string& b) { put32(b, 9, -1); });       // a negative used length
   variant("head.oin", [](std::string& b) { b.resize(20); });               // cut inside the first record
   variant("alloc.oin", [&](std::string& b) {  // IPL1 below IPLU
     std::int32_t count = 0;  // of "FILENAME": the name's words + 1, at single 14
@@ -296,7 +298,8 @@ TEST_F(MdFileTest, DamagedAndForeignFiles) {
     std::int64_t ierr;
   };
   const Case cases[] = {{"cut.oin", "ERROR", -207},     {"count.oin", "ERROR", -204}, {"huge.oin", "ERROR", -207},
-                        {"head.oin", "ERROR", -207},    {"alloc.oin", "ERROR", -207}, {"garbage.oin", "OLD", 0},
+                        {"head.oin", "ERROR", -207},    {"alloc.oin", "ERROR", -207}, {"kind.oin", "ERROR", -207},
+                        {"negative.oin", "ERROR", -207}, {"garbage.oin", "OLD", 0},
                         {"good.oin", "OLD", 0}};
   for (const Case& c : cases) {
     DHSPAR().IERR = 0;
@@ -312,6 +315,7 @@ TEST_F(MdFileTest, DamagedAndForeignFiles) {
   EXPECT_TRUE(has(l, " *** MD-FILE    1 HAS DAMAGED CONTROL INFORMATION: USED LENGTH BEYOND END OF FILE"));
   EXPECT_TRUE(contains(l, "HAS DAMAGED CONTROL INFORMATION: RECORD"));
   EXPECT_TRUE(has(l, " *** MD-FILE    1 HAS DAMAGED CONTROL INFORMATION: ALLOCATION ACCOUNT OUT OF RANGE"));
+  EXPECT_TRUE(has(l, " *** MD-FILE    1 HAS DAMAGED CONTROL INFORMATION: KIND OF FILE OUT OF RANGE"));
   EXPECT_TRUE(has(l, " *** Integer data type in file:       1 cannot be processed by this library version."));
 }
 
