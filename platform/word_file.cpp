@@ -74,7 +74,11 @@ std::int64_t size(int fd, int& err) {
   return end;
 }
 
-std::int64_t readAt(int fd, void* buf, std::int64_t bytes, std::int64_t offset, int& err) {
+namespace {
+
+// Positioned transfer of bytes, repeating short transfers: a read stops at
+// the end of the file, a write when the system moves nothing.
+std::int64_t transferAt(bool write, int fd, void* buf, std::int64_t bytes, std::int64_t offset, int& err) {
   err = 0;
   if (offset < 0) {
     err = EINVAL;
@@ -83,11 +87,12 @@ std::int64_t readAt(int fd, void* buf, std::int64_t bytes, std::int64_t offset, 
   auto* p = static_cast<char*>(buf);
   std::int64_t done = 0;
   while (done < bytes) {
-    const ssize_t r = ::pread(fd, p + done, static_cast<std::size_t>(bytes - done), offset + done);
+    const auto n = static_cast<std::size_t>(bytes - done);
+    const ssize_t r = write ? ::pwrite(fd, p + done, n, offset + done) : ::pread(fd, p + done, n, offset + done);
     if (r < 0) {
       if (errno == EINTR) continue;
       err = errno;
-      return -1;
+      return write && done > 0 ? done : -1;
     }
     if (r == 0) break;
     done += r;
@@ -95,26 +100,14 @@ std::int64_t readAt(int fd, void* buf, std::int64_t bytes, std::int64_t offset, 
   return done;
 }
 
+}  // namespace
+
+std::int64_t readAt(int fd, void* buf, std::int64_t bytes, std::int64_t offset, int& err) {
+  return transferAt(false, fd, buf, bytes, offset, err);
+}
+
 std::int64_t writeAt(int fd, const void* buf, std::int64_t bytes, std::int64_t offset, int& err) {
-  err = 0;
-  if (offset < 0) {
-    err = EINVAL;
-    return -1;
-  }
-  const auto* p = static_cast<const char*>(buf);
-  std::int64_t done = 0;
-  while (done < bytes) {
-    const ssize_t r =
-        ::pwrite(fd, p + done, static_cast<std::size_t>(bytes - done), offset + done);
-    if (r < 0) {
-      if (errno == EINTR) continue;
-      err = errno;
-      return done > 0 ? done : -1;
-    }
-    if (r == 0) break;
-    done += r;
-  }
-  return done;
+  return transferAt(true, fd, const_cast<void*>(buf), bytes, offset, err);
 }
 
 int commit(int fd, int& err) {

@@ -57,6 +57,9 @@ ParState& parState() {
   return s;
 }
 
+// The file layer's host is in place before any routine runs.
+const bool gHostInstalled = (parState(), true);
+
 }  // namespace
 
 void errorReturn(std::string_view routine, std::int64_t code, int width, int blanksBefore,

@@ -5,9 +5,9 @@
 // control area, and the file layer reports on the DHS print unit, reads its
 // print switches, sets its error flag, keeps byte-order modes in its store
 // and hands message lines to its message routine. The data handling system
-// (iffile/dhs) installs all of that here as a FileLayerHost; until it does,
-// a small stand-in of the file layer's own serves (print unit 6, switches 0,
-// a control area of 2000 words).
+// (iffile/dhs) installs all of that here as a FileLayerHost when its
+// parameter block is made, before any routine of the file layer runs; the
+// file layer is not used without it.
 //
 // Line is a print line built the way the system's formatted writes build
 // them: texts, blanks and integers right-aligned in a width (asterisks when
