@@ -686,6 +686,9 @@ std::int64_t IBRD02(std::int64_t INDX, std::int64_t NW, std::span<std::int64_t> 
         if (res == -3) break;
         if (res < 1) return ibrdReport(-1, INDX, NW, IP0), -1;
         got += res;
+        // A short read ends at the end of the file: the rest (blocks still
+        // in the pool, or never written) goes through the buffers.
+        if (res < c - (got - res)) break;
       }
       if (got > 0) {
         buffered = false;

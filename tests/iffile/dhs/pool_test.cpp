@@ -6,6 +6,7 @@
 
 #include <array>
 #include <filesystem>
+#include <fstream>
 #include <numeric>
 #include <random>
 #include <vector>
@@ -383,6 +384,22 @@ TEST_F(PoolTest, BufferCountsPerFile) {
   EXPECT_EQ(bufferCount(1, true), 0);
   EXPECT_EQ(bufferCount(1, false), 1);
   EXPECT_EQ(bufferCount(99, true), 0);
+}
+
+TEST_F(PoolTest, DirectReadOfAFileThatEndsInsideABlock) {
+  {
+    // A file of 1500 words, not a whole number of blocks.
+    const auto v = iota(1500, 1);
+    std::ofstream(dir_.file("odd.md"), std::ios::binary).write(reinterpret_cast<const char*>(v.data()), 1500 * 8);
+  }
+  buildBareDhs({"odd.md"});
+  rw(ind(), 19) = 30000;
+  std::int64_t st = 0;
+  const auto w = read(0, 20000, 1, &st);
+  EXPECT_EQ(st, 20000);
+  EXPECT_EQ(std::vector<std::int64_t>(w.begin(), w.begin() + 1500), iota(1500, 1));
+  EXPECT_EQ(w[1500], 0);  // beyond the file: the cleared value
+  EXPECT_EQ(w[19999], 0);
 }
 
 }  // namespace
