@@ -402,5 +402,20 @@ TEST_F(PoolTest, DirectReadOfAFileThatEndsInsideABlock) {
   EXPECT_EQ(w[19999], 0);
 }
 
+TEST_F(PoolTest, FailedWriteBackIsReportedAndKeepsTheBlock) {
+  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+  buildBareDhs({"/dev/full"}, 4300);  // 3 buffers on a device that is full
+  for (std::int64_t b = 0; b < 3; ++b) ASSERT_EQ(write(b * kNWR, {b + 1}), 1);
+  EXPECT_EQ(write(3 * kNWR, {4}), -7);  // the oldest block cannot be written back
+  EXPECT_EQ(DHSPAR().IERR, -7);
+  EXPECT_GT(holder(0), 0);  // its data are still in the pool
+  std::int64_t st = 0;
+  DHSPAR().IERR = 0;
+  EXPECT_EQ(read(0, 1, 1, &st), std::vector<std::int64_t>{1});
+  const auto l = lines();
+  EXPECT_TRUE(contains(l, " *** ERROR FROM IBGT02 *** ERROR WRITING BUFFER TO FILE"));
+  EXPECT_TRUE(has(l, " *** ERROR RETURN FROM IBWT02 ***"));
+}
+
 }  // namespace
 }  // namespace wr
