@@ -49,6 +49,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool quiet = wr::rio::open(6, {.file = "/dev/null"}) == 0;
     int nstars = 5, mstaru = 2;
     MSGINI(6, nstars, mstaru);
+    // The parameter block once: print switches off, LENGT small, so that
+    // each start (which clears LENGT words) is cheap.
+    resetDhsParForTest();
+    DhsParams& p = DHSPAR();
+    p.IPSWCD = p.IPSWMD = p.IPSWAL = p.IPSWSA = -1;
+    std::int64_t lengt = 40000;
+    IDHS00("LENGT", lengt, 1);
     return quiet;
   }();
   (void)ready;
@@ -58,14 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   resetPoolForTest();
   resetCdArrayForTest();
   resetAreasForTest();
-  resetDhsParForTest();
   DhsParams& p = DHSPAR();
-  p.IPSWCD = p.IPSWMD = p.IPSWAL = p.IPSWSA = -1;
-  {
-    // The parameter block: LENGT small, so that each start is cheap.
-    std::int64_t lengt = 40000;
-    IDHS00("LENGT", lengt, 1);
-  }
   std::int64_t nsf = 0, nwr = 0;
   const std::vector<std::int64_t> one{1}, unit{12}, cd{10, 11};
   OPEN00(30, 1, nsf, nwr, {}, one, cd, unit, {});

@@ -28,12 +28,12 @@ MsgState& state() {
 constexpr std::array<const char*, 10> kOperationNames{"    ", "IBWT", "IBRD", "IERR", "MAWT", "MARD",
                                                       "FLSH", "IAWT", "IARD", "ICHK"};
 
-void chainLines(std::int64_t ind, bool stopBelowW2) {
+// One line per buffer of the file's chain, while the next index is a buffer.
+void chainLines(std::int64_t ind) {
   if (ind < kRowLength) return;
   const std::int64_t limit = hW5() + 2;
   std::int64_t n = nextOf(ind);
   for (std::int64_t k = 0; n != ind && k < limit; ++k) {
-    if (stopBelowW2 && n < hW2()) break;
     if (n < hW2()) break;
     out(Line().x(61)
             .i(n, 8)
@@ -121,7 +121,7 @@ void TRAC02(std::int64_t OP) {
         .i(known ? rw(ind, 14) : 0, 8);
   }
   out(line.str());
-  if (chain && known) chainLines(ind, async);
+  if (chain && known) chainLines(ind);
 }
 
 std::int64_t SWAP00(std::int64_t VALUE, std::int64_t N) {
