@@ -206,5 +206,23 @@ TEST_F(WordIoTest, Rename) {
   }
 }
 
+TEST_F(WordIoTest, DescriptorsBeyondTheSwapTableAreRefused) {
+  // Hold the low descriptors, so that the next one opened is above 99.
+  std::vector<int> held;
+  for (int fd = ::dup(0); fd >= 0; fd = ::dup(0)) {
+    if (fd >= 99) {
+      ::close(fd);
+      break;
+    }
+    held.push_back(fd);
+  }
+  std::int64_t err = 0, length = 0, fd = 0;
+  CIOOPN(3, err, fd, length, file("high", "x"));
+  for (int h : held) ::close(h);
+  EXPECT_LT(fd, 0);
+  EXPECT_EQ(err, EMFILE);
+  CIOSWP(150, 1);  // no flag beyond the table: nothing happens
+}
+
 }  // namespace
 }  // namespace wr
