@@ -210,7 +210,7 @@ TEST_F(WordIoTest, DescriptorsBeyondTheSwapTableAreRefused) {
   // Hold the low descriptors, so that the next one opened is above 99.
   std::vector<int> held;
   for (int fd = ::dup(0); fd >= 0; fd = ::dup(0)) {
-    if (fd >= 99) {
+    if (fd >= 100) {
       ::close(fd);
       break;
     }
