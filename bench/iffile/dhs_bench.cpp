@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "common/files.h"
 #include "iffile/dhs/areas.h"
 #include "iffile/dhs/cdarray.h"
 #include "iffile/dhs/dhs_internal.h"
@@ -73,6 +74,7 @@ class Bench {
     int err = 0;
     (void)wordfile::close(fd_, err);
     resetCatalogueForTest();
+    resetFilesForTest();  // the run's temporary name file goes too
     std::filesystem::remove_all(dir_);
   }
   static std::int64_t ind() { return packetOf(1); }
@@ -159,6 +161,7 @@ void BM_AllocatorChurn(benchmark::State& state) {
   state.counters["calls"] = static_cast<double>(calls);
   state.counters["errors"] = static_cast<double>(DHSPAR().IERR < 0);
   resetCatalogueForTest();
+  resetFilesForTest();
   std::filesystem::remove_all(dir);
 }
 
