@@ -10,6 +10,7 @@
 #include "common/ai_services.h"
 #include "common/callit.h"
 #include "common/messag.h"
+#include "common/versions.h"
 #include "database/dalib.h"
 #include "database/ds.h"
 #include "fatigue/efcmds.h"
@@ -203,19 +204,7 @@ void serve(std::string_view callback, FText actionText, int& status, std::span<c
 }  // namespace
 
 void VERSION_2(FText key, FText title, FText version, FText impupd, FText notes, FText date) {
-  // The build date "Mmm dd yyyy" as dd-MMM-yyyy.
-  static constexpr char kBuilt[] = __DATE__;
-  const std::array<char, 11> release{kBuilt[4] == ' ' ? '0' : kBuilt[4],
-                                     kBuilt[5],
-                                     '-',
-                                     upperAscii(kBuilt[0]),
-                                     upperAscii(kBuilt[1]),
-                                     upperAscii(kBuilt[2]),
-                                     '-',
-                                     kBuilt[7],
-                                     kBuilt[8],
-                                     kBuilt[9],
-                                     kBuilt[10]};
+  const std::array<char, 11> release = releaseDateOf(__DATE__);
   putText(key, "EFLIB");
   putText(title, "Environment and Fatigue module");
   putText(version, "D3.5-5");
