@@ -148,11 +148,11 @@ struct DsState {
   DsFrameOrder frames;
   DsState();
 };
-// The one state block; inline, so that every word access inlines to an index.
-inline DsState& dsState() {
-  static DsState s;
-  return s;
-}
+// The one state block, an object of namespace scope (no guard on each use),
+// so that every word access inlines to an index. Nothing reaches DS before
+// main() starts.
+inline DsState dsStateBlock;
+inline DsState& dsState() { return dsStateBlock; }
 
 // ---- word access ----
 inline int* dsIA() { return dsState().ia.data(); }
@@ -296,6 +296,18 @@ void DSIDRE(int mode, int unit, int iddir, FText text, int& dbdir, int& szddt, i
 void DSIDRL(int code, int dbuni, int iddir, int& slot, int& status);
 // Saves the directory in the slot (pages, image, entry, header).
 void dsSaveDirectory(int slot, int& status);
+
+// ---- values in place ----
+// The values of variable array field idfld (integer, address, real or
+// double) of record iarec of table idtab, when everything the checked
+// access would check holds and the record's page is in memory: the word of
+// the first value, the number of values, and the address held in field
+// linkField (of kind JAVAR) of the record. false otherwise, with nothing
+// reported (the checked access then finds and reports what is wrong).
+struct DsxInPlace {
+  int first = 0, count = 0, link = 0;
+};
+bool dsxValuesInPlace(int idtab, int iarec, int idfld, int linkField, DsxInPlace& out);
 
 // ---- walks ----
 // The next (JALLNX) or previous (JALLPV) record, as DSADAD, counting the
