@@ -62,15 +62,16 @@ void indexShapeChanged() { ++dsState().keyEpoch; }
 // ---------------------------------------------------------------- blocks
 
 // Memory index of the head of a live index block of lb entries that lies
-// inside the block; kNotInMemory when blk is none of that.
+// inside the block; kNotInMemory when its page cannot be brought in, 0 when
+// blk is not such a block.
 int blockMem(int blk, int lb) {
-  if (blk <= 0) return kNotInMemory;
+  if (blk <= 0) return 0;
   int a = blk;
   const int m = DSIPAG(a, 0);
-  const bool sound = m != kNotInMemory && dsW(m) == blk &&
-                     dsW(m + aLEN) >= lb + kBlockHead + kWwtal &&
-                     static_cast<long long>(m) + lb + kBlockHead + kWwtal <= dsW(cSIZIA) + 1LL;
-  return sound ? m : kNotInMemory;
+  if (m == kNotInMemory) return kNotInMemory;
+  const bool sound = static_cast<long long>(m) + lb + kBlockHead + kWwtal <= dsW(cSIZIA) + 1LL &&
+                     dsW(m) == blk && dsW(m + aLEN) >= lb + kBlockHead + kWwtal;
+  return sound ? m : 0;
 }
 
 int blockEntry(int blk, int idx) { return dsAreaWord(blk, kBlockHead + idx); }
@@ -209,11 +210,13 @@ std::vector<int> keyFields(int idtab, int nokey) {
   return r;
 }
 
-// The leaf holding position pos, as DSIKYL; false (nothing reported) when
-// the tree is damaged there or a block cannot be brought in. The leaf of
-// the last lookup is remembered, so that positions read one after the
-// other walk the tree once per leaf.
-bool findLeaf(int f, int dir, int pos, int& first, int& last, int& base, int& leaf) {
+enum class Leaf { found, absent, damaged };
+
+// The leaf holding position pos, as DSIKYL (nothing reported here): absent
+// when a block's page cannot be brought in, damaged when the tree is not
+// sound there. The leaf of the last lookup is remembered, so that positions
+// read one after the other walk the tree once per leaf.
+Leaf findLeaf(int f, int dir, int pos, int& first, int& last, int& base, int& leaf) {
   DsState& st = dsState();
   DsLeafMemo& memo = st.leafMemo;
   const int lb = dsFld(f, fLBLCK);
@@ -221,12 +224,12 @@ bool findLeaf(int f, int dir, int pos, int& first, int& last, int& base, int& le
   if (memo.epoch == st.keyEpoch && memo.slot == dsCurrentSlot() && memo.idfld == f &&
       memo.direction == dir && pos >= memo.first && pos <= memo.last) {
     const int m = blockMem(memo.leaf, lb);
-    if (m != kNotInMemory) {
+    if (m > 0) {
       first = memo.first;
       last = memo.last;
       leaf = memo.leaf;
       base = m + kBlockHead - first;
-      return true;
+      return Leaf::found;
     }
   }
   const int kt = dsFld(f, fIKTAB);
@@ -237,17 +240,19 @@ bool findLeaf(int f, int dir, int pos, int& first, int& last, int& base, int& le
     const long long span = power(lb, h - 1);
     const int idx = static_cast<int>((p - 1) / span);
     p -= idx * span;
-    blk = idx < lb && blockMem(blk, lb) != kNotInMemory ? blockEntry(blk, idx) : JNOADR;
+    const int m = idx < lb ? blockMem(blk, lb) : 0;
+    if (m == kNotInMemory) return Leaf::absent;
+    blk = m > 0 ? blockEntry(blk, idx) : JNOADR;
   }
-  if (blk == JNOADR || level < 1 || p < 1 || p > lb) return false;
+  if (blk == JNOADR || level < 1 || p < 1 || p > lb) return Leaf::damaged;
   const int m = blockMem(blk, lb);
-  if (m == kNotInMemory) return false;
+  if (m <= 0) return m == kNotInMemory ? Leaf::absent : Leaf::damaged;
   leaf = blk;
   first = static_cast<int>(pos - (p - 1));
   last = first + lb - 1;
   base = m + kBlockHead - first;
   memo = {st.keyEpoch, dsCurrentSlot(), f, dir, first, last, leaf};
-  return true;
+  return Leaf::found;
 }
 
 int blockEntryAt(int f, int dir, int pos) {
@@ -353,7 +358,8 @@ DsHeldIndex& holdIndex(int f, int dir) {
   return slots[s][i];
 }
 
-// Writes the order into the leaf entries of the index's blocks.
+// Writes the order into the leaf entries of the index's blocks; false when
+// a leaf's page cannot be brought in (reported by the page layer).
 bool writeBack(int f, int dir, DsKeyOrder& order) {
   const int n = order.size();
   for (int pos = 1; pos <= n;) {
@@ -361,7 +367,9 @@ bool writeBack(int f, int dir, DsKeyOrder& order) {
     int last = 0;
     int base = 0;
     int leaf = 0;
-    if (!findLeaf(f, dir, pos, first, last, base, leaf)) return false;
+    const Leaf found = findLeaf(f, dir, pos, first, last, base, leaf);
+    if (found == Leaf::damaged) dsErr(-2, "DSIKYL");
+    if (found != Leaf::found) return false;
     const int upto = std::min(last, n);
     for (int p = pos; p <= upto; ++p) {
       const int a = order.addressAtPosition(p);
@@ -378,7 +386,7 @@ bool writeBack(int f, int dir, DsKeyOrder& order) {
 }  // namespace
 
 void DSIKYL(int idfld, int direction, int pos, int& first, int& last, int& base, int& leaf) {
-  if (!findLeaf(idfld, direction, pos, first, last, base, leaf)) dsErr(-2, "DSIKYL");
+  if (findLeaf(idfld, direction, pos, first, last, base, leaf) != Leaf::found) dsErr(-2, "DSIKYL");
 }
 
 int dsKeyEntry(int idfld, int direction, int pos) {
@@ -401,7 +409,6 @@ void dsWriteBackKeyIndexes(int slot, int& status) {
     if (writeBack(f, i % 2 == 1 ? JREVER : JFORWD, *held[i].order)) {
       held[i].stale = false;
     } else {
-      // A leaf that cannot be brought in (its error was reported).
       const DsFile* file = dsFile(dsSlot(cUNDIR, slot));
       status = file != nullptr && file->poison != 0 ? file->poison : -13;
     }
