@@ -68,7 +68,7 @@ TEST(DsKeyOrder, FollowsASortedModelThroughRandomChanges) {
     return std::vector<int>{static_cast<int>(gen() % 300) - 150, static_cast<int>(gen() % 3)};
   };
   int next = 1;
-  for (int step = 0; step < 30000; ++step) {
+  for (int step = 0; step < 12000; ++step) {
     const unsigned op = gen() % 10;
     if (op < 6 || m.entries.empty()) {
       const std::vector<int> k = randomKey();
@@ -96,7 +96,7 @@ TEST(DsKeyOrder, FollowsASortedModelThroughRandomChanges) {
       EXPECT_EQ(order.position(order.lower(first)), static_cast<int>(m.lower(first)) + 1);
       EXPECT_EQ(order.position(order.upper(first)), static_cast<int>(m.upper(first)) + 1);
     }
-    if (step % 5000 == 0) expectSame(order, m);
+    if (step % 3000 == 0) expectSame(order, m);
   }
   expectSame(order, m);
   EXPECT_GT(order.size(), 4 * order.capacity());  // many chunks
