@@ -69,19 +69,18 @@ const Field kCompany{Kind::Text, "Name", "COMPANY NAME"};
 
 }  // namespace
 
+// Each event's steps run until one fails (status 1).
 void DACSDI(std::string_view action, int& istat) {
   runPage("DACSDI", action, istat,
           {{"Set+Dis+Upd",
             [] {
-              return putAll({kDisplayColour, kDisplayDestination}) != 0 || putDevice(kDisplayDevice) != 0
-                         ? 1
-                         : putAll({kLeft, kRight, kBottom, kTop});
+              return putAll({kDisplayColour, kDisplayDestination}) || putDevice(kDisplayDevice) ||
+                     putAll({kLeft, kRight, kBottom, kTop});
             }},
            {"Set+Dis+Dev+Fil", [] { return fillDevices(kDisplayDevice); }},
            {"Set+Dis+Acc", [] {
-              return takeAll({kDisplayColour, kDisplayDestination}) != 0 || takeDevice(kDisplayDevice) != 0
-                         ? 1
-                         : takeAll({kLeft, kRight, kBottom, kTop});
+              return takeAll({kDisplayColour, kDisplayDestination}) || takeDevice(kDisplayDevice) ||
+                     takeAll({kLeft, kRight, kBottom, kTop});
             }}});
 }
 
@@ -100,15 +99,13 @@ void DACSPL(std::string_view action, int& istat) {
   runPage("DACSPL", action, istat,
           {{"Set+Plo+Upd",
             [] {
-              return putAll({kPlotColour}) != 0 || putDevice(kPlotDevice) != 0
-                         ? 1
-                         : putAll({kPlotPage, kPlotPrefix, kPlotName});
+              return putAll({kPlotColour}) || putDevice(kPlotDevice) ||
+                     putAll({kPlotPage, kPlotPrefix, kPlotName});
             }},
            {"Set+Plo+For+Fil", [] { return fillDevices(kPlotDevice); }},
            {"Set+Plo+Acc", [] {
-              return takeAll({kPlotColour}) != 0 || takeDevice(kPlotDevice) != 0
-                         ? 1
-                         : takeAll({kPlotPage, kPlotPrefix, kPlotName});
+              return takeAll({kPlotColour}) || takeDevice(kPlotDevice) ||
+                     takeAll({kPlotPage, kPlotPrefix, kPlotName});
             }}});
 }
 

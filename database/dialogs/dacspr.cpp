@@ -152,17 +152,16 @@ int accept(int& old) {
   } else {
     const Text80 prefix = setting(kPrefix.key);
     const Text80 name = setting(kName.key);
-    const bool same = upper(oldPrefix) == upper(prefix) && upper(oldName) == upper(name);
-    if (!same || s.inForce != code) {
-      if (inUse > 0) {
-        PTDCLS(0, inUse, status);
-        if (status != 0) return refused("PTDCLS", status);
-        inUse = 0;
-        DACHIC("FIL PRT STAT", 0);
-      }
-      PTDFIL(target.name, view(prefix), view(name), status);
-      if (status != 0) return refused("PTDFIL", status);
-    } else if (inUse == 0) {
+    // A new file, or another file destination: the file in use is closed.
+    const bool renewed = !(upper(oldPrefix) == upper(prefix) && upper(oldName) == upper(name)) ||
+                         s.inForce != code;
+    if (renewed && inUse > 0) {
+      PTDCLS(0, inUse, status);
+      if (status != 0) return refused("PTDCLS", status);
+      inUse = 0;
+      DACHIC("FIL PRT STAT", 0);
+    }
+    if (renewed || inUse == 0) {
       PTDFIL(target.name, view(prefix), view(name), status);
       if (status != 0) return refused("PTDFIL", status);
     }
