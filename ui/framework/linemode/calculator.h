@@ -25,7 +25,6 @@
 // queue (errors 102, shown values and lists 100).
 #pragma once
 
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
