@@ -22,6 +22,11 @@
 #include "ui/framework/items/items.h"
 #include "ui/framework/items/menu_tree.h"
 #include "ui/framework/items/tree_builder.h"
+#include "ui/framework/linemode/app_services.h"
+#include "ui/framework/linemode/calculator.h"
+#include "ui/framework/linemode/help.h"
+#include "ui/framework/linemode/journal.h"
+#include "ui/framework/linemode/process_talk.h"
 #include "ui/framework/menu/menu_hooks.h"
 #include "ui/framework/menu/menu_parse.h"
 #include "ui/framework/stand_ins.h"
@@ -62,14 +67,14 @@ std::string quotedArgument(std::string_view a) {
 void findHelpFile() {
   int status = 0;
   const VkText given = VkArgGet("HELPFILE", status);
-  if (status == 0 && standInTryHelpFile(given)) return;
+  if (status == 0 && VkHelpFileTry(given) != 0) return;
   VkText name = fe().programName;
   if (!name) return;
   if (name->size() > 7) {
     const int exe = VkStrFindIC(".exe", name);
     if (exe >= 0) name->resize(static_cast<std::size_t>(exe));
   }
-  standInTryHelpFile(*name + ".hlp");
+  (void)VkHelpFileTry(*name + ".hlp");
 }
 
 // Interface mode and, in line mode, the parent process.
@@ -82,22 +87,19 @@ void chooseInterface() {
   // start runs line mode.
   if (!windowLayer().hasWindows()) line = true;
   vkSetInterfaceMode(line ? VkInterfaceMode::Line : VkInterfaceMode::Window);
-  if (!line) {
-    standInParentRecord(false, 0, nullptr, nullptr);
-    return;
-  }
+  (void)PrTlkSet("Parent");
+  if (!line) return;
   int s1 = 0, s2 = 0, s3 = 0;
   const int address = VkArgGetInt("PARENT-NETADDR", s1);
   const VkText addressText = s1 == 0 ? VkArgGet("PARENT-NETADDR", s2) : VkText();
   const VkText node = s1 == 0 && s2 == 0 ? VkArgGet("PARENT-NODE", s3) : VkText();
-  if (s1 != 0 || s2 != 0 || s3 != 0) {
-    standInParentRecord(false, 0, nullptr, nullptr);
-    return;
-  }
+  if (s1 != 0 || s2 != 0 || s3 != 0) return;
   // NETDBG is no known argument: only an argument of exactly that name counts.
   bool netdbg = false;
   for (const VkArgSlot& a : vkArgTable()) netdbg = netdbg || VkStrEqualIC(a.name, "NETDBG");
-  standInParentRecord(true, address, node, netdbg ? VkStrCat(addressText, ".dbg") : VkText());
+  (void)PrTlkSetInt("net-address", address);
+  (void)PrTlkSetText("parent-node", node);
+  if (netdbg) (void)PrTlkSetText("debug-file", VkStrCat(addressText, ".dbg"));
   vkSetParentConnected(true);
 }
 
@@ -133,10 +135,57 @@ void addFileEntries(VkMenuItem* menuBar) {
   button("Show Clipboard Buttons", "Fil+Clipboard+On", "NoClipboardToolbar");
 }
 
-// The root and the main window, the menu description parsed into them,
-// the Help menu and the File entries added, the condition names collected
-// and the Debug menu found; gives the description's program name.
-VkText buildTree() {
+// The Help menu on the main menu item: its PullDown "Help" (added when it
+// has none; a "Help" child of another type takes no entries) with the
+// help's entries. "Overall" only when a help file was found and the item
+// has help keys, or the item has its own help callback.
+void addHelpMenu(VkMenuItem* menuBar) {
+  if (menuBar == nullptr) return;
+  VkHelpRegister();
+  vkSetHelpMainItem(menuBar);
+  vkSetHelpKeysOf([](const VkMenuItem* i) {
+    std::vector<std::string> keys;
+    for (const VkText& k : i->helpKey) {
+      if (k) keys.push_back(*k);
+    }
+    return keys;
+  });
+  VkMenuItem* help = nullptr;
+  for (VkMenuItem* c = menuBar->firstChild; c != nullptr && help == nullptr; c = c->next) {
+    if (VkStrEqualIC(VkItemLabel(c), "Help") == 1) help = c;
+  }
+  if (help != nullptr && help->type != kVkPullDown) return;
+  const bool overall = (vkHelpFilePath() && !menuBar->helpKey.empty()) || menuBar->cbkHlp;
+  VkMenuItem* level1 = help;
+  for (const VkHelpMenuEntry& e : vkHelpMenuEntries()) {
+    if (e.level == 0) {
+      if (help == nullptr) {
+        help = VkMenuItemNew(menuBar, kVkPullDown, 0);
+        help->label = {std::string(e.label)};
+        help->actTxt = std::string(e.actTxt);
+      }
+      level1 = help;
+      continue;
+    }
+    if (e.overallOnly && !overall) continue;
+    VkMenuItem* parent = e.level == 1 ? help : level1;
+    VkMenuItem* i = VkMenuItemNew(parent, e.pullDown ? kVkPullDown : kVkMenuButton, 0);
+    i->label = {std::string(e.label)};
+    i->actTxt = std::string(e.actTxt);
+    if (e.prompt != nullptr) i->prompt = {std::string(e.prompt)};
+    if (e.callback != nullptr) {
+      i->cbkAcc = std::string(e.callback);
+      i->noLog = 1;
+    }
+    if (e.level == 1) level1 = i;
+  }
+}
+
+// The root and the main window, the menu description parsed into them
+// (and the help file its program name gives tried), the Help menu and the
+// File entries added, the condition names collected and the Debug menu
+// found; gives the description's program name.
+VkText buildTree(bool tryHelpFile) {
   VkMenuItem* root = VkItemInit(kVkRoot);
   VkMenuItem* mainWindow = VkItemInit(kVkMainWindow);
   VkItemLink(root, mainWindow);
@@ -145,11 +194,21 @@ VkText buildTree() {
   VkMenuItem* menuBar = VkMenuParse(mainWindow, builder);
   builder.finish();
   vkSetMainMenuBar(menuBar);
-  standInHelpMenu(menuBar);
+  const VkText name = builder.programLabel().empty() ? VkText() : VkText(builder.programLabel());
+  if (name && tryHelpFile) (void)VkHelpFileTry(*name + ".hlp");
+  addHelpMenu(menuBar);
   addFileEntries(menuBar);
   VkConditionNamesInit();
   vkFindDebugMenu();
-  return builder.programLabel();
+  return name;
+}
+
+// The identification the journal's header shows, read anew with the
+// machine and user fields.
+VkJnlIdentification journalIdentification() {
+  VkProgramIdent(0);
+  const VkIdentification& id = fe().ident;
+  return {id.module, id.versionId, id.versionDate, id.installation, id.computer, id.operSystem, id.userName};
 }
 
 }  // namespace
@@ -184,6 +243,10 @@ void VkInit(int count, std::vector<VkText>& vector) {
   FrameworkEntry& f = fe();
   f.programName = vector.empty() ? VkText() : vector[0];
   installItemTreeHooks();
+  installLineModeServices();
+  VkJnlHooks jh = vkJournalHooks();
+  jh.identification = &journalIdentification;
+  installJournalHooks(jh);
   chooseInterface();
   VkCbkBuiltins();
   VkDebugRegister();
@@ -196,10 +259,7 @@ void VkInit(int count, std::vector<VkText>& vector) {
   findHelpFile();
   VkCurStateSet("None", nullptr);
   VkAppFlagsSet({std::string("AlwaysActive")}, nullptr);
-  if (VkText menuName = buildTree(); menuName && !vector.empty()) {
-    vector[0] = menuName;
-    standInTryHelpFile(*menuName + ".hlp");
-  }
+  if (VkText menuName = buildTree(!vector.empty()); menuName && !vector.empty()) vector[0] = menuName;
   standInPrepareLineMode();
   if (!vkLineMode()) windowLayer().WiStart(count, vector);
   f.initialised = true;
@@ -293,6 +353,10 @@ void resetFrameworkForTest() {
   resetStringsForTest();
   resetItemsForTest();
   resetMenuHooksForTest();
+  resetJournalForTest();
+  resetHelpForTest();
+  resetProcessTalkForTest();
+  resetCalculatorForTest();
 }
 
 }  // namespace wr

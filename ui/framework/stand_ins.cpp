@@ -6,13 +6,7 @@
 
 namespace wr {
 
-void standInParentRecord(bool, int, VkTextIn, VkTextIn) {}
-
 void standInMessageHook() {}
-
-bool standInTryHelpFile(VkTextIn) { return false; }
-
-void standInHelpMenu(VkMenuItem*) {}
 
 void standInPrepareLineMode() {}
 

@@ -11,16 +11,8 @@
 
 namespace wr {
 
-// Process talk: the process record "Parent" selected (created), and, when
-// a parent process is named, its net address, node and debug file. Keeps
-// nothing until process talk exists.
-void standInParentRecord(bool named, int netAddress, VkTextIn node, VkTextIn debugFile);
 // The framework's hook that receives flushed message lines (process talk).
 void standInMessageHook();
-// Help: whether the help file can be used; none can until help exists.
-bool standInTryHelpFile(VkTextIn path);
-// Help: the Help menu added to the main menu bar; nothing until help exists.
-void standInHelpMenu(VkMenuItem* menuBar);
 // Line mode and the calculator prepared.
 void standInPrepareLineMode();
 // The start of line mode (VkTtyStart). Until line mode exists: the

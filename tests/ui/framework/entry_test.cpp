@@ -268,7 +268,7 @@ TEST_F(EntryTest, ADescriptionWithoutAFileMenuGetsOneFirst) {
   }
   const std::vector<VkText> vector = init("-L /MENUFILE=\"" + dir_.file("mine.mnu") + "\"");
   EXPECT_EQ(vector[0], VkText("MINE"));
-  EXPECT_EQ(childLabels(vkMainMenuBar()), (std::vector<std::string>{"File", "Edit"}));
+  EXPECT_EQ(childLabels(vkMainMenuBar()), (std::vector<std::string>{"File", "Edit", "Help"}));
   EXPECT_EQ(childLabels(vkMainMenuBar()->firstChild),
             (std::vector<std::string>{"Select Printer...", "-", "Enable Command Line Input", "Show Clipboard Buttons"}));
   VkMenuItem* printer = vkMainMenuBar()->firstChild->firstChild;
@@ -277,6 +277,59 @@ TEST_F(EntryTest, ADescriptionWithoutAFileMenuGetsOneFirst) {
   EXPECT_EQ(printer->noLog, 1);
   EXPECT_EQ(printer->graphics, 1);
   EXPECT_EQ(printer->next->ifAppState, (VkTextVec{std::string("NoLinemodeToolbar"), std::string("NoClipboardToolbar")}));
+}
+
+TEST_F(EntryTest, TheHelpMenuIsAddedOrFilledOnTheMenuBar) {
+  struct Case {
+    const char* description;
+    std::vector<std::string> bar;       // the menu bar's children
+    std::vector<std::string> help;      // the Help PullDown's children (none: no Help PullDown)
+  } cases[] = {
+      // Added last, without "Overall" (no help file, no help keys or callback).
+      {"A: MenuBar { PullDownMenu \"Edit\" { MenuButton \"Undo\" } }",
+       {"File", "Edit", "Help"},
+       {"About Help", "Command Input File", "Line Mode", "Programming Mode"}},
+      // The description's own Help PullDown takes the entries after its own.
+      {"A: MenuBar { PullDownMenu \"help\" { MenuButton \"Mine\" } }",
+       {"File", "help"},
+       {"Mine", "About Help", "Command Input File", "Line Mode", "Programming Mode"}},
+      // A "Help" that is no PullDown takes no entries.
+      {"A: MenuBar { MenuButton \"Help\" }", {"File", "Help"}, {}},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.description);
+    const std::string name = "help" + std::to_string(n++) + ".mnu";
+    {
+      std::ofstream f(dir_.file(name));
+      f << c.description << "\n";
+    }
+    reset();
+    init("-L /MENUFILE=\"" + dir_.file(name) + "\"");
+    ASSERT_NE(vkMainMenuBar(), nullptr) << out_;
+    EXPECT_EQ(childLabels(vkMainMenuBar()), c.bar);
+    VkMenuItem* help = nullptr;
+    for (VkMenuItem* i = vkMainMenuBar()->firstChild; i != nullptr; i = i->next) {
+      if (VkStrEqualIC(VkItemLabel(i), "Help") == 1) help = i;
+    }
+    ASSERT_NE(help, nullptr);
+    if (c.help.empty()) {
+      EXPECT_EQ(help->firstChild, nullptr);
+      continue;
+    }
+    EXPECT_EQ(childLabels(help), c.help);
+    VkMenuItem* line = VkItemFindChild(help, "Line Mode", 1);
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->type, kVkPullDown);
+    EXPECT_EQ(line->prompt, VkTextVec{std::string("Line Mode Help")});
+    EXPECT_EQ(childLabels(line), (std::vector<std::string>{"Commands", "Defaults", "Selecting", "Other facilities"}));
+    VkMenuItem* about = VkItemFindChild(help, "About Help", 1);
+    ASSERT_NE(about, nullptr);
+    EXPECT_EQ(about->actTxt, VkText("+Abo"));
+    EXPECT_EQ(about->cbkAcc, VkText("HelpAboutCbk"));
+    EXPECT_EQ(about->noLog, 1);
+    EXPECT_NE(VkCbkFind("HelpAboutCbk"), nullptr);
+  }
 }
 
 TEST_F(EntryTest, TheEntryRegistersParsesInitialisesAndStarts) {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <utility>
 
+#include "ui/framework/base/events.h"
 #include "ui/framework/base/message_queue.h"
 #include "ui/framework/items/buttons.h"
 #include "ui/framework/items/input_field.h"
@@ -171,10 +172,6 @@ VkTextVec VkNamesList(VkTextIn word, const VkTextVec& names, const std::vector<i
   }
   return out;
 }
-
-void VkHelpLine(VkTextIn text) { VkMsgAppend("     " + std::string(text.view()) + "\n"); }
-
-void VkHelpSubheading(VkTextIn text) { VkMsgAppend("\n     ----  " + std::string(text.view()) + "\n\n"); }
 
 // ---------------------------------------------------------------- entries
 

@@ -150,11 +150,6 @@ bool vkTtyChoosing(const VkMenuItem* item);
 // each as its line-mode word (or as given), a marked one in parentheses.
 VkTextVec VkNamesList(VkTextIn word, const VkTextVec& names, const std::vector<int>* marks, bool asGiven);
 
-// ---- help layout ----
-// Five blanks, the text, a line end.
-void VkHelpLine(VkTextIn text);
-// An empty line, five blanks, "----", two blanks, the text, an empty line.
-void VkHelpSubheading(VkTextIn text);
 
 // For tests: no hooks.
 void resetItemLineHooksForTest();
