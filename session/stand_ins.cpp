@@ -1,0 +1,206 @@
+// session/stand_ins.cpp: the stand-ins of the subsystems not built yet.
+#include "session/stand_ins.h"
+
+#include <array>
+#include <type_traits>
+#include <utility>
+
+#include "common/ai_services.h"
+#include "common/callit.h"
+#include "platform/fixed_text.h"
+#include "session/commands/pccmds.h"
+#include "session/defaults.h"
+
+namespace wr {
+namespace {
+
+struct StandIns {
+  std::vector<std::string> calls;
+  int toolkitStarts = 0;
+  int destinations = 0;
+};
+
+StandIns& state() {
+  static StandIns s;
+  return s;
+}
+
+template <class... A>
+void note(std::string_view routine, const A&... args) {
+  std::string line(routine);
+  ((line += ' ', line += [](const auto& a) {
+     if constexpr (std::is_arithmetic_v<std::decay_t<decltype(a)>>) {
+       return std::to_string(a);
+     } else {
+       return std::string(trimmedView(a));
+     }
+   }(args)),
+   ...);
+  state().calls.push_back(std::move(line));
+}
+
+// The version records of the modules not built yet.
+struct ModuleRecord {
+  std::string_view registration, key, title, version, date;
+};
+constexpr std::array<ModuleRecord, 6> kRecords{{
+    {"VERSION_2", "EFLIB", "Environment and Fatigue module", "D3.5-5", "12-DEC-2018"},
+    {"VERSION_3", "PLEXANTD", "Ombra Interface File Toolkit", "8.3-10", "19-MAR-2019"},
+    {"VERSION_4", "VALDORD", "General Finite Element Library", "8.4-02", "19-MAR-2019"},
+    {"VERSION_7", "PLOVEN", " ", "2.3-10", "19-MAR-2019"},
+    {"VERSION_8", "DURURU", "OMBRA Extended Print Module", "5.5-05", "19-MAR-2019"},
+    {"VERSION_9", "DORIRO", "OMBRA low-level print module", "5.3-04", "19-MAR-2019"},
+}};
+
+template <std::size_t I>
+void moduleVersion(FText key, FText title, FText version, FText impupd, FText notes, FText date) {
+  putText(key, kRecords[I].key);
+  putText(title, kRecords[I].title);
+  putText(version, kRecords[I].version);
+  putText(impupd, " ");
+  putText(notes, " ");
+  putText(date, kRecords[I].date);
+}
+
+template <std::size_t... I>
+void registerVersions() {
+  (AIRGCB(1, asAiRoutine(&moduleVersion<I>), kRecords[I].registration), ...);
+}
+
+// The callbacks of the modules not built yet: no action code is served.
+template <const char* Name>
+void refusingCallback(FText action, int& status) {
+  reportIllegalActionCode(Name, trimmedView(view(action)));
+  status = 1;
+}
+
+constexpr char kDACSET[] = "DACSET";
+constexpr char kEFCASS[] = "EFCASS";
+constexpr char kEFCCRE[] = "EFCCRE";
+constexpr char kEFCDEL[] = "EFCDEL";
+constexpr char kEFCDIS[] = "EFCDIS";
+constexpr char kEFCPRI[] = "EFCPRI";
+constexpr char kEFCLST[] = "EFCLST";
+
+template <const char* Name>
+void registerRefusing() {
+  AIRGCB(1, asAiRoutine(&refusingCallback<Name>), Name);
+}
+
+constexpr std::array kFatigueSettings{
+    textSetting("DISPLAY ID Name", ""),
+    textSetting("SN CURVE SOCIETY", "HLX"),
+    textSetting("SN CURVE GROUP", "Older"),
+    intSetting("ABSCISSA AXIS", 1),
+    intSetting("ORDINATE VALUES", 1),
+    intSetting("RAINFLOW OPTION", 0),
+    intSetting("RAINFLOW NOF STEPS", 14),
+    intSetting("RAINFLOW SEED", 123456),
+    intSetting("RAINFLOW NOF STEPS TIME", 0),
+    intSetting("TIME HISTORY LOAD CASES", 0),
+    realSetting("RAINFLOW TIME STEPS", 0.2f),
+    realSetting("GRAVITY", 9.81f),
+    realSetting("WATER DENSITY", 1025.0f),
+    realSetting("TOLERANCE HS", 0.01f),
+    realSetting("TOLERANCE TZ", 0.01f),
+    realSetting("TOLERANCE FR", 0.001f),
+    realSetting("TOLER DIR DEG", 0.005f),
+    realSetting("TOLER FROUDE", 0.0005f),
+    realSetting("DISPLAY ID Space", 1.0f),
+};
+
+void nothingStored(std::string_view routine, int& status) {
+  note(routine);
+  status = 0;
+}
+
+}  // namespace
+
+void standInDAREGC() { registerRefusing<kDACSET>(); }
+
+void standInRegisterToolkitVersions() { registerVersions<1, 2>(); }
+
+void standInPLEXAN(int messageUnit, int printUnit, int cdArrays, int masterUnit, int cdUnit,
+                   int mdFiles, std::span<const int> mdUnits, int& status) {
+  note("PLEXAN", messageUnit, printUnit, cdArrays, masterUnit, cdUnit, mdFiles,
+       mdUnits.empty() ? 0 : mdUnits[0], status);
+  ++state().toolkitStarts;
+  status = 0;
+}
+
+int standInTKINIC() { return state().toolkitStarts; }
+
+void standInMACL02(std::int64_t file) { note("MACL02", file); }
+
+void standInRegisterEflibVersion() { registerVersions<0>(); }
+
+void standInEFREGC() {
+  registerRefusing<kEFCASS>();
+  registerRefusing<kEFCCRE>();
+  registerRefusing<kEFCDEL>();
+  registerRefusing<kEFCDIS>();
+  registerRefusing<kEFCPRI>();
+  registerRefusing<kEFCLST>();
+}
+
+void standInEFINCD(int& status) {
+  note("EFINCD");
+  status = defineSettings(kFatigueSettings) ? 0 : 1;
+}
+
+void standInEFSLCO(int& status) { nothingStored("EFSLCO", status); }
+void standInEFSLMS(int& status) { nothingStored("EFSLMS", status); }
+void standInEFSLCN(int& status) { nothingStored("EFSLCN", status); }
+void standInEFSLRP(int& status) { nothingStored("EFSLRP", status); }
+void standInEFWSBI(int& status) { nothingStored("EFWSBI", status); }
+
+void standInRegisterPrintVersions() { registerVersions<4, 5>(); }
+
+void standInINIOPT() { note("INIOPT"); }
+
+void standInPTINIT(int dumpUnit, int& status) {
+  note("PTINIT", dumpUnit);
+  state().destinations = 0;
+  status = 0;
+}
+
+void standInPTPRID(std::string_view systemName, std::span<const std::string> version,
+                   std::span<const std::string> lines, int& status) {
+  std::string joined;
+  for (const std::string& v : version) joined += std::string(trimmedView(v)) + "|";
+  note("PTPRID", systemName, joined, static_cast<int>(lines.size()));
+  status = 0;
+}
+
+void standInPTDDEF(std::string_view name, int unit, int type, int& position, int& status) {
+  note("PTDDEF", name, unit, type);
+  position = ++state().destinations;
+  status = 0;
+}
+
+void standInPTDSEL(std::string_view name, int& position, int& status) {
+  note("PTDSEL", name);
+  position = 0;
+  status = 0;
+}
+
+void standInRegisterDrawingVersion() { registerVersions<3>(); }
+
+void standInDWINIT(std::string_view program, std::string_view version, std::string_view frame,
+                   int plotUnit, int& status) {
+  note("DWINIT", program, version, frame, plotUnit);
+  status = 0;
+}
+
+void standInDWNDIS(std::string_view type, std::string_view name, int& status) {
+  note("DWNDIS", type, name);
+  status = 0;
+}
+
+void standInDWEXIT() { note("DWEXIT"); }
+
+const std::vector<std::string>& standInCalls() { return state().calls; }
+
+void resetStandInsForTest() { state() = StandIns{}; }
+
+}  // namespace wr
