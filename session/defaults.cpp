@@ -3,11 +3,33 @@
 
 #include <array>
 
+#include <span>
+#include <string_view>
+
 #include "database/dalib.h"
-#include "session/stand_ins.h"
+#include "fatigue/eflib.h"
 
 namespace wr {
 namespace {
+
+// One single setting with its initial value.
+struct SettingDefault {
+  enum Kind { kText, kInteger, kReal };
+  std::string_view key;
+  Kind kind;
+  std::string_view text = {};
+  int integer = 0;
+  float real = 0.0f;
+};
+constexpr SettingDefault textSetting(std::string_view key, std::string_view value) {
+  return {key, SettingDefault::kText, value};
+}
+constexpr SettingDefault intSetting(std::string_view key, int value) {
+  return {key, SettingDefault::kInteger, {}, value};
+}
+constexpr SettingDefault realSetting(std::string_view key, float value) {
+  return {key, SettingDefault::kReal, {}, 0, value};
+}
 
 constexpr std::array kScalars{
     textSetting("BODY NAME", "COMMON"),
@@ -88,8 +110,8 @@ bool putArrays() {
          putReals("RETURN PERIOD", returnPeriods);
 }
 
-}  // namespace
-
+// Defines each setting in turn (blank reset flag); false at the first
+// definition that fails (the later ones are not made).
 bool defineSettings(std::span<const SettingDefault> settings) {
   for (const SettingDefault& s : settings) {
     int st = 0;
@@ -109,8 +131,10 @@ bool defineSettings(std::span<const SettingDefault> settings) {
   return true;
 }
 
+}  // namespace
+
 void RSINCD(int scratchUnit, int& status) {
-  standInEFINCD(status);
+  EFINCD(status);
   if (status != 0) return;
   auto scalars = kScalars;
   scalars[kScratchRif].integer = scratchUnit;

@@ -5,10 +5,26 @@
 
 #include "common/banner.h"
 #include "common/callit.h"
+#include "common/files.h"
 #include "common/messag.h"
+#include "common/msgstw.h"
 #include "common/strpar.h"
+#include "common/text_helpers.h"
 #include "common/versions.h"
+#include "database/dalib.h"
+#include "database/dedict.h"
+#include "database/dedyar.h"
+#include "database/ds.h"
+#include "fatigue/efaccess.h"
+#include "fatigue/eflib.h"
+#include "fatigue/sncurve.h"
+#include "fatigue/snlib.h"
 #include "platform/fixed_text.h"
+#include "platform/program_end.h"
+#include "platform/record_io.h"
+#include "results/schema/rsdatasets.h"
+#include "results/schema/rsnames.h"
+#include "results/schema/rsschema.h"
 #include "session/commands/pccmds.h"
 #include "session/end.h"
 #include "session/stand_ins.h"
@@ -49,7 +65,7 @@ void REGCBK() {
   // The version routines: the program's and those of the modules built,
   // then each module's own in the order of their numbers.
   registerVersionRoutines();
-  standInRegisterEflibVersion();
+  registerEflibVersion();
   standInRegisterToolkitVersions();
   registerDistributionLibraryVersion();
   standInRegisterDrawingVersion();
@@ -70,7 +86,7 @@ void REGCBK() {
   registerCallback(&PCSELF, "PCSELF");
   registerCallback(&PCLSTF, "PCLSTF");
   standInDAREGC();
-  standInEFREGC();
+  EFREGC();
   RDOPTS() = ReadOptions{.includeKinematics = 1, .storageSize = 1};
   vkSetIdentificationRoutine(&VRSBAN);
 }
@@ -100,6 +116,34 @@ void VRSBAN(int flag, AiRoutine versionRoutine) {
   int status = 0;
   XSPINT("CPU Id", host, status);
   putField("User Name", user, 20);
+}
+
+void resetProgramForTest() {
+  resetFrameworkForTest();
+  rio::resetUnits();
+  resetStopActions();
+  resetMessagForTest();
+  resetMsgstwForTest();
+  resetTextHelpersForTest();
+  resetFilesForTest();
+  resetStrparForTest();
+  resetBannerForTest();
+  resetCallitForTest();
+  resetDsForTest();
+  resetDedictForTest();
+  resetDedyarForTest();
+  resetDalibForTest();
+  resetResultsSchemaForTest();
+  resetDataSetsForTest();
+  resetNameHooksForTest();
+  resetDistlibForTest();
+  resetEflibForTest();
+  resetEfAccessForTest();
+  resetSnCurveForTest();
+  resetSnLibForTest();
+  resetStandInsForTest();
+  resetSessionStartForTest();
+  resetCommandsForTest();
 }
 
 }  // namespace wr

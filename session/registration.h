@@ -35,4 +35,12 @@ void REGCBK();
 // "CPU Id" (the host number, an integer) and "User Name" (20).
 void VRSBAN(int flag, AiRoutine versionRoutine);
 
+// For tests: every state block of the program back to program start (the
+// framework's, the units and stop actions, the common services, the
+// database and settings store, the results schema and data sets, the
+// distribution library, the stand-ins and the session's own), as at the
+// start of a new run; the services installed in common/ai_services.h are
+// left as they are.
+void resetProgramForTest();
+
 }  // namespace wr

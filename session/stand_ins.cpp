@@ -9,7 +9,6 @@
 #include "common/callit.h"
 #include "platform/fixed_text.h"
 #include "session/commands/pccmds.h"
-#include "session/defaults.h"
 
 namespace wr {
 namespace {
@@ -43,8 +42,7 @@ void note(std::string_view routine, const A&... args) {
 struct ModuleRecord {
   std::string_view registration, key, title, version, date;
 };
-constexpr std::array<ModuleRecord, 6> kRecords{{
-    {"VERSION_2", "EFLIB", "Environment and Fatigue module", "D3.5-5", "12-DEC-2018"},
+constexpr std::array<ModuleRecord, 5> kRecords{{
     {"VERSION_3", "PLEXANTD", "Ombra Interface File Toolkit", "8.3-10", "19-MAR-2019"},
     {"VERSION_4", "VALDORD", "General Finite Element Library", "8.4-02", "19-MAR-2019"},
     {"VERSION_7", "PLOVEN", " ", "2.3-10", "19-MAR-2019"},
@@ -75,50 +73,12 @@ void refusingCallback(FText action, int& status) {
 }
 
 constexpr char kDACSET[] = "DACSET";
-constexpr char kEFCASS[] = "EFCASS";
-constexpr char kEFCCRE[] = "EFCCRE";
-constexpr char kEFCDEL[] = "EFCDEL";
-constexpr char kEFCDIS[] = "EFCDIS";
-constexpr char kEFCPRI[] = "EFCPRI";
-constexpr char kEFCLST[] = "EFCLST";
-
-template <const char* Name>
-void registerRefusing() {
-  AIRGCB(1, asAiRoutine(&refusingCallback<Name>), Name);
-}
-
-constexpr std::array kFatigueSettings{
-    textSetting("DISPLAY ID Name", ""),
-    textSetting("SN CURVE SOCIETY", "HLX"),
-    textSetting("SN CURVE GROUP", "Older"),
-    intSetting("ABSCISSA AXIS", 1),
-    intSetting("ORDINATE VALUES", 1),
-    intSetting("RAINFLOW OPTION", 0),
-    intSetting("RAINFLOW NOF STEPS", 14),
-    intSetting("RAINFLOW SEED", 123456),
-    intSetting("RAINFLOW NOF STEPS TIME", 0),
-    intSetting("TIME HISTORY LOAD CASES", 0),
-    realSetting("RAINFLOW TIME STEPS", 0.2f),
-    realSetting("GRAVITY", 9.81f),
-    realSetting("WATER DENSITY", 1025.0f),
-    realSetting("TOLERANCE HS", 0.01f),
-    realSetting("TOLERANCE TZ", 0.01f),
-    realSetting("TOLERANCE FR", 0.001f),
-    realSetting("TOLER DIR DEG", 0.005f),
-    realSetting("TOLER FROUDE", 0.0005f),
-    realSetting("DISPLAY ID Space", 1.0f),
-};
-
-void nothingStored(std::string_view routine, int& status) {
-  note(routine);
-  status = 0;
-}
 
 }  // namespace
 
-void standInDAREGC() { registerRefusing<kDACSET>(); }
+void standInDAREGC() { AIRGCB(1, asAiRoutine(&refusingCallback<kDACSET>), kDACSET); }
 
-void standInRegisterToolkitVersions() { registerVersions<1, 2>(); }
+void standInRegisterToolkitVersions() { registerVersions<0, 1>(); }
 
 void standInPLEXAN(int messageUnit, int printUnit, int cdArrays, int masterUnit, int cdUnit,
                    int mdFiles, std::span<const int> mdUnits, int& status) {
@@ -132,29 +92,12 @@ int standInTKINIC() { return state().toolkitStarts; }
 
 void standInMACL02(std::int64_t file) { note("MACL02", file); }
 
-void standInRegisterEflibVersion() { registerVersions<0>(); }
-
-void standInEFREGC() {
-  registerRefusing<kEFCASS>();
-  registerRefusing<kEFCCRE>();
-  registerRefusing<kEFCDEL>();
-  registerRefusing<kEFCDIS>();
-  registerRefusing<kEFCPRI>();
-  registerRefusing<kEFCLST>();
+void standInEFWSBI(int& status) {
+  note("EFWSBI");
+  status = 0;
 }
 
-void standInEFINCD(int& status) {
-  note("EFINCD");
-  status = defineSettings(kFatigueSettings) ? 0 : 1;
-}
-
-void standInEFSLCO(int& status) { nothingStored("EFSLCO", status); }
-void standInEFSLMS(int& status) { nothingStored("EFSLMS", status); }
-void standInEFSLCN(int& status) { nothingStored("EFSLCN", status); }
-void standInEFSLRP(int& status) { nothingStored("EFSLRP", status); }
-void standInEFWSBI(int& status) { nothingStored("EFWSBI", status); }
-
-void standInRegisterPrintVersions() { registerVersions<4, 5>(); }
+void standInRegisterPrintVersions() { registerVersions<3, 4>(); }
 
 void standInINIOPT() { note("INIOPT"); }
 
@@ -184,7 +127,7 @@ void standInPTDSEL(std::string_view name, int& position, int& status) {
   status = 0;
 }
 
-void standInRegisterDrawingVersion() { registerVersions<3>(); }
+void standInRegisterDrawingVersion() { registerVersions<2>(); }
 
 void standInDWINIT(std::string_view program, std::string_view version, std::string_view frame,
                    int plotUnit, int& status) {

@@ -1,17 +1,16 @@
 // session/stand_ins.h: the narrow stand-ins through which the registration,
 // the session start and the session end reach the subsystems that are not
 // built yet: the Set command of the settings store, the interface-file
-// toolkit with its data handling system, the environment and fatigue
-// module, the print modules and the drawing library. Each stand-in is named
+// toolkit, the environment and fatigue module's built-in scatter diagrams,
+// the print modules and the drawing library. Each stand-in is named
 // for the routine it stands in for and takes that routine's arguments; the
 // subsystem's own work deletes the stand-in and the session calls its
 // routine instead.
 //
 // What they do until then: the version routines give their modules'
-// records; the callbacks registered (DACSET, EFCASS, EFCCRE, EFCDEL,
-// EFCDIS, EFCPRI, EFCLST) refuse every action code as illegal;
-// standInEFINCD defines the module's settings as its routine will;
-// everything else does nothing but set status 0 and note the call.
+// records; the callback registered (DACSET) refuses every action code as
+// illegal; everything else does nothing but set status 0 and note the
+// call.
 //
 // State block: the calls noted (one line each, the routine's name and its
 // arguments, for tests) and the toolkit's start count;
@@ -33,7 +32,8 @@ void standInDAREGC();
 // ---- interface-file toolkit and data handling system ----
 // VERSION_3 ("PLEXANTD") and VERSION_4 ("VALDORD") registered.
 void standInRegisterToolkitVersions();
-// PLEXAN: status 0 (in: the host number); counts its start.
+// PLEXAN: status 0 (in: the host number); counts its start. The data
+// handling system it starts (iffile/dhs) is not started by it yet.
 void standInPLEXAN(int messageUnit, int printUnit, int cdArrays, int masterUnit, int cdUnit,
                    int mdFiles, std::span<const int> mdUnits, int& status);
 // TKINIC: how many times standInPLEXAN has run.
@@ -41,20 +41,8 @@ int standInTKINIC();
 // MACL02: the data handling system's files closed (none are open).
 void standInMACL02(std::int64_t file);
 
-// ---- environment and fatigue module ----
-// VERSION_2 ("EFLIB") registered.
-void standInRegisterEflibVersion();
-// EFREGC: EFCASS, EFCCRE, EFCDEL, EFCDIS, EFCPRI and EFCLST registered
-// (convention 1), in this order.
-void standInEFREGC();
-// EFINCD: the module's settings defined if new, with a blank reset flag;
-// status 0, or 1 at the first definition that fails.
-void standInEFINCD(int& status);
-// The built-in S-N curve libraries and scatter diagrams: nothing stored.
-void standInEFSLCO(int& status);
-void standInEFSLMS(int& status);
-void standInEFSLCN(int& status);
-void standInEFSLRP(int& status);
+// ---- environment and fatigue module: the built-in scatter diagrams ----
+// EFWSBI: nothing stored.
 void standInEFWSBI(int& status);
 
 // ---- print modules ----

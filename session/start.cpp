@@ -18,6 +18,7 @@
 #include "database/dedict.h"
 #include "database/dedyar.h"
 #include "database/ds.h"
+#include "fatigue/snlib.h"
 #include "results/schema/rsdatasets.h"
 #include "results/schema/rsnames.h"
 #include "results/schema/rsschema.h"
@@ -51,6 +52,13 @@ void emit(std::initializer_list<std::string_view> lines) {
 }
 
 void setStep(PcStat& s, std::string_view routine) { putText(FText(s.step), routine); }
+
+// One step of a routine that takes only its status; true when it gave 0.
+bool step(PcStat& s, std::string_view name, void (*routine)(int&), int& status) {
+  setStep(s, name);
+  routine(status);
+  return status == 0;
+}
 
 // The program's start-up steps (the update event).
 void startupSteps(PcStat& s) {
@@ -89,13 +97,7 @@ bool openDirectory(PcStat& s, int dir, int code, int& status) {
   int fields = kDirectoryFields;
   int words = kDirectoryWords;
   DSDIRO(s.databaseUnit, dir, code, 0, JCOMON, FText(text), tables, fields, words, status);
-  if (status != 0) return false;
-  setStep(s, "DEDIDT");
-  DEDIDT(status);
-  if (status != 0) return false;
-  setStep(s, "DEDYDT");
-  DEDYDT(status);
-  return status == 0;
+  return status == 0 && step(s, "DEDIDT", &DEDIDT, status) && step(s, "DEDYDT", &DEDYDT, status);
 }
 
 bool newDatabase(PcStat& s, int& status) {
@@ -110,22 +112,12 @@ bool newDatabase(PcStat& s, int& status) {
   MSGPUT(" ");
   MSGUSE(0);
   putText(FText(s.directoryText), kCommonText);
-  if (!openDirectory(s, 1, JNEWRW, status)) return false;
-  setStep(s, "DADADM");
-  DADADM(status);
-  if (status != 0) return false;
-  setStep(s, "DADCTB");
-  DADCTB(status);
-  if (status != 0) return false;
-  setStep(s, "RSINTB");
-  RSINTB(status);
-  if (status != 0) return false;
+  if (!openDirectory(s, 1, JNEWRW, status) || !step(s, "DADADM", &DADADM, status) ||
+      !step(s, "DADCTB", &DADCTB, status) || !step(s, "RSINTB", &RSINTB, status))
+    return false;
   setStep(s, "DSDIRU");
   DSDIRU(s.databaseUnit, 1, 0, std::string(72, ' '), status);
-  if (status != 0) return false;
-  setStep(s, "DEDCID");
-  DEDCID(status);
-  if (status != 0) return false;
+  if (status != 0 || !step(s, "DEDCID", &DEDCID, status)) return false;
   setStep(s, "DACADM");
   std::string name = s.name;
   std::string version = s.version;
@@ -155,8 +147,7 @@ bool newDatabase(PcStat& s, int& status) {
   DAGETC("BODY NAME", FText(body));
   RSSUPP(body, 0, 0, kCommonText, 0, 1, s.date, 0, status);
   if (status != 0) return false;
-  for (void (*install)(int&) :
-       {&standInEFSLCO, &standInEFSLMS, &standInEFSLCN, &standInEFSLRP, &standInEFWSBI}) {
+  for (void (*install)(int&) : {&EFSLCO, &EFSLMS, &EFSLCN, &EFSLRP, &standInEFWSBI}) {
     install(status);
     if (status != 0) return false;
   }

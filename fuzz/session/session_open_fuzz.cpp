@@ -16,33 +16,14 @@
 #include <vector>
 
 #include "common/ai_services.h"
-#include "common/banner.h"
-#include "common/callit.h"
-#include "common/files.h"
-#include "common/messag.h"
-#include "common/msgstw.h"
-#include "common/strpar.h"
-#include "common/text_helpers.h"
-#include "database/dalib.h"
-#include "database/dedict.h"
-#include "database/dedyar.h"
-#include "database/ds.h"
 #include "database/dspage.h"
 #include "platform/os_services.h"
 #include "platform/program_end.h"
 #include "platform/record_io.h"
-#include "results/schema/rsdatasets.h"
-#include "results/schema/rsnames.h"
-#include "results/schema/rsschema.h"
-#include "session/commands/pccmds.h"
 #include "session/registration.h"
-#include "session/stand_ins.h"
-#include "session/start.h"
-#include "stats/distlib.h"
 #include "ui/framework/base/binding.h"
 #include "ui/framework/base/callback_registry.h"
 #include "ui/framework/base/services.h"
-#include "ui/framework/entry.h"
 
 namespace {
 
@@ -54,31 +35,11 @@ void quietBox(int, std::string_view) {}
 
 // A run of the program up to its registration, its output going nowhere.
 void newRun() {
-  resetFrameworkForTest();
-  rio::resetUnits();
-  resetStopActions();
-  resetMessagForTest();
-  resetMsgstwForTest();
-  resetTextHelpersForTest();
-  resetFilesForTest();
-  resetStrparForTest();
-  resetBannerForTest();
-  resetCallitForTest();
-  resetDsForTest();
+  resetProgramForTest();
   // Durability is not what is tried here: syncs are skipped.
   DsFileOps ops = dsDefaultFileOps();
   ops.sync = [](int) { return 0; };
   dsSetFileOps(ops);
-  resetDedictForTest();
-  resetDedyarForTest();
-  resetDalibForTest();
-  resetResultsSchemaForTest();
-  resetDataSetsForTest();
-  resetNameHooksForTest();
-  resetDistlibForTest();
-  resetStandInsForTest();
-  resetSessionStartForTest();
-  resetCommandsForTest();
   installFrameworkServices();
   AiServices s = aiServices();
   s.msgo = quietLine;

@@ -85,20 +85,18 @@ const Scalar kScalars[] = {
     {"STRUCT ORIENT", 'R', nullptr, 0.0},
 };
 
-std::vector<int> intArray(std::string_view key) {
-  std::vector<int> v(60, -999);
+// The values of an array setting (DAGEIA or DAGERA).
+template <class T, void (*Get)(std::string_view, int, int, int&, std::span<T>, int&)>
+std::vector<T> arrayOf(std::string_view key) {
+  std::vector<T> v(60, T(-999));
   int count = 0, st = 0;
-  DAGEIA(key, 60, 1, count, v, st);
+  Get(key, 60, 1, count, v, st);
   v.resize(static_cast<std::size_t>(std::max(count, 0)));
   return v;
 }
-std::vector<float> realArray(std::string_view key) {
-  std::vector<float> v(60, -999.0f);
-  int count = 0, st = 0;
-  DAGERA(key, 60, 1, count, v, st);
-  v.resize(static_cast<std::size_t>(std::max(count, 0)));
-  return v;
-}
+std::vector<int> intArray(std::string_view key) { return arrayOf<int, &DAGEIA>(key); }
+std::vector<float> realArray(std::string_view key) { return arrayOf<float, &DAGERA>(key); }
+
 template <class T>
 std::vector<T> many(std::size_t n, T value) {
   return std::vector<T>(n, value);

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/program_end.h"
 #include "session_fixture.h"
 
 namespace wr::test {

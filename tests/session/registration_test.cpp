@@ -28,7 +28,7 @@ TEST_F(RegistrationTest, EveryVersionRoutineGivesItsModulesRecord) {
   } table[] = {
       {"VERSION_0", "WAVEREST", "Statistics of Wave-Induced Responses", "6.9-02", "19-FEB-2020"},
       {"VERSION_1", "VARNIKB", "OMBRA User Interface Environment", "3.3-15", nullptr},
-      {"VERSION_2", "EFLIB", "Environment and Fatigue module", "D3.5-5", "12-DEC-2018"},
+      {"VERSION_2", "EFLIB", "Environment and Fatigue module", "D3.5-5", nullptr},
       {"VERSION_3", "PLEXANTD", "Ombra Interface File Toolkit", "8.3-10", "19-MAR-2019"},
       {"VERSION_4", "VALDORD", "General Finite Element Library", "8.4-02", "19-MAR-2019"},
       {"VERSION_5", "DALIB", "DS Auxiliary library", "1.5-05", "19-MAR-2019"},
@@ -107,8 +107,7 @@ TEST_F(RegistrationTest, TheCommandCallbacksAndTheModulesCallbacksAreRegistered)
 
 TEST_F(RegistrationTest, TheCallbacksOfLaterWorkRefuseEveryActionCode) {
   for (const char* name : {"PCASSC", "PCCHAF", "PCCREF", "PCDEFF", "PCDELF", "PCDISF", "PCPLOT", "PCPRIF",
-                           "PCREAD", "PCRDOP", "PCRUNF", "PCSELF", "PCLSTF", "DACSET", "EFCASS", "EFCCRE",
-                           "EFCDEL", "EFCDIS", "EFCPRI", "EFCLST"}) {
+                           "PCREAD", "PCRDOP", "PCRUNF", "PCSELF", "PCLSTF", "DACSET"}) {
     SCOPED_TRACE(name);
     sessionLines().clear();
     EXPECT_EQ(VkCbkCallByName(name, "Dis+RVa+Acc"), 1);

@@ -16,28 +16,21 @@
 #include <vector>
 
 #include "common/ai_services.h"
-#include "common/banner.h"
 #include "common/callit.h"
-#include "common/files.h"
 #include "common/messag.h"
-#include "common/msgstw.h"
 #include "common/strpar.h"
 #include "common/text_helpers.h"
 #include "database/dalib.h"
 #include "database/dedict.h"
-#include "database/dedyar.h"
 #include "database/ds.h"
 #include "platform/fixed_text.h"
-#include "platform/program_end.h"
 #include "platform/record_io.h"
 #include "results/schema/rsdatasets.h"
-#include "results/schema/rsnames.h"
 #include "results/schema/rsschema.h"
 #include "session/commands/pccmds.h"
 #include "session/registration.h"
 #include "session/stand_ins.h"
 #include "session/start.h"
-#include "stats/distlib.h"
 #include "support/test_support.h"
 #include "ui/framework/base/binding.h"
 #include "ui/framework/base/callback_registry.h"
@@ -67,31 +60,6 @@ inline void capturePrinted(int code, std::string_view text) {
   if (code == 0) printedLines().emplace_back(trimmedView(text));
 }
 
-// Every module that a session touches back to program start.
-inline void resetProgramState() {
-  resetFrameworkForTest();
-  rio::resetUnits();
-  resetStopActions();
-  resetMessagForTest();
-  resetMsgstwForTest();
-  resetTextHelpersForTest();
-  resetFilesForTest();
-  resetStrparForTest();
-  resetBannerForTest();
-  resetCallitForTest();
-  resetDsForTest();
-  resetDedictForTest();
-  resetDedyarForTest();
-  resetDalibForTest();
-  resetResultsSchemaForTest();
-  resetDataSetsForTest();
-  resetNameHooksForTest();
-  resetDistlibForTest();
-  resetStandInsForTest();
-  resetSessionStartForTest();
-  resetCommandsForTest();
-}
-
 // A callback's status, or the exit code when the call ended the program.
 struct Outcome {
   std::optional<int> code;
@@ -105,13 +73,13 @@ class SessionTest : public ::testing::Test {
     newRun();
   }
   void TearDown() override {
-    resetProgramState();
+    resetProgramForTest();
     installAiServices(saved_);
   }
 
   // A new run of the program up to its registration, as VkMain starts it.
   void newRun() {
-    resetProgramState();
+    resetProgramForTest();
     installIdentities({});
     installFrameworkServices();
     AiServices s = aiServices();

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "database/daadm.h"
+#include "database/dedyar.h"
 #include "platform/file_control.h"
 #include "session_fixture.h"
 
@@ -121,6 +122,9 @@ TEST_F(StartTest, ANewDatabaseHoldsTheSchemaTheRegisterRowAndTheSettings) {
   XSGTVC("SetAppState", 5, states, n, st);
   EXPECT_EQ(trimmed(states, n), (std::vector<std::string>{"EquSolv", "SecStat", "TimeDom", "Fatigue"}));
   EXPECT_EQ(trimmedView(PCSTAT().graphicsDevice), "DUMMY");
+  // The built-in S-N curve libraries of the fatigue module.
+  RSCTYP("SNC.NAM", "", count);
+  EXPECT_EQ(count, 201);
 }
 
 TEST_F(StartTest, ANewDatabaseSaysWhatItDoesInOrder) {
@@ -160,11 +164,6 @@ TEST_F(StartTest, TheNeighboursAreCalledWithTheirArgumentsInOrder) {
   HSTNUM(host);
   const std::vector<std::string> want = {
       "PLEXAN 6 -1 10 10 11 1 12 " + std::to_string(host),
-      "EFINCD",
-      "EFSLCO",
-      "EFSLMS",
-      "EFSLCN",
-      "EFSLRP",
       "EFWSBI",
       "INIOPT",
       "PTINIT " + std::to_string(intSetting("FIL DMP UNIT")),
@@ -255,7 +254,9 @@ TEST_F(OldDatabaseTest, ReopensTheFileWithItsSettingsAndResetsTheFlaggedOnes) {
   int count = 0;
   RSLNAM("SUP.NAM", "", 5, count, std::span<std::string>(names));
   EXPECT_EQ(count, 1);
-  EXPECT_EQ(std::count(standInCalls().begin(), standInCalls().end(), "EFSLCO"), 0);
+  EXPECT_EQ(std::count(standInCalls().begin(), standInCalls().end(), "EFWSBI"), 0);
+  RSCTYP("SNC.NAM", "", count);
+  EXPECT_EQ(count, 201);
   EXPECT_EQ(std::count(standInCalls().begin(), standInCalls().end(), "PTDSEL SCREEN"), 1);
 }
 
