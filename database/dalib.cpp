@@ -140,7 +140,8 @@ int findValue(Table t, const SettingKey& key, const TableIds& ids, bool installe
   int ix = 0;
   int iarec = JNOADR;
   DSKCH1(ids.tab, ids.key(), dalib::keyView(key.stored), ix, iarec);
-  if (iarec == JNOADR && key.hasLegacy) DSKCH1(ids.tab, ids.key(), dalib::keyView(key.legacy), ix, iarec);
+  if (iarec == JNOADR && key.hasLegacy)
+    DSKCH1(ids.tab, ids.key(), dalib::keyView(key.legacy), ix, iarec);
   if (installed && iarec != JNOADR) cache.emplace(key.stored, iarec);
   return iarec;
 }

@@ -2,7 +2,6 @@
 #include "session/defaults.h"
 
 #include <array>
-
 #include <span>
 #include <string_view>
 

@@ -16,7 +16,6 @@ namespace {
 struct StandIns {
   std::vector<std::string> calls;
   int toolkitStarts = 0;
-  int destinations = 0;
 };
 
 StandIns& state() {
@@ -27,13 +26,15 @@ StandIns& state() {
 template <class... A>
 void note(std::string_view routine, const A&... args) {
   std::string line(routine);
-  ((line += ' ', line += [](const auto& a) {
-     if constexpr (std::is_arithmetic_v<std::decay_t<decltype(a)>>) {
-       return std::to_string(a);
-     } else {
-       return std::string(trimmedView(a));
-     }
-   }(args)),
+  ((
+       line += ' ', line +=
+                    [](const auto& a) {
+                      if constexpr (std::is_arithmetic_v<std::decay_t<decltype(a)>>) {
+                        return std::to_string(a);
+                      } else {
+                        return std::string(trimmedView(a));
+                      }
+                    }(args)),
    ...);
   state().calls.push_back(std::move(line));
 }
@@ -65,18 +66,12 @@ void registerVersions() {
   (AIRGCB(1, asAiRoutine(&moduleVersion<I>), kRecords[I].registration), ...);
 }
 
-// The callbacks of the modules not built yet: no action code is served.
-template <const char* Name>
-void refusingCallback(FText action, int& status) {
-  reportIllegalActionCode(Name, trimmedView(view(action)));
-  status = 1;
-}
-
-constexpr char kDACSET[] = "DACSET";
+// The Set command's callback: no action code is served yet.
+void setCommand(FText action, int& status) { refuseActionCode("DACSET", action, status); }
 
 }  // namespace
 
-void standInDAREGC() { AIRGCB(1, asAiRoutine(&refusingCallback<kDACSET>), kDACSET); }
+void standInDAREGC() { AIRGCB(1, asAiRoutine(&setCommand), "DACSET"); }
 
 void standInRegisterToolkitVersions() { registerVersions<0, 1>(); }
 
@@ -103,7 +98,6 @@ void standInINIOPT() { note("INIOPT"); }
 
 void standInPTINIT(int dumpUnit, int& status) {
   note("PTINIT", dumpUnit);
-  state().destinations = 0;
   status = 0;
 }
 
@@ -117,7 +111,7 @@ void standInPTPRID(std::string_view systemName, std::span<const std::string> ver
 
 void standInPTDDEF(std::string_view name, int unit, int type, int& position, int& status) {
   note("PTDDEF", name, unit, type);
-  position = ++state().destinations;
+  position = 0;
   status = 0;
 }
 

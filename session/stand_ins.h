@@ -53,7 +53,7 @@ void standInPTINIT(int dumpUnit, int& status);
 // PTPRID: system name, the six texts of the version record, further lines.
 void standInPTPRID(std::string_view systemName, std::span<const std::string> version,
                    std::span<const std::string> lines, int& status);
-// PTDDEF: position = the number of destinations defined so far.
+// PTDDEF and PTDSEL: position 0.
 void standInPTDDEF(std::string_view name, int unit, int type, int& position, int& status);
 void standInPTDSEL(std::string_view name, int& position, int& status);
 

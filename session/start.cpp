@@ -399,8 +399,8 @@ void RSCHDB(int& status) {
     why = "It was written with another data structure version.";
   } else {
     // The register of data sets and the settings tables.
-    for (std::string_view field : {"SUP.NAM", "SUP.DDS", "DIC.KEY", "DRC.KEY", "DDC.KEY",
-                                   "DCC.KEY", "DIA.KEY", "DRA.KEY", "DCA.KEY"}) {
+    for (std::string_view field : {"SUP.NAM", "SUP.DDS", "DIC.KEY", "DRC.KEY", "DDC.KEY", "DCC.KEY",
+                                   "DIA.KEY", "DRA.KEY", "DCA.KEY"}) {
       int tab = 0, fld = 0, kind = 0, st = 0;
       DEDIGT(field, tab, fld, kind, st);
       if (st != 0) {

@@ -20,9 +20,10 @@
 
 namespace wr {
 
-// Emits (severity 5) "Callback to S/R <callback> is illegal. Action code:"
-// and the action code as a second line.
-void reportIllegalActionCode(std::string_view callback, std::string_view action);
+// Refuses an action code the callback does not serve: emits (severity 5)
+// "Callback to S/R <callback> is illegal. Action code:" and the action
+// code (without trailing blanks) as a second line; status 1.
+void refuseActionCode(std::string_view callback, FText action, int& status);
 
 void PCASSC(FText action, int& status);  // ASSIGN
 void PCCHAF(FText action, int& status);  // CHANGE

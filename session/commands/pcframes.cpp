@@ -8,23 +8,15 @@
 
 namespace wr {
 
-void reportIllegalActionCode(std::string_view callback, std::string_view action) {
+void refuseActionCode(std::string_view callback, FText action, int& status) {
   MSGPUT("Callback to S/R " + std::string(callback) + " is illegal. Action code:");
-  MSGPUT(action);
+  MSGPUT(trimmedView(view(action)));
   MSGUSE(5);
-}
-
-namespace {
-
-void refuse(std::string_view callback, FText action, int& status) {
-  reportIllegalActionCode(callback, trimmedView(view(action)));
   status = 1;
 }
 
-}  // namespace
-
 #define WR_COMMAND_FRAME(name) \
-  void name(FText action, int& status) { refuse(#name, action, status); }
+  void name(FText action, int& status) { refuseActionCode(#name, action, status); }
 
 WR_COMMAND_FRAME(PCASSC)
 WR_COMMAND_FRAME(PCCHAF)

@@ -38,7 +38,9 @@ ProcessRun run(const std::string& command) {
 
 std::string driver(const std::string& args) { return std::string(WR_SESSION_DRIVER) + " " + args; }
 
-bool has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+bool has(const std::string& text, const std::string& part) {
+  return text.find(part) != std::string::npos;
+}
 
 class ProcessTest : public ::testing::Test {
  protected:
@@ -56,7 +58,8 @@ TEST_F(ProcessTest, TheProgramStartsInLineModeWithItsBannerAndEndsWithZero) {
 }
 
 TEST_F(ProcessTest, ANewDatabaseEndsWithFileExitAndReopensAsAnOldOne) {
-  const ProcessRun first = run(driver("/NAME=TESTDB /STATUS=NEW -L -- set \"RAINFLOW NOF STEPS\" 21"));
+  const ProcessRun first =
+      run(driver("/NAME=TESTDB /STATUS=NEW -L -- set \"RAINFLOW NOF STEPS\" 21"));
   EXPECT_EQ(first.code, 1) << first.out;
   EXPECT_TRUE(has(first.out, "W A V E R E S T"));
   EXPECT_TRUE(has(first.out, "| Initializing the WAVEREST    model file  |")) << first.out;
@@ -67,7 +70,8 @@ TEST_F(ProcessTest, ANewDatabaseEndsWithFileExitAndReopensAsAnOldOne) {
   EXPECT_FALSE(std::filesystem::exists("TESTDB.MOD.lck"));
   EXPECT_TRUE(has(readFile("WAVEREST.MLG"), "Your WAVEREST session is terminated"));
 
-  const ProcessRun second = run(driver("/NAME=TESTDB /STATUS=OLD -L -- show \"RAINFLOW NOF STEPS\""));
+  const ProcessRun second =
+      run(driver("/NAME=TESTDB /STATUS=OLD -L -- show \"RAINFLOW NOF STEPS\""));
   EXPECT_EQ(second.code, 1) << second.out;
   EXPECT_TRUE(has(second.out, "Accsessing an OLD database..... Please wait")) << second.out;
   EXPECT_TRUE(has(second.out, "Your Current Body/Data Set is COMMON"));

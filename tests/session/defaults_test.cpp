@@ -135,7 +135,8 @@ TEST_F(DefaultsTest, ANewDatabaseHoldsEverySettingOfTheListsWithItsInitialValue)
   }
   expectInitialArrays();
   // Nothing was missing.
-  for (const std::string& l : sessionLines()) EXPECT_EQ(l.find("non-existing"), std::string::npos) << l;
+  for (const std::string& l : sessionLines())
+    EXPECT_EQ(l.find("non-existing"), std::string::npos) << l;
 }
 
 TEST_F(DefaultsTest, AgainOnExistingSettingsOnlyTheArraysAreWrittenAgain) {

@@ -28,7 +28,8 @@ TEST_F(EndTest, FileExitClosesTheSessionAndEndsWithExitCodeOne) {
   const std::size_t before = standInCalls().size();
   sessionLines().clear();
   EXPECT_EQ(fileExit(), 1);
-  EXPECT_EQ(sessionLines(), (std::vector<std::string>{"", "Your WAVEREST session is terminated", ""}));
+  EXPECT_EQ(sessionLines(),
+            (std::vector<std::string>{"", "Your WAVEREST session is terminated", ""}));
   const std::vector<std::string> closing(standInCalls().begin() + static_cast<long>(before),
                                          standInCalls().end());
   EXPECT_EQ(closing, (std::vector<std::string>{"DWEXIT", "MACL02 0"}));
@@ -60,7 +61,8 @@ TEST_F(EndTest, AnyActionCodeEndsTheSession) {
 
 TEST_F(EndTest, AnEndBeforeAnyDatabaseSaysNothingOfMissingSettings) {
   EXPECT_EQ(fileExit(), 1);
-  EXPECT_EQ(sessionLines(), (std::vector<std::string>{"", "Your WAVEREST session is terminated", ""}));
+  EXPECT_EQ(sessionLines(),
+            (std::vector<std::string>{"", "Your WAVEREST session is terminated", ""}));
 }
 
 TEST_F(EndTest, TheMessageLogIsClosedBeforeTheProgramEnds) {

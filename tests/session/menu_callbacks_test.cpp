@@ -31,13 +31,17 @@ TEST_F(MenuCallbacksTest, EveryCallbackTheBuiltInMenuNamesIsRegistered) {
     VkMenuItem* item = pending.back();
     pending.pop_back();
     for (int code = kVkAttrCbkAcc; code <= kVkAttrCbkUpd; ++code) {
-      if (const VkAttrValue* v = rec.attrib(item, code); v != nullptr && !v->text.empty()) names.insert(v->text);
+      if (const VkAttrValue* v = rec.attrib(item, code); v != nullptr && !v->text.empty())
+        names.insert(v->text);
     }
-    for (VkMenuItem* c = rec.firstChild(item); c != nullptr; c = rec.nextSibling(c)) pending.push_back(c);
+    for (VkMenuItem* c = rec.firstChild(item); c != nullptr; c = rec.nextSibling(c))
+      pending.push_back(c);
   }
   EXPECT_GE(names.size(), 24u);
-  EXPECT_TRUE(names.count("PCINIT") && names.count("PCEXIT") && names.count("DACSET") && names.count("EFCLST"));
-  for (const std::string& name : names) EXPECT_NE(VkCbkFind(name), nullptr) << name << " is not registered";
+  EXPECT_TRUE(names.count("PCINIT") && names.count("PCEXIT") && names.count("DACSET") &&
+              names.count("EFCLST"));
+  for (const std::string& name : names)
+    EXPECT_NE(VkCbkFind(name), nullptr) << name << " is not registered";
 }
 
 }  // namespace

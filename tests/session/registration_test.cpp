@@ -74,10 +74,14 @@ TEST_F(RegistrationTest, GetvrsFindsTheProgramsRecordInAnyLetterCase) {
     const char* item;
     const char* result;
   } cases[] = {
-      {"Version_0", "PROGRAM", "WAVEREST"}, {"version_0", "VERSION", "6.9-02"},
-      {"VERSION_0", "Date", "19-FEB-2020"}, {"Version_0", "SUBTITLE", "Statistics of Wave-Induced Responses"},
-      {"Version_0", "Item", ""},            {"Version_0", "Release", ""},
-      {"Version_0", "Xyz", "Error in GETVRS"}, {"Version_0", "program", "Error in GETVRS"},
+      {"Version_0", "PROGRAM", "WAVEREST"},
+      {"version_0", "VERSION", "6.9-02"},
+      {"VERSION_0", "Date", "19-FEB-2020"},
+      {"Version_0", "SUBTITLE", "Statistics of Wave-Induced Responses"},
+      {"Version_0", "Item", ""},
+      {"Version_0", "Release", ""},
+      {"Version_0", "Xyz", "Error in GETVRS"},
+      {"Version_0", "program", "Error in GETVRS"},
   };
   for (const auto& c : cases) {
     std::string result(72, '?');
@@ -94,9 +98,10 @@ TEST_F(RegistrationTest, GetvrsFindsTheProgramsRecordInAnyLetterCase) {
 }
 
 TEST_F(RegistrationTest, TheCommandCallbacksAndTheModulesCallbacksAreRegistered) {
-  for (const char* name : {"PCASSC", "PCCHAF", "PCCREF", "PCDEFF", "PCDELF", "PCDISF", "PCEXIT", "PCINIT",
-                           "PCPLOT", "PCPRIF", "PCREAD", "PCRDOP", "PCRUNF", "PCSELF", "PCLSTF", "DACSET",
-                           "EFCASS", "EFCCRE", "EFCDEL", "EFCDIS", "EFCPRI", "EFCLST"}) {
+  for (const char* name :
+       {"PCASSC", "PCCHAF", "PCCREF", "PCDEFF", "PCDELF", "PCDISF", "PCEXIT", "PCINIT",
+        "PCPLOT", "PCPRIF", "PCREAD", "PCRDOP", "PCRUNF", "PCSELF", "PCLSTF", "DACSET",
+        "EFCASS", "EFCCRE", "EFCDEL", "EFCDIS", "EFCPRI", "EFCLST"}) {
     const VkCallback* entry = VkCbkFind(name);
     ASSERT_NE(entry, nullptr) << name;
     EXPECT_EQ(entry->convention, 1) << name;
@@ -106,13 +111,14 @@ TEST_F(RegistrationTest, TheCommandCallbacksAndTheModulesCallbacksAreRegistered)
 }
 
 TEST_F(RegistrationTest, TheCallbacksOfLaterWorkRefuseEveryActionCode) {
-  for (const char* name : {"PCASSC", "PCCHAF", "PCCREF", "PCDEFF", "PCDELF", "PCDISF", "PCPLOT", "PCPRIF",
-                           "PCREAD", "PCRDOP", "PCRUNF", "PCSELF", "PCLSTF", "DACSET"}) {
+  for (const char* name : {"PCASSC", "PCCHAF", "PCCREF", "PCDEFF", "PCDELF", "PCDISF", "PCPLOT",
+                           "PCPRIF", "PCREAD", "PCRDOP", "PCRUNF", "PCSELF", "PCLSTF", "DACSET"}) {
     SCOPED_TRACE(name);
     sessionLines().clear();
     EXPECT_EQ(VkCbkCallByName(name, "Dis+RVa+Acc"), 1);
     ASSERT_EQ(sessionLines().size(), 2u) << allLines();
-    EXPECT_EQ(sessionLines()[0], "Callback to S/R " + std::string(name) + " is illegal. Action code:");
+    EXPECT_EQ(sessionLines()[0],
+              "Callback to S/R " + std::string(name) + " is illegal. Action code:");
     EXPECT_EQ(sessionLines()[1], "Dis+RVa+Acc");
   }
 }
@@ -151,7 +157,8 @@ TEST_F(RegistrationTest, VrsbanPutsTheIdentificationAndLeavesBlankFieldsUndefine
   EXPECT_EQ(bufferText("Version Date"), "02-FEB-2002");
   EXPECT_EQ(bufferText("Impl Update"), "U1");
   // With flag 1 only the five identification fields.
-  for (const char* key : {"Access Time", "Computer", "Oper System", "Installation", "CPU Id", "User Name"})
+  for (const char* key :
+       {"Access Time", "Computer", "Oper System", "Installation", "CPU Id", "User Name"})
     EXPECT_EQ(bufferType(key), "(none)") << key;
   VkAiClear();
   VRSBAN(0, asAiRoutine(&blankVersion));

@@ -22,8 +22,8 @@ namespace {
 class StartTest : public SessionTest {};
 
 TEST_F(StartTest, AnyOtherActionCodeIsRefusedWithItsText) {
-  const std::string codes[] = {"Initiate",     "Initiate+Fil", "initiate+upd", "INITIATE+ACC",
-                               "Initiate+Acc+Upd", "Initiate +Upd", "Fil+Exit", " "};
+  const std::string codes[] = {"Initiate",         "Initiate+Fil",  "initiate+upd", "INITIATE+ACC",
+                               "Initiate+Acc+Upd", "Initiate +Upd", "Fil+Exit",     " "};
   for (const std::string& code : codes) {
     SCOPED_TRACE(code);
     sessionLines().clear();
@@ -82,10 +82,10 @@ TEST_F(StartTest, ANewDatabaseHoldsTheSchemaTheRegisterRowAndTheSettings) {
   EXPECT_EQ(trimmedView(PCSTAT().fileName), "TESTDB.MOD");
   EXPECT_EQ(RSDBUN(), 9);
   EXPECT_EQ(currentDirectory(), 1);
-  for (std::string_view t : {"ID", "VAR", "ADM", "DIC", "DRC", "DDC", "DCC", "DIA", "DRA", "DDA",
-                             "DCA", "SUP", "RIF", "BOD", "LTC", "LTD", "MAC", "MAD", "SPP", "RMP",
-                             "TIC", "TRC", "TRD", "2TC", "2TD", "WAC", "WAD", "FAC", "FAD", "SPD",
-                             "SPC", "FUN", "FWD", "SNC", "WST", "DWC", "DWF"})
+  for (std::string_view t :
+       {"ID",  "VAR", "ADM", "DIC", "DRC", "DDC", "DCC", "DIA", "DRA", "DDA", "DCA", "SUP", "RIF",
+        "BOD", "LTC", "LTD", "MAC", "MAD", "SPP", "RMP", "TIC", "TRC", "TRD", "2TC", "2TD", "WAC",
+        "WAD", "FAC", "FAD", "SPD", "SPC", "FUN", "FWD", "SNC", "WST", "DWC", "DWF"})
     EXPECT_TRUE(tableKnown(t)) << t;
   // Exactly one data set: the common one in directory 1.
   std::vector<std::string> names(5, std::string(16, ' '));
@@ -110,9 +110,9 @@ TEST_F(StartTest, ANewDatabaseHoldsTheSchemaTheRegisterRowAndTheSettings) {
   EXPECT_EQ(intSetting("SCRATCH RIF"), 14);
   EXPECT_EQ(intSetting("PRINT DESTIN"), 1);
   EXPECT_EQ(intSetting("DISP DEVICE"), 1);
-  for (std::string_view k : {"VLD SET CMPNAM", "VLD SET DISPLAY", "VLD SET DRAWING", "VLD SET GRAPH",
-                             "VLD SET GRA LIN", "VLD SET GRA X", "VLD SET GRA Y", "VLD SET GRA Z",
-                             "VLD SET PLOT", "VLD SET PRINT", "VLD SET TITLE"})
+  for (std::string_view k : {"VLD SET CMPNAM", "VLD SET DISPLAY", "VLD SET DRAWING",
+                             "VLD SET GRAPH", "VLD SET GRA LIN", "VLD SET GRA X", "VLD SET GRA Y",
+                             "VLD SET GRA Z", "VLD SET PLOT", "VLD SET PRINT", "VLD SET TITLE"})
     EXPECT_EQ(intSetting(k), -1) << k;
   for (std::string_view k : {"VLD SET GRA BAR", "VLD SET GRA HIS", "VLD SET GRA PIE"})
     EXPECT_EQ(intSetting(k), 0) << k;
@@ -120,7 +120,8 @@ TEST_F(StartTest, ANewDatabaseHoldsTheSchemaTheRegisterRowAndTheSettings) {
   std::vector<std::string> states(5, std::string(12, ' '));
   int n = 0;
   XSGTVC("SetAppState", 5, states, n, st);
-  EXPECT_EQ(trimmed(states, n), (std::vector<std::string>{"EquSolv", "SecStat", "TimeDom", "Fatigue"}));
+  EXPECT_EQ(trimmed(states, n),
+            (std::vector<std::string>{"EquSolv", "SecStat", "TimeDom", "Fatigue"}));
   EXPECT_EQ(trimmedView(PCSTAT().graphicsDevice), "DUMMY");
   // The built-in S-N curve libraries of the fatigue module.
   RSCTYP("SNC.NAM", "", count);
@@ -299,8 +300,8 @@ TEST_F(OldDatabaseTest, ABodyNameThatNamesNoDataSetLeavesTheCommonOneCurrent) {
 void expectFailedStep(const Outcome& o, std::string_view step, int status) {
   EXPECT_EQ(o.code, 1);
   char line[64];
-  std::snprintf(line, sizeof line, "S/R PCINIT, Call to %-6.6s, Status = %5d", std::string(step).c_str(),
-                status);
+  std::snprintf(line, sizeof line, "S/R PCINIT, Call to %-6.6s, Status = %5d",
+                std::string(step).c_str(), status);
   const auto& l = sessionLines();
   const auto it = std::find(l.begin(), l.end(), "An error occured during initialization");
   ASSERT_NE(it, l.end());
@@ -350,7 +351,8 @@ void writeForeignDatabase(const Foreign& f) {
   DSDIRU(9, 1, 0, " ", st);
   DEDCID(st);
   if (f.application) {
-    std::string name = padded(f.application, 16), version = padded("1.0", 16), title = padded("T", 72);
+    std::string name = padded(f.application, 16), version = padded("1.0", 16),
+                title = padded("T", 72);
     int dbv = f.dbv;
     DACADM("INIT", FText(name), FText(version), dbv, FText(title), st);
     ASSERT_EQ(st, 0);
@@ -372,8 +374,10 @@ std::string foreignContents(const char* file) {
   std::string r;
   std::vector<AdmRecord> adm;
   admRecords(adm, st);
-  for (const AdmRecord& a : adm) r += std::string(trimmedView(a.apn)) + "/" + std::to_string(a.dbv) + " ";
-  for (std::string_view t : {"SUP", "DIC", "BOD"}) r += std::string(t) + (tableKnown(t) ? "+ " : "- ");
+  for (const AdmRecord& a : adm)
+    r += std::string(trimmedView(a.apn)) + "/" + std::to_string(a.dbv) + " ";
+  for (std::string_view t : {"SUP", "DIC", "BOD"})
+    r += std::string(t) + (tableKnown(t) ? "+ " : "- ");
   int nrec = 0;
   int tab = 0, fld = 0, kind = 0;
   DEDIGT("DCC", tab, fld, kind, st);
@@ -397,7 +401,8 @@ TEST_F(StartTest, ADatabaseOfAnotherProgramOrDataStructureIsRefusedAndLeftAsItIs
     newRun();
     const std::string before = foreignContents(f.file);
     newRun();
-    const std::string model(std::string_view(f.file).substr(0, std::string_view(f.file).size() - 4));
+    const std::string model(
+        std::string_view(f.file).substr(0, std::string_view(f.file).size() - 4));
     const Outcome o = startOld(model);
     expectFailedStep(o, "RSCHDB", f.refusal);
     const int i = at("The database file is not opened:");
@@ -421,9 +426,11 @@ TEST_F(OldDatabaseTest, ADatabaseThatAnotherSessionHoldsIsRefusedAndLeftAsItIs) 
     const Outcome o = start("", "TESTDB", status);
     expectFailedStep(o, "DSDBFO", -11);
     EXPECT_TRUE(said("DATABASE file is locked: it is in use by another session") ||
-                std::any_of(sessionLines().begin(), sessionLines().end(), [](const std::string& l) {
-                  return l.find("in use by another session") != std::string::npos;
-                })) << allLines();
+                std::any_of(sessionLines().begin(), sessionLines().end(),
+                            [](const std::string& l) {
+                              return l.find("in use by another session") != std::string::npos;
+                            }))
+        << allLines();
     EXPECT_EQ(readFile("TESTDB.MOD"), before);
   }
   unlockByName(lock, "TESTDB.MOD.lck");
