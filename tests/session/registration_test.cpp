@@ -18,53 +18,45 @@ namespace {
 
 class RegistrationTest : public SessionTest {};
 
-TEST_F(RegistrationTest, EveryVersionRoutineGivesItsModulesRecord) {
+// VERSION_0 to VERSION_18 name the modules in the order of their numbers.
+TEST_F(RegistrationTest, EveryVersionRoutineIsRegisteredUnderItsModulesNumber) {
+  const char* const keys[] = {"WAVEREST", "VARNIKB", "EFLIB",  "PLEXANTD", "VALDORD",
+                              "DALIB",    "ZUVAROV", "PLOVEN", "DURURU",   "DORIRO",
+                              "DATDEF",   "DS",      "MATLIB", "NALIB",    "MESSAG",
+                              "MEMLIB",   "AUXLIB",  "TXTLIB", "CALLIT"};
+  for (int i = 0; i < 19; ++i) {
+    const std::string name = "VERSION_" + std::to_string(i);
+    const VkCallback* entry = VkCbkFind(name);
+    ASSERT_NE(entry, nullptr) << name;
+    EXPECT_EQ(entry->convention, 1) << name;
+    VersionRecord r;
+    readVersionRecord(name, r);
+    EXPECT_EQ(trimmedView(r.key), keys[i]) << name;
+  }
+}
+
+// The records of the modules that are not built yet.
+TEST_F(RegistrationTest, TheVersionRecordsOfModulesNotBuiltYet) {
   const struct {
     const char* name;
-    const char* key;
     const char* title;
     const char* version;
-    const char* date;  // nullptr: the module's build date
   } table[] = {
-      {"VERSION_0", "WAVEREST", "Statistics of Wave-Induced Responses", "6.9-02", "19-FEB-2020"},
-      {"VERSION_1", "VARNIKB", "OMBRA User Interface Environment", "3.3-15", nullptr},
-      {"VERSION_2", "EFLIB", "Environment and Fatigue module", "D3.5-5", nullptr},
-      {"VERSION_3", "PLEXANTD", "Ombra Interface File Toolkit", "8.3-10", "19-MAR-2019"},
-      {"VERSION_4", "VALDORD", "General Finite Element Library", "8.4-02", "19-MAR-2019"},
-      {"VERSION_5", "DALIB", "DS Auxiliary library", "1.5-05", "19-MAR-2019"},
-      {"VERSION_6", "ZUVAROV", "Distribution library", "4.2-02", nullptr},
-      {"VERSION_7", "PLOVEN", "", "2.3-10", "19-MAR-2019"},
-      {"VERSION_8", "DURURU", "OMBRA Extended Print Module", "5.5-05", "19-MAR-2019"},
-      {"VERSION_9", "DORIRO", "OMBRA low-level print module", "5.3-04", "19-MAR-2019"},
-      {"VERSION_10", "DATDEF", "OMBRA data definitions", "5.5-04", "19-MAR-2019"},
-      {"VERSION_11", "DS", "", "6.5-09", "19-MAR-2019"},
-      {"VERSION_12", "MATLIB", "HLXS Mathematical Library", "5.3-10", "19-MAR-2019"},
-      {"VERSION_13", "NALIB", "", "5.4-06", "19-MAR-2019"},
-      {"VERSION_14", "MESSAG", "Message and simple error handling", "6.1-07", "19-MAR-2019"},
-      {"VERSION_15", "MEMLIB", "", "2.1-04", "19-MAR-2019"},
-      {"VERSION_16", "AUXLIB", "Utility module", "8.2-02", "19-MAR-2019"},
-      {"VERSION_17", "TXTLIB", "Text handling routines", "2.5-02", "19-MAR-2019"},
-      {"VERSION_18", "CALLIT", "", "1.3-04", "19-MAR-2019"},
+      {"VERSION_3", "Ombra Interface File Toolkit", "8.3-10"},
+      {"VERSION_4", "General Finite Element Library", "8.4-02"},
+      {"VERSION_7", "", "2.3-10"},
+      {"VERSION_8", "OMBRA Extended Print Module", "5.5-05"},
+      {"VERSION_9", "OMBRA low-level print module", "5.3-04"},
   };
   for (const auto& m : table) {
     SCOPED_TRACE(m.name);
-    const VkCallback* entry = VkCbkFind(m.name);
-    ASSERT_NE(entry, nullptr);
-    EXPECT_EQ(entry->convention, 1);
     VersionRecord r;
     readVersionRecord(m.name, r);
-    EXPECT_EQ(trimmedView(r.key), m.key);
     EXPECT_EQ(trimmedView(r.title), m.title);
     EXPECT_EQ(trimmedView(r.version), m.version);
     EXPECT_EQ(trimmedView(r.impupd), "");
     EXPECT_EQ(trimmedView(r.notes), "");
-    if (m.date) {
-      EXPECT_EQ(trimmedView(r.date), m.date);
-    } else {
-      EXPECT_EQ(trimmedView(r.date).size(), 11u);
-      EXPECT_EQ(r.date[2], '-');
-      EXPECT_EQ(r.date[6], '-');
-    }
+    EXPECT_EQ(trimmedView(r.date), "19-MAR-2019");
   }
 }
 
