@@ -14,6 +14,9 @@
 #include "database/dalib.h"
 #include "database/dedict.h"
 #include "database/dedyar.h"
+#include "database/dialogs/dabridge.h"
+#include "database/dialogs/dacset.h"
+#include "database/dialogs/print_dest.h"
 #include "database/ds.h"
 #include "fatigue/efaccess.h"
 #include "fatigue/eflib.h"
@@ -85,7 +88,7 @@ void REGCBK() {
   registerCallback(&PCRUNF, "PCRUNF");
   registerCallback(&PCSELF, "PCSELF");
   registerCallback(&PCLSTF, "PCLSTF");
-  standInDAREGC();
+  DAREGC();
   EFREGC();
   RDOPTS() = ReadOptions{.includeKinematics = 1, .storageSize = 1};
   vkSetIdentificationRoutine(&VRSBAN);
@@ -133,6 +136,9 @@ void resetProgramForTest() {
   resetDedictForTest();
   resetDedyarForTest();
   resetDalibForTest();
+  resetDabridgeForTest();
+  resetSetCommandForTest();
+  resetPrintDestForTest();
   resetResultsSchemaForTest();
   resetDataSetsForTest();
   resetNameHooksForTest();

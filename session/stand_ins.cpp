@@ -8,7 +8,6 @@
 #include "common/ai_services.h"
 #include "common/callit.h"
 #include "platform/fixed_text.h"
-#include "session/commands/pccmds.h"
 
 namespace wr {
 namespace {
@@ -66,12 +65,7 @@ void registerVersions() {
   (AIRGCB(1, asAiRoutine(&moduleVersion<I>), kRecords[I].registration), ...);
 }
 
-// The Set command's callback: no action code is served yet.
-void setCommand(FText action, int& status) { refuseActionCode("DACSET", action, status); }
-
 }  // namespace
-
-void standInDAREGC() { AIRGCB(1, asAiRoutine(&setCommand), "DACSET"); }
 
 void standInRegisterToolkitVersions() { registerVersions<0, 1>(); }
 
@@ -106,18 +100,6 @@ void standInPTPRID(std::string_view systemName, std::span<const std::string> ver
   std::string joined;
   for (const std::string& v : version) joined += std::string(trimmedView(v)) + "|";
   note("PTPRID", systemName, joined, static_cast<int>(lines.size()));
-  status = 0;
-}
-
-void standInPTDDEF(std::string_view name, int unit, int type, int& position, int& status) {
-  note("PTDDEF", name, unit, type);
-  position = 0;
-  status = 0;
-}
-
-void standInPTDSEL(std::string_view name, int& position, int& status) {
-  note("PTDSEL", name);
-  position = 0;
   status = 0;
 }
 

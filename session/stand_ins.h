@@ -1,15 +1,15 @@
 // session/stand_ins.h: the narrow stand-ins through which the registration,
 // the session start and the session end reach the subsystems that are not
-// built yet: the Set command of the settings store, the interface-file
-// toolkit, the environment and fatigue module's built-in scatter diagrams,
-// the print modules and the drawing library. Each stand-in is named
+// built yet: the interface-file toolkit, the environment and fatigue
+// module's built-in scatter diagrams, the print modules' start and the
+// drawing library. (The print destinations are the Set command's stand-in
+// of them, database/dialogs/print_dest.h.) Each stand-in is named
 // for the routine it stands in for and takes that routine's arguments; the
 // subsystem's own work deletes the stand-in and the session calls its
 // routine instead.
 //
 // What they do until then: the version routines give their modules'
-// records; the callback registered (DACSET) refuses every action code as
-// illegal; everything else does nothing but set status 0 and note the
+// records; everything else does nothing but set status 0 and note the
 // call.
 //
 // State block: the calls noted (one line each, the routine's name and its
@@ -24,10 +24,6 @@
 #include <vector>
 
 namespace wr {
-
-// ---- settings store: the Set command ----
-// DAREGC: registers "DACSET" (convention 1).
-void standInDAREGC();
 
 // ---- interface-file toolkit and data handling system ----
 // VERSION_3 ("PLEXANTD") and VERSION_4 ("VALDORD") registered.
@@ -53,9 +49,6 @@ void standInPTINIT(int dumpUnit, int& status);
 // PTPRID: system name, the six texts of the version record, further lines.
 void standInPTPRID(std::string_view systemName, std::span<const std::string> version,
                    std::span<const std::string> lines, int& status);
-// PTDDEF and PTDSEL: position 0.
-void standInPTDDEF(std::string_view name, int unit, int type, int& position, int& status);
-void standInPTDSEL(std::string_view name, int& position, int& status);
 
 // ---- drawing library ----
 // VERSION_7 ("PLOVEN") registered.

@@ -17,6 +17,7 @@
 #include "database/dalib.h"
 #include "database/dedict.h"
 #include "database/dedyar.h"
+#include "database/dialogs/print_dest.h"
 #include "database/ds.h"
 #include "fatigue/snlib.h"
 #include "results/schema/rsdatasets.h"
@@ -266,13 +267,13 @@ bool finishStart(PcStat& s, int& status) {
   standInPTPRID(system, record, {}, status);
   if (status != 0) return false;
   int position = 0;
-  standInPTDDEF("FILE", printUnit, 0, position, status);
+  PTDDEF("FILE", printUnit, kPtFileType, position, status);
   if (status != 0) return false;
-  standInPTDDEF("SCREEN", s.screenUnit, 1, position, status);
+  PTDDEF("SCREEN", s.screenUnit, kPtScreenType, position, status);
   if (status != 0) return false;
-  standInPTDDEF("CSVFILE", printUnit, 2, position, status);
+  PTDDEF("CSVFILE", printUnit, kPtCsvType, position, status);
   if (status != 0) return false;
-  standInPTDSEL("SCREEN", position, status);
+  PTDSEL("SCREEN", position, status);
   if (status != 0) return false;
   DACHIC("PRINT DESTIN", 1);
   if (!chooseDisplayDevice(s, status)) return false;

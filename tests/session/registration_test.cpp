@@ -104,7 +104,7 @@ TEST_F(RegistrationTest, TheCommandCallbacksAndTheModulesCallbacksAreRegistered)
 
 TEST_F(RegistrationTest, TheCallbacksOfLaterWorkRefuseEveryActionCode) {
   for (const char* name : {"PCASSC", "PCCHAF", "PCCREF", "PCDEFF", "PCDELF", "PCDISF", "PCPLOT",
-                           "PCPRIF", "PCREAD", "PCRDOP", "PCRUNF", "PCSELF", "PCLSTF", "DACSET"}) {
+                           "PCPRIF", "PCREAD", "PCRDOP", "PCRUNF", "PCSELF", "PCLSTF"}) {
     SCOPED_TRACE(name);
     sessionLines().clear();
     EXPECT_EQ(VkCbkCallByName(name, "Dis+RVa+Acc"), 1);

@@ -13,6 +13,7 @@
 
 #include "database/daadm.h"
 #include "database/dedyar.h"
+#include "database/dialogs/print_dest.h"
 #include "platform/file_control.h"
 #include "session_fixture.h"
 
@@ -169,16 +170,27 @@ TEST_F(StartTest, TheNeighboursAreCalledWithTheirArgumentsInOrder) {
       "INIOPT",
       "PTINIT " + std::to_string(intSetting("FIL DMP UNIT")),
       "PTPRID OMBRA WAVEREST|Statistics of Wave-Induced Responses|6.9-02|||19-FEB-2020| 0",
-      "PTDDEF FILE 4 0",
-      "PTDDEF SCREEN 6 1",
-      "PTDDEF CSVFILE 4 2",
-      "PTDSEL SCREEN",
       "DWINIT WAVEREST 6.9-02 OMBRA PROG VERS DATE 18",
       "DWNDIS GRAPH WAVEREST GRAPH",
       "DWNDIS GRAPH PHASE",
   };
   EXPECT_EQ(standInCalls(), want);
   EXPECT_EQ(standInTKINIC(), 1);
+  // The print destinations, "SCREEN" current.
+  const struct {
+    const char* name;
+    int unit, type;
+  } destinations[] = {
+      {"FILE", 4, kPtFileType}, {"SCREEN", 6, kPtScreenType}, {"CSVFILE", 4, kPtCsvType}};
+  for (int i = 0; i < 3; ++i) {
+    const PrintDestination* d = printDestinationForTest(i + 1);
+    ASSERT_NE(d, nullptr) << i;
+    EXPECT_EQ(trimmedView(d->name), destinations[i].name);
+    EXPECT_EQ(d->unit, destinations[i].unit);
+    EXPECT_EQ(d->type, destinations[i].type);
+  }
+  EXPECT_EQ(printDestinationForTest(4), nullptr);
+  EXPECT_EQ(currentPrintDestinationForTest(), 2);
 }
 
 TEST_F(StartTest, WithoutAPrefixFieldTheFileIsTheModelNameAlone) {
@@ -258,7 +270,8 @@ TEST_F(OldDatabaseTest, ReopensTheFileWithItsSettingsAndResetsTheFlaggedOnes) {
   EXPECT_EQ(std::count(standInCalls().begin(), standInCalls().end(), "EFWSBI"), 0);
   RSCTYP("SNC.NAM", "", count);
   EXPECT_EQ(count, 201);
-  EXPECT_EQ(std::count(standInCalls().begin(), standInCalls().end(), "PTDSEL SCREEN"), 1);
+  EXPECT_EQ(std::count(standInCalls().begin(), standInCalls().end(), "INIOPT"), 1);
+  EXPECT_EQ(currentPrintDestinationForTest(), 2);
 }
 
 TEST_F(OldDatabaseTest, TheStatusUnknownOpensTheFileAsAnOldDatabase) {
