@@ -8,6 +8,9 @@
 #include <string>
 
 #include "platform/program_end.h"
+#include "ui/framework/base/program_exit.h"
+#include "ui/framework/linemode/app_services.h"
+#include "ui/framework/linemode/journal.h"
 #include "session_fixture.h"
 
 namespace wr::test {
@@ -72,6 +75,24 @@ TEST_F(EndTest, TheMessageLogIsClosedBeforeTheProgramEnds) {
   registerStopAction("test: log", [&](int) { logUnit = rio::unitOf("WAVEREST.MLG"); });
   EXPECT_EQ(fileExit(), 1);
   EXPECT_EQ(logUnit, 0);
+}
+
+TEST_F(EndTest, FileExitLeavesTheJournalOpenWithoutItsClosingLine) {
+  // File > Exit ends with 1 and writes no closing line; the framework's own
+  // exit ends with 0 after the closing line.
+  for (const bool throughFileExit : {true, false}) {
+    SCOPED_TRACE(throughFileExit);
+    newRun();
+    installLineModeServices();
+    ASSERT_EQ(startNew().code, std::nullopt) << allLines();
+    ASSERT_EQ(VkJnlOpen("SESSION.JNL", "new"), 1);
+    const std::optional<int> code = throughFileExit ? fileExit() : exitCodeOf([] { VkExit(); });
+    EXPECT_EQ(code, throughFileExit ? 1 : 0);
+    EXPECT_EQ(said("Your WAVEREST session is terminated"), throughFileExit);
+    const std::string journal = readFile("SESSION.JNL");
+    EXPECT_NE(journal.find("%% Opened"), std::string::npos) << journal;
+    EXPECT_EQ(journal.find("%% Closed") != std::string::npos, !throughFileExit) << journal;
+  }
 }
 
 }  // namespace
