@@ -58,24 +58,27 @@ TEST_F(ProcessTest, TheProgramStartsInLineModeWithItsBannerAndEndsWithZero) {
 }
 
 TEST_F(ProcessTest, ANewDatabaseEndsWithFileExitAndReopensAsAnOldOne) {
-  const ProcessRun first =
-      run(driver("/NAME=TESTDB /STATUS=NEW -L -- set \"RAINFLOW NOF STEPS\" 21"));
+  std::filesystem::create_directory("models");
+  const ProcessRun first = run(
+      driver("/PREFIX=models/ /NAME=TESTDB /STATUS=NEW -L -- set \"RAINFLOW NOF STEPS\" 21"));
   EXPECT_EQ(first.code, 1) << first.out;
   EXPECT_TRUE(has(first.out, "W A V E R E S T"));
   EXPECT_TRUE(has(first.out, "| Initializing the WAVEREST    model file  |")) << first.out;
   EXPECT_TRUE(has(first.out, "Initialization completed correctly"));
   EXPECT_TRUE(has(first.out, "Current Graphics Device : DUMMY"));
   EXPECT_TRUE(has(first.out, "Your WAVEREST session is terminated"));
-  EXPECT_TRUE(std::filesystem::exists("TESTDB.MOD"));
-  EXPECT_FALSE(std::filesystem::exists("TESTDB.MOD.lck"));
+  EXPECT_TRUE(std::filesystem::exists("models/TESTDB.MOD"));
+  EXPECT_FALSE(std::filesystem::exists("TESTDB.MOD"));
+  EXPECT_FALSE(std::filesystem::exists("models/TESTDB.MOD.lck"));
   EXPECT_TRUE(has(readFile("WAVEREST.MLG"), "Your WAVEREST session is terminated"));
 
   const ProcessRun second =
-      run(driver("/NAME=TESTDB /STATUS=OLD -L -- show \"RAINFLOW NOF STEPS\""));
+      run(driver("/PREFIX=models/ /NAME=TESTDB /STATUS=OLD -L -- show \"RAINFLOW NOF STEPS\" show \"SCRATCH RIF\""));
   EXPECT_EQ(second.code, 1) << second.out;
   EXPECT_TRUE(has(second.out, "Accsessing an OLD database..... Please wait")) << second.out;
   EXPECT_TRUE(has(second.out, "Your Current Body/Data Set is COMMON"));
   EXPECT_TRUE(has(second.out, "RAINFLOW NOF STEPS = 21"));
+  EXPECT_TRUE(has(second.out, "SCRATCH RIF = 14"));
   EXPECT_FALSE(has(second.out, "Initializing the"));
   EXPECT_FALSE(has(second.out, "%DS--------"));
   EXPECT_TRUE(has(second.out, "Your WAVEREST session is terminated"));
