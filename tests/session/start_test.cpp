@@ -15,6 +15,7 @@
 #include "database/dedyar.h"
 #include "database/dialogs/print_dest.h"
 #include "platform/file_control.h"
+#include "stats/distlib.h"
 #include "session_fixture.h"
 
 namespace wr::test {
@@ -127,6 +128,11 @@ TEST_F(StartTest, ANewDatabaseHoldsTheSchemaTheRegisterRowAndTheSettings) {
   // The built-in S-N curve libraries of the fatigue module.
   RSCTYP("SNC.NAM", "", count);
   EXPECT_EQ(count, 201);
+  // The distribution library's catalogue.
+  int number = 0;
+  DISFNM("DISTRB", "Weibull", number, st);
+  EXPECT_EQ(st, 0);
+  EXPECT_GT(number, 0);
 }
 
 TEST_F(StartTest, ANewDatabaseSaysWhatItDoesInOrder) {
@@ -272,6 +278,9 @@ TEST_F(OldDatabaseTest, ReopensTheFileWithItsSettingsAndResetsTheFlaggedOnes) {
   EXPECT_EQ(count, 201);
   EXPECT_EQ(std::count(standInCalls().begin(), standInCalls().end(), "INIOPT"), 1);
   EXPECT_EQ(currentPrintDestinationForTest(), 2);
+  int number = 0;
+  DISFNM("DISTRB", "Weibull", number, st);
+  EXPECT_EQ(st, 0);
 }
 
 TEST_F(OldDatabaseTest, TheStatusUnknownOpensTheFileAsAnOldDatabase) {
