@@ -139,6 +139,41 @@ TEST_F(DefaultsTest, ANewDatabaseHoldsEverySettingOfTheListsWithItsInitialValue)
     EXPECT_EQ(l.find("non-existing"), std::string::npos) << l;
 }
 
+TEST_F(DefaultsTest, EverySettingOfTheListsKeepsAValueOfItsOwn) {
+  // Keys that share their first 16 characters must not share a record.
+  int i = 0;
+  for (const Scalar& s : kScalars) {
+    ++i;
+    switch (s.kind) {
+      case 'T':
+        DACHTC(s.key, "value " + std::to_string(i));
+        break;
+      case 'I':
+        DACHIC(s.key, 1000 + i);
+        break;
+      default:
+        DACHRC(s.key, 1000.5f + static_cast<float>(i));
+        break;
+    }
+  }
+  i = 0;
+  for (const Scalar& s : kScalars) {
+    ++i;
+    SCOPED_TRACE(s.key);
+    switch (s.kind) {
+      case 'T':
+        EXPECT_EQ(textSetting(s.key), "value " + std::to_string(i));
+        break;
+      case 'I':
+        EXPECT_EQ(intSetting(s.key), 1000 + i);
+        break;
+      default:
+        EXPECT_EQ(realSetting(s.key), 1000.5f + static_cast<float>(i));
+        break;
+    }
+  }
+}
+
 TEST_F(DefaultsTest, AgainOnExistingSettingsOnlyTheArraysAreWrittenAgain) {
   DACHIC("RAINFLOW NOF STEPS", 7);
   DACHIC("SCRATCH RIF", 15);
