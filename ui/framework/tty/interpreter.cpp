@@ -775,11 +775,47 @@ VkTextVec choices(VkMenuItem* item) {
   return VkTtyChoices(item, d);
 }
 
+// Validation around a callback: an item with Validate puts its Ident and
+// validity into the buffer before, and takes the validity the callback
+// left after (an item without a marker keeps its validity).
+void putValidity(VkMenuItem* item) {
+  if (item == nullptr || item->validate != 1 || item->ident.empty()) return;
+  const VkTextIn ident = VkItemIdent(item);
+  // Menus, buttons and dialogs have no value of their own under the Ident.
+  const bool valueless = vkIsDialog(item) || item->type == kVkPullDown || item->type == kVkMenuButton ||
+                         item->type == kVkPushButton;
+  if (valueless && !VkAiPresent(ident)) (void)VkAiPutInt(ident, item->validity);
+  (void)VkAiSetValidity(ident, item->validity);
+}
+
+void takeValidity(VkMenuItem* item) {
+  if (item == nullptr || item->validate != 1 || item->ident.empty()) return;
+  const std::string key = "VkValidate_" + VkItemIdent(item).text().value_or("");
+  VkAiBegin();
+  if (BfKeyType(key) != VkText("INT")) return;
+  item->validity = VkAiValidity(VkItemIdent(item));
+}
+
+// The items validated with a callback of the item: the item, the items it
+// offers (a menu's entries, the dialogs they open) and its dialog's items.
+void validation(VkMenuItem* item, void (*step)(VkMenuItem*)) {
+  if (item == nullptr) return;
+  step(item);
+  for (VkMenuItem* c = item->firstChild; c != nullptr; c = c->next) {
+    step(c);
+    if (c->firstChild != nullptr && vkIsDialog(c->firstChild)) step(c->firstChild);
+  }
+  if (VkMenuItem* dialog = VkItemDialog(item)) {
+    for (VkMenuItem* i = dialog->firstChild; i != nullptr; i = VkDialogWalkNext(i)) step(i);
+  }
+}
+
 // The journal requests a callback may leave (besides those the items take).
 void stateToBuffer(VkMenuItem* item) {
   Tty& t = tty();
   if (t.baseItemHooks.stateToBuffer) t.baseItemHooks.stateToBuffer(item);
   for (const char* key : {"JnlFilename", "JnlOverwrite", "JnlTextReplace"}) VkAiDelete(key);
+  validation(item, &putValidity);
 }
 
 VkText bufferText(const char* key) {
@@ -791,6 +827,7 @@ VkText bufferText(const char* key) {
 VkCallbackRequests fromBuffer(VkMenuItem* item, int mode) {
   Tty& t = tty();
   VkCallbackRequests r = t.baseItemHooks.fromBuffer ? t.baseItemHooks.fromBuffer(item, mode) : VkCallbackRequests{};
+  validation(item, &takeValidity);
   if (const VkText file = bufferText("JnlFilename")) {
     int overwrite = 0;
     if (VkAiPresent("JnlOverwrite")) (void)VkAiGetInt("JnlOverwrite", overwrite);
@@ -935,6 +972,9 @@ void VkTtyStart() {
     VkMenuItem* treeRoot = vkTreeRoot();
     const VkText file = VkStrCat(VkJnlDbsFilename(treeRoot), VkJnlDbsExtension());
     if (VkJnlOpen(file, VkJnlDbsStatus(treeRoot)) == 0) ENDPRG(1);
+    // Every end of the program, File > Exit too, closes the journal with
+    // its closing lines.
+    registerStopAction("line-mode journal", [](int) { VkJnlClose(); });
   }
   if (VkCbkStartApplication() != 0) ENDPRG(1);
   if (vkParentConnected()) {
