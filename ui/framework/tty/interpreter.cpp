@@ -106,10 +106,11 @@ void unwind(int n) {
   if (n < 0) {
     toRoot();
   } else if (n == 0) {
-    while (!t.path.empty()) {
+    // A loop point at the top stays (the command below it is complete).
+    while (!t.path.empty() && !t.path.back()->loopMarker) {
       VkMenuItem* popped = t.path.back();
       popEntry();
-      if (popped == t.root || (!t.path.empty() && t.path.back()->loopMarker)) break;
+      if (popped == t.root) break;
     }
   } else {
     for (int i = 0; i < n - 1 && t.path.size() > 1; ++i) popEntry();
