@@ -680,7 +680,13 @@ void queueLine(std::string_view line, bool user) {
       VkMsgFlush(kVkMsgWarning, nullptr);
     }
     if (token.kind == kVkTokEnd) {
-      if (first && !t.reading) t.queue.push_back(VkTtyWordToken(":"));
+      if (first && !t.reading) {
+        // An empty typed line takes one default; where there is none it
+        // does nothing (it is no input error).
+        VkTtyToken colon = VkTtyWordToken(":");
+        colon.source.reset();
+        t.queue.push_back(colon);
+      }
       return;
     }
     first = false;

@@ -159,6 +159,8 @@ TEST_F(InterpreterTest, CommandLinesCallTheirCallbacksWithTheActionCodes) {
       {{"TITLE 'A title' 3"}, {"Tit+Acc"}, -1},
       {{"TITLE ; 3"}, {"Tit+Acc"}, -1},
       {{"TITLE", "", "$ 1+2 $"}, {"Tit+Acc"}, -1},
+      {{"", "CREATE", "", "WAVE-SP"}, {"Cre+Upd", "Cre+Wsp+Acc"}, -1},
+      {{":"}, {}, kVkTtyInputErrorExit},
       {{"CREATE LOOP WAVE-SPECTRUM WAVE-SCATTER END"}, {"Cre+Upd", "Cre+Wsp+Acc", "Cre+Wsc+Acc"}, -1},
       {{"CREATE .. TITLE x 1"}, {"Cre+Upd", "Tit+Acc"}, -1},
       {{"TITLE x #CREATE WAVE-SP 4"}, {"Cre+Upd", "Cre+Wsp+Acc", "Tit+Acc"}, -1},
