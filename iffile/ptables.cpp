@@ -229,7 +229,9 @@ int completeTable(std::int64_t ind) {
   }
   H(ind, 5) = 0;
   H(ind, 8) = 0;
-  if (!releaseSlot(ind) || slot <= 0) {
+  int released = -1;
+  if (slot > 0) SLTREL(slot, released);
+  if (released < 0) {
     say(Line(" *** ERROR PTCL73, FLAG=").i(-7311, 6).str());
     say(" Scratch array not available.");
     return -7311;
