@@ -274,6 +274,52 @@ TEST_F(EflibTest, WithoutAModuleDirectoryACallbackRefuses) {
   EXPECT_EQ(st, -1);
 }
 
+TEST_F(EflibTest, ASwitchToAModuleDirectoryThatIsNotOpenEndsTheProgramBeforeAnyWork) {
+  newFatigueDatabase();
+  newBodyDataSet(2, "BODY");
+  // A first command learns the module directory, 1.
+  ASSERT_EQ(call(EFCASS, "Def+RFC+Upd"), 0);
+  int st = 0;
+  RSSDIR(2, st);
+  const std::vector<std::string> bodyTables = tableNames();
+  // The common data set is saved and released: the module directory is
+  // known but no longer open. The rainflow accept would store four settings.
+  DSDIRS(kDbUnit, 1, 1, st);
+  ASSERT_EQ(st, 0);
+  ASSERT_EQ(currentDirectory(), 2);
+  XSPALT("RFOpt", "On", st);
+  XSPREA("TimStp", 0.5f, st);
+  XSPINT("StpNum", 10, st);
+  XSPINT("Seed", 99, st);
+  // The switch is a programming error of the database: its report saves
+  // and closes the file and ends the program; the command never runs in
+  // the body's data set.
+  const auto code = exitCodeOf([&] { (void)call(EFCASS, "+RFC+Acc"); });
+  ASSERT_TRUE(code.has_value());
+  EXPECT_EQ(*code, 1);
+  std::string all;
+  for (const auto& m : takeShown())
+    for (const std::string& l : m) all += std::string(trimmedView(l)) + "\n";
+  EXPECT_NE(all.find("%DS--------FATAL: PROGRAMMING ERROR detected in DSIDRL"), std::string::npos) << all;
+  EXPECT_NE(all.find("DIRECTORY is NOT OPEN"), std::string::npos) << all;
+  EXPECT_EQ(all.find("S/R EFCASS"), std::string::npos) << all;
+  // A later session finds the settings and the body's data set as they were.
+  open_ = false;
+  resetDsForTest();
+  resetDedictForTest();
+  resetDedyarForTest();
+  resetDalibForTest();
+  resetEflibForTest();
+  reopenDatabase();
+  float step = 0.0f;
+  DAGERC("RAINFLOW TIME STEPS", step);
+  EXPECT_EQ(std::tuple(getInt("RAINFLOW OPTION"), step, getInt("RAINFLOW NOF STEPS"), getInt("RAINFLOW SEED")),
+            std::tuple(0, 0.2f, 14, 123456));
+  openDirectory(2, JOLDRW, "");
+  EXPECT_EQ(tableNames(), bodyTables);
+  EXPECT_TRUE(shownLines().empty());
+}
+
 TEST_F(EflibTest, RainflowFillFromANewDatabase) {
   newFatigueDatabase();
   for (const std::string_view code : {"Def+RFC+Upd", "+RFC+Upd"}) {
