@@ -436,6 +436,19 @@ TEST_F(MatrixTest, MissingKindMessagesAndRefusals) {
   EXPECT_EQ(put("SHIP", "VISCOUS", 0.5f, 101, 100, 0), 2);  // more than 10000 values
 }
 
+TEST_F(MatrixTest, KindHolds1001FrequenciesAtMost) {
+  makeKind("SHIP", "BODYMASS");
+  for (int k = 0; k < kRsMaxMatrixFrequencies; ++k)
+    ASSERT_EQ(put("SHIP", "BODYMASS", 0.01f * static_cast<float>(k), 1, 1, 0), 0) << k;
+  EXPECT_EQ(put("SHIP", "BODYMASS", 20.0f, 1, 1, 0), 2);
+  EXPECT_NE(lastMessage().at(0).find("holds 1001 frequencies"), std::string::npos);
+  EXPECT_EQ(put("SHIP", "BODYMASS", 0.5f, 1, 1, 9), 0);  // an existing one is still replaced
+  std::vector<float> m(1);
+  int rows = 1, cols = 1, st = -9;
+  RSMACD("SHIP", padded("BODYMASS", 8), 0.5f, rows, cols, m, st);
+  EXPECT_EQ(m[0], 9);
+}
+
 TEST_F(MatrixTest, PairMatrixLivesInTheCommonDataSet) {
   makeKind(" 1. 2", "ADDMASS");
   ASSERT_EQ(put(" 1. 2", "ADDMASS", 0.5f, 6, 6, 1), 0);
@@ -504,6 +517,26 @@ TEST_F(MatrixTest, SpeedReductionCurvesAndAssignments) {
   EXPECT_EQ(st, 0);
   EXPECT_EQ(n, 1);
   EXPECT_EQ(got[0], 30);
+  // 30 as the second direction of C: C keeps it when B takes 30 again
+  // with a count of 1, and a direction B holds changes nothing.
+  RSSPDC("PUT", padded("C", 8), TextArray(std::span<std::string>(text)), n = 3, hs, fr, st);
+  RSSDIR(1, st);
+  d[0] = 45;
+  n = 1;
+  RSSPCC("PUT", padded("C", 8), n, d, st);
+  std::vector<float> two{45, 30};
+  n = 2;
+  RSSPCC("PUT", padded("C", 8), n, two, st);
+  d[0] = 30;
+  n = 1;
+  RSSPCC("PUT", padded("B", 8), n, d, st);
+  n = 10;
+  RSSPCC("GET", padded("C", 8), n, got, st);
+  EXPECT_EQ(st, 0);
+  EXPECT_EQ(std::vector<float>(got.begin(), got.begin() + n), (std::vector<float>{45, 30}));
+  n = 10;
+  RSSPCC("GET", padded("B", 8), n, got, st);
+  EXPECT_EQ(n, 1);
 }
 
 }  // namespace
