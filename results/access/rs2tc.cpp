@@ -174,6 +174,10 @@ void RS2TCC(std::string_view action, std::string_view name, FText type, TextArra
       status = -1;
       return;
     }
+    if (!rsacc::nameFits("Second order transfer function", name)) {
+      status = 2;
+      return;
+    }
     row = rsacc::createNamedRow(i.tc, i.nam, name);
     if (row == JNOADR) {
       status = -1;

@@ -35,7 +35,9 @@
 // (filled as far as it goes); 2 refused, nothing stored (a control row that
 // already holds 360 cases, a matrix kind that holds 1001 frequencies, a
 // curve that holds 360 directions, a direction or Froude number that is
-// not a finite number), reported with severity 2. A field that is not in
+// not a finite number, a new name longer than its 8 characters), reported
+// with severity 2. A name with a non-blank character beyond its width
+// finds nothing (it is never cut onto another object's row). A field that is not in
 // the data set's dictionary is reported and gives -1.
 #pragma once
 

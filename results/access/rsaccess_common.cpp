@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 #include <span>
+#include <string>
 
 #include "common/messag.h"
 #include "database/dalib.h"
@@ -39,12 +40,22 @@ bool resolveFields(std::string_view routine, std::span<const std::string_view> n
 }
 
 int findByName(int idtab, int idfld, std::string_view name, std::size_t width) {
+  if (trimmedView(name).size() > width) return JNOADR;
   // The key search cuts a longer key at the field's width.
   const std::string key = padded(name.substr(0, std::min(name.size(), width)), width);
   int ix = 0;
   int iarec = JNOADR;
   DSKCH1(idtab, idfld, key, ix, iarec);
   return iarec;
+}
+
+bool nameFits(std::string_view kind, std::string_view name, std::size_t width) {
+  if (trimmedView(name).size() <= width) return true;
+  MSGPUT(std::string(kind) + " name");
+  MSGAPT(1, trimmedView(name));
+  MSGAPT(1, "is longer than " + std::to_string(width) + " characters. Nothing stored");
+  MSGUSE(2);
+  return false;
 }
 
 int createNamedRow(int idtab, int idnam, std::string_view name, std::size_t width) {
@@ -195,8 +206,19 @@ CaseIndex& caseIndex(const CaseFields& f, int row, bool countByAddresses) {
   CaseIndex& x = indexes()[IndexKey{currentDir(), f.table, row}];
   int stored = 0;
   DEDYLN(f.table, row, f.tfd, stored);
-  const bool same = stored == x.size() &&
-                    (stored == 0 || lastAddress(f.table, row, f.tfd, stored) == x.addr.back());
+  bool same = stored == x.size();
+  if (same && stored > 0) {
+    // The last case as stored: a row made again in the same place with
+    // as many cases would differ here.
+    const auto u = static_cast<std::size_t>(stored - 1);
+    float d = 0.0f, fw = 0.0f;
+    int k = 1;
+    DEDYAR(JGET, f.table, row, f.dir1, stored, k, std::span<float>(&d, 1));
+    k = 1;
+    DEDYAR(JGET, f.table, row, f.fws, stored, k, std::span<float>(&fw, 1));
+    same = lastAddress(f.table, row, f.tfd, stored) == x.addr[u] && toDegrees(d) == x.d1[u] &&
+           fw == x.fws[u];
+  }
   if (!same) load(f, row, countByAddresses, x);
   return x;
 }

@@ -41,9 +41,13 @@ bool resolve(std::string_view routine, FieldSet<N>& f) {
   return resolveFields(routine, f.names, f.dir, f.known, f.ids, f.tables);
 }
 
-// The record whose character key field holds name (cut or blank-padded to
-// width); JNOADR when none.
+// The record whose character key field holds name (blank-padded to
+// width); JNOADR when none, also for a name with a non-blank character
+// beyond width (it would otherwise find the row of its first characters).
 int findByName(int idtab, int idfld, std::string_view name, std::size_t width = kNameLength);
+// Whether name fits width; otherwise reports (kind, the name, severity 2)
+// that nothing is stored, so that a cut name never lands on another row.
+bool nameFits(std::string_view kind, std::string_view name, std::size_t width = kNameLength);
 // Creates a row with DEDYRN and puts its name; JNOADR when it cannot.
 int createNamedRow(int idtab, int idnam, std::string_view name, std::size_t width = kNameLength);
 

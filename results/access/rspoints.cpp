@@ -158,6 +158,10 @@ void RSSPDC(std::string_view action, std::string_view name, TextArray text, int&
       status = -1;
       return;
     }
+    if (!rsacc::nameFits("Speed-reduction curve", name)) {
+      status = 2;
+      return;
+    }
     row = rsacc::createNamedRow(t, f.ids[0], name);
     if (row == JNOADR) {
       status = -1;

@@ -155,6 +155,10 @@ void RSTRCC(std::string_view action, std::string_view name, FText type, TextArra
       status = -1;
       return;
     }
+    if (!rsacc::nameFits("Transfer function", name)) {
+      status = 2;
+      return;
+    }
     row = rsacc::createNamedRow(i.trc, i.nam, name);
     if (row == JNOADR) {
       status = -1;

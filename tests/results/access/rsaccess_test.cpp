@@ -154,6 +154,25 @@ TEST_F(AccessTest, ListOfDirectionsAndFroudeNumbersInOrderOfAppearance) {
   EXPECT_EQ(nd, 0);
 }
 
+TEST_F(AccessTest, NameLongerThanItsWidthIsNeverCutOntoAnotherRow) {
+  makeTrc("SECL1001");
+  ASSERT_EQ(putCase("SECL1001", 0.0f, 0.0f, {0.1f}), 0);
+  std::string type = padded("SECTIONAL-FORCE", 16);
+  std::vector<std::string> text(3, std::string(72, ' '));
+  int cpx = 1, st = -9;
+  float dep = 0;
+  RSTRCC("PUT", "SECL10012", FText(type), TextArray(std::span<std::string>(text)), cpx, dep, st);
+  EXPECT_EQ(st, 2);
+  EXPECT_EQ(joined(lastMessage()), "Transfer function name SECL10012 is longer than 8 characters. Nothing stored");
+  std::vector<float> f(4), r(4), i(4);
+  int n = -1;
+  RSTRCD("SECL10012", 0.0f, 0.0f, n, f, r, i, st);
+  EXPECT_EQ(st, -1);
+  EXPECT_EQ(n, 0);
+  RSTRCC("GET", padded("SECL1001", 8), FText(type), TextArray(std::span<std::string>(text)), cpx, dep, st);
+  EXPECT_EQ(trimmedView(type), "RIGID-MOTION");  // the first row is untouched
+}
+
 TEST_F(AccessTest, StoreOnMissingRowStoresNothing) {
   std::vector<float> f{0.1f};
   int n = 1, st = -9;
