@@ -3,7 +3,10 @@
 // per transfer function and Froude number one case per heading, 200
 // frequencies each; second-order cases of 60 x 60 frequency pairs given in
 // descending order. The time per case should not grow with the number of
-// headings (the case look-ups are indexed, the pair ordering is a sort).
+// headings (the case look-ups are indexed, the pair ordering is a sort):
+// arguments (headings, transfer functions); 144 x 6 holds as much data as
+// 72 x 12 and shows what the headings alone cost, 144 x 12 adds the
+// database's cost of a file twice as large.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
