@@ -385,6 +385,18 @@ TEST_F(QtfTest, SetOfFrequenciesOfAGrid) {
             std::string::npos);
 }
 
+TEST_F(QtfTest, CaseReadsAtMost3600Pairs) {
+  makeQtf("QDRIFT");
+  std::vector<float> set(61);
+  for (std::size_t k = 0; k < set.size(); ++k) set[k] = 0.1f + 0.01f * static_cast<float>(k);
+  ASSERT_EQ(putGrid("QDRIFT", 0, 0, 0, set), 0);
+  std::vector<float> a(4000), b(4000), r(4000), i(4000);
+  int n = 0, st = -9;
+  RS2TCD(padded("QDRIFT", 8), 0, 0, 0, n, a, b, r, i, st);
+  EXPECT_EQ(st, 0);
+  EXPECT_EQ(n, 3600);
+}
+
 TEST_F(QtfTest, MissingNameMessages) {
   std::vector<float> x(4);
   int st = -9;
@@ -487,6 +499,37 @@ TEST_F(MatrixTest, PairMatrixLivesInTheCommonDataSet) {
   EXPECT_EQ(m[5], 6);
   RSGDIR(dir);
   EXPECT_EQ(dir, 1);  // as it was before the call
+}
+
+TEST_F(MatrixTest, PointsByName) {
+  for (std::string_view table : {"SPP", "RMP"}) {
+    addRow(table, padded("BOW", 8));
+    int idtab = 0, f = 0, kind = 0, st = 0;
+    DEDIGT(std::string(table) + ".NAM", idtab, f, kind, st);
+    int ix = 0, row = JNOADR;
+    DSKCH1(idtab, f, padded("BOW", 8), ix, row);
+    ASSERT_NE(row, JNOADR);
+    std::string t = padded("Point at the bow", 72);
+    int nc = 72;
+    DEDIGT(std::string(table) + ".TXT", idtab, f, kind, st);
+    DSXC1(JPUT, idtab, row, f, FText(t), nc);
+    std::array<float, 3> c{90.0f, 0.0f, 12.5f};
+    int n = 3;
+    DEDIGT(std::string(table) + ".PAR", idtab, f, kind, st);
+    DSXRA1(JPUT, idtab, row, f, c, 3, n);
+  }
+  for (auto* routine : {RSSPPC, RSRMPC}) {
+    std::string text(20, '?');
+    std::array<float, 3> xyz{};
+    int st = -9;
+    routine(padded("BOW", 8), FText(text), xyz, st);
+    EXPECT_EQ(st, 0);
+    EXPECT_EQ(text, "Point at the bow    ");
+    EXPECT_EQ(xyz, (std::array<float, 3>{90.0f, 0.0f, 12.5f}));
+    routine(padded("STERN", 8), FText(text), xyz, st);
+    EXPECT_EQ(st, -1);
+    EXPECT_EQ(lastMessage().at(0), "Specific point: STERN    does not exist");
+  }
 }
 
 TEST_F(MatrixTest, WaveDirectionsByKey) {
