@@ -16,6 +16,7 @@
 // reads blank).
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -25,6 +26,14 @@ namespace wr {
 
 using VersionRoutine = void (*)(FText key, FText title, FText version, FText impupd, FText notes,
                                 FText date);
+
+// A compiler date "Mmm dd yyyy" (__DATE__, given at the call site so that it
+// is that module's build date) as the release date "dd-MMM-yyyy".
+constexpr std::array<char, 11> releaseDateOf(const char (&built)[12]) {
+  auto up = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; };
+  return {built[4] == ' ' ? '0' : built[4], built[5], '-', up(built[0]), up(built[1]), up(built[2]), '-',
+          built[7], built[8], built[9], built[10]};
+}
 
 // Lengths the readers give the six items.
 inline constexpr int kVerKeyLength = 20;

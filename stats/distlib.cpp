@@ -13,6 +13,7 @@
 #include "common/gamma.h"
 #include "common/machcon.h"
 #include "common/messag.h"
+#include "common/versions.h"
 
 namespace wr {
 namespace {
@@ -751,11 +752,7 @@ void DISSET(int& status) {
 }
 
 void VERSION_6(FText key, FText title, FText version, FText impupd, FText notes, FText date) {
-  // The build date "Mmm dd yyyy" as dd-MMM-yyyy.
-  static constexpr char kBuilt[] = __DATE__;
-  const std::array<char, 11> release{kBuilt[4] == ' ' ? '0' : kBuilt[4], kBuilt[5], '-',
-                                     upperAscii(kBuilt[0]), upperAscii(kBuilt[1]), upperAscii(kBuilt[2]),
-                                     '-', kBuilt[7], kBuilt[8], kBuilt[9], kBuilt[10]};
+  const std::array<char, 11> release = releaseDateOf(__DATE__);
   putText(key, "ZUVAROV");
   putText(title, "Distribution library");
   putText(version, "4.2-02");

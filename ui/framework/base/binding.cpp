@@ -7,6 +7,7 @@
 
 #include "common/messag.h"
 #include "common/msgstw.h"
+#include "common/versions.h"
 #include "ui/framework/base/app_interface.h"
 #include "ui/framework/base/data_buffer.h"
 #include "ui/framework/base/strings.h"
@@ -257,10 +258,7 @@ void AIVALD(std::string_view ident, int value, int& status) { status = VkAiSetVa
 int AINTRY(int levels) { return VkAiPutInt("XS New Try", levels); }
 
 void frameworkVersion(FText key, FText title, FText version, FText impupd, FText notes, FText date) {
-  // The build date "Mmm dd yyyy" as dd-MMM-yyyy.
-  constexpr std::string_view d = __DATE__;
-  const std::array<char, 11> release{d[4] == ' ' ? '0' : d[4], d[5], '-', upperAscii(d[0]), upperAscii(d[1]),
-                                     upperAscii(d[2]), '-', d[7], d[8], d[9], d[10]};
+  const std::array<char, 11> release = releaseDateOf(__DATE__);
   putText(key, "VARNIKB");
   putText(title, "OMBRA User Interface Environment");
   putText(version, "3.3-15");
