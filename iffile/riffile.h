@@ -23,6 +23,23 @@
 // In the unformatted form every record but a text record carries its NW
 // as its first number, whatever the group's type.
 //
+// How the import reads a results file (after PLEXAN at the session start):
+//   OIN: OPEN73(1, prefix, name, ".OIN", "OLD") -> "RESULTS" (else "EMPTY"
+//        or "ERROR": refuse); CSEL73(ref = 0); MDCI02(1, "VALDOR", 1,
+//        "VALDOR", 0, st); then GNRC73 / GRES73 / GTXT73 / RSEQ73 + GREC73.
+//   OIF, OIU: open the file on a record unit (FILOPN, "OLD", FORMATTED or
+//        UNFORMATTED); OPEN73(1, "", "", "OIN", "SCRATCH") (anything but
+//        "ERROR"); MDCI02(unit, "FORMATTED" / "UNFORMATTED", 1, "VALDOR");
+//        PTAB73 for the groups the import knows (its negative status is a
+//        failure); loop GREC73 into a buffer of 10000 words: a record named
+//        "IEND" or a negative status ends the copy, status 0 is stored with
+//        PRES73(name, NW, rec, LENREC), a positive status skips the record;
+//        then MDCI02(1, "VALDOR", 1, "VALDOR") and read as for OIN.
+//   At the end: CLOS73(1, st) (it also closes the record unit).
+// Records of a group without references are numbered 1, 2, ... in the
+// order stored; GRES73 and GTXT73 take the record number as the first
+// reference value ("DATE" and "TEXT" by reference 1).
+//
 // State block: the directory of groups, the open-file table, the print
 // level and what sequential reading and writing keep between calls
 // (resetRifForTest()). Units: the data handling system's print unit IW for

@@ -202,6 +202,7 @@ TEST_F(Sequential, TheImportCopyKeepsEveryRecordApart) {
     EXPECT_EQ(n, 2);
     EXPECT_EQ(trimmedView(lines[1]), "second line");
     closeAll();
+    EXPECT_FALSE(rio::fileExists("copy.OIN"));  // the scratch copy is gone
   }
 }
 
