@@ -36,6 +36,8 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "iffile/sysio/host.h"
@@ -78,6 +80,9 @@ struct OpenFile {
   std::int64_t putTotal = 0;  // words (text: lines) the record has
   std::int64_t putDone = 0;   // words (text: lines) written
   int putChars = 72;          // characters of a text line
+  // The type and references of the names met, while no direct-access file
+  // is the current input (the predefined table alone decides them then).
+  std::unordered_map<std::string, std::pair<int, int>> types;
   bool free() const { return number == 0; }
 };
 

@@ -15,6 +15,8 @@
 #include <cfloat>
 #include <cmath>
 #include <cstring>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "common/iostxt.h"
@@ -38,6 +40,19 @@ bool blankName(std::string_view name) {
   return std::all_of(name.begin(), name.end(), [](char c) { return c == ' ' || c == '\0'; });
 }
 int wordBytes(int width) { return width <= 16 ? 4 : 8; }
+
+// The type and number of references of a record's group (an unknown name
+// counts as type 0 without references). Without a direct-access input only
+// the predefined names decide, so the answer is kept per name.
+std::pair<int, int> groupOf(OpenFile& f, const std::string& name) {
+  const bool direct = inputKind() == "VALDOR";
+  if (!direct)
+    if (const auto it = f.types.find(name); it != f.types.end()) return it->second;
+  const Group g = lookupInput(name);
+  const std::pair<int, int> r = g.status == 0 || g.status == 7309 ? std::pair<int, int>{g.type, g.nref} : std::pair<int, int>{0, 0};
+  if (!direct) f.types.emplace(name, r);
+  return r;
+}
 
 // ---- numbers ----
 
@@ -530,9 +545,7 @@ int getSequential(OpenFile& f, FText NAME, int& NW, std::span<float> rec, int& L
       if (d < 0) return d;
       continue;
     }
-    const Group g = lookupInput(name);
-    const int type = g.status == 0 || g.status == 7309 ? g.type : 0;
-    const int nref = g.status == 0 || g.status == 7309 ? g.nref : 0;
+    const auto [type, nref] = groupOf(f, name);
     if (type == 4 && nref == 0) {
       // TEXT and DATE: the four numbers are words 2 to 5; word 4 lines follow.
       const std::int64_t lines = whole(c.v[2]);
@@ -644,13 +657,7 @@ int putSequential(OpenFile& f, std::string_view NAME, int NW, std::span<const fl
   auto word = [&](std::int64_t k, std::int64_t upto) { return k >= 1 && k <= upto ? rec[static_cast<std::size_t>(k - 1)] : 0.0f; };
   const bool control = controlName(name);
   int type = 0, nref = 0;
-  if (formatted(f) || !(control || isName(name, "IRECSIZE"))) {
-    const Group g = lookupInput(name);
-    if (g.status == 0 || g.status == 7309) {
-      type = g.type;
-      nref = g.nref;
-    }
-  }
+  if (formatted(f) || !(control || isName(name, "IRECSIZE"))) std::tie(type, nref) = groupOf(f, name);
   if (state().printLevel >= 4) say("     PRES73, IDGR: " + name);
   const std::int64_t w1 = whole(word(1, supplied));
   int status = 0;
