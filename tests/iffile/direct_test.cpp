@@ -413,6 +413,25 @@ TEST_F(Direct, SelectingASuperelementThatIsNotThere) {
   EXPECT_EQ(get("MYGROUP", {1}, r), 0);
 }
 
+TEST_F(Direct, AFailedStoreLeavesNoPointerBehind) {
+  create("a");
+  ASSERT_EQ(put("MYGROUP", {3, 1, 10}), 0);
+  int st = -1;
+  CLOS73(0, st);
+  ASSERT_EQ(open73("a", "READ"), "RESULTS");
+  int ref = 0;
+  CSEL73(ref, st);
+  int in = 1, out = 1;
+  MDCI02(in, "VALDOR", out, "VALDOR", 0, st);
+  EXPECT_EQ(put("MYGROUP", {3, 1, 99}), 7307);  // exists: nothing written
+  const int failed = put("MYGROUP", {3, 2, 20});
+  EXPECT_LT(failed, 0);
+  std::vector<float> r;
+  EXPECT_NE(get("MYGROUP", {2}, r), 0);
+  EXPECT_EQ(get("MYGROUP", {1}, r), 0);
+  EXPECT_EQ(r[2], 10);
+}
+
 TEST_F(Direct, AFileWrittenTwiceKeepsOnlyTheSecond) {
   create("a");
   ASSERT_EQ(put("MYGROUP", {3, 1, 10}), 0);

@@ -481,6 +481,28 @@ TEST_F(Sequential, BrokenUnformattedFilesStopWithTheirMessage) {
   }
 }
 
+TEST_F(Sequential, ATextGroupOfSeveralReferencesIsReportedNotDropped) {
+  create("t");
+  const std::array<int, 3> temp{-1, 0, 0};
+  int st = -1;
+  PTAB73("TWOTEXT", temp, 42, st);
+  ASSERT_EQ(st, 0);
+  ASSERT_EQ(put("TWOTEXT", {5, 1, 1, 101, 0}), 0);
+  reopen("t");
+  std::string tname(8, ' ');
+  int flag = 0, n = 0;
+  std::vector<std::string> text(1, std::string(72, ' '));
+  const std::array<int, 2> refs{1, 1};
+  GTXT73("TWOTEXT", refs, 2, FText(tname), flag, 1, text, n, st);
+  EXPECT_EQ(st, -7301);
+  openUnit("t.OIF", true, true);
+  int in = 1, out = kSeqUnit;
+  MDCI02(in, "VALDOR", out, "FORMATTED", 0, st);
+  EXPECT_EQ(put("TWOTEXT", {5, 1, 1, 101, 0}), -7339);
+  closeAll();
+  EXPECT_TRUE(contains(lines(), "Impossible data group type. IDGR: TWOTEXT"));
+}
+
 TEST_F(Sequential, DirectAccessRoutinesRefuseASequentialInput) {
   writeTo("s.OIF", true);
   writeSample();
