@@ -119,9 +119,23 @@ int DGRCOD(int position) {
 
 void installRifContext() { installGroupContext(&context()); }
 
+namespace {
+std::int64_t& limitSetting() {
+  static std::int64_t limit = 0;
+  return limit;
+}
+}  // namespace
+
 void resetRifForTest() {
   rif::state() = freshState();
   installGroupContext(nullptr);
+}
+
+void setRifTableLimitForTest(std::int64_t words) { limitSetting() = words; }
+
+std::int64_t rif::tableLimit() {
+  const std::int64_t l = limitSetting();
+  return l > 0 && l < kTableLimit ? l : kTableLimit;
 }
 
 namespace rif {

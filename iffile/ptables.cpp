@@ -189,6 +189,8 @@ int completeTable(std::int64_t ind) {
       return failed("FROM PTCL73", -7324, "     Error reading from pointer table.");
   }
   const int slot = static_cast<int>(H(ind, 1));
+  if (cellsOf(nref, used(ind)) >= tableLimit())
+    return failed("FROM PTCL73", -7335, "     Maximum reference value exceeded. IDGR: " + nameOf(ind));
   const int st = makeFinalTable(ind, used(ind));
   if (st != 0) {
     restoreEntry(ind, old);
@@ -334,7 +336,7 @@ void PTAB73(std::string_view NAME, std::span<const int> NTAB, int code, int& sta
     }
     Sizes n = a;
     for (int d = 0; d < dims; ++d) n[static_cast<std::size_t>(d)] = std::max(a[static_cast<std::size_t>(d)], want[static_cast<std::size_t>(d)]);
-    if (cellsOf(nrefOf(H(ind, 7)), n) >= kTableLimit) {
+    if (cellsOf(nrefOf(H(ind, 7)), n) >= tableLimit()) {
       status = failed("PTAB73", -7335, Line("     Maximum reference value exceeded. IDGR: ").t(name).t(" NTAB:").i(n[0], 11).i(n[1], 11).i(n[2], 11).str());
       return;
     }
@@ -353,7 +355,7 @@ void PTAB73(std::string_view NAME, std::span<const int> NTAB, int code, int& sta
   const int nref = nrefOf(groupCode), dims = dimsOf(nref);
   bool temporary = false;
   for (int d = 0; d < dims; ++d) temporary = temporary || want[static_cast<std::size_t>(d)] <= 0;
-  if (!temporary && cellsOf(nref, want) >= kTableLimit) {
+  if (!temporary && cellsOf(nref, want) >= tableLimit()) {
     status = failed("PTAB73", -7335,
                     Line("     Maximum reference value exceeded. IDGR: ").t(name).t(" NTAB:").i(want[0], 11).i(want[1], 11).i(want[2], 11).str());
     return;

@@ -48,8 +48,12 @@ namespace wr::rif {
 inline constexpr int kMaxGroups = 200;
 inline constexpr int kEntryWords = 18;
 inline constexpr int kOpenFiles = 10;
-// A pointer table must stay below this many words.
+// A pointer table must stay below this many words (and a record below this
+// many words).
 inline constexpr std::int64_t kTableLimit = 2147300000;
+// The limit on a pointer table's words as it applies (kTableLimit, or lower
+// where a test or fuzz target sets it).
+std::int64_t tableLimit();
 // Pointer-table directory of a results block: "PTAB" (3 words), the count,
 // then the header addresses of up to 200 groups.
 inline constexpr std::int64_t kPtabWords = 3 + 1 + kMaxGroups;

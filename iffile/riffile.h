@@ -176,5 +176,9 @@ void installRifContext();
 
 // For tests: the state block as at program start, no context installed.
 void resetRifForTest();
+// For tests and fuzz targets: a lower limit on a pointer table's words, so
+// that a reference value far out does not make a table of gigabytes (0:
+// the format's own limit again).
+void setRifTableLimitForTest(std::int64_t words);
 
 }  // namespace wr

@@ -49,7 +49,7 @@ Sizes grownSizes(int nref, const Sizes& a, const Sizes& need) {
     exact[k] = need[k];
     doubled[k] = std::max(need[k], 2 * a[k]);
   }
-  return cellsOf(nref, doubled) < kTableLimit ? doubled : exact;
+  return cellsOf(nref, doubled) < tableLimit() ? doubled : exact;
 }
 
 // Area for a record of `words` words of the entry's group: its address, 0 on
@@ -130,7 +130,7 @@ int storeDirect(std::string_view NAME, int NW, std::span<const float> REC, int& 
     if (nref <= 1) {
       const std::int64_t k = nref == 1 ? r[0] : H(ind, 3) + 1;
       r[0] = k;
-      if (k >= kTableLimit) return storeFailed(name, -7335, "     Maximum reference value exceeded. IDGR: " + name, nref, r);
+      if (k >= tableLimit()) return storeFailed(name, -7335, "     Maximum reference value exceeded. IDGR: " + name, nref, r);
       pos = H(ind, 2) + k;
       if (k > H(ind, 3)) {
         std::int64_t at = H(ind, 2) + H(ind, 3) + 1;
@@ -142,6 +142,10 @@ int storeDirect(std::string_view NAME, int NW, std::span<const float> REC, int& 
       H(ind, 3) = std::max(H(ind, 3), k);
       H(ind, 5) = k;
     } else {
+      // The final table these references will need must stay in the limit.
+      const Sizes after{std::max(H(ind, 3), r[0]), std::max(H(ind, 13), r[1]), std::max(H(ind, 14), r[2])};
+      if (cellsOf(nref, after) >= tableLimit())
+        return storeFailed(name, -7335, "     Maximum reference value exceeded. IDGR: " + name, nref, r);
       H(ind, 5) += 1;
       pos = H(ind, 2) + H(ind, 5);
       H(ind, 3) = std::max(H(ind, 3), r[0]);
@@ -157,7 +161,7 @@ int storeDirect(std::string_view NAME, int NW, std::span<const float> REC, int& 
     for (int d = 0; d < std::max(nref, 1); ++d) beyond = beyond || need[static_cast<std::size_t>(d)] > a[static_cast<std::size_t>(d)];
     if (beyond) {
       const Sizes n = grownSizes(nref, a, need);
-      if (cellsOf(nref, n) >= kTableLimit)
+      if (cellsOf(nref, n) >= tableLimit())
         return storeFailed(name, -7335, "     Maximum reference value exceeded. IDGR: " + name, nref, r);
       const int st = resizeTable(ind, n, "PRES73");
       if (st < 0) return storeFailed(name, st, "", nref, r);
@@ -300,7 +304,7 @@ void PREM73(std::string_view NAME, int NW, std::span<const int> IREF, int NREF, 
   if (beyond) {
     say(Line("     Reference outside pointer table.").t(" IDGR:").t(name).t(" NIREF:").i(NREF, 3).t(refText(r, dims)).str());
     const Sizes n = grownSizes(nref, a, r);
-    if (cellsOf(nref, n) >= kTableLimit) return fail(-7335, "     Maximum reference value exceeded. IDGR: " + name);
+    if (cellsOf(nref, n) >= tableLimit()) return fail(-7335, "     Maximum reference value exceeded. IDGR: " + name);
     const int st = resizeTable(ind, n, "PREM73");
     if (st < 0) {
       status = st;

@@ -79,6 +79,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   resetMdAccessForTest();
   resetPlexanForTest();
   resetRifForTest();
+  // Tables of at most 2^20 words: a reference far out is refused rather
+  // than making a file of gigabytes.
+  setRifTableLimitForTest(std::int64_t{1} << 20);
   DHSPAR().IERR = 0;
   int slots = 10, status = 0;
   const std::array<int, 2> storage{10, 11};

@@ -143,9 +143,19 @@ TEST_F(Direct, TableLimitsAreTestedInSixtyFourBits) {
   EXPECT_EQ(put("AMDDAMP", {5, 1, 1, 1, 0}), 0);
   PTCL73("AMDDAMP", st);
   EXPECT_EQ(put("AMDDAMP", {5, 2000, 2000, 2000, 0}), -7335);
+  // References of records whose tables are not yet final are held to the
+  // same limit (here lowered, as the fuzz target does).
+  setRifTableLimitForTest(1000);
+  EXPECT_EQ(put("MYGROUP", {3, 999, 1}), 0);
+  EXPECT_EQ(put("MYGROUP", {3, 1000, 1}), -7335);
+  EXPECT_EQ(put("W1MOTION", {4, 40, 20, 1}), 0);
+  EXPECT_EQ(put("W1MOTION", {4, 40, 25, 1}), -7335);
+  setRifTableLimitForTest(0);
   reopen("a");
   std::vector<float> r;
   EXPECT_EQ(get("AMDDAMP", {1, 1, 1}, r), 0);
+  EXPECT_EQ(get("MYGROUP", {999}, r), 0);
+  EXPECT_EQ(get("W1MOTION", {40, 20}, r), 0);
 }
 
 TEST_F(Direct, TheTwoHundredAndFirstGroupIsRefused) {
