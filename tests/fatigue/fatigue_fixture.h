@@ -51,6 +51,14 @@ inline StoredCurve getCurve(std::string_view name) {
   return c;
 }
 
+// A dialog field as the framework puts it into the data buffer: texts and
+// alternatives as texts, reals, integers, the columns of matrices as
+// vectors.
+struct Field {
+  std::string ident;
+  std::variant<std::string, float, int, std::vector<float>, std::vector<int>> value;
+};
+
 class FatigueDbTest : public ResultsDbTest {
  protected:
   void SetUp() override { ResultsDbTest::SetUp(); }
@@ -103,11 +111,6 @@ class FatigueDbTest : public ResultsDbTest {
 
   // ---- dialog fields as the framework puts them into the data buffer ----
 
-  using Value = std::variant<std::string, float, int, std::vector<float>, std::vector<int>>;
-  struct Field {
-    std::string ident;
-    Value value;
-  };
   // Puts every field: texts and alternatives as texts, reals, integers and
   // the columns of matrices as vectors.
   static void putFields(const std::vector<Field>& fields) {
