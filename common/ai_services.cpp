@@ -48,4 +48,51 @@ void AIGART(std::string_view name, FText value, int& status) {
   installed().gart(name, value, status);
 }
 
+void AIGARI(std::string_view name, int& value, int& status) {
+  if (!installed().gari) {
+    status = 1;
+    return;
+  }
+  installed().gari(name, value, status);
+}
+
+void AIGARP(std::string_view name, long long& value, int& status) {
+  if (!installed().garp) {
+    status = 1;
+    return;
+  }
+  installed().garp(name, value, status);
+}
+
+void AISYST(std::string_view command) {
+  if (installed().syst) installed().syst(command);
+}
+
+void AIPRWL(std::string_view line) {
+  if (installed().prwl) installed().prwl(line);
+}
+
+int AIPAGE() { return installed().page ? installed().page() : 1; }
+
+void AIGVAL(std::string_view ident, FText value) {
+  putText(value, "");
+  if (installed().gval) installed().gval(ident, value);
+}
+
+void AISAFL(std::string_view name) {
+  if (installed().appFlag) installed().appFlag(0, name);
+}
+
+void AICLFL(std::string_view name) {
+  if (installed().appFlag) installed().appFlag(1, name);
+}
+
+void AISAST(std::string_view name) {
+  if (installed().appFlag) installed().appFlag(2, name);
+}
+
+void AICLST(std::string_view name) {
+  if (installed().appFlag) installed().appFlag(3, name);
+}
+
 }  // namespace wr

@@ -5,8 +5,9 @@
 // The framework sits above this library, so it installs its services here
 // at start-up (installAiServices); the application routines call the AI*
 // entries below, which forward to what is installed. With nothing
-// installed, AIMSGO/AIPRTL/AIMSGB drop their texts, AIFNCB finds nothing
-// and AIGART reads every argument as not given.
+// installed, AIMSGO/AIPRTL/AIMSGB drop their texts, AIFNCB finds nothing,
+// AIGART, AIGARI and AIGARP read every argument as not given, AIGVAL gives
+// a blank, AIPAGE answers 1 and the other entries do nothing.
 #pragma once
 
 #include <string_view>
@@ -28,6 +29,15 @@ struct AiServices {
   void (*fncb)(std::string_view name, AiRoutine& routine, int& convention, int& status) = nullptr;
   // Text value of a start-up argument: 0 found, 1 not given, 2 ambiguous, -4 cut, -99.
   void (*gart)(std::string_view name, FText value, int& status) = nullptr;
+  // Integer value of a start-up argument, and of a start-up handle setting.
+  void (*gari)(std::string_view name, int& value, int& status) = nullptr;
+  void (*garp)(std::string_view name, long long& value, int& status) = nullptr;
+  void (*syst)(std::string_view command) = nullptr;
+  void (*prwl)(std::string_view line) = nullptr;
+  int (*page)() = nullptr;
+  void (*gval)(std::string_view ident, FText value) = nullptr;
+  // op 0 set an application flag, 1 clear it, 2 set an application state, 3 clear it.
+  void (*appFlag)(int op, std::string_view name) = nullptr;
 };
 
 void installAiServices(const AiServices& services);
@@ -60,5 +70,31 @@ void AIFNCB(std::string_view name, AiSlot& slot, int& status);
 
 // Start-up argument by name; see AiServices::gart.
 void AIGART(std::string_view name, FText value, int& status);
+// Integer value of a start-up argument by name or abbreviation: status 0
+// found (value set), 1 not given, 2 ambiguous, another non-zero status when
+// it is no integer.
+void AIGARI(std::string_view name, int& value, int& status);
+// Value of a start-up handle setting (such as the program instance):
+// status 0 found, 1 none, 2 ambiguous.
+void AIGARP(std::string_view name, long long& value, int& status);
+
+// Runs a program the application composed: its first word the program,
+// the other words its arguments, passed as they are without a command
+// interpreter, so that no text in it (a file name) can change what runs;
+// waits for its end.
+void AISYST(std::string_view command);
+// A line of printed screen output (trailing blanks and NULs cut) to the
+// print text window.
+void AIPRWL(std::string_view line);
+// After a page of printed screen output: 1 go on, 2 stop.
+int AIPAGE();
+// The value of a dialog field by Ident as text; "UND" when it is marked
+// undefined, blank when it is not there.
+void AIGVAL(std::string_view ident, FText value);
+// Set or clear an application flag or state by name.
+void AISAFL(std::string_view name);
+void AICLFL(std::string_view name);
+void AISAST(std::string_view name);
+void AICLST(std::string_view name);
 
 }  // namespace wr

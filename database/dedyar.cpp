@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <string>
 
 #include "common/messag.h"
@@ -31,6 +32,7 @@ struct PosEntry {
   unsigned epoch = 0;
   int rec = JNOADR;
   int start = 0;
+  int point = 0;  // VAR.POINT of the directory
 };
 
 struct DedyarState {
@@ -109,8 +111,9 @@ int nextOf(int varTab, int point, int rec) {
 struct ChainSteps {
   int varTab, point, left;
   ChainSteps(int tab, int pt) : varTab(tab), point(pt), left(dsRecordCount(tab)) {}
-  int next(int rec) {
-    const int n = nextOf(varTab, point, rec);
+  int next(int rec) { return step(nextOf(varTab, point, rec)); }
+  // The next record n, read already.
+  int step(int n) {
     if (n != JNOADR && --left < 0) dsErr(-3, "DEDYAR", {n, 0});
     return n;
   }
@@ -213,7 +216,8 @@ PosEntry* findPos(int idtab, int iarec, int idfld, const Header& h) {
   return nullptr;
 }
 
-void rememberPos(int idtab, int iarec, int idfld, const Header& h, int rec, int start) {
+void rememberPos(int idtab, int iarec, int idfld, const Header& h, int rec, int start,
+                 int point) {
   DedyarState& s = state();
   PosEntry* e = findPos(idtab, iarec, idfld, h);
   if (e == nullptr) {
@@ -241,6 +245,7 @@ void rememberPos(int idtab, int iarec, int idfld, const Header& h, int rec, int 
   e->epoch = s.epoch;
   e->rec = rec;
   e->start = start;
+  e->point = point;
 }
 
 // A chain's structure changed: every remembered position is dropped except
@@ -259,14 +264,18 @@ void chainChanged(int idtab, int iarec, int idfld, const Header& before, const H
 }
 
 // Starting point of a walk to position ipos: the record and the position
-// of its first value.
+// of its first value; VAR.POINT when it is known (else 0).
 void walkStart(int idtab, int iarec, int idfld, const Header& h, int ipos, int& rec,
-               int& start) {
+               int& start, int& point) {
   rec = h[hFirst];
   start = 1;
-  if (const PosEntry* e = findPos(idtab, iarec, idfld, h); e != nullptr && e->start <= ipos) {
-    rec = e->rec;
-    start = e->start;
+  point = 0;
+  if (const PosEntry* e = findPos(idtab, iarec, idfld, h); e != nullptr) {
+    point = e->point;
+    if (e->start <= ipos) {
+      rec = e->rec;
+      start = e->start;
+    }
   }
 }
 
@@ -329,6 +338,27 @@ void append(int idtab, int iarec, int idfld, Header& h, const VarIds& v, std::sp
   chainChanged(idtab, iarec, idfld, before, h, true);
 }
 
+// One value record of a chain: its values are reached in place when the
+// record's page is in memory and all is as the checked access would find
+// it, else through the checked calls.
+struct ValueRecord {
+  bool inPlace = false;
+  DsxInPlace at;
+  int count = 0;
+};
+
+ValueRecord valueRecord(int varTab, int point, int field, int rec) {
+  ValueRecord v;
+  v.inPlace = dsxValuesInPlace(varTab, rec, field, point, v.at) && v.at.count <= kDedyChunk;
+  if (!v.inPlace) {
+    // Brings the page in (and reports a damaged record); then in place.
+    v.count = recordCount(varTab, rec, field);
+    v.inPlace = dsxValuesInPlace(varTab, rec, field, point, v.at) && v.at.count == v.count;
+  }
+  if (v.inPlace) v.count = v.at.count;
+  return v;
+}
+
 // Moves values between the chain and the caller from position ipos (1-based)
 // on: JGET fetches, JPUT stores. Returns the number moved; *ended is set when
 // the chain ended before all were moved.
@@ -338,21 +368,24 @@ int transfer(int op, int idtab, int iarec, int idfld, const Header& h, int ipos,
   ended = false;
   const int varTab = h[hVarTab];
   const int field = h[hValField];
-  int point = 0;
-  if (!lookUp("VAR.POINT", point)) {
+  int rec = JNOADR, start = 1, point = 0;
+  walkStart(idtab, iarec, idfld, h, ipos, rec, start, point);
+  if (point == 0 && !lookUp("VAR.POINT", point)) {
     ended = true;
     return 0;
   }
-  int rec = JNOADR, start = 1;
-  walkStart(idtab, iarec, idfld, h, ipos, rec, start);
   ChainSteps steps(varTab, point);
-  int cnt = 0;
+  const auto nextRecord = [&](const ValueRecord& v) {
+    return v.inPlace ? steps.step(v.at.link) : steps.next(rec);
+  };
+  ValueRecord v;
   while (rec != JNOADR) {
-    cnt = recordCount(varTab, rec, field);
-    if (ipos < start + cnt) break;
-    start += cnt;
-    rec = steps.next(rec);
+    v = valueRecord(varTab, point, field, rec);
+    if (ipos < start + v.count) break;
+    start += v.count;
+    rec = nextRecord(v);
   }
+  constexpr int step = sizeof(T) / 4;  // words per value
   std::size_t done = 0;
   while (done < values.size()) {
     if (rec == JNOADR) {
@@ -360,13 +393,27 @@ int transfer(int op, int idtab, int iarec, int idfld, const Header& h, int ipos,
       break;
     }
     const int offset = static_cast<int>(ipos + static_cast<int>(done) - start);
-    int count = 0, moved = 0;
-    Traits<T>::slice(op, varTab, rec, field, offset, values.subspan(done), count, moved);
+    int count = v.count;
+    int moved = 0;
+    if (v.inPlace) {
+      moved = static_cast<int>(std::min<long long>(static_cast<long long>(values.size() - done),
+                                                    std::max(count - offset, 0)));
+      int* at = dsIA() + v.at.first + step * offset;
+      if (op == JPUT) {
+        std::memcpy(at, values.data() + done, sizeof(T) * static_cast<std::size_t>(moved));
+      } else {
+        std::memcpy(values.data() + done, at, sizeof(T) * static_cast<std::size_t>(moved));
+      }
+      DSPAGE(op == JPUT ? JPDT : JPT, rec);
+    } else {
+      Traits<T>::slice(op, varTab, rec, field, offset, values.subspan(done), count, moved);
+    }
     done += static_cast<std::size_t>(moved);
-    rememberPos(idtab, iarec, idfld, h, rec, start);
+    rememberPos(idtab, iarec, idfld, h, rec, start, point);
     if (done >= values.size()) break;
     start += count;
-    rec = steps.next(rec);
+    rec = nextRecord(v);
+    if (rec != JNOADR) v = valueRecord(varTab, point, field, rec);
   }
   return static_cast<int>(done);
 }
@@ -626,7 +673,8 @@ void DEDYAC(int op, int idtab, int iarec, int idfld, int ipos, int& n, TextArray
 
   // The record holding element ipos, through the position cache.
   auto seek = [&](int target, int& rec, int& start) {
-    walkStart(idtab, iarec, idfld, h, target, rec, start);
+    int point = 0;
+    walkStart(idtab, iarec, idfld, h, target, rec, start, point);
     while (rec != JNOADR && start < target) {
       rec = steps.next(rec);
       ++start;
@@ -669,7 +717,7 @@ void DEDYAC(int op, int idtab, int iarec, int idfld, int ipos, int& n, TextArray
       }
       int nchar = 0;
       DSXC1(JGET, varTab, rec, field, values.element(done), nchar);
-      rememberPos(idtab, iarec, idfld, h, rec, start);
+      rememberPos(idtab, iarec, idfld, h, rec, start, v.point);
       ++done;
       if (done < want) {
         rec = steps.next(rec);
@@ -701,7 +749,7 @@ void DEDYAC(int op, int idtab, int iarec, int idfld, int ipos, int& n, TextArray
       }
       int nchar = len;
       DSXC1(JPUT, varTab, rec, field, values.element(i), nchar);
-      rememberPos(idtab, iarec, idfld, h, rec, start);
+      rememberPos(idtab, iarec, idfld, h, rec, start, v.point);
       if (i + 1 < given) {
         rec = steps.next(rec);
         ++start;

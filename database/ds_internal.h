@@ -32,12 +32,14 @@
 #include <cstdint>
 #include <cstring>
 #include <initializer_list>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "database/ds.h"
+#include "database/dskeyorder.h"
 #include "database/dspage.h"
 
 namespace wr {
@@ -104,6 +106,30 @@ inline bool isVariableKind(int k) {
 
 }  // namespace ds
 
+// A key index held in memory (database/dskeyorder.h) and whether its
+// order differs from the leaf entries of its blocks.
+struct DsHeldIndex {
+  std::unique_ptr<DsKeyOrder> order;
+  bool stale = false;
+};
+
+// The leaf of the last position looked up in an index's blocks; good while
+// keyEpoch is the one it was found with.
+struct DsLeafMemo {
+  unsigned epoch = 0;
+  int slot = 0, idfld = 0, direction = 0, first = 1, last = 0, leaf = -1;
+};
+
+// The page runs that may be replaced, least recently used first: the
+// first frame of every run of a directory with a file, in the order their
+// time stamps were set, and a bit per frame that is free.
+struct DsFrameOrder {
+  std::vector<int> prev, next;
+  std::vector<char> listed;
+  int head = -1, tail = -1;
+  std::vector<std::uint64_t> freeBits;
+};
+
 // The state block of the DS module.
 struct DsState {
   std::vector<int> ia;               // the DS COMMON block, ia[1..kJsizia]
@@ -112,13 +138,21 @@ struct DsState {
   std::vector<DsFile> files;         // open DATABASE files
   std::vector<std::vector<int>> superseded;  // per slot: records its copy-on-write replaced
   DsFileOps ops;
+  // Per slot: the key indexes held in memory, entry 2 IDFLD (forward) and
+  // 2 IDFLD + 1 (reverse).
+  std::vector<std::vector<DsHeldIndex>> keyIndexes;
+  // Counts every change of the shape of an index (blocks made or deleted)
+  // and every directory leaving a slot.
+  unsigned keyEpoch = 1;
+  DsLeafMemo leafMemo;
+  DsFrameOrder frames;
   DsState();
 };
-// The one state block; inline, so that every word access inlines to an index.
-inline DsState& dsState() {
-  static DsState s;
-  return s;
-}
+// The one state block, an object of namespace scope (no guard on each use),
+// so that every word access inlines to an index. Nothing reaches DS before
+// main() starts.
+inline DsState dsStateBlock;
+inline DsState& dsState() { return dsStateBlock; }
 
 // ---- word access ----
 inline int* dsIA() { return dsState().ia.data(); }
@@ -244,6 +278,15 @@ void DSIKYX(int idtab, int iarec, int memOld, int idfld, int keylen, std::span<c
 void DSIKYD(int mode, int nokey, int idtab, int norec, int iarec);
 // Moves one entry of the index from one position to another.
 void DSIKYS(int idfld, int direction, int from, int to);
+// The record at position pos (1..NOREC) of the index, without the checks
+// of DSADIX.
+int dsKeyEntry(int idfld, int direction, int pos);
+// Writes the order of every key index of the slot held in memory into the
+// leaf entries of its blocks (changed entries only), before a save. status:
+// 0, or that of a page that could not be brought in.
+void dsWriteBackKeyIndexes(int slot, int& status);
+// Forgets the key indexes held for the slot (its directory leaves it).
+void dsForgetKeyIndexes(int slot);
 
 // ---- directories and the file header ----
 // mode 1 reads, 2 writes directory entry iddir (text 80 characters).
@@ -253,6 +296,18 @@ void DSIDRE(int mode, int unit, int iddir, FText text, int& dbdir, int& szddt, i
 void DSIDRL(int code, int dbuni, int iddir, int& slot, int& status);
 // Saves the directory in the slot (pages, image, entry, header).
 void dsSaveDirectory(int slot, int& status);
+
+// ---- values in place ----
+// The values of variable array field idfld (integer, address, real or
+// double) of record iarec of table idtab, when everything the checked
+// access would check holds and the record's page is in memory: the word of
+// the first value, the number of values, and the address held in field
+// linkField (of kind JAVAR) of the record. false otherwise, with nothing
+// reported (the checked access then finds and reports what is wrong).
+struct DsxInPlace {
+  int first = 0, count = 0, link = 0;
+};
+bool dsxValuesInPlace(int idtab, int iarec, int idfld, int linkField, DsxInPlace& out);
 
 // ---- walks ----
 // The next (JALLNX) or previous (JALLPV) record, as DSADAD, counting the

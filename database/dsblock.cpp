@@ -91,6 +91,9 @@ void DSINIT(int mcdir, int nbyin, int nbyre, int nbydp, int ichck, int ieuni, in
   IA[cUNITS] = 31 * mcdir + 4 * mxpag + 54;
   std::fill(IA + 49, IA + 31 * mcdir + 4 * mxpag + 154, 0);
   st.superseded.assign(static_cast<std::size_t>(mcdir) + 1, {});
+  st.keyIndexes.clear();
+  ++st.keyEpoch;
+  dsResetFrameOrder();
   st.initialised = true;
   const int npages = (31 * mcdir + 4 * mxpag + 152) / kJlnpag + 1;
   int first = 0;
@@ -236,6 +239,9 @@ void resetDsForTest() {
   for (const DsFile& f : st.files) dropLockByName(f.lockHandle);
   st.files.clear();
   st.superseded.clear();
+  st.keyIndexes.clear();
+  st.leafMemo = {};
+  st.frames = {};
   st.ops = dsDefaultFileOps();
   removeStopAction("DS database");
 }

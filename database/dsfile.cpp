@@ -114,6 +114,7 @@ void clearSlot(int s, bool keepUnit) {
   for (int k = 0; k < 20; ++k) dsW(tx + k) = 0;
   if (keepUnit) dsSlot(cUNDIR, s) = undir;
   dsSlotSuperseded(s).clear();
+  dsForgetKeyIndexes(s);
 }
 
 // Releases the block pages of a slot that was just taken (a failed DSDIRO).
@@ -517,6 +518,9 @@ void dsSaveDirectory(int slot, int& status) {
     status = file->poison;
     return;
   }
+  // The file holds every key index as its complete tree.
+  dsWriteBackKeyIndexes(slot, status);
+  if (status != 0) return;
   dsWriteDirtyPages(slot, status);
   if (status != 0) return;
   const DsDirPos p = dsDirPos(slot);

@@ -8,6 +8,16 @@
 // child for position p of a block at height h is entry (p-1) div
 // LBLCK**(h-1). Both indexes of a two-index key have the same shape and
 // share NLEVL.
+//
+// The blocks are the index's form on the file. An index in use is held in
+// memory as well (database/dskeyorder.h: the keys and addresses in order),
+// built from the blocks and the records' keys at its first search, key
+// change or deletion in a session: from then on the searches, key changes
+// and deletions work on that order alone, while the blocks keep the tree's
+// shape in step (a new record's entry is made and a removed one taken out
+// at the last position, blocks are made and deleted as before). The leaf
+// entries of an index whose order changed are written from the order
+// before the directory is saved, so that the file holds the complete tree.
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -27,6 +37,7 @@ constexpr int kBlockHead = kWwhed;
 
 bool twoIndexes(int k) { return k == JIAK2 || k == JAAK2; }
 int rootWord(int dir) { return dir == JREVER ? rIATB2 : rIATBL; }
+int normalDirection(int dir) { return dir == JREVER ? JREVER : JFORWD; }
 
 long long power(int base, int e) {
   long long r = 1;
@@ -46,61 +57,24 @@ std::vector<int> keptDirections(int f) {
   return d;
 }
 
-int entryMem(int f, int dir, int pos) {
-  int first = 0;
-  int last = 0;
-  int base = 0;
-  int leaf = 0;
-  DSIKYL(f, dir, pos, first, last, base, leaf);
-  return base + pos;
-}
+void indexShapeChanged() { ++dsState().keyEpoch; }
 
-int entryAt(int f, int dir, int pos) { return dsW(entryMem(f, dir, pos)); }
+// ---------------------------------------------------------------- blocks
 
-void setEntry(int f, int dir, int pos, int value) {
-  const int m = entryMem(f, dir, pos);
-  dsW(m) = value;
-  dsMarkModified(m);
-}
-
-// Memory index of the key of record r: the entry must name a live record
-// whose key lies inside the block (a damaged index ends the program).
-int keyMem(int f, int r, int kw) {
-  const int head = dsAreaMem(r);
-  const long long m = static_cast<long long>(head) + dsFld(f, fIOFLD);
-  if (dsW(head) != r || m + kw > dsW(cSIZIA)) dsErr(-3, "DSIFND", {r, 0});
-  return static_cast<int>(m);
-}
-
-// Compares the key of record r with the key words, in the direction's order.
-int compareKey(int f, int dir, int r, std::span<const int> key, int kw) {
-  const int m = keyMem(f, r, kw);
-  const int* IA = dsIA();
-  for (int i = 0; i < kw; ++i) {
-    const int k = dir == JREVER ? kw - 1 - i : i;
-    const int a = IA[m + k];
-    const int b = key[static_cast<std::size_t>(k)];
-    if (a != b) return a < b ? -1 : 1;
-  }
-  return 0;
-}
-
-std::vector<int> recordKey(int f, int r) {
-  const int kw = dsKeyWords(f);
-  const int m = keyMem(f, r, kw);
-  return std::vector<int>(dsIA() + m, dsIA() + m + kw);
+// Memory index of the head of a live index block of lb entries that lies
+// inside the block; kNotInMemory when its page cannot be brought in, 0 when
+// blk is not such a block.
+int blockMem(int blk, int lb) {
+  if (blk <= 0) return 0;
+  int a = blk;
+  const int m = DSIPAG(a, 0);
+  if (m == kNotInMemory) return kNotInMemory;
+  const bool sound = static_cast<long long>(m) + lb + kBlockHead + kWwtal <= dsW(cSIZIA) + 1LL &&
+                     dsW(m) == blk && dsW(m + aLEN) >= lb + kBlockHead + kWwtal;
+  return sound ? m : 0;
 }
 
 int blockEntry(int blk, int idx) { return dsAreaWord(blk, kBlockHead + idx); }
-
-// Whether blk heads a live index block of lb entries inside the block.
-bool soundBlock(int blk, int lb) {
-  if (blk <= 0) return false;
-  int a = blk;
-  const int m = DSIPAG(a, 0);
-  return m != kNotInMemory && dsW(m) == blk && dsW(m + aLEN) >= lb + kBlockHead + kWwtal &&
-         static_cast<long long>(m) + lb + kBlockHead + kWwtal <= dsW(cSIZIA) + 1LL;
-}
 void setBlockEntry(int blk, int idx, int v) { dsSetAreaWord(blk, kBlockHead + idx, v); }
 
 // A new index block of the key table, every entry JNOADR.
@@ -109,6 +83,7 @@ void createBlock(int kt, int lb, int& addr, int& status) {
   int mem = 0;
   DSIDAL(length, mem, addr, status);
   if (status != 0) return;
+  indexShapeChanged();
   DSPAGE(JPF, addr);
   DSIRCL(kt, length, mem, addr);
   mem = dsAreaMem(addr);
@@ -118,6 +93,7 @@ void createBlock(int kt, int lb, int& addr, int& status) {
 }
 
 void deleteBlock(int kt, int addr) {
+  indexShapeChanged();
   int mem = dsAreaMem(addr);
   DSPAGE(JPF, addr);
   DSIRCD(kt, mem, addr);
@@ -234,25 +210,217 @@ std::vector<int> keyFields(int idtab, int nokey) {
   return r;
 }
 
-}  // namespace
+enum class Leaf { found, absent, damaged };
 
-void DSIKYL(int idfld, int direction, int pos, int& first, int& last, int& base, int& leaf) {
-  const int kt = dsFld(idfld, fIKTAB);
-  const int lb = dsFld(idfld, fLBLCK);
+// The leaf holding position pos, as DSIKYL (nothing reported here): absent
+// when a block's page cannot be brought in, damaged when the tree is not
+// sound there. The leaf of the last lookup is remembered, so that positions
+// read one after the other walk the tree once per leaf.
+Leaf findLeaf(int f, int dir, int pos, int& first, int& last, int& base, int& leaf) {
+  DsState& st = dsState();
+  DsLeafMemo& memo = st.leafMemo;
+  const int lb = dsFld(f, fLBLCK);
+  dir = normalDirection(dir);
+  if (memo.epoch == st.keyEpoch && memo.slot == dsCurrentSlot() && memo.idfld == f &&
+      memo.direction == dir && pos >= memo.first && pos <= memo.last) {
+    const int m = blockMem(memo.leaf, lb);
+    if (m > 0) {
+      first = memo.first;
+      last = memo.last;
+      leaf = memo.leaf;
+      base = m + kBlockHead - first;
+      return Leaf::found;
+    }
+  }
+  const int kt = dsFld(f, fIKTAB);
   const int level = dsRca(kt, rNLEVL);
-  int blk = dsRca(kt, rootWord(direction));
+  int blk = dsRca(kt, rootWord(dir));
   long long p = pos;
   for (int h = level; h > 1 && blk != JNOADR; --h) {
     const long long span = power(lb, h - 1);
     const int idx = static_cast<int>((p - 1) / span);
     p -= idx * span;
-    blk = idx < lb && soundBlock(blk, lb) ? blockEntry(blk, idx) : JNOADR;
+    const int m = idx < lb ? blockMem(blk, lb) : 0;
+    if (m == kNotInMemory) return Leaf::absent;
+    blk = m > 0 ? blockEntry(blk, idx) : JNOADR;
   }
-  if (blk == JNOADR || level < 1 || p < 1 || p > lb || !soundBlock(blk, lb)) dsErr(-2, "DSIKYL");
+  if (blk == JNOADR || level < 1 || p < 1 || p > lb) return Leaf::damaged;
+  const int m = blockMem(blk, lb);
+  if (m <= 0) return m == kNotInMemory ? Leaf::absent : Leaf::damaged;
   leaf = blk;
   first = static_cast<int>(pos - (p - 1));
   last = first + lb - 1;
-  base = dsAreaMem(blk) + kBlockHead - first;
+  base = m + kBlockHead - first;
+  memo = {st.keyEpoch, dsCurrentSlot(), f, dir, first, last, leaf};
+  return Leaf::found;
+}
+
+int blockEntryAt(int f, int dir, int pos) {
+  int first = 0;
+  int last = 0;
+  int base = 0;
+  int leaf = 0;
+  DSIKYL(f, dir, pos, first, last, base, leaf);
+  return dsW(base + pos);
+}
+
+// ---------------------------------------------------------------- keys of records
+
+// Memory index of the key of record r: the entry must name a live record
+// whose key lies inside the block (a damaged index ends the program).
+int keyMem(int f, int r, int kw) {
+  const int head = dsAreaMem(r);
+  const long long m = static_cast<long long>(head) + dsFld(f, fIOFLD);
+  if (dsW(head) != r || m + kw > dsW(cSIZIA)) dsErr(-3, "DSIFND", {r, 0});
+  return static_cast<int>(m);
+}
+
+// Key words in the order the direction compares them: the reverse index
+// compares the last word first.
+std::span<const int> inOrder(int dir, std::span<const int> key, std::vector<int>& buffer) {
+  if (dir != JREVER) return key;
+  buffer.assign(key.rbegin(), key.rend());
+  return buffer;
+}
+
+// The key of record r in the direction's order.
+std::vector<int> recordKey(int f, int dir, int r) {
+  const int kw = dsKeyWords(f);
+  const int m = keyMem(f, r, kw);
+  std::vector<int> k(dsIA() + m, dsIA() + m + kw);
+  if (dir == JREVER) std::reverse(k.begin(), k.end());
+  return k;
+}
+
+// ---------------------------------------------------------------- indexes held in memory
+
+DsHeldIndex* heldIndex(int f, int dir) {
+  auto& slots = dsState().keyIndexes;
+  const std::size_t s = static_cast<std::size_t>(dsCurrentSlot());
+  if (s >= slots.size()) return nullptr;
+  const std::size_t i = 2 * static_cast<std::size_t>(f) + (dir == JREVER ? 1 : 0);
+  auto& held = slots[s];
+  return i < held.size() && held[i].order ? &held[i] : nullptr;
+}
+
+// The index read from its blocks: every entry, then the keys of the records
+// they name, page by page, so that a page is brought in once.
+std::unique_ptr<DsKeyOrder> readIndex(int f, int dir) {
+  const int kw = dsKeyWords(f);
+  const int n = std::max(dsRecordCount(dsFld(f, fIDTBF)), 0);
+  std::vector<int> addr(static_cast<std::size_t>(n));
+  for (int pos = 1; pos <= n;) {
+    int first = 0;
+    int last = 0;
+    int base = 0;
+    int leaf = 0;
+    DSIKYL(f, dir, pos, first, last, base, leaf);
+    const int upto = std::min(last, n);
+    std::copy(dsIA() + base + pos, dsIA() + base + upto + 1, addr.begin() + (pos - 1));
+    pos = upto + 1;
+  }
+  const int pages = dsPageCount();
+  const auto pageOf = [&](int a) { return a < 0 ? pages : std::min(a >> 15, pages); };
+  std::vector<int> count(static_cast<std::size_t>(pages) + 2, 0);
+  for (int a : addr) ++count[static_cast<std::size_t>(pageOf(a)) + 1];
+  for (std::size_t v = 1; v < count.size(); ++v) count[v] += count[v - 1];
+  std::vector<int> byPage(static_cast<std::size_t>(n));
+  for (int i = 0; i < n; ++i) {
+    byPage[static_cast<std::size_t>(count[static_cast<std::size_t>(pageOf(addr[static_cast<std::size_t>(i)]))]++)] = i;
+  }
+  std::vector<int> keys(static_cast<std::size_t>(n) * static_cast<std::size_t>(kw));
+  for (int i : byPage) {
+    const int m = keyMem(f, addr[static_cast<std::size_t>(i)], kw);
+    int* k = keys.data() + static_cast<std::size_t>(i) * static_cast<std::size_t>(kw);
+    std::copy(dsIA() + m, dsIA() + m + kw, k);
+    if (dir == JREVER) std::reverse(k, k + kw);
+  }
+  auto order = std::make_unique<DsKeyOrder>(kw);
+  for (int i = 0; i < n; ++i) {
+    order->append(std::span<const int>(keys.data() + static_cast<std::size_t>(i) * kw,
+                                       static_cast<std::size_t>(kw)),
+                  addr[static_cast<std::size_t>(i)]);
+  }
+  return order;
+}
+
+// The index held in memory, read from its blocks when it is not held yet.
+DsHeldIndex& holdIndex(int f, int dir) {
+  if (DsHeldIndex* h = heldIndex(f, dir)) return *h;
+  std::unique_ptr<DsKeyOrder> order = readIndex(f, dir);
+  auto& slots = dsState().keyIndexes;
+  const std::size_t s = static_cast<std::size_t>(dsCurrentSlot());
+  if (s >= slots.size()) slots.resize(s + 1);
+  const std::size_t i = 2 * static_cast<std::size_t>(f) + (dir == JREVER ? 1 : 0);
+  if (i >= slots[s].size()) slots[s].resize(i + 1);
+  slots[s][i].order = std::move(order);
+  slots[s][i].stale = false;
+  return slots[s][i];
+}
+
+// Writes the order into the leaf entries of the index's blocks; false when
+// a leaf's page cannot be brought in (reported by the page layer).
+bool writeBack(int f, int dir, DsKeyOrder& order) {
+  const int n = order.size();
+  for (int pos = 1; pos <= n;) {
+    int first = 0;
+    int last = 0;
+    int base = 0;
+    int leaf = 0;
+    const Leaf found = findLeaf(f, dir, pos, first, last, base, leaf);
+    if (found == Leaf::damaged) dsErr(-2, "DSIKYL");
+    if (found != Leaf::found) return false;
+    const int upto = std::min(last, n);
+    for (int p = pos; p <= upto; ++p) {
+      const int a = order.addressAtPosition(p);
+      if (dsW(base + p) != a) {
+        dsW(base + p) = a;
+        dsMarkModified(base + p);
+      }
+    }
+    pos = upto + 1;
+  }
+  return true;
+}
+
+}  // namespace
+
+void DSIKYL(int idfld, int direction, int pos, int& first, int& last, int& base, int& leaf) {
+  if (findLeaf(idfld, direction, pos, first, last, base, leaf) != Leaf::found) dsErr(-2, "DSIKYL");
+}
+
+int dsKeyEntry(int idfld, int direction, int pos) {
+  const int dir = normalDirection(direction);
+  if (DsHeldIndex* h = heldIndex(idfld, dir); h != nullptr && pos >= 1 && pos <= h->order->size())
+    return h->order->addressAtPosition(pos);
+  return blockEntryAt(idfld, dir, pos);
+}
+
+void dsWriteBackKeyIndexes(int slot, int& status) {
+  status = 0;
+  auto& slots = dsState().keyIndexes;
+  if (slot < 1 || static_cast<std::size_t>(slot) >= slots.size()) return;
+  const int before = dsCurrentSlot();
+  auto& held = slots[static_cast<std::size_t>(slot)];
+  for (std::size_t i = 0; i < held.size() && status == 0; ++i) {
+    if (!held[i].order || !held[i].stale) continue;
+    if (dsCurrentSlot() != slot) DSICDR(slot);
+    const int f = static_cast<int>(i / 2);
+    if (writeBack(f, i % 2 == 1 ? JREVER : JFORWD, *held[i].order)) {
+      held[i].stale = false;
+    } else {
+      const DsFile* file = dsFile(dsSlot(cUNDIR, slot));
+      status = file != nullptr && file->poison != 0 ? file->poison : -13;
+    }
+  }
+  if (dsCurrentSlot() != before) DSICDR(before);
+}
+
+void dsForgetKeyIndexes(int slot) {
+  auto& slots = dsState().keyIndexes;
+  if (slot >= 0 && static_cast<std::size_t>(slot) < slots.size())
+    slots[static_cast<std::size_t>(slot)].clear();
+  indexShapeChanged();
 }
 
 void DSIFND(int mode, int idtab, int idfld, int direction, int norec, int keylen,
@@ -263,72 +431,59 @@ void DSIFND(int mode, int idtab, int idfld, int direction, int norec, int keylen
     ixkey = mode == 3 ? 0 : 1;
     return;
   }
-  const int dir = direction == JREVER ? JREVER : JFORWD;
+  const int dir = normalDirection(direction);
   const int isk = dsRca(dsFld(idfld, fIKTAB), rISKEY);
   const bool kept = dir == JREVER ? (isk == 2 || isk == 3) : (isk == 1 || isk == 3);
   if (!kept) dsErr(-2, "DSIFND");
-  const int kw = std::min(keylen, static_cast<int>(key.size()));
-  // The leaf of the last probe is kept (pinned) while the probes stay in it.
-  // (The pin count alone: a search does not count as a use of the page.)
-  struct Leaf {
-    int first = 1, last = 0, base = 0, frame = -1;
-    void release() {
-      if (frame >= 0) --dsFrame(cFXPAG, frame);
-      frame = -1;
+  DsKeyOrder& order = *holdIndex(idfld, dir).order;
+  if (norec > order.size()) dsErr(-2, "DSIFND");
+  std::vector<int> buffer;
+  const std::span<const int> k =
+      inOrder(dir, key.first(std::min(static_cast<std::size_t>(std::max(keylen, 0)), key.size())),
+              buffer);
+  // Only the first norec entries are searched.
+  const auto clamp = [&](DsKeyOrder::Place p, int& pos) {
+    pos = order.position(p);
+    if (pos > norec + 1) {
+      pos = norec + 1;
+      p = order.placeOf(pos);
     }
-    ~Leaf() { release(); }
-  } leaf;
-  const auto entryAt = [&](int, int, int pos) {
-    if (pos < leaf.first || pos > leaf.last) {
-      leaf.release();
-      int addr = JNOADR;
-      DSIKYL(idfld, dir, pos, leaf.first, leaf.last, leaf.base, addr);
-      leaf.frame = dsFrameOf(leaf.base + leaf.first);
-      ++dsFrame(cFXPAG, leaf.frame);
-    }
-    return dsW(leaf.base + pos);
+    return p;
   };
-  auto cmpAt = [&](int pos) { return compareKey(idfld, dir, entryAt(idfld, dir, pos), key, kw); };
-  int lo = 1;
-  int hi = norec + 1;
+  // The record the search ends at is brought in, as when its key is read.
+  const auto reached = [&](DsKeyOrder::Place p) { keyMem(idfld, order.addressAt(p), 0); };
+  int pos = 0;
   if (mode == 1) {
-    while (lo < hi) {
-      const int mid = lo + (hi - lo) / 2;
-      if (cmpAt(mid) < 0) {
-        lo = mid + 1;
-      } else {
-        hi = mid;
-      }
+    const DsKeyOrder::Place p = clamp(order.lower(k), pos);
+    ixkey = pos;
+    iarec = JNOADR;
+    if (pos <= norec) {
+      reached(p);
+      if (order.keyEquals(p, k)) iarec = order.addressAt(p);
     }
-    ixkey = lo;
-    iarec = (lo <= norec && cmpAt(lo) == 0) ? entryAt(idfld, dir, lo) : JNOADR;
     return;
   }
-  while (lo < hi) {
-    const int mid = lo + (hi - lo) / 2;
-    if (cmpAt(mid) <= 0) {
-      lo = mid + 1;
-    } else {
-      hi = mid;
-    }
-  }
+  DsKeyOrder::Place p = clamp(order.upper(k), pos);
   if (mode == 2) {
-    if (lo - 1 >= 1 && cmpAt(lo - 1) == 0) {
-      ixkey = lo - 1;
-      iarec = entryAt(idfld, dir, lo - 1);
-    } else {
-      ixkey = lo;
-      iarec = JNOADR;
+    DsKeyOrder::Place q = p;
+    ixkey = pos;
+    iarec = JNOADR;
+    if (order.prev(q)) {
+      reached(q);
+      if (order.keyEquals(q, k)) {
+        ixkey = pos - 1;
+        iarec = order.addressAt(q);
+      }
     }
     return;
   }
   const int want = iarec;
-  for (int p = lo - 1; p >= 1; --p) {
-    const int e = entryAt(idfld, dir, p);
-    if (compareKey(idfld, dir, e, key, kw) != 0) break;
-    if (e == want) {
-      ixkey = p;
-      iarec = e;
+  for (int at = pos - 1; order.prev(p); --at) {
+    if (!order.keyEquals(p, k)) break;
+    if (order.addressAt(p) == want) {
+      reached(p);
+      ixkey = at;
+      iarec = want;
       return;
     }
   }
@@ -370,8 +525,11 @@ void DSIKYI(int nokey, int idtab, int norec, int /*mem*/, int iarec, int& status
     if (k == JIKEY || k == JAKEY) {
       key[0] = 1;
       if (norec > 1 && !dirs.empty()) {
-        const int prev = entryAt(f, dirs[0], norec - 1);
-        key[0] = recordKey(f, prev)[0] + 1;
+        const DsHeldIndex* h = heldIndex(f, dirs[0]);
+        const unsigned largest = static_cast<unsigned>(
+            h != nullptr ? h->order->lastKey()[0]
+                         : recordKey(f, dirs[0], blockEntryAt(f, dirs[0], norec - 1))[0]);
+        key[0] = static_cast<int>(largest + 1U);
       }
     } else if (k == JCKEY) {
       PACK4C(key, std::string(static_cast<std::size_t>(4 * kw), '~'), kw);
@@ -380,7 +538,11 @@ void DSIKYI(int nokey, int idtab, int norec, int /*mem*/, int iarec, int& status
     std::copy(key.begin(), key.end(), dsIA() + m);
     dsMarkModified(m);
     const int level = dsRca(kt, rNLEVL);
-    for (int dir : dirs) addLast(f, dir, norec, iarec, level, pools[i]);
+    for (int dir : dirs) {
+      addLast(f, dir, norec, iarec, level, pools[i]);
+      // Every word of the key is the same: its order does not matter.
+      if (DsHeldIndex* h = heldIndex(f, dir)) h->order->append(key, iarec);
+    }
     if (!dirs.empty() && (level == 0 || power(dsFld(f, fLBLCK), level) < norec)) {
       dsRca(kt, rNLEVL) = level + 1;
     }
@@ -389,25 +551,51 @@ void DSIKYI(int nokey, int idtab, int norec, int /*mem*/, int iarec, int& status
 
 void DSIKYX(int idtab, int iarec, int memOld, int idfld, int keylen, std::span<const int> newKey,
             int unique, int& result) {
+  (void)idtab;
   result = 1;
   DSPAGE(JPF, iarec);
   const std::vector<int> oldKey(dsIA() + memOld, dsIA() + memOld + keylen);
-  const int norec = dsRca(idtab, rNOREC);
+  std::vector<int> oldBuffer;
+  std::vector<int> newBuffer;
   for (int dir : keptDirections(idfld)) {
-    int addr = iarec;
-    int pos = 0;
-    DSIFND(3, idtab, idfld, dir, norec, keylen, oldKey, addr, pos);
-    if (pos == 0) dsErr(-2, "DSIKYX");
-    int equal = JNOADR;
-    int ix = 0;
-    DSIFND(2, idtab, idfld, dir, pos == norec ? norec - 1 : norec, keylen, newKey, equal, ix);
-    if (equal != JNOADR && unique != 0) {
-      result = 0;
-      continue;
+    DsHeldIndex& held = holdIndex(idfld, dir);
+    DsKeyOrder& order = *held.order;
+    const std::span<const int> k0 = inOrder(dir, oldKey, oldBuffer);
+    const std::span<const int> k1 =
+        inOrder(dir, newKey.first(std::min(newKey.size(), oldKey.size())), newBuffer);
+    DsKeyOrder::Place p;
+    if (!order.find(k0, iarec, p)) dsErr(-2, "DSIKYX");
+    DsKeyOrder::Place after = p;
+    order.next(after);
+    const bool last = order.atEnd(after);
+    if (unique != 0) {
+      // An equal key among the entries searched: every one, except the
+      // record itself when it is the last.
+      DsKeyOrder::Place q = order.upper(k1);
+      bool equal = false;
+      while (!equal && order.prev(q) && order.keyEquals(q, k1)) {
+        equal = !(q.chunk == p.chunk && q.offset == p.offset) || !last;
+      }
+      if (equal) {
+        result = 0;
+        continue;
+      }
     }
-    int target = equal != JNOADR ? ix + 1 : ix;
-    if (pos < target) --target;
-    if (target != pos) DSIKYS(idfld, dir, pos, target);
+    // The entry goes after the entries whose key equals the new one. When
+    // that is where it stands, only its key changes.
+    const auto below = [&](const int* b) {  // the new key compares below b
+      return std::lexicographical_compare(k1.begin(), k1.end(), b, b + k1.size());
+    };
+    DsKeyOrder::Place before = p;
+    const bool stays = (!order.prev(before) || !below(order.keyAt(before))) &&
+                       (last || below(order.keyAt(after)));
+    if (stays) {
+      order.setKey(p, k1);
+    } else {
+      order.erase(p);
+      order.insert(order.upper(k1), k1, iarec);
+      held.stale = true;
+    }
   }
   DSPAGE(JPRDT, iarec);
 }
@@ -417,15 +605,20 @@ void DSIKYD(int mode, int nokey, int idtab, int norec, int iarec) {
     const int k = dsFld(f, fKDFLD);
     const int isk = dsRca(dsFld(f, fIKTAB), rISKEY);
     if (isk != (twoIndexes(k) ? 3 : 1)) dsErr(-98, "DSIKYD", {f});
-    if (mode == -1) {
-      const std::vector<int> key = recordKey(f, iarec);
-      for (int dir : keptDirections(f)) {
-        int addr = iarec;
-        int pos = 0;
-        DSIFND(3, idtab, f, dir, norec, static_cast<int>(key.size()), key, addr, pos);
-        if (pos == 0) dsErr(-2, "DSIKYD");
-        if (pos != norec) DSIKYS(f, dir, pos, norec);
+    for (int dir : keptDirections(f)) {
+      DsHeldIndex& held = holdIndex(f, dir);
+      DsKeyOrder& order = *held.order;
+      if (order.size() != norec) dsErr(-2, "DSIKYD");
+      DsKeyOrder::Place p = order.end();
+      if (mode == -1) {
+        if (!order.find(recordKey(f, dir, iarec), iarec, p)) dsErr(-2, "DSIKYD");
+      } else {
+        order.prev(p);
       }
+      DsKeyOrder::Place after = p;
+      order.next(after);
+      if (!order.atEnd(after)) held.stale = true;
+      order.erase(p);
     }
     removeLastOfField(f, norec);
   }
@@ -433,45 +626,17 @@ void DSIKYD(int mode, int nokey, int idtab, int norec, int iarec) {
 
 void DSIKYS(int idfld, int direction, int from, int to) {
   if (from == to) return;
-  const int saved = entryAt(idfld, direction, from);
-  int first = 0;
-  int last = 0;
-  int base = 0;
-  int leaf = 0;
-  int cur = from;
-  int* IA = dsIA();
-  if (from < to) {
-    while (cur < to) {
-      DSIKYL(idfld, direction, cur, first, last, base, leaf);
-      const int segEnd = std::min(last, to);
-      std::memmove(IA + base + cur, IA + base + cur + 1,
-                   sizeof(int) * static_cast<std::size_t>(segEnd - cur));
-      dsMarkModified(base + cur);
-      if (segEnd < to) {
-        const int next = entryAt(idfld, direction, segEnd + 1);
-        setEntry(idfld, direction, segEnd, next);
-        cur = segEnd + 1;
-      } else {
-        cur = segEnd;
-      }
-    }
-  } else {
-    while (cur > to) {
-      DSIKYL(idfld, direction, cur, first, last, base, leaf);
-      const int segStart = std::max(first, to);
-      std::memmove(IA + base + segStart + 1, IA + base + segStart,
-                   sizeof(int) * static_cast<std::size_t>(cur - segStart));
-      dsMarkModified(base + segStart);
-      if (segStart > to) {
-        const int prev = entryAt(idfld, direction, segStart - 1);
-        setEntry(idfld, direction, segStart, prev);
-        cur = segStart - 1;
-      } else {
-        cur = segStart;
-      }
-    }
-  }
-  setEntry(idfld, direction, to, saved);
+  const int dir = normalDirection(direction);
+  DsHeldIndex& held = holdIndex(idfld, dir);
+  DsKeyOrder& order = *held.order;
+  const int n = order.size();
+  if (from < 1 || from > n || to < 1 || to > n) dsErr(-2, "DSIKYS");
+  const DsKeyOrder::Place p = order.placeOf(from);
+  const std::vector<int> key(order.keyAt(p), order.keyAt(p) + order.keyWords());
+  const int addr = order.addressAt(p);
+  order.erase(p);
+  order.insert(order.placeOf(to), key, addr);
+  held.stale = true;
 }
 
 // ---------------------------------------------------------------- finds
@@ -529,7 +694,7 @@ void DSADIX(int idtab, int idfld, int jksign, int ixkey, int& iarec) {
   }
   const int norec = dsRca(idtab, rNOREC);
   if (level >= 3 && (ixkey < 1 || ixkey > norec)) dsErr(-91, "DSADIX", {ixkey, norec, idtab});
-  iarec = entryAt(idfld, jksign == JREVER ? JREVER : JFORWD, ixkey);
+  iarec = dsKeyEntry(idfld, jksign, ixkey);
 }
 
 }  // namespace wr

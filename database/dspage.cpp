@@ -29,8 +29,15 @@
 //     failed write's status and nothing more is written to it, until it is
 //     closed (without its header, so that the next opening repairs it).
 //  9. Finding the word of a present page is one table access and one addition.
+// 10. The frame order (DsFrameOrder) lists the first frame of every run owned
+//     by a positive slot with a positive stamp, in the order the stamps were
+//     set (so oldest first), and marks every free frame: taking one frame
+//     looks at the first free frame from RBPAG, or at the head of the order,
+//     instead of at every frame. Every change of an owner or a stamp goes
+//     through clearFrame, DSIPAL or setStamp.
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 
 #include "common/files.h"
@@ -47,11 +54,78 @@ namespace {
 
 constexpr int kRec = kJlnfrc;  // words per record
 
+// ---- the order of use of the frames (invariant 10) ----
+
+DsFrameOrder& order() { return dsState().frames; }
+
+void unlist(int f) {
+  DsFrameOrder& o = order();
+  const std::size_t i = static_cast<std::size_t>(f);
+  if (i >= o.listed.size() || !o.listed[i]) return;
+  const int p = o.prev[i];
+  const int n = o.next[i];
+  if (p >= 0) o.next[static_cast<std::size_t>(p)] = n; else o.head = n;
+  if (n >= 0) o.prev[static_cast<std::size_t>(n)] = p; else o.tail = p;
+  o.listed[i] = 0;
+}
+
+// The frame's run was used last: it goes to the end of the order.
+void listLast(int f) {
+  DsFrameOrder& o = order();
+  const std::size_t i = static_cast<std::size_t>(f);
+  if (i >= o.listed.size()) return;
+  unlist(f);
+  o.prev[i] = o.tail;
+  o.next[i] = -1;
+  if (o.tail >= 0) o.next[static_cast<std::size_t>(o.tail)] = f; else o.head = f;
+  o.tail = f;
+  o.listed[i] = 1;
+}
+
+void markFree(int f, bool free) {
+  DsFrameOrder& o = order();
+  const std::size_t w = static_cast<std::size_t>(f) / 64;
+  if (w >= o.freeBits.size()) return;
+  const std::uint64_t bit = std::uint64_t{1} << (f % 64);
+  if (free) o.freeBits[w] |= bit; else o.freeBits[w] &= ~bit;
+}
+
+// Sets a frame's time stamp; the first frame of a run of a directory with
+// a file (positive owner and stamp) joins the end of the order.
+void setStamp(int f, int stamp) {
+  dsFrame(cTMPAG, f) = stamp;
+  if (stamp > 0 && dsFrame(cALPAG, f) > 0) {
+    listLast(f);
+  } else {
+    unlist(f);
+  }
+}
+
+// The first free frame at or after frame `from`, going on at frame 0; -1
+// when none is free.
+int firstFreeFrom(int from) {
+  const std::vector<std::uint64_t>& bits = order().freeBits;
+  const int words = static_cast<int>(bits.size());
+  const int w0 = from / 64;
+  const std::uint64_t mask = ~std::uint64_t{0} << (from % 64);
+  for (int w = w0; w < words; ++w) {
+    const std::uint64_t b = bits[static_cast<std::size_t>(w)] & (w == w0 ? mask : ~std::uint64_t{0});
+    if (b != 0) return 64 * w + std::countr_zero(b);
+  }
+  for (int w = 0; w <= w0 && w < words; ++w) {
+    const std::uint64_t b = bits[static_cast<std::size_t>(w)] & (w == w0 ? ~mask : ~std::uint64_t{0});
+    if (b != 0) return 64 * w + std::countr_zero(b);
+  }
+  return -1;
+}
+
 void clearFrame(int f) {
   dsFrame(cALPAG, f) = 0;
   dsFrame(cFXPAG, f) = 0;
   dsFrame(cCDPAG, f) = 0;
   dsFrame(cTMPAG, f) = 0;
+  unlist(f);
+  markFree(f, true);
   --dsW(cNOPAG);
 }
 
@@ -227,25 +301,67 @@ void dsSetFileOps(DsFileOps ops) { dsState().ops = std::move(ops); }
 
 // ---------------------------------------------------------------- frames
 
-void DSIPAL(int report, int n, int owner, int mark, int /*page*/, int& first, int& status) {
-  first = kNotInMemory;
-  status = 0;
+void dsResetFrameOrder() {
+  DsFrameOrder& o = order();
   const int mx = dsW(cMXPAG);
-  if (n < 1 || n > mx) {
-    status = -10;
-    if (report & 1) DSIDMP(dsW(cIDUNI), 0);
-    dsErr(-10, "DSIPAL", {static_cast<int>(std::min<long long>(1LL * n * kRec, JMXINT))});
-    return;
+  o = {};
+  o.prev.assign(static_cast<std::size_t>(mx), -1);
+  o.next.assign(static_cast<std::size_t>(mx), -1);
+  o.listed.assign(static_cast<std::size_t>(mx), 0);
+  o.freeBits.assign(static_cast<std::size_t>(mx + 63) / 64, 0);
+  // The runs in use in the order of their stamps' ages, oldest first.
+  const int timec = dsW(cTIMEC);
+  std::vector<std::pair<long long, int>> used;
+  for (int f = 0; f < mx; ++f) {
+    const int s = dsFrame(cTMPAG, f);
+    if (dsFrame(cALPAG, f) == 0) markFree(f, true);
+    if (dsFrame(cALPAG, f) > 0 && s > 0) {
+      used.emplace_back(static_cast<long long>(timec) - s + (timec < s ? JMXINT : 0), f);
+    }
   }
+  std::stable_sort(used.begin(), used.end(),
+                   [](const auto& a, const auto& b) { return a.first > b.first; });
+  for (const auto& u : used) listLast(u.second);
+}
+
+void dsStampFrame(int f, int stamp) { setStamp(f, stamp); }
+
+int dsFrameChoice(int n, bool scan, bool& isFree) {
+  const int mx = dsW(cMXPAG);
   int start = dsW(cRBPAG);
   if (start < 0 || start >= mx) start = 0;
+  isFree = false;
+  if (!scan && n == 1) {
+    // A free frame, the first from RBPAG on; else the run used longest ago
+    // (of equal stamps the first from RBPAG on) that is not pinned.
+    const int f = firstFreeFrom(start);
+    if (f >= 0) {
+      isFree = true;
+      return f;
+    }
+    const DsFrameOrder& o = order();
+    int best = -1;
+    int bestStamp = 0;
+    int bestDistance = 0;
+    for (int g = o.head; g >= 0; g = o.next[static_cast<std::size_t>(g)]) {
+      if (dsFrame(cFXPAG, g) > 0) continue;
+      const int stamp = dsFrame(cTMPAG, g);
+      const int distance = (g - start + mx) % mx;
+      if (best >= 0 && stamp != bestStamp) break;
+      if (best < 0 || distance < bestDistance) {
+        best = g;
+        bestStamp = stamp;
+        bestDistance = distance;
+      }
+    }
+    return best;
+  }
   const int timec = dsW(cTIMEC);
   int chosen = -1;
-  bool chosenFree = false;
   long long bestAge = -1;
   // First pass from RBPAG to the end, second pass from frame 0 far enough
   // to see the runs that end at or after RBPAG.
-  for (int pass = 0; pass < 2 && !chosenFree; ++pass) {
+  for (int pass = 0; pass < 2; ++pass) {
     const int from = pass == 0 ? start : 0;
     const int to = pass == 0 ? mx - 1 : std::min(start + n - 2, mx - 1);
     int freeRun = 0;
@@ -263,9 +379,8 @@ void DSIPAL(int report, int n, int owner, int mark, int /*page*/, int& first, in
         replRun = 0;
       }
       if (freeRun >= n) {
-        chosen = f - n + 1;
-        chosenFree = true;
-        break;
+        isFree = true;
+        return f - n + 1;
       }
       if (replRun >= n) {
         const int s = dsFrame(cTMPAG, f - n + 1);
@@ -280,6 +395,15 @@ void DSIPAL(int report, int n, int owner, int mark, int /*page*/, int& first, in
       }
     }
   }
+  return chosen;
+}
+
+void DSIPAL(int report, int n, int owner, int mark, int /*page*/, int& first, int& status) {
+  first = kNotInMemory;
+  status = 0;
+  const int mx = dsW(cMXPAG);
+  bool chosenFree = false;
+  const int chosen = n >= 1 && n <= mx ? dsFrameChoice(n, n > 1, chosenFree) : -1;
   if (chosen < 0) {
     status = -10;
     if (report & 1) DSIDMP(dsW(cIDUNI), 0);
@@ -297,12 +421,14 @@ void DSIPAL(int report, int n, int owner, int mark, int /*page*/, int& first, in
     }
   }
   dsW(cRBPAG) = (chosen + n) % mx;
+  const int timec = dsW(cTIMEC);
   for (int k = 0; k < n; ++k) {
     const int f = chosen + k;
     dsFrame(cALPAG, f) = owner;
     dsFrame(cFXPAG, f) = 0;
     dsFrame(cCDPAG, f) = mark;
-    dsFrame(cTMPAG, f) = k == 0 ? timec : -timec;
+    markFree(f, false);
+    setStamp(f, k == 0 ? timec : -timec);
   }
   dsW(cNOPAG) += n;
   first = frameMem(chosen);
@@ -357,8 +483,7 @@ void DSPAGE(int op, int iarec) {
   int& timec = dsW(cTIMEC);
   timec = timec == JMXINT ? 1 : timec + 1;
   // A frame inside a run keeps its negative stamp (invariant 2).
-  int& stamp = dsFrame(cTMPAG, f);
-  stamp = stamp < 0 ? -timec : timec;
+  setStamp(f, dsFrame(cTMPAG, f) < 0 ? -timec : timec);
 }
 
 int DSIPAG(int& iarec, int length) {

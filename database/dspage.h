@@ -137,6 +137,15 @@ void DSIPFR(int n, int owner, int first);
 void DSPAGE(int op, int iarec);
 // Makes the directory in the slot current (slot < 1: none).
 void DSICDR(int slot);
+// The first of the n frames DSIPAL takes (isFree: they are free, nothing
+// is written out), -1 when none can be had. One frame is chosen from the
+// order of use; several, or any number with scan set, by a scan of the
+// frame tables (the same frame either way).
+int dsFrameChoice(int n, bool scan, bool& isFree);
+// Sets the time stamp of frame f (0-based), keeping the order of use.
+void dsStampFrame(int f, int stamp);
+// Builds the order of use from the frame tables (after DSINIT set them).
+void dsResetFrameOrder();
 
 // ---- the DATABASE file ----
 // Opens the file (-11 reported and returned on failure).

@@ -487,7 +487,7 @@ void DSIDAL(int& length, int& mem, int& iarec, int& status) {
           const int v = (word + r) / kPage;
           dsCma(v) = mem;
           dsDba(v) = dsDba(v0) > 0 ? dsDba(v0) + r / kPage : kUndef;
-          dsFrame(cTMPAG, dsFrameOf(mem)) = dsW(cTIMEC);
+          dsStampFrame(dsFrameOf(mem), dsW(cTIMEC));
         }
         dsW(mem + aHEAD) = iarec;
         dsW(mem + aLEN) = len;

@@ -55,10 +55,23 @@ void DSRWLK(int idtab, int idfld, int keyarg, int direction, const DsWalkRoutine
       int n = 0;
       DSNREC(idtab, n);
       const bool down = direction == JALLPV;
+      // After a position read with its checks, the next ones are read
+      // directly while the directory, the index's shape and the range the
+      // checks passed are the same (a routine that changes any of them
+      // makes the next step check again).
+      int slot = -1;
+      unsigned epoch = 0;
       for (int i = 0; i < n && !stopped; ++i) {
         const int pos = down ? n - i : i + 1;
         int r = JNOADR;
-        DSADIX(idtab, idfld, JNONE, pos, r);
+        if (dsCurrentSlot() == slot && dsState().keyEpoch == epoch &&
+            pos <= dsRecordCount(idtab)) {
+          r = dsKeyEntry(idfld, JFORWD, pos);
+        } else {
+          DSADIX(idtab, idfld, JNONE, pos, r);
+          slot = dsCurrentSlot();
+          epoch = dsState().keyEpoch;
+        }
         stopped = call(2, r);
       }
     }

@@ -519,6 +519,43 @@ void DSXSLD(int jxxx, int idtab, int iarec, int idfld, int first, std::span<doub
   slice<double>(jxxx, idtab, iarec, idfld, first, values, count, moved, cDA, 43);
 }
 
+bool dsxValuesInPlace(int idtab, int iarec, int idfld, int linkField, DsxInPlace& out) {
+  // What the checked access makes sure of, tested without reporting: a
+  // table and fields of it, of a variable array kind and an address kind;
+  // a live record of the table whose page is in memory; its values inside it.
+  if (dsCurrentSlot() < 1 || iarec <= 0) return false;
+  const int mxtab = dsHdr(ds::dhMXTAB);
+  const int mxfld = dsHdr(ds::dhMXFLD);
+  if (idtab < 1 || idtab > mxtab || dsTab(idtab, ds::tICODE) == 0) return false;
+  for (int f : {idfld, linkField}) {
+    if (f < 1 || f > mxfld || dsFld(f, ds::fIDTBF) != idtab) return false;
+  }
+  const int kind = dsFld(idfld, ds::fKDFLD);
+  if (kind != JIARV && kind != JAARV && kind != JRARV && kind != JDARV) return false;
+  if (dsFld(linkField, ds::fKDFLD) != JAVAR) return false;
+  const int page = iarec / 32768;
+  if (page >= dsPageCount() || iarec / 8 >= dsHdr(ds::dhSZDIR) || dsCma(page) <= 0) return false;
+  const long long word0 = dsCma(page) + (iarec / 8 - static_cast<long long>(ds::kJlnpag) * page);
+  if (word0 + ds::kWwhed > dsW(ds::cSIZIA) || dsW(static_cast<int>(word0) + ds::aHEAD) != iarec ||
+      dsW(static_cast<int>(word0) + ds::aTABLE) != idtab)
+    return false;
+  const long long tail = word0 + dsW(static_cast<int>(word0) + ds::aLEN) - 1;
+  if (tail > dsW(ds::cSIZIA)) return false;
+  const int step = kind == JDARV ? 2 : 1;
+  const long long fs = word0 + static_cast<long long>(step) * dsFld(idfld, ds::fIOFLD);
+  const long long link = word0 + dsFld(linkField, ds::fIOFLD);
+  if (fs < word0 + ds::kWwhed || fs + 3LL * step > tail || link < word0 + ds::kWwhed || link >= tail)
+    return false;
+  const VarHeader h = readHeader(kind, static_cast<int>(fs));
+  const long long first = fs + static_cast<long long>(step) * h.h2;
+  if (h.h2 < 0 || h.count() < 0 || first + static_cast<long long>(step) * h.count() > tail)
+    return false;
+  out.first = static_cast<int>(first);
+  out.count = h.count();
+  out.link = dsW(static_cast<int>(link));
+  return true;
+}
+
 void DSXVLN(int idtab, int iarec, int idfld, int& allocated, int& current) {
   DsxArg a;
   a.idfld = idfld;

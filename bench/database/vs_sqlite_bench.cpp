@@ -9,7 +9,9 @@
 // against an in-memory SQLite database; "paging": 200 000 records on a file
 // in a block that must page, against a SQLite file (the million doubles of
 // the dynamic array are more than the whole block: on a file too). One
-// transaction, prepared statements, an integer primary key.
+// transaction, prepared statements, an integer primary key. The finds come
+// first after ascending inserts (which move no index entry), so their time
+// includes reading the key index into memory at its first search.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 

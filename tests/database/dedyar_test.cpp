@@ -1,9 +1,11 @@
 // tests/database/dedyar_test.cpp: dynamic arrays in slices, texts, lengths, deletion, walks.
+#include <algorithm>
 #include <array>
 #include <numeric>
 #include <string>
 #include <vector>
 
+#include "database/ds_internal.h"
 #include "database/ds_layers_fixture.h"
 
 namespace wr::test {
@@ -333,6 +335,62 @@ TEST_F(DedyarTest, InterleavedSlicesAfterChanges) {
       a = c;
     }
   }
+}
+
+// A double array on a file in a block that must replace pages: its value
+// records (5000 doubles) are longer than a page. Slices are moved in place
+// while a record's pages are in memory and through the checked access when
+// they are not; either way they hold the values put, read forwards and back.
+class DedyarPagingTest : public DsFixtureBase {
+ protected:
+  void SetUp() override {
+    DsFixtureBase::SetUp();
+    startMessages(captureLine, true);
+    DSINIT(51, 4, 4, 8, 5, 6, 6, 20 * 4096);
+    int mxdir = 4, st = 0;
+    DSDBFO(9, JNEW, dir_.file("dyn.MOD"), mxdir, st);
+    ASSERT_EQ(st, 0);
+    std::string text = padded("Paging", 80);
+    int mxtab = 16, mxfld = 48, msdir = 0;
+    DSDIRO(9, 1, JNEWRW, 0, JCOMON, FText(text), mxtab, mxfld, msdir, st);
+    ASSERT_EQ(st, 0);
+    DEDIDT(st);
+    DEDYDT(st);
+    tab = table("ARR");
+    DEDYNF(fld, padded("ARR.DBL", 16), JDARD, padded("", 72));
+    DEDCID(st);
+    DEDYRN(tab, rec, st);
+    ASSERT_EQ(st, 0);
+  }
+  int tab = 0, fld = 0, rec = 0;
+};
+
+TEST_F(DedyarPagingTest, SlicesOfRecordsLongerThanAPage) {
+  constexpr int kCount = 60000, kSlice = 777;
+  std::vector<double> model(kCount);
+  for (int i = 0; i < kCount; ++i) model[static_cast<std::size_t>(i)] = 0.5 * i + 1;
+  int n = kCount;
+  DEDYAD(JAPP, tab, rec, fld, 0, n, model);
+  for (int ipos = 1; ipos <= kCount; ipos += 3 * kSlice) {
+    int m = std::min(kSlice, kCount - ipos + 1);
+    std::vector<double> part(model.begin() + ipos - 1, model.begin() + ipos - 1 + m);
+    for (double& x : part) x = -x;
+    std::copy(part.begin(), part.end(), model.begin() + ipos - 1);
+    DEDYAD(JPUT, tab, rec, fld, ipos, m, part);
+  }
+  const auto check = [&](int ipos) {
+    std::vector<double> out(kSlice, 0.0);
+    const int want = std::min(kSlice, kCount - ipos + 1);
+    int m = want;
+    DEDYAD(JGET, tab, rec, fld, ipos, m, out);
+    ASSERT_EQ(m, want) << ipos;
+    for (int i = 0; i < m; ++i)
+      ASSERT_EQ(out[static_cast<std::size_t>(i)], model[static_cast<std::size_t>(ipos - 1 + i)]) << ipos + i;
+  };
+  for (int ipos = 1; ipos <= kCount; ipos += kSlice) check(ipos);
+  for (int ipos = kCount - kSlice + 1; ipos >= 1; ipos -= 5 * kSlice) check(ipos);
+  EXPECT_GT(dsW(ds::cFLPAG), 40);
+  EXPECT_TRUE(capturedLines().empty());
 }
 
 TEST_F(DedyarTest, HeaderOfAnotherKindIsReported) {

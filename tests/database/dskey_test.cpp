@@ -1,7 +1,9 @@
 // tests/database/dskey_test.cpp: key indexes: finds by integer, character and array
-// key and by position, the tree's growth and shrinkage, key changes, and a
-// model check of random insertions, key changes and deletions.
+// key and by position, the tree's growth and shrinkage, key changes, a model check of
+// random insertions, key changes and deletions, and the tree a save leaves on the file.
+#include <algorithm>
 #include <map>
+#include <numeric>
 #include <random>
 #include <set>
 
@@ -199,6 +201,87 @@ TEST_F(DsKeyTest, IndexesFollowAModelThroughRandomChanges) {
   int need = 0;
   for (long long cap = 1; cap < static_cast<long long>(model.size()); cap *= 2) ++need;
   EXPECT_EQ(levels(kc), model.empty() ? 0 : std::max(need, 1));
+}
+
+// Shuffled insertions, key changes and deletions in a block that pages,
+// then the file is closed. In a new session, where nothing of the index is
+// held yet, the blocks alone give every position in key order: the file
+// holds the complete tree, its unused entries JNOADR, with the fewest levels.
+class DsKeyFileTest : public DsCoreTest {
+ protected:
+  int blockSize() const override { return 24 * 4096; }
+  std::string path() const { return dir_.file("keys.MOD"); }
+  void defineSchema() {
+    tab_ = table("REC");
+    key_ = field("REC.KEY", JIKEY, JNONE, JNONE, 5);
+    nam_ = field("REC.NAM", JCKEY, JNONE, 8, 3);
+    field("REC.PAD", JIARF, 60);
+  }
+  int tab_ = 0, key_ = 0, nam_ = 0;
+};
+
+TEST_F(DsKeyFileTest, ASavedIndexIsTheCompleteTreeInKeyOrder) {
+  ASSERT_EQ(openNewFile(path(), 9, 4), 0);
+  ASSERT_EQ(newDirectory(9, 1, 8, 16, 256 * 4096), 0);
+  defineSchema();
+  std::vector<int> order(700);
+  std::iota(order.begin(), order.end(), 1);
+  std::mt19937 gen(5);
+  std::shuffle(order.begin(), order.end(), gen);
+  std::map<int, int> byKey;  // key -> record
+  for (int v : order) {
+    const int r = newRecord(tab_);
+    putKey(tab_, r, key_, 10 * v);
+    putName(tab_, r, nam_, "N" + std::to_string(v % 97));
+    byKey[10 * v] = r;
+    if (v % 50 == 0) {  // a save on the way, and work after it
+      int st = 0;
+      DSDIRS(9, 1, 2, st);
+      ASSERT_EQ(st, 0);
+    }
+  }
+  for (int i = 0; i < 150; ++i) {
+    auto it = std::next(byKey.begin(), static_cast<long>(gen() % byKey.size()));
+    if (i % 2 == 0) {
+      DSRECD(tab_, it->second);
+    } else {
+      const int moved = 7000 + 10 * i + 5;
+      putKey(tab_, it->second, key_, moved);
+      byKey[moved] = it->second;
+    }
+    byKey.erase(it);
+  }
+  int st = 0;
+  DSDBFS(0, 0, st);
+  ASSERT_EQ(st, 0);
+
+  resetDsForTest();
+  rio::resetUnits();
+  DSINIT(51, 4, 4, 8, 5, 6, 6, blockSize());
+  ASSERT_EQ(openOldFile(path()), 0);
+  ASSERT_EQ(oldDirectory(9, 1), 0);
+  defineSchema();
+  const int n = count(tab_);
+  ASSERT_EQ(n, static_cast<int>(byKey.size()));
+  int p = 1;
+  for (const auto& [k, r] : byKey) {
+    ASSERT_EQ(atPosition(tab_, key_, p), r) << p;
+    ASSERT_EQ(word(r, key_), k);
+    ++p;
+  }
+  std::vector<int> names;
+  for (int q = 1; q <= n; ++q) names.push_back(word(atPosition(tab_, nam_, q), nam_));
+  EXPECT_TRUE(std::is_sorted(names.begin(), names.end()));
+  for (int f : {key_, nam_}) {
+    const int lb = dsFld(f, fLBLCK);
+    int first = 0, last = 0, base = 0, leaf = 0;
+    DSIKYL(f, JFORWD, n, first, last, base, leaf);
+    for (int q = n + 1; q <= last; ++q) EXPECT_EQ(dsW(base + q), JNOADR) << q;
+    int levels = 1;
+    for (long long cap = lb; cap < n; cap *= lb) ++levels;
+    EXPECT_EQ(dsRca(dsFld(f, fIKTAB), rNLEVL), levels);
+  }
+  DSDBFS(0, 0, st);
 }
 
 }  // namespace

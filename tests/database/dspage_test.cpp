@@ -1,5 +1,7 @@
 // tests/database/dspage_test.cpp: the page layer in a small block: replacement of
 // pages, write-out of modified pages only, pinned frames, long records, the clock.
+#include <random>
+
 #include "ds_core_fixture.h"
 
 namespace wr::test {
@@ -122,6 +124,54 @@ TEST_F(DsPageTest, TheClockContinuesAtOneAfterTheLargestInteger) {
   EXPECT_EQ(dsW(cTIMEC), 1);
   // Older pages keep a positive age: replacement goes on.
   for (int k = 1; k <= 400; k += 3) ASSERT_EQ(word(findInt(tab_, key_, k), val_), 3 * k);
+}
+
+// One frame is taken from the order of use without looking at every frame:
+// it is the frame the scan of all frames picks (a free one, the first from
+// RBPAG on; else the unpinned run used longest ago, of equal stamps the
+// first from RBPAG on), through finds, changes, stamps, pins, the clock
+// passing the largest integer and a directory leaving and coming back.
+TEST_F(DsPageTest, OneFrameIsTheOneTheScanOfAllFramesPicks) {
+  fill(400);
+  std::mt19937 gen(8);
+  std::vector<int> pinned;
+  for (int step = 0; step < 900; ++step) {
+    if (step == 300) dsW(cTIMEC) = 2147483600;
+    if (step == 600) {
+      for (int r : pinned) DSPAGE(JPRT, r);
+      pinned.clear();
+      int st = 0;
+      DSDIRS(9, 1, 1, st);
+      ASSERT_EQ(st, 0);
+      ASSERT_EQ(oldDirectory(9, 1), 0);
+    }
+    const int r = findInt(tab_, key_, 1 + static_cast<int>(gen() % 400));
+    switch (gen() % 4) {
+      case 0:
+        putInt(r, val_, step);
+        break;
+      case 1:
+        DSPAGE(JPT, r);
+        break;
+      case 2:
+        if (pinned.size() < 4) {
+          DSPAGE(JPF, r);
+          pinned.push_back(r);
+        }
+        break;
+      default:
+        if (!pinned.empty()) {
+          DSPAGE(JPRT, pinned.back());
+          pinned.pop_back();
+        }
+        break;
+    }
+    bool freeByOrder = false;
+    bool freeByScan = false;
+    ASSERT_EQ(dsFrameChoice(1, false, freeByOrder), dsFrameChoice(1, true, freeByScan)) << step;
+    ASSERT_EQ(freeByOrder, freeByScan) << step;
+  }
+  EXPECT_GT(dsW(cFLPAG), 300);  // most steps replaced a page
 }
 
 TEST_F(DsPageTest, PagesOfAMemoryDirectoryAreNeverReplaced) {

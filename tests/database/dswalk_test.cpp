@@ -94,6 +94,29 @@ const WalkCase kWalks[] = {
 INSTANTIATE_TEST_SUITE_P(Walks, DsWalk, ::testing::ValuesIn(kWalks),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A walk along the index reads each position after the routine returned:
+// a key moved ahead is met again, a record moved behind is not, and a
+// record deleted on the way shortens the index below the last position.
+TEST_F(DsWalkTest, EachPositionIsReadAfterTheRoutineReturns) {
+  std::vector<int> seen;
+  int st = 0;
+  DSRWLK(tab, key, 0, JALLNX, [&](int& phase, int&, int& iarec, int&) {
+    if (phase != 2) return;
+    seen.push_back(word(iarec, key));
+    if (seen.back() == 10) putKey(tab, iarec, key, 35);  // 20 30 35 40 50
+    if (seen.back() == 40) putKey(tab, findInt(tab, key, 20), key, 45);  // 30 35 40 45 50
+  }, st);
+  EXPECT_EQ(seen, (std::vector<int>{10, 30, 35, 40, 50}));
+  EXPECT_EQ(st, 0);
+  const auto end = exitCodeOf([&] {
+    DSRWLK(tab, key, 0, JALLNX, [&](int& phase, int&, int& iarec, int&) {
+      if (phase == 2 && word(iarec, key) == 30) DSRECD(tab, findInt(tab, key, 50));
+    }, st);
+  });
+  EXPECT_EQ(end, 1);
+  EXPECT_TRUE(emitted("IXKEY =        5 is out of range 1 to        4"));
+}
+
 TEST_F(DsWalkTest, StepsFromNoRecordToTheEndsOfTheChain) {
   int r = JNOADR;
   DSADAD(empty, JALLNX, r);

@@ -19,6 +19,11 @@
 #include "ui/framework/base/services.h"
 #include "ui/framework/base/text_files.h"
 #include "ui/framework/base/window_layer.h"
+#include "ui/framework/linemode/app_services.h"
+#include "ui/framework/linemode/calculator.h"
+#include "ui/framework/linemode/help.h"
+#include "ui/framework/linemode/journal.h"
+#include "ui/framework/linemode/process_talk.h"
 #include "ui/framework/stand_ins.h"
 
 namespace wr {
@@ -57,14 +62,14 @@ std::string quotedArgument(std::string_view a) {
 void findHelpFile() {
   int status = 0;
   const VkText given = VkArgGet("HELPFILE", status);
-  if (status == 0 && standInTryHelpFile(given)) return;
+  if (status == 0 && VkHelpFileTry(given) != 0) return;
   VkText name = fe().programName;
   if (!name) return;
   if (name->size() > 7) {
     const int exe = VkStrFindIC(".exe", name);
     if (exe >= 0) name->resize(static_cast<std::size_t>(exe));
   }
-  standInTryHelpFile(*name + ".hlp");
+  (void)VkHelpFileTry(*name + ".hlp");
 }
 
 // Interface mode and, in line mode, the parent process.
@@ -77,23 +82,28 @@ void chooseInterface() {
   // start runs line mode.
   if (!windowLayer().hasWindows()) line = true;
   vkSetInterfaceMode(line ? VkInterfaceMode::Line : VkInterfaceMode::Window);
-  if (!line) {
-    standInParentRecord(false, 0, nullptr, nullptr);
-    return;
-  }
+  (void)PrTlkSet("Parent");
+  if (!line) return;
   int s1 = 0, s2 = 0, s3 = 0;
   const int address = VkArgGetInt("PARENT-NETADDR", s1);
   const VkText addressText = s1 == 0 ? VkArgGet("PARENT-NETADDR", s2) : VkText();
   const VkText node = s1 == 0 && s2 == 0 ? VkArgGet("PARENT-NODE", s3) : VkText();
-  if (s1 != 0 || s2 != 0 || s3 != 0) {
-    standInParentRecord(false, 0, nullptr, nullptr);
-    return;
-  }
+  if (s1 != 0 || s2 != 0 || s3 != 0) return;
   // NETDBG is no known argument: only an argument of exactly that name counts.
   bool netdbg = false;
   for (const VkArgSlot& a : vkArgTable()) netdbg = netdbg || VkStrEqualIC(a.name, "NETDBG");
-  standInParentRecord(true, address, node, netdbg ? VkStrCat(addressText, ".dbg") : VkText());
+  (void)PrTlkSetInt("net-address", address);
+  (void)PrTlkSetText("parent-node", node);
+  if (netdbg) (void)PrTlkSetText("debug-file", VkStrCat(addressText, ".dbg"));
   vkSetParentConnected(true);
+}
+
+// The identification the journal's header shows, read anew with the
+// machine and user fields.
+VkJnlIdentification journalIdentification() {
+  VkProgramIdent(0);
+  const VkIdentification& id = fe().ident;
+  return {id.module, id.versionId, id.versionDate, id.installation, id.computer, id.operSystem, id.userName};
 }
 
 }  // namespace
@@ -127,6 +137,10 @@ int VkMain(int argc, char** argv, void (*registration)()) {
 void VkInit(int count, std::vector<VkText>& vector) {
   FrameworkEntry& f = fe();
   f.programName = vector.empty() ? VkText() : vector[0];
+  installLineModeServices();
+  VkJnlHooks jh = vkJournalHooks();
+  jh.identification = &journalIdentification;
+  installJournalHooks(jh);
   chooseInterface();
   VkCbkBuiltins();
   VkDebugRegister();
@@ -140,7 +154,7 @@ void VkInit(int count, std::vector<VkText>& vector) {
   standInInitialState();
   if (VkText menuName = standInBuildTree(); menuName && !vector.empty()) {
     vector[0] = menuName;
-    standInTryHelpFile(*menuName + ".hlp");
+    (void)VkHelpFileTry(*menuName + ".hlp");
   }
   standInPrepareLineMode();
   if (!vkLineMode()) windowLayer().WiStart(count, vector);
@@ -233,6 +247,10 @@ void resetFrameworkForTest() {
   resetEventsForTest();
   resetProgramExitForTest();
   resetStringsForTest();
+  resetJournalForTest();
+  resetHelpForTest();
+  resetProcessTalkForTest();
+  resetCalculatorForTest();
 }
 
 }  // namespace wr

@@ -77,7 +77,7 @@ VkText vkProgramName();
 void resetFrameworkEntryForTest();
 // For tests: every state block of the framework back to program start
 // (entry, arguments, buffers, registry, messages, window layer, hooks,
-// exit, number formats).
+// exit, number formats, journal, help, process talk, calculator).
 void resetFrameworkForTest();
 
 }  // namespace wr

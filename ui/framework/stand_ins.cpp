@@ -4,19 +4,17 @@
 #include "ui/framework/base/callback_registry.h"
 #include "ui/framework/base/program_exit.h"
 #include "ui/framework/entry.h"
+#include "ui/framework/linemode/help.h"
 
 namespace wr {
 
-void standInParentRecord(bool, int, VkTextIn, VkTextIn) {}
-
 void standInMessageHook() {}
-
-bool standInTryHelpFile(VkTextIn) { return false; }
 
 void standInInitialState() {}
 
 VkText standInBuildTree() {
   (void)VkCbkInstall(reinterpret_cast<AiRoutine>(&FileMenuCbk), "FileMenuCbk", 2);
+  VkHelpRegister();
   return {};
 }
 

@@ -10,20 +10,15 @@
 
 namespace wr {
 
-// Process talk: the process record "Parent" selected (created), and, when
-// a parent process is named, its net address, node and debug file. Keeps
-// nothing until process talk exists.
-void standInParentRecord(bool named, int netAddress, VkTextIn node, VkTextIn debugFile);
 // The framework's hook that receives flushed message lines (process talk).
 void standInMessageHook();
-// Help: whether the help file can be used; none can until help exists.
-bool standInTryHelpFile(VkTextIn path);
 // The menu-item tree: the current state "None" and the flag "AlwaysActive".
 void standInInitialState();
 // The menu-item tree built from the menu description (built in, or the
 // file named by MENUFILE), completed, with the Help menu, the File entries
 // and the Debug menu; gives the program name the description declares.
-// Until the tree exists: only FileMenuCbk is registered, and no name.
+// Until the tree exists: only FileMenuCbk and the Help menu's callbacks
+// are registered, and no name.
 VkText standInBuildTree();
 // Line mode and the calculator prepared.
 void standInPrepareLineMode();

@@ -1,0 +1,251 @@
+// tests/ui/framework/linemode/journal_test.cpp: the journal file (header,
+// closing lines, new and old sessions, the backup of a journal a new
+// session replaces) and the lines built from each kind of pending entry.
+#include "ui/framework/linemode/journal.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "common/banner.h"
+#include "linemode_support.h"
+#include "support/test_support.h"
+
+namespace wr {
+namespace {
+
+// Items are only compared by address here.
+VkMenuItem* item(int k) { return reinterpret_cast<VkMenuItem*>(static_cast<std::uintptr_t>(0x1000 + 16 * k)); }
+
+VkJnlIdentification fullIdentity() {
+  return {std::string("WAVEREST"), std::string("1.0-01"), std::string("01-JAN-2024"), std::string("ACME"),
+          std::string("host1"), std::string("Linux 6.1 [0]"), std::string("engineer")};
+}
+VkJnlIdentification bareIdentity() { return {}; }
+bool noLogItem9(const VkMenuItem* i) { return i == item(9); }
+
+class JournalTest : public test::LineModeTest {
+ protected:
+  void SetUp() override {
+    LineModeTest::SetUp();
+    setClockForTest(1718000000);  // 10-JUN-2024, local time
+    installJournalHooks({&fullIdentity, &noLogItem9});
+  }
+  void TearDown() override {
+    resetBannerForTest();
+    LineModeTest::TearDown();
+  }
+  // The command the entries make, as written lines.
+  std::vector<std::string> written() {
+    test::TempDir dir;
+    EXPECT_EQ(VkJnlOpen("c.jnl", "New"), 1);
+    VkJnlWrite(false, true);
+    VkJnlClose();
+    std::vector<std::string> lines = test::splitLines(test::readFile("c.jnl"));
+    // Without the five header lines and the three closing lines.
+    return lines.size() >= 8 ? std::vector<std::string>(lines.begin() + 5, lines.end() - 3) : lines;
+  }
+};
+
+TEST_F(JournalTest, HeaderCommandsAndClosingLines) {
+  test::TempDir dir;
+  const std::string date = vkJnlDate();
+  ASSERT_EQ(date.size(), 21u);  // dd-MMM-yyyy  hh:mm:ss
+  EXPECT_EQ(date.substr(2, 5), "-JUN-");
+  ASSERT_EQ(VkJnlOpen("run.jnl", "new"), 1);
+  VkJnlPush(kJnlWord, "PRINT", item(1));
+  VkJnlPush(kJnlWord, "SPECTRUM", item(2));
+  VkJnlPushValue("JONSWAP 1", item(3));
+  VkJnlWrite(false, true);
+  EXPECT_FALSE(VkJnlPending());
+  VkJnlClose();
+  VkJnlClose();  // nothing more
+  EXPECT_EQ(test::readFile("run.jnl"),
+            "%% \n"
+            "%% Opened   : " + date + "  by user: engineer\n"
+            "%% Program  : WAVEREST  1.0-01  01-JAN-2024\n"
+            "%% Computer : ACME  host1  Linux 6.1 [0]\n"
+            "%% \n"
+            "PRINT SPECTRUM 'JONSWAP 1'\n"
+            "%% \n"
+            "%% Closed   : " + date + "\n"
+            "%% \n");
+}
+
+TEST_F(JournalTest, AnOldSessionAppendsAndANewOneKeepsTheOldJournal) {
+  test::TempDir dir;
+  installJournalHooks({&bareIdentity, nullptr});
+  ASSERT_EQ(VkJnlOpen("s.jnl", "New"), 1);
+  VkJnlPush(kJnlWord, "FIRST", item(1));
+  VkJnlWrite(false, true);
+  VkJnlClose();
+  const std::string first = test::readFile("s.jnl");
+  EXPECT_EQ(test::splitLines(first).size(), 3u + 1 + 3);  // no program or computer line without their values
+  ASSERT_EQ(VkJnlOpen("s.jnl", "Old"), 1);
+  VkJnlClose();
+  const std::string both = test::readFile("s.jnl");
+  EXPECT_EQ(both.substr(0, first.size()), first);
+  EXPECT_EQ(test::splitLines(both).size(), 7u + 3 + 3);
+  ASSERT_EQ(VkJnlOpen("s.jnl", "NEW"), 1);  // a new session: the old journal is the backup
+  VkJnlClose();
+  EXPECT_EQ(test::readFile("s.jnl.bak"), both);
+  EXPECT_EQ(test::splitLines(test::readFile("s.jnl")).size(), 3u + 3);
+  ASSERT_EQ(VkJnlReopen("t.jnl", true), 1);
+  EXPECT_EQ(vkJnlPath(), VkText("t.jnl"));
+}
+
+TEST_F(JournalTest, AJournalThatCannotBeOpenedIsReportedAndWritingDoesNothing) {
+  test::TempDir dir;
+  EXPECT_EQ(VkJnlOpen("no-such-dir/x.jnl", "Old"), 0);
+  EXPECT_EQ(errors(), "Cannot open journal file: no-such-dir/x.jnl with status: Old\n");
+  VkJnlPush(kJnlWord, "PRINT", item(1));
+  VkJnlWrite(false, true);
+  EXPECT_FALSE(VkJnlPending());
+  EXPECT_FALSE(vkJnlIsOpen());
+}
+
+TEST_F(JournalTest, ValuesAreQuotedForTheCommandLanguage) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"plain", "plain"},        {"two words", "'two words'"}, {"", "' '"},
+      {"a:b", "'a:b'"},          {"it's (x)", "'it''s (x)'"},  {"1..3", "'1..3'"},
+      {"c:\\dir", "'c:\\dir'"},  {"line\n", "'line '"},        {"50%", "'50%'"},
+  };
+  for (const auto& [value, quoted] : cases) EXPECT_EQ(vkJnlQuoteValue(value), VkText(quoted)) << value;
+}
+
+TEST_F(JournalTest, EachKindOfEntryAsWritten) {
+  struct Entry {
+    int kind;
+    const char* text;
+    int item;
+  };
+  struct Case {
+    const char* name;
+    std::vector<Entry> entries;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"words, a list and its separators",
+       {{5, "CREATE", 1}, {6, "(", 2}, {3, "1", 2}, {21, nullptr, 2}, {3, "2", 2}, {7, ")", 2}},
+       {"CREATE ( 1 2 )"}},
+      {"a plain line stands alone",
+       {{5, "PRINT", 1}, {11, "% a comment ", 0}, {3, "X", 2}},
+       {"PRINT", "% a comment ", "    X"}},
+      {"a line break", {{5, "A", 1}, {25, nullptr, 1}, {3, "B", 2}}, {"A", "    B"}},
+      {"loop and end are journalled",
+       {{5, "PRINT", 1}, {18, "LOOP", 1}, {5, "SPECTRUM", 2}, {3, "A", 3}},
+       {"PRINT LOOP SPECTRUM A"}},
+      {"a replacement stands for the item's own words",
+       {{5, "DISPLAY", 4}, {24, nullptr, 4}, {3, "PLOT", 4}, {5, "GRAPH", 5}},
+       {"PLOT GRAPH"}},
+      {"an entry of an item with NoLog is not written", {{5, "FILE", 1}, {5, "HIDDEN", 9}}, {"FILE"}},
+      {"an inserted command that is complete is written alone",
+       {{5, "CREATE", 1}, {10, "#", 0}, {5, "PRINT", 2}, {3, "X", 3}},
+       {"PRINT X"}},
+      {"an insertion inside an open list is written as a continuation",
+       {{5, "CREATE", 1}, {10, "#", 0}, {21, "(", 2}, {3, "A", 2}},
+       {"    # ( A"}},
+  };
+  for (const Case& c : cases) {
+    resetJournalForTest();
+    installJournalHooks({&fullIdentity, &noLogItem9});
+    for (const Entry& e : c.entries) VkJnlPush(e.kind, e.text, e.item ? item(e.item) : nullptr);
+    EXPECT_EQ(vkJnlCommandLines(), c.lines) << c.name;
+    EXPECT_EQ(written(), c.lines) << c.name;
+  }
+}
+
+TEST_F(JournalTest, LongCommandsContinueOnIndentedLines) {
+  VkJnlPush(kJnlWord, "CREATE", item(1));
+  for (int i = 0; i < 20; ++i) VkJnlPushValue("VALUE" + std::to_string(i), item(2));
+  const std::vector<std::string> lines = vkJnlCommandLines();
+  ASSERT_GE(lines.size(), 2u);
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    EXPECT_LE(lines[i].size(), 79u) << lines[i];
+    if (i > 0) {
+      EXPECT_EQ(lines[i].substr(0, 5), "    V") << lines[i];
+    }
+  }
+  EXPECT_EQ(lines[0].substr(0, 14), "CREATE VALUE0 ");
+}
+
+TEST_F(JournalTest, SuppressedCommandsWriteNothingButAreDropped) {
+  VkJnlPush(kJnlWord, "FILE", item(1));
+  VkJnlPush(kJnlWord, "EXIT", item(2));
+  test::TempDir dir;
+  ASSERT_EQ(VkJnlOpen("x.jnl", "New"), 1);
+  VkJnlWrite(true, true);
+  VkJnlClose();
+  EXPECT_EQ(test::splitLines(test::readFile("x.jnl")).size(), 8u);  // header and closing lines only
+  EXPECT_FALSE(VkJnlPending());
+}
+
+TEST_F(JournalTest, ALoopIsWrittenOnceAndItsEndAfterTheLastCommand) {
+  // PRINT LOOP SPECTRUM A / SPECTRUM B / END, as line mode leaves the entries.
+  test::TempDir dir;
+  ASSERT_EQ(VkJnlOpen("loop.jnl", "New"), 1);
+  VkJnlPush(kJnlWord, "PRINT", item(1));
+  VkJnlPush(kJnlLoop, "LOOP", item(1));
+  VkJnlPush(kJnlWord, "SPECTRUM", item(2));
+  VkJnlPush(kJnlValue, "A", item(3));
+  VkJnlWrite(false, true);  // drops back to the LOOP word, which stays
+  ASSERT_EQ(vkJnlEntries().size(), 2u);
+  EXPECT_EQ(vkJnlEntries().back().kind, kJnlLoop);
+  VkJnlPush(kJnlWord, "SPECTRUM", item(2));
+  VkJnlPush(kJnlValue, "B", item(3));
+  VkJnlWrite(false, true);
+  VkJnlPush(kJnlEnd, "END", item(1));
+  VkJnlWrite(false, false);
+  VkJnlClose();
+  const auto lines = test::splitLines(test::readFile("loop.jnl"));
+  ASSERT_EQ(lines.size(), 5u + 3 + 3);
+  EXPECT_EQ(std::vector<std::string>(lines.begin() + 5, lines.begin() + 8),
+            (std::vector<std::string>{"PRINT LOOP SPECTRUM A", "SPECTRUM B", "END"}));
+}
+
+TEST_F(JournalTest, PopAndDropStepBackItemByItem) {
+  const auto kinds = [] {
+    std::vector<int> k;
+    for (const VkJnlEntry& e : vkJnlEntries()) k.push_back(e.kind);
+    return k;
+  };
+  const auto fill = [] {
+    resetJournalForTest();
+    VkJnlPush(kJnlWord, "A", item(1));   // 5
+    VkJnlPush(kJnlLoop, "LOOP", item(1));  // 18
+    VkJnlPush(kJnlWord, "B", item(2));   // 5
+    VkJnlPush(kJnlOpen, "(", item(3));   // 21
+    VkJnlPush(kJnlValue, "1", item(3));  // 3
+    VkJnlPush(kJnlValue, "2", item(3));  // 3
+  };
+  fill();
+  VkJnlPop();  // both values of item 3, up to its "("
+  EXPECT_EQ(kinds(), (std::vector<int>{5, 18, 5, 21}));
+  fill();
+  VkJnlDrop(0);  // back to the LOOP, kept
+  EXPECT_EQ(kinds(), (std::vector<int>{5, 18}));
+  fill();
+  VkJnlDrop(-1);  // back to the opening, kept
+  EXPECT_EQ(kinds(), (std::vector<int>{5, 18, 5, 21}));
+  fill();
+  VkJnlDrop(2);  // the values, then the "(" (not counted) and B
+  EXPECT_EQ(kinds(), (std::vector<int>{5, 18}));
+  fill();
+  VkJnlPush(kJnlInsert, "#", nullptr);
+  VkJnlPush(kJnlWord, "C", item(4));
+  VkJnlDrop(-2);  // up to and with the insertion mark
+  EXPECT_EQ(kinds(), (std::vector<int>{5, 18, 5, 21, 3, 3}));
+}
+
+TEST_F(JournalTest, EchoShowsThePendingCommand) {
+  VkJnlPush(kJnlWord, "CREATE", item(1));
+  VkJnlPush(kJnlPlain, "% not echoed", nullptr);
+  VkJnlPush(kJnlLoop, "LOOP", item(1));
+  VkJnlPush(kJnlInsert, "#", nullptr);
+  VkJnlPush(kJnlWord, "PRINT", item(2));
+  VkJnlEcho();
+  EXPECT_EQ(shown(), "CREATE LOOP\n# PRINT\n");
+  EXPECT_TRUE(VkJnlPending());
+}
+
+}  // namespace
+}  // namespace wr

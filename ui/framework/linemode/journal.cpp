@@ -1,0 +1,344 @@
+// ui/framework/linemode/journal.cpp: the journal file, pending entries and
+// the building of a command's line-mode text.
+#include "ui/framework/linemode/journal.h"
+
+#include <algorithm>
+
+#include "common/banner.h"
+#include "platform/os_services.h"
+#include "platform/text_stream.h"
+#include "ui/framework/base/message_queue.h"
+
+namespace wr {
+namespace {
+
+constexpr int kLineWidth = 79;
+
+// The text of one command as it is built.
+struct Output {
+  std::string text;
+  int column = 0;
+  int depth = 0;          // insertion depth
+  bool inserted = false;  // an insertion mark has been written
+};
+
+struct Journal {
+  TextStream file;
+  std::vector<VkJnlEntry> entries;
+  VkJnlHooks hooks;
+};
+
+Journal& jnl() {
+  static Journal j;
+  return j;
+}
+
+bool known(const VkText& t) { return t && VkStrBlank(*t) == 0; }
+
+bool noLog(const VkMenuItem* item) { return item && jnl().hooks.noLog && jnl().hooks.noLog(item); }
+
+void lineEnd(Output& o) {
+  o.text += '\n';
+  o.column = 0;
+}
+
+void word(Output& o, std::string_view w, bool first) {
+  const int len = static_cast<int>(w.size());
+  if (o.column > 0 && o.column + len + 1 > kLineWidth) lineEnd(o);
+  if (o.column == 0) {
+    const int indent = 4 * o.depth + (first ? 0 : 4) + (o.inserted ? 2 : 0);
+    o.text.append(static_cast<std::size_t>(indent), ' ');
+    o.column = indent;
+  } else {
+    o.text += ' ';
+  }
+  o.text += w;
+  o.column += len + 1;
+}
+
+void header() {
+  Journal& j = jnl();
+  const VkJnlIdentification id = j.hooks.identification ? j.hooks.identification() : VkJnlIdentification{};
+  std::string h = "%% \n%% Opened   : " + vkJnlDate();
+  if (known(id.userName)) h += "  by user: " + *id.userName;
+  h += "\n";
+  if (known(id.module)) {
+    h += "%% Program  : " + *id.module;
+    if (known(id.versionId)) h += "  " + *id.versionId;
+    if (known(id.versionDate)) h += "  " + *id.versionDate;
+    h += "\n";
+  }
+  std::string computer;
+  for (const VkText* t : {&id.installation, &id.computer, &id.operSystem}) {
+    if (!known(*t)) continue;
+    if (!computer.empty()) computer += "  ";
+    computer += **t;
+  }
+  if (!computer.empty()) h += "%% Computer : " + computer + "\n";
+  h += "%% \n";
+  (void)j.file.write(h);
+  (void)j.file.flush();
+}
+
+// Opens the file anew (its old contents kept as the backup) or for
+// appending, with the header; false when it cannot be opened.
+bool openFile(const std::string& path, bool newFile) {
+  if (newFile) {
+    int status = 0;
+    OSRNAM(path, path + ".bak", status);  // 1: there was no journal of that name
+  }
+  if (!jnl().file.open(path, !newFile)) return false;
+  header();
+  return true;
+}
+
+void cannotOpen(VkTextIn path, std::string_view status) {
+  VkMsgAppend("Cannot open journal file: " + std::string(*path) + " with status: " + std::string(status) + "\n");
+  VkMsgFlush(kVkMsgError, nullptr);
+}
+
+bool isOpening(const VkJnlEntry& e) { return e.kind == kJnlOpen && e.text; }
+
+// The text of the command from the pending entries; marks what it wrote
+// (on the entries given).
+std::string build(std::vector<VkJnlEntry>& entries, bool suppress) {
+  Output o;
+  const int n = static_cast<int>(entries.size());
+  // Back to the newest insertion mark: brackets and replacements after it.
+  int mark = -1, opens = 0, closes = 0;
+  std::vector<const VkMenuItem*> replacing;
+  for (int i = n - 1; i >= 0; --i) {
+    const VkJnlEntry& e = entries[static_cast<std::size_t>(i)];
+    if (e.kind == kJnlInsert) {
+      mark = i;
+      break;
+    }
+    if (isOpening(e)) ++opens;
+    if (e.kind == kJnlClose) ++closes;
+    if (e.kind == kJnlReplace) replacing.push_back(e.item);
+  }
+  int start = 0;
+  if (mark >= 0 && opens == closes) {
+    entries[static_cast<std::size_t>(mark)].written = true;
+    start = mark + 1;
+  } else if (mark >= 0) {
+    o.depth = 1;
+    start = mark;
+  }
+  const auto replaced = [&](const VkMenuItem* item) {
+    return item && std::find(replacing.begin(), replacing.end(), item) != replacing.end();
+  };
+  bool first = true;
+  const VkMenuItem* replItem = nullptr;
+  bool replWords = false;  // inside the replacement words of replItem
+  auto put = [&](std::string_view w) {
+    word(o, w, first);
+    first = false;
+  };
+  for (int i = start; i < n; ++i) {
+    VkJnlEntry& e = entries[static_cast<std::size_t>(i)];
+    const bool quiet = e.written || suppress || noLog(e.item);
+    if (e.kind == kJnlReplace) {
+      replItem = e.item;
+      replWords = true;
+      e.written = true;
+      continue;
+    }
+    const bool replacementWord = replWords && e.kind == kJnlValue && e.item == replItem;
+    if (!replacementWord) replWords = false;
+    const bool inside = !replacementWord && replaced(e.item);
+    switch (e.kind) {
+      case kJnlInsert:
+        if (!quiet) put("#");
+        o.inserted = true;
+        break;
+      case kJnlPlainOutside:
+      case kJnlPlain:
+        if (quiet || (e.kind == kJnlPlainOutside && !replacing.empty())) break;
+        if (o.column > 0) lineEnd(o);
+        o.text += e.text.value_or("");
+        lineEnd(o);
+        break;
+      case kJnlNewline:
+        if (o.column > 0) lineEnd(o);
+        break;
+      default:
+        if (e.text && !quiet && !inside) put(*e.text);
+        break;
+    }
+    e.written = true;
+  }
+  if (o.column > 0) lineEnd(o);
+  return o.text;
+}
+
+// One step of dropping: the kind of the entry it began at (0 for none).
+int popStep() {
+  auto& es = jnl().entries;
+  if (es.empty()) return 0;
+  const int kind = es.back().kind;
+  const VkMenuItem* item = es.back().item;
+  es.pop_back();
+  while (!es.empty() && es.back().item == item && es.back().kind != kJnlInsert && !isOpening(es.back()) &&
+         es.back().kind != kJnlLoop) {
+    es.pop_back();
+  }
+  return kind;
+}
+
+}  // namespace
+
+void installJournalHooks(const VkJnlHooks& hooks) { jnl().hooks = hooks; }
+const VkJnlHooks& vkJournalHooks() { return jnl().hooks; }
+
+std::string vkJnlDate() {
+  std::string date(11, ' '), time(8, ' ');
+  DATTXT(FText(date));
+  TIMTXT(FText(time));
+  return date + "  " + time;
+}
+
+int VkJnlOpen(VkTextIn path, VkTextIn status) {
+  const bool newFile = VkStrNEqualIC(status, "new", 3) == 1 && VkStrLen(status) >= 3;
+  if (path.null() || !openFile(std::string(*path), newFile)) {
+    cannotOpen(path, status.null() ? "" : *status);
+    return 0;
+  }
+  return 1;
+}
+
+int VkJnlReopen(VkTextIn path, bool newFile) {
+  VkJnlClose();
+  if (path.null() || !openFile(std::string(*path), newFile)) {
+    cannotOpen(path, newFile ? "New" : "Old");
+    return 0;
+  }
+  return 1;
+}
+
+void VkJnlClose() {
+  Journal& j = jnl();
+  if (!j.file.isOpen()) return;
+  (void)j.file.write("%% \n%% Closed   : " + vkJnlDate() + "\n%% \n");
+  j.file.close();
+}
+
+bool vkJnlIsOpen() { return jnl().file.isOpen(); }
+
+VkText vkJnlPath() { return jnl().file.isOpen() ? VkText(jnl().file.path()) : VkText(); }
+
+void VkJnlPush(int kind, VkTextIn text, const VkMenuItem* item) {
+  if ((kind == kJnlWord6 || kind == kJnlWord7) && VkStrLen(text) == 1) {
+    if (*text == "(") kind = kJnlOpen;
+    if (*text == ")") kind = kJnlClose;
+  }
+  jnl().entries.push_back(VkJnlEntry{kind, text.text(), item, false});
+}
+
+VkText vkJnlQuoteValue(VkTextIn text) {
+  if (text.null()) return {};
+  std::string v(*text);
+  if (!v.empty() && v.back() == '\n') v.back() = ' ';
+  const bool special = v.find_first_of("()?#$!;:%@\\") != std::string::npos || v.find("..") != std::string::npos;
+  return special ? VkStrQuote(v, '\'') : VkStrQuoteIfBlank(v, '\'');
+}
+
+void VkJnlPushValue(VkTextIn text, const VkMenuItem* item) { VkJnlPush(kJnlValue, vkJnlQuoteValue(text), item); }
+
+void VkJnlPushText(VkTextIn text) {
+  VkText t = text.text();
+  if (t && !t->empty() && t->back() == '\n') t->back() = ' ';
+  VkJnlPush(kJnlPlain, t, nullptr);
+}
+
+void VkJnlPushSeparator(const VkMenuItem* item) { VkJnlPush(kJnlOpen, nullptr, item); }
+
+void VkJnlPop() { (void)popStep(); }
+
+void VkJnlDrop(int n) {
+  auto& es = jnl().entries;
+  if (n > 0) {
+    int steps = 0;
+    while (steps < n && !es.empty()) {
+      const int kind = popStep();
+      if (kind != kJnlLoop && kind != kJnlOpen) ++steps;
+    }
+    return;
+  }
+  if (n == -2) {
+    while (!es.empty()) {
+      if (popStep() == kJnlInsert) return;
+    }
+    return;
+  }
+  if (n != 0 && n != -1) return;
+  if (popStep() == kJnlInsert) return;
+  while (!es.empty()) {
+    const VkJnlEntry& e = es.back();
+    if (e.kind == kJnlLoop || (n == -1 && isOpening(e))) return;
+    if (popStep() == kJnlInsert) return;
+  }
+}
+
+bool VkJnlPending() { return !jnl().entries.empty(); }
+
+const std::vector<VkJnlEntry>& vkJnlEntries() { return jnl().entries; }
+
+void VkJnlWrite(bool suppress, bool drop) {
+  Journal& j = jnl();
+  const std::string text = build(j.entries, suppress);
+  if (!suppress && !text.empty() && j.file.isOpen()) {
+    (void)j.file.write(text);
+    (void)j.file.flush();
+  }
+  if (drop) VkJnlDrop(0);
+}
+
+std::vector<std::string> vkJnlCommandLines() {
+  std::vector<VkJnlEntry> copy = jnl().entries;
+  std::vector<std::string> lines;
+  const std::string text = build(copy, false);
+  std::size_t from = 0;
+  for (std::size_t nl; (nl = text.find('\n', from)) != std::string::npos; from = nl + 1) {
+    lines.push_back(text.substr(from, nl - from));
+  }
+  return lines;
+}
+
+void VkJnlEcho() {
+  Output o;
+  bool first = true;
+  for (const VkJnlEntry& e : jnl().entries) {
+    switch (e.kind) {
+      case kJnlInsert:
+        if (o.column > 0) lineEnd(o);
+        word(o, "#", true);
+        first = false;
+        break;
+      case kJnlPlain:
+      case kJnlPlainOutside:
+        break;
+      case kJnlNewline:
+        lineEnd(o);
+        break;
+      default:
+        if (e.text) {
+          word(o, *e.text, first);
+          first = false;
+        }
+        break;
+    }
+  }
+  if (o.column > 0) lineEnd(o);
+  VkMsgAppend(o.text);
+  VkMsgFlush(kVkMsgInfo, nullptr);
+}
+
+void resetJournalForTest() {
+  Journal& j = jnl();
+  j.file.close();
+  j.entries.clear();
+  j.hooks = VkJnlHooks{};
+}
+
+}  // namespace wr

@@ -1,0 +1,126 @@
+// ui/framework/linemode/journal.h: the journal: every accepted command of a
+// session written in line-mode syntax, so that the session can be replayed
+// as a command file.
+//
+// While a command is entered the items involved push pending entries
+// (VkJnlEntry, oldest first); when the command's callback has returned 0
+// VkJnlWrite turns them into lines of at most 79 columns and writes them.
+// Entry kinds (shared with the line-mode tokens where they meet):
+//   3 a value (pushed quoted by VkJnlPushValue)    5, 6, 7 a word
+//  10 "#": a command inserted into the one in hand  11 a plain line
+//  12 a plain line written only outside a replacement
+//  18 "LOOP" at an item   19 "END" of a loop (both written, so that a
+//     replay runs the loop again)
+//  21 "(" opening a value list, or without text the boundary between two
+//     values   22 ")" closing it   24 a replacement start: the item's
+//     kind-3 entries that follow stand for its own entries   25 a line break
+// A "(" or ")" pushed as kind 6 or 7 becomes 21 or 22.
+//
+// File: header lines ("%% ", "%% Opened   : date  by user: ...",
+// "%% Program  : ...", "%% Computer : ...", "%% "), the commands, and at the
+// close "%% ", "%% Closed   : date", "%% ". Dates "dd-MMM-yyyy  hh:mm:ss"
+// (local time). A new journal of a name that exists keeps the old file as
+// name + ".bak" (an earlier backup replaced). Writes are flushed after each
+// command. Without an open journal, pushing and building still work and
+// writing writes nothing.
+//
+// State block: the journal file, the pending entries, the installed hooks (resetJournalForTest()).
+// Units: none (the journal is a held text stream).
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "ui/framework/base/strings.h"
+#include "ui/framework/base/window_layer.h"
+
+namespace wr {
+
+inline constexpr int kJnlValue = 3;
+inline constexpr int kJnlWord = 5;
+inline constexpr int kJnlWord6 = 6;
+inline constexpr int kJnlWord7 = 7;
+inline constexpr int kJnlInsert = 10;
+inline constexpr int kJnlPlain = 11;
+inline constexpr int kJnlPlainOutside = 12;
+inline constexpr int kJnlLoop = 18;
+inline constexpr int kJnlEnd = 19;
+inline constexpr int kJnlOpen = 21;
+inline constexpr int kJnlClose = 22;
+inline constexpr int kJnlReplace = 24;
+inline constexpr int kJnlNewline = 25;
+
+struct VkJnlEntry {
+  int kind = 0;
+  VkText text;
+  const VkMenuItem* item = nullptr;
+  bool written = false;
+};
+
+// What the journal asks of the program and the item tree; installed by
+// the framework (identification) and the tree (NoLog). Empty: unknown.
+struct VkJnlIdentification {
+  VkText module, versionId, versionDate, installation, computer, operSystem, userName;
+};
+struct VkJnlHooks {
+  VkJnlIdentification (*identification)() = nullptr;  // read anew at each open
+  bool (*noLog)(const VkMenuItem* item) = nullptr;    // the item has NoLog
+};
+// Installs the hooks (a copy): take vkJournalHooks(), fill your slots, install.
+void installJournalHooks(const VkJnlHooks& hooks);
+const VkJnlHooks& vkJournalHooks();
+
+// Opens the journal file for the session: status beginning "new" (first
+// three characters, case ignored) creates it (an existing file kept as its
+// backup), any other appends to it; writes the header. 1 done; 0 when it
+// cannot be opened ("Cannot open journal file: %s with status: %s" flushed
+// as an error).
+int VkJnlOpen(VkTextIn path, VkTextIn status);
+// Closes an open journal with its closing lines, then opens the path anew
+// (newFile) or for appending, as VkJnlOpen does. 1 done, 0 not opened.
+int VkJnlReopen(VkTextIn path, bool newFile);
+// Writes the closing lines and closes; nothing when no journal is open.
+void VkJnlClose();
+bool vkJnlIsOpen();
+VkText vkJnlPath();
+
+void VkJnlPush(int kind, VkTextIn text, const VkMenuItem* item);
+// A value, quoted for the command language (kind 3).
+void VkJnlPushValue(VkTextIn text, const VkMenuItem* item);
+// A plain line (kind 11), its final newline a blank.
+void VkJnlPushText(VkTextIn text);
+// The boundary between two values of a list (kind 21 without text).
+void VkJnlPushSeparator(const VkMenuItem* item);
+// The value as the journal writes it: a final newline a blank; quoted
+// (inner quotes doubled) when it holds one of ( ) ? # $ ! ; : % @ \ or
+// "..", else quoted only when it holds a blank; an empty value "' '".
+VkText vkJnlQuoteValue(VkTextIn text);
+
+// Removes the newest entry and, going back, the further entries of its
+// item, up to (not including) an insertion mark, an opening "(" or a LOOP.
+void VkJnlPop();
+// n > 0: n steps (each a VkJnlPop) that began at an entry other than LOOP
+// and "("; 0: steps until the newest entry is a LOOP (kept) or an insertion
+// mark (removed as the last step); -1: the same, also keeping an opening;
+// -2: steps until an insertion mark has been removed. The first step of 0
+// and -1 is always made.
+void VkJnlDrop(int n);
+bool VkJnlPending();
+const std::vector<VkJnlEntry>& vkJnlEntries();
+
+// Builds the command from the pending entries, writes it (nothing with
+// suppress) and flushes the file; with drop, then removes the written
+// command's entries as VkJnlDrop(0) does.
+void VkJnlWrite(bool suppress, bool drop);
+// The command as VkJnlWrite would write it now, without writing or marking.
+std::vector<std::string> vkJnlCommandLines();
+// The pending entries as an echo, flushed to the message queue as information.
+void VkJnlEcho();
+// The date and time now as the journal writes them (the clock of
+// common/banner.h, which tests may fix).
+std::string vkJnlDate();
+
+// For tests: no journal, no entries, no hooks.
+void resetJournalForTest();
+
+}  // namespace wr
