@@ -53,7 +53,7 @@ struct EditCase {
   std::vector<Field> dialog;
   int status;
   Lines lines;                // messages; for a stored curve its confirmation
-  std::optional<Par> par;     // the stored parameters, when stored
+  std::optional<Par> par{};   // the stored parameters, when stored
   std::string type = "USER";  // the stored type
 };
 
