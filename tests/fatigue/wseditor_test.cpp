@@ -474,6 +474,7 @@ TEST_F(WsEditorTest, AllParameterCellsAndTheirRows) {
   ASSERT_EQ(store(allParam("AP", 3, 7.0f), "Cha+WSt+Acc"), 0);
   EXPECT_EQ(statistics("AP").spc, (Lines{"PDOH5", "PDOH6", "PDOH7"}));
   EXPECT_EQ(function("PDOH6").par[3], 7.0f);
+  EXPECT_EQ(function("PDOH6").par[0], 6.0f);  // the number its name carries
   EXPECT_EQ(rowNames("FUN.NAM", "WAV-SHA-OCHIHUBB").size(), 7u);
   // A second diagram takes numbers no row holds.
   ASSERT_EQ(store(allParam("BP", 2), "Cre+WSt+APS+Acc"), 0);
@@ -497,6 +498,13 @@ TEST_F(WsEditorTest, AllParameterCellsAndTheirRows) {
     }
   }
   EXPECT_EQ(function("PDOH8").par, (Reals{8, 2.0f, 0.5f, 6.0f, 1.5f}));
+  // An empty diagram is refused and makes no rows.
+  EXPECT_EQ(store(allParam("EMPTY", 0), "Cre+WSt+APS+Acc"), 1);
+  EXPECT_EQ(shownLines(), (Lines{"Total probability of all parameter scatter EMPTY is:   0.00",
+                                 "No cells in the diagram specified. The",
+                                 "scatter diagram is not stored"}));
+  EXPECT_FALSE(statistics("EMPTY").found);
+  EXPECT_EQ(rowNames("FUN.NAM", "WAV-SHA-OCHIHUBB").size(), 8u);  // 4 + AP 2 + BP 2
   // Loading shows the swell values of the record and the rest of the rows.
   VkAiClear();
   putFields({{"Name", std::string("BP")}});

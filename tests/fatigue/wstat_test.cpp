@@ -94,6 +94,48 @@ TEST_F(WstatTest, BuiltInDiagramsHoldTheirTables) {
                                  "Total probability of the scatter diagram is:   1.00"}));
 }
 
+// The sums of every Hs row and every Tz column of the two tables (HLX-NA
+// in occurrences per 100 000): a cell missing, misplaced or mistyped
+// changes at least one of them.
+TEST_F(WstatTest, BuiltInDiagramsRowAndColumnSums) {
+  installDiagrams();
+  struct Sums {
+    std::string name;
+    double scale;
+    float hs0, tz0;  // the first class values; classes are 1 apart
+    std::vector<double> rows, columns;
+  };
+  const std::vector<Sums> expected{
+      {"HLX-NA", 1e5, 0.5f, 3.5f,
+       {3050.4, 22575.4, 23810.4, 19128.0, 13289.4, 8328.1, 4806.3, 2586.2, 1308.5, 626.2, 284.8,
+        123.6, 51.1, 20.5, 7.7, 2.8, 0.9},
+       {1.3, 165.4, 2091.2, 9279.9, 19921.8, 24878.8, 20869.9, 12898.4, 6244.9, 2479.0, 836.7,
+        247.3, 65.8, 15.8, 3.4, 0.7}},
+      {"HLX-WW", 1.0, 1.0f, 3.5f,
+       {0.26287, 0.34001, 0.20092, 0.10482, 0.05073, 0.02323, 0.01018, 0.00432, 0.00178, 0.0007,
+        0.00028, 0.00011, 0.00004, 0.00001},
+       {0.00331, 0.03559, 0.11937, 0.20795, 0.23321, 0.18763, 0.11611, 0.05827, 0.0248, 0.00926,
+        0.00313, 0.00099, 0.00029, 0.00009}},
+  };
+  for (const Sums& e : expected) {
+    const StoredStatistics s = statistics(e.name);
+    std::vector<double> rows(e.rows.size(), 0.0), columns(e.columns.size(), 0.0);
+    for (std::size_t k = 0; k < s.prb.size(); ++k) {
+      const long i = std::lround(s.hs[k] - e.hs0);
+      const long j = std::lround(s.period[k] - e.tz0);
+      ASSERT_TRUE(i >= 0 && i < static_cast<long>(rows.size()) && j >= 0 &&
+                  j < static_cast<long>(columns.size()))
+          << e.name << " cell " << k;
+      rows[static_cast<std::size_t>(i)] += s.prb[k] * e.scale;
+      columns[static_cast<std::size_t>(j)] += s.prb[k] * e.scale;
+    }
+    const double tol = 1e-6 * e.scale;
+    for (std::size_t i = 0; i < rows.size(); ++i) EXPECT_NEAR(rows[i], e.rows[i], tol) << e.name << " Hs row " << i;
+    for (std::size_t j = 0; j < columns.size(); ++j)
+      EXPECT_NEAR(columns[j], e.columns[j], tol) << e.name << " Tz column " << j;
+  }
+}
+
 TEST_F(WstatTest, BuiltInDiagramsAreNotStoredTwice) {
   addRow("FUN", "PDPM1", "MINE");
   installDiagrams();
