@@ -16,6 +16,7 @@
 #include <cmath>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "common/messag.h"
@@ -235,20 +236,19 @@ bool isOchiRow(int iarec) {
   return trimmedView(type) == kWsOchiType;
 }
 
-// Whether any WST row other than `except` names the function in its SPC.
-bool namedByAnother(std::string_view name, int except) {
+// The spectrum-shape names that the WST rows other than `except` name in
+// their SPC, gathered in one pass over the table.
+std::unordered_set<std::string> namesUsedByOthers(int except) {
   const WstFields& f = *wstFields();
-  const std::string wanted = padded(name, kWsNameLength);
-  bool named = false;
+  std::unordered_set<std::string> used;
   forEachRowOfType("WST.NAM", "", 8, [&](int, int, int iarec) {
     if (iarec == except) return true;
     int n = 0;
     DEDYLN(f.table, iarec, f.spc, n);
-    const std::vector<std::string> names = wsReadNames(iarec, f.spc, n);
-    named = std::find(names.begin(), names.end(), wanted) != names.end();
-    return !named;
+    for (std::string& name : wsReadNames(iarec, f.spc, n)) used.insert(std::move(name));
+    return true;
   });
-  return named;
+  return used;
 }
 
 void deleteFunction(std::string_view name) {
@@ -587,11 +587,13 @@ bool ochiRows(const CellInput& in, int existing, bool sameCells, int record,
   std::vector<int> rows(n, JNOADR);
   std::vector<int> numbers(n, 0);
   names.assign(n, std::string());
+  const std::unordered_set<std::string> others =
+      old.empty() ? std::unordered_set<std::string>() : namesUsedByOthers(record);
   for (std::size_t t = 0; t < old.size(); ++t) {
     const int row = wsFindFunction(old[t]);
     int st = 0;
     const int own = TXCTOI(std::string_view(old[t]).substr(kWsOchiPrefix.size()), st);
-    if (isOchiRow(row) && st == 0 && !namedByAnother(old[t], record)) {
+    if (isOchiRow(row) && st == 0 && !others.contains(old[t])) {
       rows[t] = row;
       numbers[t] = own;
       names[t] = old[t];
@@ -682,9 +684,11 @@ void storeCells(int kind, bool create, std::string_view name, std::string_view t
   wsWriteRow(record, r);
   if (existing != JNOADR && !sameCells) {
     DEDYRD(w.table, existing);
+    const std::unordered_set<std::string> stillNamed =
+        oldShapes.empty() ? std::unordered_set<std::string>() : namesUsedByOthers(JNOADR);
     for (const std::string& shape : oldShapes) {
       const int row = wsFindFunction(shape);
-      if (isOchiRow(row) && !namedByAnother(shape, JNOADR)) deleteFunction(shape);
+      if (isOchiRow(row) && !stillNamed.contains(shape)) deleteFunction(shape);
     }
     MSGPUT("The number of wave statistics data for");
     MSGAPT(1, trimmedView(name));
