@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <limits>
 #include <map>
@@ -166,6 +167,11 @@ bool start() {
   std::remove((path + ".lck").c_str());
   int mxdir = 4, st = 0;
   DSDBFO(kUnit, JNEW, path, mxdir, st);
+  // The scratch database goes with the process.
+  std::atexit([] {
+    std::remove(path.c_str());
+    std::remove((path + ".lck").c_str());
+  });
   if (st != 0) return false;
   std::string text = padded("Directory 1 for Common Data", 80);
   int mxtab = 96, mxfld = 288, msdir = 268435456;
