@@ -96,24 +96,58 @@ TableIds lookUp(Table t) {
   return ids;
 }
 
-// Finds a single-setting key in its table: the cached address, else the
-// key index. JNOADR when there is none.
-int findValue(Table t, const Key16& key, const TableIds& ids, bool installed) {
+// The key of a single setting as the store keeps it (see dalib.h): the
+// caller's key upper-cased in 16 characters when it has no more; a longer
+// key as its first 13 characters and three lower-case letters made from the
+// whole key, with, for the records of earlier files, the key cut at 16
+// characters as its second form.
+struct SettingKey {
+  Key16 stored;
+  Key16 legacy;
+  bool hasLegacy = false;
+};
+
+SettingKey settingKey(std::string_view key) {
+  SettingKey k;
+  const std::string_view used = trimmedView(key);
+  k.stored = dalib::preparedKey<kDaKeyLength>(used);
+  if (used.size() <= static_cast<std::size_t>(kDaKeyLength)) return k;
+  k.legacy = k.stored;
+  k.hasLegacy = true;
+  // FNV-1a over the whole key, upper-cased as the store compares keys.
+  std::uint32_t h = 2166136261u;
+  for (const char c : used) {
+    h ^= static_cast<unsigned char>((c >= 'a' && c <= 'z') ? c - 'a' + 'A' : c);
+    h *= 16777619u;
+  }
+  for (std::size_t i = kDaKeyLength - kDaKeyTagLength; i < kDaKeyLength; ++i) {
+    k.stored[i] = static_cast<char>('a' + h % 26);
+    h /= 26;
+  }
+  return k;
+}
+
+// Finds a single setting in its table: the cached address, else the key
+// index under the stored key, else under the earlier form of a long key.
+// JNOADR when there is none.
+int findValue(Table t, const SettingKey& key, const TableIds& ids, bool installed) {
   DalibState& s = state();
   auto& cache = s.address[static_cast<std::size_t>(t)];
   if (installed) {
-    const auto it = cache.find(key);
+    const auto it = cache.find(key.stored);
     if (it != cache.end()) return it->second;
   }
   int ix = 0;
   int iarec = JNOADR;
-  DSKCH1(ids.tab, ids.key(), dalib::keyView(key), ix, iarec);
-  if (installed && iarec != JNOADR) cache.emplace(key, iarec);
+  DSKCH1(ids.tab, ids.key(), dalib::keyView(key.stored), ix, iarec);
+  if (iarec == JNOADR && key.hasLegacy)
+    DSKCH1(ids.tab, ids.key(), dalib::keyView(key.legacy), ix, iarec);
+  if (installed && iarec != JNOADR) cache.emplace(key.stored, iarec);
   return iarec;
 }
 
-void remember(Table t, const Key16& key, int iarec, bool installed) {
-  if (installed) state().address[static_cast<std::size_t>(t)].emplace(key, iarec);
+void remember(Table t, const SettingKey& key, int iarec, bool installed) {
+  if (installed) state().address[static_cast<std::size_t>(t)].emplace(key.stored, iarec);
 }
 
 // The two (or three) lines of a missing key, emitted with the default
@@ -174,11 +208,11 @@ void putText80(int fld, const TableIds& ids, int iarec, std::array<char, kDaText
 
 // Creates the record of a new key with NFL 5, KEY and RES; status of the
 // creation (JNOADR address on failure).
-int createValue(const TableIds& ids, const Key16& key, std::string_view reset, int& status) {
+int createValue(const TableIds& ids, const SettingKey& key, std::string_view reset, int& status) {
   int iarec = JNOADR;
   DSRECN(ids.tab, iarec, status);
   if (status != 0) return JNOADR;
-  Key16 k = key;
+  Key16 k = key.stored;
   int nchar = kDaKeyLength;
   DSXC1(JPUT, ids.tab, iarec, ids.key(), FText(k), nchar);
   int nfl = 5;
@@ -193,7 +227,7 @@ template <class V>
 void defineValue(std::string_view key, typename V::Type value, std::string_view reset, int& status) {
   status = 0;
   dalib::StoreSwitch sw;
-  const Key16 k = dalib::preparedKey<kDaKeyLength>(key);
+  const SettingKey k = settingKey(key);
   const TableIds& ids = dalib::tableIds(V::table, sw.installed());
   if (!ids.ok) {
     status = -1;  // the store's tables are not defined in this database
@@ -209,7 +243,7 @@ void defineValue(std::string_view key, typename V::Type value, std::string_view 
 template <class V>
 bool getValue(std::string_view key, typename V::Type& value) {
   dalib::StoreSwitch sw;
-  const Key16 k = dalib::preparedKey<kDaKeyLength>(key);
+  const SettingKey k = settingKey(key);
   const TableIds& ids = dalib::tableIds(V::table, sw.installed());
   const int iarec = ids.ok ? findValue(V::table, k, ids, sw.installed()) : JNOADR;
   if (iarec == JNOADR) return false;
@@ -220,7 +254,7 @@ bool getValue(std::string_view key, typename V::Type& value) {
 template <class V>
 bool changeValue(std::string_view key, typename V::Type value) {
   dalib::StoreSwitch sw;
-  const Key16 k = dalib::preparedKey<kDaKeyLength>(key);
+  const SettingKey k = settingKey(key);
   const TableIds& ids = dalib::tableIds(V::table, sw.installed());
   const int iarec = ids.ok ? findValue(V::table, k, ids, sw.installed()) : JNOADR;
   if (iarec == JNOADR) return false;
@@ -253,7 +287,7 @@ bool resetValue(std::string_view key) {
     resetAll(ids);
     return true;
   }
-  const Key16 k = dalib::preparedKey<kDaKeyLength>(key);
+  const SettingKey k = settingKey(key);
   const int iarec = ids.ok ? findValue(V::table, k, ids, sw.installed()) : JNOADR;
   if (iarec == JNOADR) return false;
   restoreDefault<V>(ids, iarec);
@@ -545,8 +579,7 @@ bool DAEXKY(std::string_view type, std::string_view key) {
   const TableIds& ids = dalib::tableIds(static_cast<Table>(t), sw.installed());
   if (!ids.ok) return false;
   if (t < dalib::kDIA)
-    return findValue(static_cast<Table>(t), dalib::preparedKey<kDaKeyLength>(key), ids,
-                     sw.installed()) != JNOADR;
+    return findValue(static_cast<Table>(t), settingKey(key), ids, sw.installed()) != JNOADR;
   int ix = 0;
   int iarec = JNOADR;
   DSKCH1(ids.tab, ids.key(), dalib::keyView(dalib::preparedKey<kDaArrayKeyLength>(key)), ix, iarec);

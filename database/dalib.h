@@ -10,6 +10,17 @@
 // nothing. Keys from callers are cut or blank-padded to 16 (24) characters
 // and their letters a to z upper-cased, so they are case-insensitive.
 //
+// A single setting's key of more than 16 characters (trailing blanks not
+// counted) is kept apart from every other key that begins with the same 16
+// characters ("RAINFLOW NOF STEPS" and "RAINFLOW NOF STEPS TIME"): it is
+// stored as its first 13 characters, upper-cased, followed by three
+// lower-case letters made from the whole key (kDaKeyTagLength). No key of
+// 16 characters or fewer can take that form, since stored keys hold no
+// lower-case letters. A long key whose stored form is not in the table is
+// looked up cut at 16 characters, the form in which files written before
+// kept it, so that such files read (and change) their settings as before.
+// Array keys (24 characters) are cut as they are.
+//
 // Every public routine except DASDIR, DADCTB, DADLWC and DARSRE switches
 // the current DS directory to the store's directory (DASDIR "DA") and back
 // (DASDIR "RESET") before it returns, so callers may work in any data set.
@@ -39,6 +50,8 @@ namespace wr {
 
 // Key lengths of single and array settings; text values are 80 characters.
 inline constexpr int kDaKeyLength = 16;
+// The letters that end the stored form of a longer single-setting key.
+inline constexpr int kDaKeyTagLength = 3;
 inline constexpr int kDaArrayKeyLength = 24;
 inline constexpr int kDaTextLength = 80;
 

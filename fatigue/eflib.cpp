@@ -278,8 +278,7 @@ void EFINCD(int& status) {
       {"RAINFLOW OPTION", 'I', {}, 0, 0.0f},
       {"RAINFLOW NOF STEPS", 'I', {}, 14, 0.0f},
       {"RAINFLOW SEED", 'I', {}, 123456, 0.0f},
-      // Its first 16 characters are those of "RAINFLOW NOF STEPS": it finds
-      // that setting and changes nothing.
+      // Kept apart from "RAINFLOW NOF STEPS" by the store (database/dalib.h).
       {"RAINFLOW NOF STEPS TIME", 'I', {}, 0, 0.0f},
       {"TIME HISTORY LOAD CASES", 'I', {}, 0, 0.0f},
       {"RAINFLOW TIME STEPS", 'R', {}, 0, 0.2f},

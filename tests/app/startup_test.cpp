@@ -12,15 +12,10 @@
 #include <vector>
 
 #include "common/ai_services.h"
-#include "common/banner.h"
-#include "common/callit.h"
-#include "common/files.h"
-#include "common/messag.h"
-#include "common/msgstw.h"
-#include "common/strpar.h"
 #include "common/text_helpers.h"
 #include "platform/program_end.h"
 #include "platform/record_io.h"
+#include "session/registration.h"
 #include "support/test_support.h"
 #include "ui/framework/base/window_layer.h"
 #include "ui/framework/entry.h"
@@ -28,18 +23,7 @@
 namespace wr {
 namespace {
 
-void resetAll() {
-  rio::resetUnits();
-  resetStopActions();
-  resetMessagForTest();
-  resetMsgstwForTest();
-  resetTextHelpersForTest();
-  resetFilesForTest();
-  resetStrparForTest();
-  resetBannerForTest();
-  resetCallitForTest();
-  resetFrameworkForTest();
-}
+void resetAll() { resetProgramForTest(); }
 
 struct Outcome {
   std::optional<int> code;

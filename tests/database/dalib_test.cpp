@@ -146,14 +146,14 @@ TEST_F(DalibTest, DefinesGetsAndChangesEveryType) {
   EXPECT_TRUE(takeShown().empty());
 }
 
-TEST_F(DalibTest, KeysAreUpperCasedAndCutTo16Characters) {
+TEST_F(DalibTest, KeysAreUpperCasedAndBlankPadded) {
   newDatabase();
   int st = 0;
   DADFIC("Gra Bar Widt", 3, " ", st);
   DADFIC("ABCDEFGHIJKLMNOPfirst", 5, " ", st);
   EXPECT_EQ(getInt("GRA BAR WIDT"), 3);
   EXPECT_EQ(getInt("gra bar widt    "), 3);
-  EXPECT_EQ(getInt("abcdefghijklmnopSECOND"), 5);
+  EXPECT_EQ(getInt("abcdefghijklmnopFIRST   "), 5);
   // The same key in another table is another setting.
   DADFTC("GRA BAR WIDT", "text", " ", st);
   EXPECT_EQ(getInt("GRA BAR WIDT"), 3);
@@ -161,6 +161,90 @@ TEST_F(DalibTest, KeysAreUpperCasedAndCutTo16Characters) {
   // Only letters a to z are upper-cased.
   DADFIC("\xe9t\xe9", 9, " ", st);
   EXPECT_EQ(getInt("\xe9T\xe9"), 9);
+  EXPECT_TRUE(takeShown().empty());
+}
+
+// The stored key of a single setting (its KEY field), found by its value.
+std::string storedKeyOf(std::string_view table, int value) {
+  int tab = 0, key = 0, cur = 0, kind = 0, st = 0;
+  DEDIGT(std::string(table) + ".KEY", tab, key, kind, st);
+  DEDIGT(std::string(table) + ".CUR", tab, cur, kind, st);
+  int dir = 0;
+  DASDIR("DA", dir);
+  std::string found;
+  int iarec = JNOADR;
+  int left = dsRecordCount(tab);
+  dsStepRecord(tab, JALLNX, iarec, left);
+  while (iarec != JNOADR && found.empty()) {
+    int v = 0;
+    DSXI1(JGET, tab, iarec, cur, v);
+    if (v == value) {
+      found.assign(16, ' ');
+      int n = 16;
+      DSXC1(JGET, tab, iarec, key, FText(found), n);
+    }
+    dsStepRecord(tab, JALLNX, iarec, left);
+  }
+  DASDIR("RESET", dir);
+  return found;
+}
+
+// Keys that agree in their first 16 characters are different settings; a
+// key of at most 16 characters is stored as it always was.
+TEST_F(DalibTest, LongKeysThatShareTheirFirst16CharactersAreKeptApart) {
+  newDatabase();
+  int st = 0;
+  const std::string keys[] = {"RAINFLOW NOF STEPS", "RAINFLOW NOF STEPS TIME", "DISPLAY ID WavDir",
+                              "DISPLAY ID WavDi1", "DISPLAY ID WavDi2", "DISPLAY ID WavDi3",
+                              "DISPLAY ID WavDi4"};
+  for (int i = 0; i < 7; ++i) {
+    DADFIC(keys[i], 100 + i, " ", st);
+    ASSERT_EQ(st, 0);
+    DADFRC(keys[i], 0.5f * static_cast<float>(i), " ", st);
+    DADFTC(keys[i], "text " + keys[i], " ", st);
+  }
+  for (int i = 0; i < 7; ++i) {
+    SCOPED_TRACE(keys[i]);
+    EXPECT_EQ(getInt(keys[i]), 100 + i);
+    float r = -1;
+    DAGERC(keys[i], r);
+    EXPECT_EQ(r, 0.5f * static_cast<float>(i));
+    EXPECT_EQ(trimmedView(getText(keys[i])), "text " + keys[i]);
+    EXPECT_TRUE(DAEXKY("IC", keys[i]));
+  }
+  DACHIC("rainflow nof steps time", 7);
+  EXPECT_EQ(getInt("RAINFLOW NOF STEPS"), 100);
+  EXPECT_EQ(getInt("RAINFLOW NOF STEPS TIME"), 7);
+  // A key that only begins like them is missing.
+  EXPECT_FALSE(DAEXKY("IC", "DISPLAY ID WavDi5"));
+  EXPECT_FALSE(DAEXKY("IC", "DISPLAY ID WavDi"));
+  EXPECT_TRUE(takeShown().empty());
+  // What the KEY field holds: 13 characters and three lower-case letters
+  // for a longer key; the key itself for one of 16 characters or fewer.
+  const std::string longKey = storedKeyOf("DIC", 100);
+  ASSERT_EQ(longKey.size(), 16u);
+  EXPECT_EQ(longKey.substr(0, 13), "RAINFLOW NOF ");
+  for (char c : longKey.substr(13)) EXPECT_TRUE(c >= 'a' && c <= 'z') << longKey;
+  DADFIC("Sixteen chars ok", 555, " ", st);
+  EXPECT_EQ(storedKeyOf("DIC", 555), "SIXTEEN CHARS OK");
+}
+
+// A file written before kept a long key cut at 16 characters: its setting
+// is still found, read and changed under the long key.
+TEST_F(DalibTest, ALongKeyFindsTheSettingAFileKeptUnderItsFirst16Characters) {
+  newDatabase();
+  int st = 0;
+  DADFRC("DISPLAY ID WavDi", 45.0f, " ", st);  // as an earlier file holds "DISPLAY ID WavDir"
+  float r = 0;
+  DAGERC("DISPLAY ID WavDir", r);
+  EXPECT_EQ(r, 45.0f);
+  DACHRC("DISPLAY ID WavDir", 90.0f);
+  DAGERC("DISPLAY ID WavDi", r);
+  EXPECT_EQ(r, 90.0f);
+  // Defining it again keeps the setting the file holds.
+  DADFRC("DISPLAY ID WavDir", 0.0f, " ", st);
+  DAGERC("DISPLAY ID WavDir", r);
+  EXPECT_EQ(r, 90.0f);
   EXPECT_TRUE(takeShown().empty());
 }
 

@@ -96,8 +96,8 @@ TEST_F(EflibTest, SettingsOfANewDatabase) {
   const std::vector<std::pair<std::string, int>> ints{
       {"ABSCISSA AXIS", 1},  {"ORDINATE VALUES", 1},       {"RAINFLOW OPTION", 0},
       {"RAINFLOW SEED", 123456}, {"TIME HISTORY LOAD CASES", 0},
-      // Defined before "RAINFLOW NOF STEPS TIME", which names the same key.
-      {"RAINFLOW NOF STEPS", 14}, {"RAINFLOW NOF STEPS TIME", 14}};
+      // Two settings, though their first 16 characters are the same.
+      {"RAINFLOW NOF STEPS", 14}, {"RAINFLOW NOF STEPS TIME", 0}};
   for (const auto& [key, value] : ints) EXPECT_EQ(getInt(key), value) << key;
   const std::vector<std::pair<std::string, float>> reals{
       {"RAINFLOW TIME STEPS", 0.2f}, {"GRAVITY", 9.81f},      {"WATER DENSITY", 1025.0f},

@@ -1,0 +1,44 @@
+// session/commands/pcframes.cpp: the callbacks of the commands that are not
+// built yet, the read options and the report of an illegal action code.
+// Each command's own work replaces its frame here.
+#include <string>
+
+#include "common/messag.h"
+#include "session/commands/pccmds.h"
+
+namespace wr {
+
+void refuseActionCode(std::string_view callback, FText action, int& status) {
+  MSGPUT("Callback to S/R " + std::string(callback) + " is illegal. Action code:");
+  MSGPUT(trimmedView(view(action)));
+  MSGUSE(5);
+  status = 1;
+}
+
+#define WR_COMMAND_FRAME(name) \
+  void name(FText action, int& status) { refuseActionCode(#name, action, status); }
+
+WR_COMMAND_FRAME(PCASSC)
+WR_COMMAND_FRAME(PCCHAF)
+WR_COMMAND_FRAME(PCCREF)
+WR_COMMAND_FRAME(PCDEFF)
+WR_COMMAND_FRAME(PCDELF)
+WR_COMMAND_FRAME(PCDISF)
+WR_COMMAND_FRAME(PCPLOT)
+WR_COMMAND_FRAME(PCPRIF)
+WR_COMMAND_FRAME(PCREAD)
+WR_COMMAND_FRAME(PCRDOP)
+WR_COMMAND_FRAME(PCRUNF)
+WR_COMMAND_FRAME(PCSELF)
+WR_COMMAND_FRAME(PCLSTF)
+
+#undef WR_COMMAND_FRAME
+
+ReadOptions& RDOPTS() {
+  static ReadOptions options;
+  return options;
+}
+
+void resetCommandsForTest() { RDOPTS() = ReadOptions{}; }
+
+}  // namespace wr

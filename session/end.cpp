@@ -1,0 +1,42 @@
+// session/end.cpp: PCEXIT and RSTERM.
+#include "session/end.h"
+
+#include "common/files.h"
+#include "common/messag.h"
+#include "common/text_helpers.h"
+#include "database/dalib.h"
+#include "database/ds.h"
+#include "session/stand_ins.h"
+
+namespace wr {
+
+void PCEXIT(FText /*action*/, int& status) {
+  status = 0;
+  RSTERM();
+}
+
+void RSTERM() {
+  // A start that failed before the settings existed has no print file:
+  // the setting is read only where it is defined, so that no missing key
+  // is reported on the way out.
+  int printStatus = 0;
+  if (DAEXKY("IC", "FIL PRT STAT")) DAGEIC("FIL PRT STAT", printStatus);
+  if (printStatus > 0) {
+    int unit = 0;
+    DAGEIC("FIL PRT UNIT", unit);
+    int iostat = 0;
+    CLSUNT(unit, iostat);
+  }
+  standInDWEXIT();
+  int status = 0;
+  DSDBFS(0, 0, status);
+  standInMACL02(0);
+  MSGPUT(" ");
+  MSGPUT("Your WAVEREST session is terminated");
+  MSGPUT(" ");
+  MSGUSE(0);
+  ENDRUN("WAVEREST");
+  ENDPRG(1);
+}
+
+}  // namespace wr

@@ -1,0 +1,125 @@
+// session/stand_ins.cpp: the stand-ins of the subsystems not built yet.
+#include "session/stand_ins.h"
+
+#include <array>
+#include <type_traits>
+#include <utility>
+
+#include "common/ai_services.h"
+#include "common/callit.h"
+#include "platform/fixed_text.h"
+
+namespace wr {
+namespace {
+
+struct StandIns {
+  std::vector<std::string> calls;
+  int toolkitStarts = 0;
+};
+
+StandIns& state() {
+  static StandIns s;
+  return s;
+}
+
+template <class... A>
+void note(std::string_view routine, const A&... args) {
+  std::string line(routine);
+  ((
+       line += ' ', line +=
+                    [](const auto& a) {
+                      if constexpr (std::is_arithmetic_v<std::decay_t<decltype(a)>>) {
+                        return std::to_string(a);
+                      } else {
+                        return std::string(trimmedView(a));
+                      }
+                    }(args)),
+   ...);
+  state().calls.push_back(std::move(line));
+}
+
+// The version records of the modules not built yet.
+struct ModuleRecord {
+  std::string_view registration, key, title, version, date;
+};
+constexpr std::array<ModuleRecord, 5> kRecords{{
+    {"VERSION_3", "PLEXANTD", "Ombra Interface File Toolkit", "8.3-10", "19-MAR-2019"},
+    {"VERSION_4", "VALDORD", "General Finite Element Library", "8.4-02", "19-MAR-2019"},
+    {"VERSION_7", "PLOVEN", " ", "2.3-10", "19-MAR-2019"},
+    {"VERSION_8", "DURURU", "OMBRA Extended Print Module", "5.5-05", "19-MAR-2019"},
+    {"VERSION_9", "DORIRO", "OMBRA low-level print module", "5.3-04", "19-MAR-2019"},
+}};
+
+template <std::size_t I>
+void moduleVersion(FText key, FText title, FText version, FText impupd, FText notes, FText date) {
+  putText(key, kRecords[I].key);
+  putText(title, kRecords[I].title);
+  putText(version, kRecords[I].version);
+  putText(impupd, " ");
+  putText(notes, " ");
+  putText(date, kRecords[I].date);
+}
+
+template <std::size_t... I>
+void registerVersions() {
+  (AIRGCB(1, asAiRoutine(&moduleVersion<I>), kRecords[I].registration), ...);
+}
+
+}  // namespace
+
+void standInRegisterToolkitVersions() { registerVersions<0, 1>(); }
+
+void standInPLEXAN(int messageUnit, int printUnit, int cdArrays, int masterUnit, int cdUnit,
+                   int mdFiles, std::span<const int> mdUnits, int& status) {
+  note("PLEXAN", messageUnit, printUnit, cdArrays, masterUnit, cdUnit, mdFiles,
+       mdUnits.empty() ? 0 : mdUnits[0], status);
+  ++state().toolkitStarts;
+  status = 0;
+}
+
+int standInTKINIC() { return state().toolkitStarts; }
+
+void standInMACL02(std::int64_t file) { note("MACL02", file); }
+
+void standInEFWSBI(int& status) {
+  note("EFWSBI");
+  status = 0;
+}
+
+void standInRegisterPrintVersions() { registerVersions<3, 4>(); }
+
+void standInINIOPT() { note("INIOPT"); }
+
+void standInPTINIT(int dumpUnit, int& status) {
+  note("PTINIT", dumpUnit);
+  status = 0;
+}
+
+void standInPTPRID(std::string_view systemName, std::span<const std::string> version,
+                   std::span<const std::string> lines, int& status) {
+  std::string joined;
+  for (const std::string& v : version) joined += std::string(trimmedView(v)) + "|";
+  note("PTPRID", systemName, joined, static_cast<int>(lines.size()));
+  status = 0;
+}
+
+void standInRegisterDrawingVersion() { registerVersions<2>(); }
+
+void standInDWINIT(std::string_view program, std::string_view version, std::string_view frame,
+                   int plotUnit, int& status) {
+  note("DWINIT", program, version, frame, plotUnit);
+  status = 0;
+}
+
+void standInDWNDIS(std::string_view type, std::string_view name, int& status) {
+  note("DWNDIS", type, name);
+  status = 0;
+}
+
+void standInDWEXIT() { note("DWEXIT"); }
+
+const std::vector<std::string>& standInCalls() { return state().calls; }
+
+void resetStandInsForTest() { state() = StandIns{}; }
+
+}  // namespace wr

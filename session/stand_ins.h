@@ -1,0 +1,66 @@
+// session/stand_ins.h: the narrow stand-ins through which the registration,
+// the session start and the session end reach the subsystems that are not
+// built yet: the interface-file toolkit, the environment and fatigue
+// module's built-in scatter diagrams, the print modules' start and the
+// drawing library. (The print destinations are the Set command's stand-in
+// of them, database/dialogs/print_dest.h.) Each stand-in is named
+// for the routine it stands in for and takes that routine's arguments; the
+// subsystem's own work deletes the stand-in and the session calls its
+// routine instead.
+//
+// What they do until then: the version routines give their modules'
+// records; everything else does nothing but set status 0 and note the
+// call.
+//
+// State block: the calls noted (one line each, the routine's name and its
+// arguments, for tests) and the toolkit's start count;
+// resetStandInsForTest(). Units: none.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace wr {
+
+// ---- interface-file toolkit and data handling system ----
+// VERSION_3 ("PLEXANTD") and VERSION_4 ("VALDORD") registered.
+void standInRegisterToolkitVersions();
+// PLEXAN: status 0 (in: the host number); counts its start. The data
+// handling system it starts (iffile/dhs) is not started by it yet.
+void standInPLEXAN(int messageUnit, int printUnit, int cdArrays, int masterUnit, int cdUnit,
+                   int mdFiles, std::span<const int> mdUnits, int& status);
+// TKINIC: how many times standInPLEXAN has run.
+int standInTKINIC();
+// MACL02: the data handling system's files closed (none are open).
+void standInMACL02(std::int64_t file);
+
+// ---- environment and fatigue module: the built-in scatter diagrams ----
+// EFWSBI: nothing stored.
+void standInEFWSBI(int& status);
+
+// ---- print modules ----
+// VERSION_8 ("DURURU") and VERSION_9 ("DORIRO") registered.
+void standInRegisterPrintVersions();
+void standInINIOPT();
+void standInPTINIT(int dumpUnit, int& status);
+// PTPRID: system name, the six texts of the version record, further lines.
+void standInPTPRID(std::string_view systemName, std::span<const std::string> version,
+                   std::span<const std::string> lines, int& status);
+
+// ---- drawing library ----
+// VERSION_7 ("PLOVEN") registered.
+void standInRegisterDrawingVersion();
+void standInDWINIT(std::string_view program, std::string_view version, std::string_view frame,
+                   int plotUnit, int& status);
+void standInDWNDIS(std::string_view type, std::string_view name, int& status);
+void standInDWEXIT();
+
+// ---- for tests ----
+// The calls noted since program start, e.g. "PTDDEF FILE 4 0".
+const std::vector<std::string>& standInCalls();
+void resetStandInsForTest();
+
+}  // namespace wr

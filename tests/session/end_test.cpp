@@ -1,0 +1,99 @@
+// tests/session/end_test.cpp: File > Exit and the end of a failed start:
+// what is closed, what is said, and the exit code.
+#include "session/end.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "platform/program_end.h"
+#include "ui/framework/base/program_exit.h"
+#include "ui/framework/linemode/app_services.h"
+#include "ui/framework/linemode/journal.h"
+#include "session_fixture.h"
+
+namespace wr::test {
+namespace {
+
+class EndTest : public SessionTest {
+ protected:
+  // Whether unit 4 is still open when the program's end begins (the stop
+  // actions run before every unit is closed).
+  void watchUnit4() {
+    registerStopAction("test: unit 4", [this](int) { unit4Open_ = rio::isOpen(4); });
+  }
+  std::optional<bool> unit4Open_;
+};
+
+TEST_F(EndTest, FileExitClosesTheSessionAndEndsWithExitCodeOne) {
+  ASSERT_EQ(startNew().code, std::nullopt) << allLines();
+  const std::size_t before = standInCalls().size();
+  sessionLines().clear();
+  EXPECT_EQ(fileExit(), 1);
+  EXPECT_EQ(sessionLines(),
+            (std::vector<std::string>{"", "Your WAVEREST session is terminated", ""}));
+  const std::vector<std::string> closing(standInCalls().begin() + static_cast<long>(before),
+                                         standInCalls().end());
+  EXPECT_EQ(closing, (std::vector<std::string>{"DWEXIT", "MACL02 0"}));
+  // The database was closed properly: a later run opens it without repair.
+  newRun();
+  ASSERT_EQ(startOld().code, std::nullopt) << allLines();
+  for (const std::string& l : sessionLines()) EXPECT_EQ(l.find("%DS"), std::string::npos) << l;
+}
+
+TEST_F(EndTest, AnOpenPrintFileIsClosedAndAClosedOneIsLeftAlone) {
+  for (const int printStatus : {1, 0}) {
+    SCOPED_TRACE(printStatus);
+    newRun();
+    ASSERT_EQ(startNew("PRINTS").code, std::nullopt) << allLines();
+    ASSERT_EQ(rio::open(4, {.file = "PRINTS.lis"}), 0);
+    DACHIC("FIL PRT STAT", printStatus);
+    unit4Open_.reset();
+    watchUnit4();
+    EXPECT_EQ(fileExit(), 1);
+    EXPECT_EQ(unit4Open_, printStatus == 0);
+  }
+}
+
+TEST_F(EndTest, AnyActionCodeEndsTheSession) {
+  ASSERT_EQ(startNew().code, std::nullopt);
+  EXPECT_EQ(exitCodeOf([] { (void)VkCbkCallByName("PCEXIT", "anything"); }), 1);
+  EXPECT_NE(at("Your WAVEREST session is terminated"), -1);
+}
+
+TEST_F(EndTest, AnEndBeforeAnyDatabaseSaysNothingOfMissingSettings) {
+  EXPECT_EQ(fileExit(), 1);
+  EXPECT_EQ(sessionLines(),
+            (std::vector<std::string>{"", "Your WAVEREST session is terminated", ""}));
+}
+
+TEST_F(EndTest, TheMessageLogIsClosedBeforeTheProgramEnds) {
+  ASSERT_EQ(startNew().code, std::nullopt);
+  ASSERT_EQ(rio::unitOf("WAVEREST.MLG"), 6);
+  std::optional<int> logUnit;
+  registerStopAction("test: log", [&](int) { logUnit = rio::unitOf("WAVEREST.MLG"); });
+  EXPECT_EQ(fileExit(), 1);
+  EXPECT_EQ(logUnit, 0);
+}
+
+TEST_F(EndTest, FileExitLeavesTheJournalOpenWithoutItsClosingLine) {
+  // File > Exit ends with 1 and writes no closing line; the framework's own
+  // exit ends with 0 after the closing line.
+  for (const bool throughFileExit : {true, false}) {
+    SCOPED_TRACE(throughFileExit);
+    newRun();
+    installLineModeServices();
+    ASSERT_EQ(startNew().code, std::nullopt) << allLines();
+    ASSERT_EQ(VkJnlOpen("SESSION.JNL", "new"), 1);
+    const std::optional<int> code = throughFileExit ? fileExit() : exitCodeOf([] { VkExit(); });
+    EXPECT_EQ(code, throughFileExit ? 1 : 0);
+    EXPECT_EQ(said("Your WAVEREST session is terminated"), throughFileExit);
+    const std::string journal = readFile("SESSION.JNL");
+    EXPECT_NE(journal.find("%% Opened"), std::string::npos) << journal;
+    EXPECT_EQ(journal.find("%% Closed") != std::string::npos, !throughFileExit) << journal;
+  }
+}
+
+}  // namespace
+}  // namespace wr::test

@@ -1,0 +1,175 @@
+// tests/session/registration_test.cpp: what the registration installs (the
+// version routines, the command callbacks, those of the settings store and
+// of the fatigue module, the read options), the frames of the later
+// commands, and the identification that the framework reads.
+#include "session/registration.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "common/versions.h"
+#include "session_fixture.h"
+#include "ui/framework/base/app_interface.h"
+
+namespace wr::test {
+namespace {
+
+class RegistrationTest : public SessionTest {};
+
+// VERSION_0 to VERSION_18 name the modules in the order of their numbers.
+TEST_F(RegistrationTest, EveryVersionRoutineIsRegisteredUnderItsModulesNumber) {
+  const char* const keys[] = {"WAVEREST", "VARNIKB", "EFLIB",  "PLEXANTD", "VALDORD",
+                              "DALIB",    "ZUVAROV", "PLOVEN", "DURURU",   "DORIRO",
+                              "DATDEF",   "DS",      "MATLIB", "NALIB",    "MESSAG",
+                              "MEMLIB",   "AUXLIB",  "TXTLIB", "CALLIT"};
+  for (int i = 0; i < 19; ++i) {
+    const std::string name = "VERSION_" + std::to_string(i);
+    const VkCallback* entry = VkCbkFind(name);
+    ASSERT_NE(entry, nullptr) << name;
+    EXPECT_EQ(entry->convention, 1) << name;
+    VersionRecord r;
+    readVersionRecord(name, r);
+    EXPECT_EQ(trimmedView(r.key), keys[i]) << name;
+  }
+}
+
+// The records of the modules that are not built yet.
+TEST_F(RegistrationTest, TheVersionRecordsOfModulesNotBuiltYet) {
+  const struct {
+    const char* name;
+    const char* title;
+    const char* version;
+  } table[] = {
+      {"VERSION_3", "Ombra Interface File Toolkit", "8.3-10"},
+      {"VERSION_4", "General Finite Element Library", "8.4-02"},
+      {"VERSION_7", "", "2.3-10"},
+      {"VERSION_8", "OMBRA Extended Print Module", "5.5-05"},
+      {"VERSION_9", "OMBRA low-level print module", "5.3-04"},
+  };
+  for (const auto& m : table) {
+    SCOPED_TRACE(m.name);
+    VersionRecord r;
+    readVersionRecord(m.name, r);
+    EXPECT_EQ(trimmedView(r.title), m.title);
+    EXPECT_EQ(trimmedView(r.version), m.version);
+    EXPECT_EQ(trimmedView(r.impupd), "");
+    EXPECT_EQ(trimmedView(r.notes), "");
+    EXPECT_EQ(trimmedView(r.date), "19-MAR-2019");
+  }
+}
+
+TEST_F(RegistrationTest, GetvrsFindsTheProgramsRecordInAnyLetterCase) {
+  const struct {
+    const char* name;
+    const char* item;
+    const char* result;
+  } cases[] = {
+      {"Version_0", "PROGRAM", "WAVEREST"},
+      {"version_0", "VERSION", "6.9-02"},
+      {"VERSION_0", "Date", "19-FEB-2020"},
+      {"Version_0", "SUBTITLE", "Statistics of Wave-Induced Responses"},
+      {"Version_0", "Item", ""},
+      {"Version_0", "Release", ""},
+      {"Version_0", "Xyz", "Error in GETVRS"},
+      {"Version_0", "program", "Error in GETVRS"},
+  };
+  for (const auto& c : cases) {
+    std::string result(72, '?');
+    GETVRS(c.name, c.item, FText(result));
+    EXPECT_EQ(trimmedView(result), c.result) << c.name << " " << c.item;
+  }
+  // An unregistered name: a blank record and the call status 1.
+  std::string result(20, '?');
+  GETVRS("VERSION_19", "PROGRAM", FText(result));
+  EXPECT_EQ(trimmedView(result), "");
+  int calls = 0;
+  CALSTS(1, calls);
+  EXPECT_EQ(calls, 1);
+}
+
+TEST_F(RegistrationTest, TheCommandCallbacksAndTheModulesCallbacksAreRegistered) {
+  for (const char* name :
+       {"PCASSC", "PCCHAF", "PCCREF", "PCDEFF", "PCDELF", "PCDISF", "PCEXIT", "PCINIT",
+        "PCPLOT", "PCPRIF", "PCREAD", "PCRDOP", "PCRUNF", "PCSELF", "PCLSTF", "DACSET",
+        "EFCASS", "EFCCRE", "EFCDEL", "EFCDIS", "EFCPRI", "EFCLST"}) {
+    const VkCallback* entry = VkCbkFind(name);
+    ASSERT_NE(entry, nullptr) << name;
+    EXPECT_EQ(entry->convention, 1) << name;
+  }
+  EXPECT_EQ(RDOPTS().includeKinematics, 1);
+  EXPECT_EQ(RDOPTS().storageSize, 1);
+}
+
+TEST_F(RegistrationTest, TheCallbacksOfLaterWorkRefuseEveryActionCode) {
+  for (const char* name : {"PCASSC", "PCCHAF", "PCCREF", "PCDEFF", "PCDELF", "PCDISF", "PCPLOT",
+                           "PCPRIF", "PCREAD", "PCRDOP", "PCRUNF", "PCSELF", "PCLSTF"}) {
+    SCOPED_TRACE(name);
+    sessionLines().clear();
+    EXPECT_EQ(VkCbkCallByName(name, "Dis+RVa+Acc"), 1);
+    ASSERT_EQ(sessionLines().size(), 2u) << allLines();
+    EXPECT_EQ(sessionLines()[0],
+              "Callback to S/R " + std::string(name) + " is illegal. Action code:");
+    EXPECT_EQ(sessionLines()[1], "Dis+RVa+Acc");
+  }
+}
+
+// A version record with a blank title and implementation update.
+void blankVersion(FText key, FText title, FText version, FText impupd, FText notes, FText date) {
+  putText(key, "BLANKS");
+  putText(title, "");
+  putText(version, "1.0-01");
+  putText(impupd, "");
+  putText(notes, "");
+  putText(date, "01-JAN-2000");
+}
+void fullVersion(FText key, FText title, FText version, FText impupd, FText notes, FText date) {
+  putText(key, "FULL");
+  putText(title, "A title");
+  putText(version, "2.0-02");
+  putText(impupd, "U1");
+  putText(notes, "");
+  putText(date, "02-FEB-2002");
+}
+
+std::string bufferType(const char* key) { return VkAiKeyType(key).value_or("(none)"); }
+std::string bufferText(const char* key) {
+  VkText t;
+  VkAiGetTxt(key, t);
+  return std::string(trimmedView(t.value_or("")));
+}
+
+TEST_F(RegistrationTest, VrsbanPutsTheIdentificationAndLeavesBlankFieldsUndefined) {
+  VkAiClear();
+  VRSBAN(1, asAiRoutine(&fullVersion));
+  EXPECT_EQ(bufferText("Module"), "FULL");
+  EXPECT_EQ(bufferText("Subtitle"), "A title");
+  EXPECT_EQ(bufferText("Version ID"), "2.0-02");
+  EXPECT_EQ(bufferText("Version Date"), "02-FEB-2002");
+  EXPECT_EQ(bufferText("Impl Update"), "U1");
+  // With flag 1 only the five identification fields.
+  for (const char* key :
+       {"Access Time", "Computer", "Oper System", "Installation", "CPU Id", "User Name"})
+    EXPECT_EQ(bufferType(key), "(none)") << key;
+  VkAiClear();
+  VRSBAN(0, asAiRoutine(&blankVersion));
+  EXPECT_EQ(bufferType("Subtitle"), "UND");
+  EXPECT_EQ(bufferType("Impl Update"), "UND");
+  EXPECT_EQ(bufferText("Module"), "BLANKS");
+  for (const char* key : {"Access Time", "Computer", "Oper System", "Installation", "User Name"})
+    EXPECT_EQ(bufferType(key), "TXT") << key;
+  EXPECT_EQ(bufferType("CPU Id"), "INT");
+  int host = 0, cpu = -1;
+  HSTNUM(host);
+  VkAiGetInt("CPU Id", cpu);
+  EXPECT_EQ(cpu, host);
+}
+
+TEST_F(RegistrationTest, TheFrameworkTakesItsTitleFromTheRegisteredRecord) {
+  VkProgramIdent(1);
+  EXPECT_EQ(vkProgramIdentification().title, "WAVEREST  6.9-02");
+}
+
+}  // namespace
+}  // namespace wr::test
