@@ -123,8 +123,9 @@ TEST_F(EflibTest, SettingsOfANewDatabase) {
   EXPECT_TRUE(shownLines().empty());
 }
 
-// The routine each action code reaches (by the stand-in's report), or
-// the illegal-code message of the callback.
+// The routine each action code reaches (by the stand-in's report, or by
+// the illegal-code message of a built routine), or the illegal-code
+// message of the callback.
 struct DispatchCase {
   void (*callback)(FText, int&);
   std::string action;
@@ -142,7 +143,7 @@ TEST_F(EflibTest, DispatchByCharactersFiveToSeven) {
       {EFCASS, "Ass+WSS+Acc", "EFAWSS", "EFCASS"},
       {EFCASS, "Ass+WSF+Acc", "EFAWSF", "EFCASS"},
       {EFCASS, "Ass+IWa+Acc", "EFAINW", "EFCASS"},
-      {EFCASS, "Ass+SNT+Acc", "EFASNT", "EFCASS"},
+      {EFCASS, "Ass+SNT+Xyz", "EFASNT", "EFCASS"},
       {EFCASS, "Xyz+WSt+Acc", "EFAWST", "EFCASS"},  // the verb is not examined
       {EFCASS, "Ass+WST+Dir+Upd", "", "EFCASS"},    // letter case counts
       {EFCASS, "Ass+wst+Acc", "", "EFCASS"},
@@ -150,11 +151,11 @@ TEST_F(EflibTest, DispatchByCharactersFiveToSeven) {
       {EFCASS, "Ass", "", "EFCASS"},
       {EFCCRE, "Cre+WSF+Acc", "EFCWSF", "EFCCRE"},
       {EFCCRE, "Cha+WSF+Acc", "EFCWSF", "EFCCRE"},
-      {EFCCRE, "Cre+SNC+Acc", "EFCSNC", "EFCCRE"},
-      {EFCCRE, "Cha+SNC+Upd", "EFCSNC", "EFCCRE"},
+      {EFCCRE, "Cre+SNC+Xyz", "EFCSNC", "EFCCRE"},
+      {EFCCRE, "Cha+SNC+Xyz", "EFCSNC", "EFCCRE"},
       {EFCCRE, "Cre+EqD+Acc", "EFCEQD", "EFCCRE"},
       {EFCCRE, "Cre+EqS+Acc", "EFCEQS", "EFCCRE"},
-      {EFCCRE, "Cre+WSt+Acc", "EFCWST", "EFCCRE"},
+      {EFCCRE, "Cre+WSt+Xyz", "EFCWST", "EFCCRE"},
       {EFCCRE, "Cre+WDP+Acc", "", "EFCCRE"},
       {EFCCRE, "Def+RFC+Upd", "", "EFCCRE"},  // the rainflow dialog is EFCASS's only
       {EFCDEL, "Del+EqD+Acc", "EFDLQD", "EFCDEL"},
@@ -165,7 +166,7 @@ TEST_F(EflibTest, DispatchByCharactersFiveToSeven) {
       {EFCDEL, "Del+WSt+Acc", "", "EFCDEL"},
       {EFCDIS, "Dis+SNC+Acc", "", "EFCDIS"},
       {EFCPRI, "Pri+SNC+Acc", "", "EFCPRI"},
-      {EFCLST, "SNCurve+Fil", "", "EFCLST"},
+      {EFCLST, "SNCurveNew+Fil", "", "EFCLST"},
   };
   for (const DispatchCase& c : cases) {
     VkAiClear();
@@ -176,6 +177,10 @@ TEST_F(EflibTest, DispatchByCharactersFiveToSeven) {
                               c.action}))
           << c.action;
       EXPECT_EQ(retry(), -1) << c.action;
+    } else if (c.reached == "EFASNT" || c.reached == "EFCSNC" || c.reached == "EFCWST") {
+      EXPECT_EQ(lines,
+                (Lines{"Callback to S/R " + c.reached + " is illegal. Action code:", c.action}))
+          << c.action;
     } else {
       EXPECT_EQ(lines, (Lines{"S/R " + c.reached + ": this command is not available yet"}))
           << c.action;
