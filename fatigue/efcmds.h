@@ -2,10 +2,14 @@
 // to, each taking the callback's action code and status (0 done, 1
 // refused).
 //
-// Until each command is built, a stand-in answers for it: it reports that
-// the command is not available (severity 1) and refuses it.
+// Built: EFASNT (thickness correction) and EFCSNC (S-N curve editor) in
+// fatigue/sneditor.cpp, EFCWST (wave statistics editor) in
+// fatigue/wseditor.cpp. Until each of the others is built, a stand-in
+// answers for it: it reports that the command is not available (severity
+// 1) and refuses it.
 //
-// State block: none. Units: none.
+// State block: the S-N curve editor's working copy; resetSnEditorForTest().
+// Units: none.
 #pragma once
 
 #include <string_view>
@@ -37,5 +41,8 @@ void EFDLQS(std::string_view action, int& status);
 void EFDLSP(std::string_view action, int& status);
 void EFDLWS(std::string_view action, int& status);
 void EFDLSN(std::string_view action, int& status);
+
+// For tests: the S-N curve editor's working copy back to program start.
+void resetSnEditorForTest();
 
 }  // namespace wr

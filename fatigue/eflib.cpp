@@ -14,6 +14,7 @@
 #include "database/dalib.h"
 #include "database/ds.h"
 #include "fatigue/efcmds.h"
+#include "fatigue/eflists.h"
 #include "ui/framework/base/binding.h"
 
 namespace wr {
@@ -172,9 +173,13 @@ bool rainflowDialog(std::string_view action, int& status) {
   return false;
 }
 
+// Serves the action codes a callback answers as a whole (the rainflow
+// dialog, the lists); false when it does not answer the code.
+using WholeCodes = bool (*)(std::string_view action, int& status);
+
 // The contract of every callback: the work between "EF" and "RESET".
 void serve(std::string_view callback, FText actionText, int& status, std::span<const Route> routes,
-           bool rainflow) {
+           WholeCodes whole) {
   status = 0;
   const std::string_view action = view(actionText);
   int st = 0;
@@ -194,7 +199,7 @@ void serve(std::string_view callback, FText actionText, int& status, std::span<c
       std::find_if(routes.begin(), routes.end(), [&](const Route& r) { return r.object == object; });
   if (route != routes.end()) {
     route->routine(action, status);
-  } else if (!(rainflow && rainflowDialog(action, status))) {
+  } else if (whole == nullptr || !whole(action, status)) {
     reportIllegal(callback, trimmedView(action));
     status = 1;
   }
@@ -307,13 +312,15 @@ void EFINCD(int& status) {
   }
 }
 
-void EFCASS(FText action, int& status) { serve("EFCASS", action, status, kAssign, true); }
-void EFCCRE(FText action, int& status) { serve("EFCCRE", action, status, kCreate, false); }
-void EFCDEL(FText action, int& status) { serve("EFCDEL", action, status, kDelete, false); }
-// The display, print and list callbacks serve no action code yet.
-void EFCDIS(FText action, int& status) { serve("EFCDIS", action, status, {}, false); }
-void EFCPRI(FText action, int& status) { serve("EFCPRI", action, status, {}, false); }
-void EFCLST(FText action, int& status) { serve("EFCLST", action, status, {}, false); }
+void EFCASS(FText action, int& status) {
+  serve("EFCASS", action, status, kAssign, rainflowDialog);
+}
+void EFCCRE(FText action, int& status) { serve("EFCCRE", action, status, kCreate, nullptr); }
+void EFCDEL(FText action, int& status) { serve("EFCDEL", action, status, kDelete, nullptr); }
+// The display and print callbacks serve no action code yet.
+void EFCDIS(FText action, int& status) { serve("EFCDIS", action, status, {}, nullptr); }
+void EFCPRI(FText action, int& status) { serve("EFCPRI", action, status, {}, nullptr); }
+void EFCLST(FText action, int& status) { serve("EFCLST", action, status, {}, efFillList); }
 
 void resetEflibForTest() { state() = EfDirState{}; }
 

@@ -81,11 +81,6 @@ int standInTKINIC() { return state().toolkitStarts; }
 
 void standInMACL02(std::int64_t file) { note("MACL02", file); }
 
-void standInEFWSBI(int& status) {
-  note("EFWSBI");
-  status = 0;
-}
-
 void standInRegisterPrintVersions() { registerVersions<3, 4>(); }
 
 void standInINIOPT() { note("INIOPT"); }

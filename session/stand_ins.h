@@ -1,7 +1,6 @@
 // session/stand_ins.h: the narrow stand-ins through which the registration,
 // the session start and the session end reach the subsystems that are not
-// built yet: the interface-file toolkit, the environment and fatigue
-// module's built-in scatter diagrams, the print modules' start and the
+// built yet: the interface-file toolkit, the print modules' start and the
 // drawing library. (The print destinations are the Set command's stand-in
 // of them, database/dialogs/print_dest.h.) Each stand-in is named
 // for the routine it stands in for and takes that routine's arguments; the
@@ -36,10 +35,6 @@ void standInPLEXAN(int messageUnit, int printUnit, int cdArrays, int masterUnit,
 int standInTKINIC();
 // MACL02: the data handling system's files closed (none are open).
 void standInMACL02(std::int64_t file);
-
-// ---- environment and fatigue module: the built-in scatter diagrams ----
-// EFWSBI: nothing stored.
-void standInEFWSBI(int& status);
 
 // ---- print modules ----
 // VERSION_8 ("DURURU") and VERSION_9 ("DORIRO") registered.

@@ -20,6 +20,7 @@
 #include "database/dialogs/print_dest.h"
 #include "database/ds.h"
 #include "fatigue/snlib.h"
+#include "fatigue/wsbuiltin.h"
 #include "results/schema/rsdatasets.h"
 #include "results/schema/rsnames.h"
 #include "results/schema/rsschema.h"
@@ -148,7 +149,7 @@ bool newDatabase(PcStat& s, int& status) {
   DAGETC("BODY NAME", FText(body));
   RSSUPP(body, 0, 0, kCommonText, 0, 1, s.date, 0, status);
   if (status != 0) return false;
-  for (void (*install)(int&) : {&EFSLCO, &EFSLMS, &EFSLCN, &EFSLRP, &standInEFWSBI}) {
+  for (void (*install)(int&) : {&EFSLCO, &EFSLMS, &EFSLCN, &EFSLRP, &EFWSBI}) {
     install(status);
     if (status != 0) return false;
   }

@@ -123,8 +123,9 @@ TEST_F(EflibTest, SettingsOfANewDatabase) {
   EXPECT_TRUE(shownLines().empty());
 }
 
-// The routine each action code reaches (by the stand-in's report), or
-// the illegal-code message of the callback.
+// The routine each action code reaches (by the stand-in's report, or by
+// the illegal-code message of a built routine), or the illegal-code
+// message of the callback.
 struct DispatchCase {
   void (*callback)(FText, int&);
   std::string action;
@@ -142,7 +143,7 @@ TEST_F(EflibTest, DispatchByCharactersFiveToSeven) {
       {EFCASS, "Ass+WSS+Acc", "EFAWSS", "EFCASS"},
       {EFCASS, "Ass+WSF+Acc", "EFAWSF", "EFCASS"},
       {EFCASS, "Ass+IWa+Acc", "EFAINW", "EFCASS"},
-      {EFCASS, "Ass+SNT+Acc", "EFASNT", "EFCASS"},
+      {EFCASS, "Ass+SNT+Xyz", "EFASNT", "EFCASS"},
       {EFCASS, "Xyz+WSt+Acc", "EFAWST", "EFCASS"},  // the verb is not examined
       {EFCASS, "Ass+WST+Dir+Upd", "", "EFCASS"},    // letter case counts
       {EFCASS, "Ass+wst+Acc", "", "EFCASS"},
@@ -150,11 +151,11 @@ TEST_F(EflibTest, DispatchByCharactersFiveToSeven) {
       {EFCASS, "Ass", "", "EFCASS"},
       {EFCCRE, "Cre+WSF+Acc", "EFCWSF", "EFCCRE"},
       {EFCCRE, "Cha+WSF+Acc", "EFCWSF", "EFCCRE"},
-      {EFCCRE, "Cre+SNC+Acc", "EFCSNC", "EFCCRE"},
-      {EFCCRE, "Cha+SNC+Upd", "EFCSNC", "EFCCRE"},
+      {EFCCRE, "Cre+SNC+Xyz", "EFCSNC", "EFCCRE"},
+      {EFCCRE, "Cha+SNC+Xyz", "EFCSNC", "EFCCRE"},
       {EFCCRE, "Cre+EqD+Acc", "EFCEQD", "EFCCRE"},
       {EFCCRE, "Cre+EqS+Acc", "EFCEQS", "EFCCRE"},
-      {EFCCRE, "Cre+WSt+Acc", "EFCWST", "EFCCRE"},
+      {EFCCRE, "Cre+WSt+Xyz", "EFCWST", "EFCCRE"},
       {EFCCRE, "Cre+WDP+Acc", "", "EFCCRE"},
       {EFCCRE, "Def+RFC+Upd", "", "EFCCRE"},  // the rainflow dialog is EFCASS's only
       {EFCDEL, "Del+EqD+Acc", "EFDLQD", "EFCDEL"},
@@ -165,7 +166,7 @@ TEST_F(EflibTest, DispatchByCharactersFiveToSeven) {
       {EFCDEL, "Del+WSt+Acc", "", "EFCDEL"},
       {EFCDIS, "Dis+SNC+Acc", "", "EFCDIS"},
       {EFCPRI, "Pri+SNC+Acc", "", "EFCPRI"},
-      {EFCLST, "SNCurve+Fil", "", "EFCLST"},
+      {EFCLST, "SNCurveNew+Fil", "", "EFCLST"},
   };
   for (const DispatchCase& c : cases) {
     VkAiClear();
@@ -176,6 +177,10 @@ TEST_F(EflibTest, DispatchByCharactersFiveToSeven) {
                               c.action}))
           << c.action;
       EXPECT_EQ(retry(), -1) << c.action;
+    } else if (c.reached == "EFASNT" || c.reached == "EFCSNC" || c.reached == "EFCWST") {
+      EXPECT_EQ(lines,
+                (Lines{"Callback to S/R " + c.reached + " is illegal. Action code:", c.action}))
+          << c.action;
     } else {
       EXPECT_EQ(lines, (Lines{"S/R " + c.reached + ": this command is not available yet"}))
           << c.action;
@@ -272,6 +277,52 @@ TEST_F(EflibTest, WithoutAModuleDirectoryACallbackRefuses) {
   EXPECT_EQ(shownLines(), (Lines{"S/R EFCASS, Call to EFSDIR, Status =    -1"}));
   EFSDIR("EF", st);
   EXPECT_EQ(st, -1);
+}
+
+TEST_F(EflibTest, ASwitchToAModuleDirectoryThatIsNotOpenEndsTheProgramBeforeAnyWork) {
+  newFatigueDatabase();
+  newBodyDataSet(2, "BODY");
+  // A first command learns the module directory, 1.
+  ASSERT_EQ(call(EFCASS, "Def+RFC+Upd"), 0);
+  int st = 0;
+  RSSDIR(2, st);
+  const std::vector<std::string> bodyTables = tableNames();
+  // The common data set is saved and released: the module directory is
+  // known but no longer open. The rainflow accept would store four settings.
+  DSDIRS(kDbUnit, 1, 1, st);
+  ASSERT_EQ(st, 0);
+  ASSERT_EQ(currentDirectory(), 2);
+  XSPALT("RFOpt", "On", st);
+  XSPREA("TimStp", 0.5f, st);
+  XSPINT("StpNum", 10, st);
+  XSPINT("Seed", 99, st);
+  // The switch is a programming error of the database: its report saves
+  // and closes the file and ends the program; the command never runs in
+  // the body's data set.
+  const auto code = exitCodeOf([&] { (void)call(EFCASS, "+RFC+Acc"); });
+  ASSERT_TRUE(code.has_value());
+  EXPECT_EQ(*code, 1);
+  std::string all;
+  for (const auto& m : takeShown())
+    for (const std::string& l : m) all += std::string(trimmedView(l)) + "\n";
+  EXPECT_NE(all.find("%DS--------FATAL: PROGRAMMING ERROR detected in DSIDRL"), std::string::npos) << all;
+  EXPECT_NE(all.find("DIRECTORY is NOT OPEN"), std::string::npos) << all;
+  EXPECT_EQ(all.find("S/R EFCASS"), std::string::npos) << all;
+  // A later session finds the settings and the body's data set as they were.
+  open_ = false;
+  resetDsForTest();
+  resetDedictForTest();
+  resetDedyarForTest();
+  resetDalibForTest();
+  resetEflibForTest();
+  reopenDatabase();
+  float step = 0.0f;
+  DAGERC("RAINFLOW TIME STEPS", step);
+  EXPECT_EQ(std::tuple(getInt("RAINFLOW OPTION"), step, getInt("RAINFLOW NOF STEPS"), getInt("RAINFLOW SEED")),
+            std::tuple(0, 0.2f, 14, 123456));
+  openDirectory(2, JOLDRW, "");
+  EXPECT_EQ(tableNames(), bodyTables);
+  EXPECT_TRUE(shownLines().empty());
 }
 
 TEST_F(EflibTest, RainflowFillFromANewDatabase) {

@@ -125,9 +125,12 @@ TEST_F(StartTest, ANewDatabaseHoldsTheSchemaTheRegisterRowAndTheSettings) {
   EXPECT_EQ(trimmed(states, n),
             (std::vector<std::string>{"EquSolv", "SecStat", "TimeDom", "Fatigue"}));
   EXPECT_EQ(trimmedView(PCSTAT().graphicsDevice), "DUMMY");
-  // The built-in S-N curve libraries of the fatigue module.
+  // The built-in S-N curve libraries and scatter diagrams of the fatigue
+  // module.
   RSCTYP("SNC.NAM", "", count);
   EXPECT_EQ(count, 201);
+  RSCTYP("WST.NAM", "SCATTER", count);
+  EXPECT_EQ(count, 2);
   // The distribution library's catalogue.
   int number = 0;
   DISFNM("DISTRB", "Weibull", number, st);
@@ -172,7 +175,6 @@ TEST_F(StartTest, TheNeighboursAreCalledWithTheirArgumentsInOrder) {
   HSTNUM(host);
   const std::vector<std::string> want = {
       "PLEXAN 6 -1 10 10 11 1 12 " + std::to_string(host),
-      "EFWSBI",
       "INIOPT",
       "PTINIT " + std::to_string(intSetting("FIL DMP UNIT")),
       "PTPRID OMBRA WAVEREST|Statistics of Wave-Induced Responses|6.9-02|||19-FEB-2020| 0",
@@ -273,7 +275,8 @@ TEST_F(OldDatabaseTest, ReopensTheFileWithItsSettingsAndResetsTheFlaggedOnes) {
   int count = 0;
   RSLNAM("SUP.NAM", "", 5, count, std::span<std::string>(names));
   EXPECT_EQ(count, 1);
-  EXPECT_EQ(std::count(standInCalls().begin(), standInCalls().end(), "EFWSBI"), 0);
+  RSCTYP("WST.NAM", "", count);
+  EXPECT_EQ(count, 2);
   RSCTYP("SNC.NAM", "", count);
   EXPECT_EQ(count, 201);
   EXPECT_EQ(std::count(standInCalls().begin(), standInCalls().end(), "INIOPT"), 1);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -126,6 +127,91 @@ TEST_F(DistlibTest, ConstraintMessagesAndAttachments) {
   EXPECT_EQ(attached(67)[0].positions, (std::vector<int>{4, 3}));
   EXPECT_EQ(attached(67)[1].positions, (std::vector<int>{3, 4}));
   EXPECT_EQ(attached(81)[0].positions, (std::vector<int>{2, 1, -1}));
+}
+
+// Every installed constraint: its message as stored (60 characters), the
+// parameters it names, its condition and the distributions it is limited to.
+TEST_F(DistlibTest, EveryConstraintHoldsItsMessageAndCondition) {
+  setUp();
+  struct Row {
+    int number;
+    std::string message;
+    std::vector<std::string> parameters;
+    int function, operatorCode;
+    std::vector<std::string> limitedTo;
+  };
+  const std::vector<std::string> mstdLowUp{"Mean", "Stand-Dev", "Lower-Bound", "Upper-Bound"};
+  const std::vector<std::string> mcovLowUp{"Mean", "Coef-of-Var", "Lower-Bound", "Upper-Bound"};
+  const std::vector<std::string> beta{"Beta"};
+  const std::vector<Row> rows{
+      {151, "Argument must be greater than Lower-Bound", {"Argument", "Lower-Bound"}, 1, 1, {}},
+      {152, "Upper-Bound must be greater than Argument", {"Upper-Bound", "Argument"}, 1, 1, {}},
+      {153, "Upper-Bound must be greater than Lower-Bound", {"Upper-Bound", "Lower-Bound"}, 1, 1, {}},
+      {154, "Mean must be greater than Lower-Bound", {"Mean", "Lower-Bound"}, 1, 1, {}},
+      {155, "Ksi must be greater than Lower-Bound", {"Ksi", "Lower-Bound"}, 1, 1, {}},
+      {156, "Most-Likely must be greater than or equal to Lower-Bound", {"Most-Likely", "Lower-Bound"}, 1, 2, {}},
+      {157, "Upper-Bound must be greater than Mean", {"Upper-Bound", "Mean"}, 1, 1, {}},
+      {158, "Upper-Bound must be greater than or equal to Most-Likely", {"Upper-Bound", "Most-Likely"}, 1, 2, {}},
+      {159, "T must be greater than or equal to R", {"T", "R"}, 1, 2, {}},
+      {160, "3Mean - 2Lower-Bound - Upper-Bound must be >= 0", {"Mean", "Lower-Bound", "Upper-Bound"}, 4, 2,
+       {"Triangle"}},
+      {161, "Lower-Bound + 2Upper-Bound - 3Mean must be >= 0", {"Lower-Bound", "Upper-Bound", "Mean"}, 5, 2,
+       {"Triangle"}},
+      {162, "Scale - Mean + Argument must be >= 0", {"Scale", "Mean", "Argument"}, 2, 2, {}},
+      {163, "Scale + Mean - Argument must be >= 0", {"Scale", "Mean", "Argument"}, 3, 2, {}},
+      {164, "8/9 Kurtosis  - Skewness**2 must be >= 1", {"Kurtosis", "Skewness"}, 6, 1,
+       {"Hermit-trans", "Hermit-secon"}},
+      {165, "Transformation V <--> Z is not one-to-one", {"Skewness", "Kurtosis"}, 7, 3, {"Hermit-trans"}},
+      {166, "Transformation V <--> Z is not one-to-one", {"Skewness", "Kurtosis"}, 8, 3, {"Hermit-secon"}},
+      {167, "Parameter T will be negative", mstdLowUp, 10, 1, beta},
+      {168, "Parameter T will be negative", mcovLowUp, 11, 1, beta},
+      {169, "Parameter T will be negative", {"Lower-Bound", "Most-Likely", "Upper-Bound"}, 12, 1, beta},
+      {170, "Parameter Sigma >= Upp-Low", {"Stand-Dev", "Lower-Bound", "Upper-Bound"}, 13, 1, beta},
+      {171, "Parameter Sigma = Abs(Mean)*Cov >= Upp-Low", mcovLowUp, 14, 1, beta},
+      {172, "Parameter T <= R", {"R", "T"}, 15, 1, beta},
+      {173, "Cannot compute probability content in interval", {"Mu", "Sigma", "Upper-Bound", "Lower-Bound"}, 16,
+       1, {"Trunc-Normal"}},
+  };
+  ASSERT_EQ(rows.size(), 23u);
+  EXPECT_EQ(disNextNumbers().constraint, 174);
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.number);
+    EXPECT_EQ(disDescription(r.number), r.message + std::string(60 - r.message.size(), ' '));
+    const DisConstraint* c = disConstraint(r.number);
+    ASSERT_NE(c, nullptr);
+    std::vector<std::string> params, limited;
+    for (int i = 0; i < c->count; ++i) params.push_back(name(c->parameters[i]));
+    for (int i = 0; i < c->limitedCount; ++i) limited.push_back(name(c->limitedTo[i]));
+    EXPECT_EQ(params, r.parameters);
+    EXPECT_EQ(limited, r.limitedTo);
+    EXPECT_EQ(c->function, r.function);
+    EXPECT_EQ(c->operatorCode, r.operatorCode);
+    EXPECT_EQ(c->argument, std::find(r.parameters.begin(), r.parameters.end(), "Argument") != r.parameters.end());
+  }
+  for (int n : {150, 174, 199}) EXPECT_EQ(disConstraint(n), nullptr) << n;
+  EXPECT_TRUE(shownLines().empty());
+}
+
+// Past the last constraint number nothing is installed and nothing is said.
+TEST_F(DistlibTest, ConstraintNumbersUsedUpAreRefused) {
+  setUp();
+  int number = 0, status = 0;
+  // A parameter of no input sequence, so that no sequence fills up first.
+  DISIPM(number, "Free", "", 0, 0, 0, 0, 0, status);
+  ASSERT_EQ(status, 0);
+  const std::vector<int> free{number};
+  for (int n = 174; n <= 199; ++n) {
+    DISICO(number, "$ again", 1, free, 1, 1, 0, {}, status);
+    ASSERT_EQ(status, 0) << n;
+    ASSERT_EQ(number, n);
+  }
+  EXPECT_EQ(trimmedView(disDescription(199)), "Free again");
+  number = -7;
+  DISICO(number, "$ once more", 1, free, 1, 1, 0, {}, status);
+  EXPECT_EQ(status, -1);
+  EXPECT_EQ(number, -7);
+  EXPECT_EQ(disNextNumbers().constraint, 200);
+  EXPECT_TRUE(shownLines().empty());
 }
 
 TEST_F(DistlibTest, InstallersRefuseWhatTheCatalogueCannotHold) {

@@ -168,6 +168,22 @@ TEST_F(WordIoTest, NewFilesGetReadWriteForAllLessTheUmask) {
   EXPECT_EQ(st.st_mode & 0777, 0644u);
 }
 
+TEST_F(WordIoTest, ScratchFilesAreForTheOwnerOnlyWhateverTheUmask) {
+  // With no umask at all, a file created 0666 would be open to everyone;
+  // the scratch file (its name already gone) must still be 0600.
+  const mode_t old = ::umask(0);
+  std::int64_t err = 0, length = 0;
+  const std::string p = dir_.file("scratch-perm");
+  const std::int64_t fd = open(5, p, err, length);
+  ::umask(old);
+  ASSERT_GE(fd, 0);
+  EXPECT_FALSE(std::filesystem::exists(p));
+  struct stat st{};
+  ASSERT_EQ(::fstat(static_cast<int>(fd), &st), 0);
+  EXPECT_TRUE(S_ISREG(st.st_mode));
+  EXPECT_EQ(st.st_mode & 07777, 0600u);
+}
+
 TEST_F(WordIoTest, NamesOver512CharactersAreRefused) {
   const std::string dir = dir_.path().string() + "/";
   std::string long512 = dir + std::string(512 - dir.size(), 'a');
