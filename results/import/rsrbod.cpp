@@ -89,6 +89,9 @@ struct Point {
   float f, re[6], im[6];
 };
 
+// Room for the elements of an array setting kept per data set.
+constexpr int kRsMaxDataSetsOfSettings = 64;
+
 float degrees(float radians) { return radians * 45.0f / 0.7853982f; }
 
 // Stores a TRC control row (when missing) and one case; false on a failure.
@@ -192,10 +195,11 @@ bool bodyRow(std::string_view name, std::string_view text, const std::array<floa
 // value.
 void putSetting(std::string_view key, int d, float value, bool report) {
   if (report) {
-    std::array<float, 1> old{};
+    std::vector<float> all(kRsMaxDataSetsOfSettings);
     int n = 0, st = 0;
-    DAGERA(key, 1, d, n, old, st);
-    if (st == 0 && n == 1 && old[0] != value) {
+    if (DAEXKY("RA", key)) DAGERA(key, kRsMaxDataSetsOfSettings, 1, n, all, st);
+    const std::array<float, 1> old{d >= 1 && d <= n ? all[static_cast<std::size_t>(d - 1)] : value};
+    if (old[0] != value) {
       MSGPUT("FILE READ changes " + std::string(key) + " of data set $$$ from $$$$$$$$G$$$ to $$$$$$$$G$$$");
       MSGFIN(d);
       MSGFRE(old[0]);

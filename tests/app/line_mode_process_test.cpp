@@ -118,10 +118,11 @@ TEST_F(LineModeProcessTest, TypedInputAsksTheStartUpQuestionsAndTheEndOfInputEnd
 
 TEST_F(LineModeProcessTest, TheSetCommandsSettingsSurviveARestartOnTheSameDatabase) {
   write("set.cmd", "SET TITLE 'Kept over a restart' 'Second line' ; \n");
-  ASSERT_EQ(run(program("/NAME=KEPT /STATUS=NEW /COMMAND-FILE=set.cmd /FORCED-EXIT=ON")).code, 1);
+  // FORCED-EXIT closes the session through File > Exit and ends cleanly.
+  ASSERT_EQ(run(program("/NAME=KEPT /STATUS=NEW /COMMAND-FILE=set.cmd /FORCED-EXIT=ON")).code, 0);
   write("read.cmd", "SET TITLE ; \n");
   const ProcessRun old = run(program("/NAME=KEPT /STATUS=OLD /COMMAND-FILE=read.cmd /FORCED-EXIT=ON"));
-  EXPECT_EQ(old.code, 1) << old.out;
+  EXPECT_EQ(old.code, 0) << old.out;
   EXPECT_TRUE(has(old.out, "Accsessing an OLD database")) << old.out;
   EXPECT_TRUE(has(readFile("KEPT.JNL"), "SET TITLE 'Kept over a restart' 'Second line' ' ' ' '\n"))
       << readFile("KEPT.JNL");
