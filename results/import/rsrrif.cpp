@@ -70,7 +70,9 @@ void RSRRIF(std::string_view prefix, std::string_view name, std::string_view for
     }
     int ref = 0, sel = 0;
     CSEL73(ref, sel);
-    if (sel != 0) {
+    // A positive status is a note (a damaged table header skipped, reported
+    // by the toolkit); the file is read as far as it holds.
+    if (sel < 0) {
       failure("Cannot set current Result Interface File", fileName, status);
       int closed = 0;
       CLOS73(1, closed);
