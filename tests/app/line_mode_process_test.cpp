@@ -116,6 +116,22 @@ TEST_F(LineModeProcessTest, TypedInputAsksTheStartUpQuestionsAndTheEndOfInputEnd
   EXPECT_TRUE(has(readFile("models/TYPED.JNL"), "SET TITLE 'typed' ' ' ' ' ' '"));
 }
 
+// The README's run command: the example command file reads the boxes and
+// FORCED-EXIT ends the session cleanly.
+TEST_F(LineModeProcessTest, TheExampleCommandFileReadsTheBoxesAndEndsWithExitCodeZero) {
+  std::filesystem::create_directories("examples");
+  for (const char* f : {"read-box.cmd", "box.OIF"})
+    std::filesystem::copy_file(std::string(WR_SOURCE_DIR) + "/examples/" + f, std::string("examples/") + f);
+  std::filesystem::create_directories("build");
+  const ProcessRun r = run(program("/PREFIX=build/ /NAME=EXAMPLE /STATUS=NEW /COMMAND-FILE=examples/read-box.cmd "
+                                   "/FORCED-EXIT=ON"));
+  EXPECT_EQ(r.code, 0) << r.out;
+  EXPECT_TRUE(has(r.out, "Transferring data for body BOX")) << r.out;
+  EXPECT_TRUE(has(r.out, "Current body is now: BARGE"));
+  EXPECT_TRUE(has(r.out, "Your WAVEREST session is terminated"));
+  EXPECT_TRUE(has(readFile("build/EXAMPLE.JNL"), "FILE READ")) << readFile("build/EXAMPLE.JNL");
+}
+
 TEST_F(LineModeProcessTest, TheSetCommandsSettingsSurviveARestartOnTheSameDatabase) {
   write("set.cmd", "SET TITLE 'Kept over a restart' 'Second line' ; \n");
   // FORCED-EXIT closes the session through File > Exit and ends cleanly.
