@@ -220,16 +220,17 @@ struct BodyContext {
   Tally tally;
 };
 
-// One group for one condition and heading.
-void transferGroup(BodyContext& bc, int k, int cond, float fn, float dirDeg,
-                   const std::vector<int>& wrefs, const std::vector<float>& freqs) {
+// One group for one condition and heading: every item, or only item
+// `only` (false when it does not exist).
+bool transferGroup(BodyContext& bc, int k, int cond, float fn, float dirDeg,
+                   const std::vector<int>& wrefs, const std::vector<float>& freqs, int only = 0) {
   const GroupDef& g = kGroups[static_cast<std::size_t>(k)];
   const bool items = k == kSection || k == kFluid || k == kGeneral || k == kPanel || k == kRelative;
   const int wfirst = wrefs.empty() ? 0 : wrefs.front();
   Record item, rec;
   std::string resultGroup(g.group);
-  for (int it = 1;; ++it) {
-    if (!items && it > 1) break;
+  for (int it = only > 0 ? only : 1;; ++it) {
+    if ((!items || only > 0) && it > (only > 0 ? only : 1)) break;
     std::vector<Response> resp(static_cast<std::size_t>(g.comps));
     std::array<float, 3> xyz{};
     if (items) {
@@ -250,7 +251,10 @@ void transferGroup(BodyContext& bc, int k, int cond, float fn, float dirDeg,
         case kRelative: st = rsimp::read("WRMPOINT", {bc.body, it}, item); break;
         default: break;
       }
-      if (st != 0) break;
+      if (st != 0) {
+        if (only > 0) return false;
+        break;
+      }
     }
     switch (k) {
       case kSection: {
@@ -382,6 +386,7 @@ void transferGroup(BodyContext& bc, int k, int cond, float fn, float dirDeg,
       if (!storeCase(elev, "SEA-SURFACE-ELEV", cpx, bc.depth, dirDeg, fn, fc, re, im)) bc.tally.fail();
     }
   }
+  return true;
 }
 
 }  // namespace
@@ -521,13 +526,29 @@ void RSRBOD(std::string_view name, std::string_view text, int body, int n,
       else if (k == kPanel) present = rsimp::count("W1PANPRE") > 0 || rsimp::count("WPANPRE") > 0;
       else if (k != kGeneral) present = rsimp::count(g) > 0;
       if (!present) continue;
+      // Items that do not depend on the heading (sections, points) are
+      // taken one at a time over every heading: the rows are made and the
+      // cases stored in the same order as heading by heading, and each
+      // item's records are read together.
+      const bool byItem = k == kSection || k == kFluid || k == kRelative;
       for (int i = 0; i < n; ++i) {
-        for (int h = 0; h < nh; ++h) {
-          if (!usable[static_cast<std::size_t>(h)]) continue;
+        const int cond = conditions[static_cast<std::size_t>(i)];
+        const float fni = fn[static_cast<std::size_t>(i)];
+        auto heading = [&](int h, int only) {
           const int hi = order[static_cast<std::size_t>(h)] - 1;
-          transferGroup(bc, k, conditions[static_cast<std::size_t>(i)], fn[static_cast<std::size_t>(i)],
-                        degrees(hdg[static_cast<std::size_t>(hi)]), wrefs[static_cast<std::size_t>(h)],
-                        freqs[static_cast<std::size_t>(h)]);
+          return transferGroup(bc, k, cond, fni, degrees(hdg[static_cast<std::size_t>(hi)]),
+                               wrefs[static_cast<std::size_t>(h)], freqs[static_cast<std::size_t>(h)], only);
+        };
+        if (!byItem) {
+          for (int h = 0; h < nh; ++h)
+            if (usable[static_cast<std::size_t>(h)]) heading(h, 0);
+          continue;
+        }
+        for (int it = 1;; ++it) {
+          bool found = false;
+          for (int h = 0; h < nh; ++h)
+            if (usable[static_cast<std::size_t>(h)]) found = heading(h, it) || found;
+          if (!found) break;
         }
       }
     }
