@@ -5,7 +5,6 @@
 
 #include "common/messag.h"
 #include "session/commands/pccmds.h"
-#include "waves/variables/rvars.h"
 
 namespace wr {
 
@@ -20,6 +19,8 @@ void refuseActionCode(std::string_view callback, FText action, int& status) {
   void name(FText action, int& status) { refuseActionCode(#name, action, status); }
 
 WR_COMMAND_FRAME(PCASSC)
+WR_COMMAND_FRAME(PCCHAF)
+WR_COMMAND_FRAME(PCCREF)
 WR_COMMAND_FRAME(PCDEFF)
 WR_COMMAND_FRAME(PCDELF)
 WR_COMMAND_FRAME(PCDISF)
@@ -27,24 +28,11 @@ WR_COMMAND_FRAME(PCPLOT)
 WR_COMMAND_FRAME(PCPRIF)
 WR_COMMAND_FRAME(PCREAD)
 WR_COMMAND_FRAME(PCRDOP)
+WR_COMMAND_FRAME(PCRUNF)
 WR_COMMAND_FRAME(PCSELF)
 WR_COMMAND_FRAME(PCLSTF)
 
 #undef WR_COMMAND_FRAME
-
-// The commands built so far; every other action code is refused.
-void PCCHAF(FText action, int& status) {
-  if (rvChangeCommand(view(action), status)) return;
-  refuseActionCode("PCCHAF", action, status);
-}
-void PCCREF(FText action, int& status) {
-  if (rvCreateCommand(view(action), status)) return;
-  refuseActionCode("PCCREF", action, status);
-}
-void PCRUNF(FText action, int& status) {
-  if (rvRunCommand(view(action), status)) return;
-  refuseActionCode("PCRUNF", action, status);
-}
 
 ReadOptions& RDOPTS() {
   static ReadOptions options;
