@@ -33,7 +33,11 @@ namespace wr {
 
 // ---- CREATE RESPONSE-VARIABLE (dialog fields of the current data buffer) ----
 
-// Reads the dialog and creates the variable.
+// Reads the fields of the Create Response Variable dialog from the current
+// data buffer ("Order", "Name", "Descr", "RType" and those of the chosen
+// type) and creates the variable in the current data set; the specific
+// point is looked up in the common data set, and the current data set is
+// current again on return. status 0 created, 1 refused (reported).
 void CRERVA(int& status);
 // A user-typed variable from the table columns of the speed option
 // ("Zero-speed" or "Speed-included").
@@ -89,9 +93,13 @@ void QTCOMB(std::string_view name, std::string_view descr, std::span<const std::
 // Mirrors each named variable onto 360 − d for every stored direction d
 // that is not 0 or 180; directions already stored are kept as they are.
 void MIRRVA(int count, std::span<const std::string> names, int& status);
-// Replaces the description and one case from the dialog fields.
+// Replaces the description and one case of the variable in the current
+// data set, the case read from the dialog fields "Froud" (only with two or
+// more Froude numbers), "WavDir", "Freq", "RPart" and "IPart".
 void CHRVAL(std::string_view name, std::string_view descr, int& status);
-// option 1 create, 2 change a specific point in the current data set.
+// option 1 create, 2 change a specific point in table SPP of the current
+// data set (the caller selects the common data set and selects its own
+// again afterwards).
 void DEFSPP(int option, std::string_view name, std::string_view text,
             std::span<const float> coords, int& status);
 
@@ -99,16 +107,10 @@ void DEFSPP(int option, std::string_view name, std::string_view text,
 
 // mode 1: the chosen frequencies (replaced by a force frequency within
 // "TOLERANCE FR"), merged into the stored motions; 2: every frequency of
-// the excitation forces; any other mode solves nothing.
+// the excitation forces; any other mode solves nothing. Bodies from
+// "MULTIPLE BODY" and "BODY NAME"; the data set current on entry is current
+// again on return.
 void RUNEQS(int mode, std::span<float> freqs, int nfreq, std::span<const float> dirs, int ndir,
             int& status);
-
-// ---- the commands' dialogs ----
-
-// Each serves the action codes of its dialogs and returns true; false for a
-// code that is not its own (status then untouched).
-bool rvCreateCommand(std::string_view action, int& status);  // "Cre+RVa", "Cre+SPP"
-bool rvChangeCommand(std::string_view action, int& status);  // "Cha+RVa", "Cha+SPP"
-bool rvRunCommand(std::string_view action, int& status);     // "Run+Equ"
 
 }  // namespace wr

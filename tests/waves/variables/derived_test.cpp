@@ -15,7 +15,11 @@ namespace {
 
 class DerivedTest : public VariablesTest {
  protected:
-  static void createCallback(FText action, int& status) { rvCreateCommand(view(action), status); }
+  static int create() {
+    int st = -9;
+    CRERVA(st);
+    return st;
+  }
 };
 
 TEST_F(DerivedTest, DerivativesAreTimesIOmegaAndMinusOmegaSquaredAtTheEncounterFrequency) {
@@ -170,7 +174,7 @@ TEST_F(DerivedTest, DialogRefusalsAndDispatch) {
                {"Descr", std::string("derived")}});
     putFields(c.fields);
     takeShown();
-    EXPECT_EQ(run(createCallback, "Cre+RVa+Acc"),
+    EXPECT_EQ(create(),
               c.status)
         << c.last;
     const auto lines = shownLines();
