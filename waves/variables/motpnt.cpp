@@ -144,28 +144,15 @@ void MOTPNT(std::string_view name, std::string_view descr, std::string_view poin
         MSGUSE(2);
         return;
       }
-      const int d = dof[static_cast<std::size_t>(m)] - 1;
-      for (int i = 0; i < n; ++i) {
-        matrix[static_cast<std::size_t>(d + 6 * 2 * i)] = c.re[static_cast<std::size_t>(i)];
-        matrix[static_cast<std::size_t>(d + 6 * (2 * i + 1))] = c.im[static_cast<std::size_t>(i)];
-      }
+      rv::intoMotionRow(matrix, dof[static_cast<std::size_t>(m)] - 1, c);
     }
     std::vector<float> result(static_cast<std::size_t>(2 * n));
     MOTKIN(n, p, matrix, c0.frq, g, first.depth, c0.dir, c0.fws, motionType, relative, axis, result);
-    Case r = c0;
-    for (int i = 0; i < n; ++i) {
-      r.re[static_cast<std::size_t>(i)] = result[static_cast<std::size_t>(2 * i)];
-      r.im[static_cast<std::size_t>(i)] = result[static_cast<std::size_t>(2 * i + 1)];
-    }
-    out.push_back(std::move(r));
+    out.push_back(rv::fromResult(c0, result));
   }
-  rv::Control c;
-  c.type = padded(motionType == 2 ? "RES-VAR-DISP" : motionType == 3 ? "RES-VAR-VELOCITY" : "RES-VAR-ACCEL",
-                  rv::kTypeLength);
-  c.text = {padded(descr, rv::kTextLength), padded("Angular Frequency (rad/s)", rv::kTextLength),
-            padded("Amplitude", rv::kTextLength)};
-  c.complexFlag = first.complexFlag;
-  c.depth = first.depth;
+  rv::Control c = rv::derivedControl(
+      motionType == 2 ? "RES-VAR-DISP" : motionType == 3 ? "RES-VAR-VELOCITY" : "RES-VAR-ACCEL",
+      descr, "Angular Frequency (rad/s)", first);
   if (!rv::putControl(name, c)) return;
   for (const Case& r : out)
     if (!rv::storeCase(name, r)) return;

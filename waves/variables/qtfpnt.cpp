@@ -92,28 +92,15 @@ void QTFPNT(std::string_view name, std::string_view descr, std::string_view poin
         MSGUSE(2);
         return;
       }
-      const int d = dof[static_cast<std::size_t>(m)] - 1;
-      for (int i = 0; i < n; ++i) {
-        matrix[static_cast<std::size_t>(d + 6 * 2 * i)] = c.re[static_cast<std::size_t>(i)];
-        matrix[static_cast<std::size_t>(d + 6 * (2 * i + 1))] = c.im[static_cast<std::size_t>(i)];
-      }
+      rv::intoMotionRow(matrix, dof[static_cast<std::size_t>(m)] - 1, c);
     }
     std::vector<float> result(static_cast<std::size_t>(2 * n));
     QTPKIN(n, c0.frq, c0.frq2, order, p, matrix, motionType, axis, result);
-    Case r = c0;
-    for (int i = 0; i < n; ++i) {
-      r.re[static_cast<std::size_t>(i)] = result[static_cast<std::size_t>(2 * i)];
-      r.im[static_cast<std::size_t>(i)] = result[static_cast<std::size_t>(2 * i + 1)];
-    }
-    out.push_back(std::move(r));
+    out.push_back(rv::fromResult(c0, result));
   }
   const std::string_view kind = motionType == 1 ? "ACCEL" : motionType == 3 ? "VELOCITY" : "DISP";
-  rv::Control c;
-  c.type = padded(std::string(order == 2 ? "QTF-DIF-" : "QTF-SUM-") + std::string(kind), rv::kTypeLength);
-  c.text = {padded(descr, rv::kTextLength), padded("Angular Frequency (rad/s)", rv::kTextLength),
-            padded("Amplitude", rv::kTextLength)};
-  c.complexFlag = first.complexFlag;
-  c.depth = first.depth;
+  rv::Control c = rv::derivedControl(std::string(order == 2 ? "QTF-DIF-" : "QTF-SUM-") + std::string(kind),
+                                     descr, "Angular Frequency (rad/s)", first);
   if (!rv::putControl2(name, c)) return;
   for (const Case& r : out)
     if (!rv::storeCase2(name, r)) return;
@@ -134,10 +121,7 @@ void QTCOMB(std::string_view name, std::string_view descr, std::span<const std::
   int d1 = 0;
   const std::string n1 = rv::name8(names[0]);
   if (!rv::loadCases2(n1, sum, d1)) return;
-  for (Case& c : sum) {
-    for (auto& v : c.re) v *= factors[0];
-    for (auto& v : c.im) v *= factors[0];
-  }
+  rv::scaleCases(sum, factors[0]);
   const float tol = rv::tolFreq();
   for (int j = 1; j < count; ++j) {
     const std::string nj = rv::name8(names[static_cast<std::size_t>(j)]);
@@ -173,18 +157,11 @@ void QTCOMB(std::string_view name, std::string_view descr, std::span<const std::
         MSGUSE(2);
         return;
       }
-      for (std::size_t k = 0; k < c.re.size(); ++k) {
-        c.re[k] += cj * v.re[k];
-        c.im[k] += cj * v.im[k];
-      }
+      rv::addScaled(c, v, cj);
     }
   }
-  rv::Control c;
-  c.type = padded(kind == 2 ? "QTF-DIF-GENERAL" : "QTF-SUM-GENERAL", rv::kTypeLength);
-  c.text = {padded(descr, rv::kTextLength), padded("Angular Frequency (rad/s)", rv::kTextLength),
-            padded("Amplitude", rv::kTextLength)};
-  c.complexFlag = first.complexFlag;
-  c.depth = first.depth;
+  rv::Control c = rv::derivedControl(kind == 2 ? "QTF-DIF-GENERAL" : "QTF-SUM-GENERAL", descr,
+                                     "Angular Frequency (rad/s)", first);
   if (!rv::putControl2(name, c)) return;
   for (const Case& s : sum)
     if (!rv::storeCase2(name, s)) return;

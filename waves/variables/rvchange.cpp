@@ -55,18 +55,6 @@ bool sameDirection(float a, float b, float tol) {
   return std::min(d, 360.0f - d) <= tol;
 }
 
-bool registerDirection(float dir) {
-  std::string text(72, ' '), stats(8, ' ');
-  float prob = 0.0f;
-  int st = 0;
-  RSFWDC("GET", dir, FText(text), prob, FText(stats), st);
-  if (st == 0) return true;
-  text.assign(72, ' ');
-  stats = padded("NONE", 8);
-  RSFWDC("PUT", dir, FText(text), prob, FText(stats), st);
-  return st == 0;
-}
-
 bool mirror(std::string_view name, Symmetry sym, float tolD, float tolF) {
   std::vector<float> dirs(rv::kMaxDirections), fws(rv::kMaxFroude);
   int nd = 0, nf = 0, st = 0;
@@ -99,7 +87,7 @@ bool mirror(std::string_view name, Symmetry sym, float tolD, float tolF) {
         for (auto& v : c.re) v = -v;
         for (auto& v : c.im) v = -v;
       }
-      if (!registerDirection(m) || !rv::storeCase(name, c)) return false;
+      if (!rv::registerDirection(m) || !rv::storeCase(name, c)) return false;
       MSGPUT("Response variable");
       MSGAPT(1, rv::name8(name));
       MSGAPT(1, "for Froude number: $.$$$");

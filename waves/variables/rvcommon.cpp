@@ -170,6 +170,64 @@ bool sameGrid(const Case& a, const Case& b, float tol) {
   return true;
 }
 
+Control derivedControl(std::string_view type, std::string_view descr, std::string_view abscissa,
+                       const Control& source) {
+  Control c;
+  c.type = padded(type, kTypeLength);
+  c.text = {padded(descr, kTextLength), padded(abscissa, kTextLength),
+            padded("Amplitude", kTextLength)};
+  c.complexFlag = source.complexFlag;
+  c.depth = source.depth;
+  return c;
+}
+
+void scaleCases(std::vector<Case>& cases, float factor) {
+  for (Case& c : cases) {
+    for (auto& v : c.re) v *= factor;
+    for (auto& v : c.im) v *= factor;
+  }
+}
+
+void addScaled(Case& sum, const Case& v, float factor) {
+  for (std::size_t k = 0; k < sum.re.size() && k < v.re.size(); ++k) {
+    sum.re[k] += factor * v.re[k];
+    sum.im[k] += factor * v.im[k];
+  }
+}
+
+void intoMotionRow(std::vector<float>& matrix, int d, const Case& c) {
+  const auto row = static_cast<std::size_t>(d);
+  for (std::size_t i = 0; i < c.re.size(); ++i) {
+    matrix[row + 6 * 2 * i] = c.re[i];
+    matrix[row + 6 * (2 * i + 1)] = c.im[i];
+  }
+}
+
+Case fromResult(const Case& shape, std::span<const float> result) {
+  Case r = shape;
+  for (std::size_t i = 0; i < r.re.size(); ++i) {
+    r.re[i] = result[2 * i];
+    r.im[i] = result[2 * i + 1];
+  }
+  return r;
+}
+
+bool registerDirection(float dir) {
+  std::string text(kTextLength, ' '), stats(kNameLength, ' ');
+  float prob = 0.0f;
+  int st = 0;
+  {
+    const Quiet q(true);
+    RSFWDC("GET", dir, FText(text), prob, FText(stats), st);
+  }
+  if (st == 0) return true;
+  text.assign(kTextLength, ' ');
+  stats = padded("NONE", kNameLength);
+  prob = 0.0f;
+  RSFWDC("PUT", dir, FText(text), prob, FText(stats), st);
+  return st == 0;
+}
+
 void refuse(std::initializer_list<std::string_view> lines) {
   for (std::string_view l : lines) MSGPUT(l);
   MSGUSE(2);

@@ -74,6 +74,29 @@ bool loadCases2(std::string_view name, std::vector<Case>& cases, int& ndir);
 // them).
 bool sameGrid(const Case& a, const Case& b, float tol);
 
+// Control data of a derived variable: the type, the texts (description,
+// the given abscissa label, "Amplitude"), the source's complex flag and
+// water depth.
+Control derivedControl(std::string_view type, std::string_view descr, std::string_view abscissa,
+                       const Control& source);
+
+// Every value times the factor; sum += factor × v, element by element (the
+// grids checked by the caller).
+void scaleCases(std::vector<Case>& cases, float factor);
+void addScaled(Case& sum, const Case& v, float factor);
+
+// The motion matrix (6 × 2n, column-major, real and imaginary part of each
+// frequency in turn) gets the case's values in the row of freedom d
+// (0-based); a result of 2n values is turned back into a case of the
+// shape's grid.
+void intoMotionRow(std::vector<float>& matrix, int d, const Case& c);
+Case fromResult(const Case& shape, std::span<const float> result);
+
+// Registers the direction in the wave-direction table (text blank,
+// probability 0, statistics "NONE") unless it is there; a registered
+// direction keeps what it holds.
+bool registerDirection(float dir);
+
 // Emits the lines with severity 2.
 void refuse(std::initializer_list<std::string_view> lines);
 

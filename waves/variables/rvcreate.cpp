@@ -30,36 +30,11 @@ namespace {
 constexpr int kMaxUserRows = 21600;
 constexpr int kMaxCombination = 99999;
 
-rv::Control newControl(std::string_view type, std::string_view descr, std::string_view second,
-                       const rv::Control& source) {
-  rv::Control c;
-  c.type = padded(type, rv::kTypeLength);
-  c.text = {padded(descr, rv::kTextLength), padded(second, rv::kTextLength),
-            padded("Amplitude", rv::kTextLength)};
-  c.complexFlag = source.complexFlag;
-  c.depth = source.depth;
-  return c;
-}
-
 bool storeAll(std::string_view name, rv::Control& c, const std::vector<Case>& cases) {
   if (!rv::putControl(name, c)) return false;
   for (const Case& k : cases)
     if (!rv::storeCase(name, k)) return false;
   return true;
-}
-
-// Registers the direction in the wave-direction table unless it is there.
-bool registerDirection(float dir) {
-  std::string text(72, ' '), stats(8, ' ');
-  float prob = 0.0f;
-  int st = 0;
-  RSFWDC("GET", dir, FText(text), prob, FText(stats), st);
-  if (st == 0) return true;
-  text.assign(72, ' ');
-  stats = padded("NONE", 8);
-  prob = 0.0f;
-  RSFWDC("PUT", dir, FText(text), prob, FText(stats), st);
-  return st == 0;
 }
 
 bool readColumn(std::string_view ident, std::vector<float>& v) {
@@ -96,8 +71,8 @@ void derive(std::string_view name, std::string_view descr, std::string_view sour
     }
   }
   rv::Control c = order == 1
-                      ? newControl("RES-VAR-FIR-DER", descr, "Angular frequency (rad/s)", src)
-                      : newControl("RES-VAR-SEC-DER", descr, "Angular Frequency (rad/s)", src);
+                      ? rv::derivedControl("RES-VAR-FIR-DER", descr, "Angular frequency (rad/s)", src)
+                      : rv::derivedControl("RES-VAR-SEC-DER", descr, "Angular Frequency (rad/s)", src);
   if (storeAll(name, c, cases)) status = 0;
 }
 
@@ -270,12 +245,12 @@ void RVUSER(std::string_view name, std::string_view descr, float depth,
   rv::Control src;
   src.complexFlag = 1;
   src.depth = depth;
-  rv::Control c = newControl(speed ? "RES-VAR-USER-FWS" : "RES-VAR-USER", descr,
+  rv::Control c = rv::derivedControl(speed ? "RES-VAR-USER-FWS" : "RES-VAR-USER", descr,
                              "Angular Frequency (rad/s)", src);
   if (!rv::putControl(name, c)) return;
   for (const Case& k : cases) {
     if (!rv::storeCase(name, k)) return;
-    if (!registerDirection(k.dir)) return;
+    if (!rv::registerDirection(k.dir)) return;
   }
   if (speed) {
     int iddir = 0, st = 0;
@@ -312,10 +287,7 @@ void RVCOMB(std::string_view name, std::string_view descr, std::span<const std::
   if (st != 0) return;
   std::vector<Case> sum;
   if (!rv::loadCases(n1, sum)) return;
-  for (Case& c : sum) {
-    for (auto& v : c.re) v *= factors[0];
-    for (auto& v : c.im) v *= factors[0];
-  }
+  rv::scaleCases(sum, factors[0]);
   const float tol = rv::tolFreq();
   for (int j = 1; j < count; ++j) {
     const std::string& full = names[static_cast<std::size_t>(j)];
@@ -352,13 +324,10 @@ void RVCOMB(std::string_view name, std::string_view descr, std::span<const std::
         MSGUSE(2);
         return;
       }
-      for (std::size_t k = 0; k < c.re.size(); ++k) {
-        c.re[k] += cj * v.re[k];
-        c.im[k] += cj * v.im[k];
-      }
+      rv::addScaled(c, v, cj);
     }
   }
-  rv::Control c = newControl("RES-VAR-GENERAL", descr, "Angular Frequency (rad/s)", first);
+  rv::Control c = rv::derivedControl("RES-VAR-GENERAL", descr, "Angular Frequency (rad/s)", first);
   if (storeAll(name, c, sum)) status = 0;
 }
 
