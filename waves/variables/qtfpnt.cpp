@@ -131,34 +131,10 @@ void QTCOMB(std::string_view name, std::string_view descr, std::span<const std::
     RS2TCW(nj, dj, dirs, st);
     if (st != 0) return;
     if (dj != d1) {
-      MSGPUT("Number of wave direction: $$$ for variable $$$$$$$$");
-      MSGPUT("is different from the rest of variables: $$$");
-      MSGPUT("Combination terminated");
-      MSGFIN(dj);
-      MSGFTX(nj);
-      MSGFIN(d1);
-      MSGUSE(2);
+      rv::refuseCount("Number of wave direction: $$$ for variable $$$$$$$$", dj, nj, d1);
       return;
     }
-    for (Case& c : sum) {
-      Case v;
-      if (!rv::readCase2(nj, c.dir, c.dir2, v)) return;
-      if (!rv::sameGrid(c, v, tol)) {
-        MSGPUT("Number of elements: $$$$ for variable $$$$$$$$");
-        MSGPUT("wave direction1: $$$.$$ and direction2: $$$.$$");
-        MSGPUT("is different from the rest of variables: $$$$");
-        MSGPUT("or the frequencies differ by more than TOLERANCE FR");
-        MSGPUT("Combination terminated");
-        MSGFIN(v.size());
-        MSGFTX(nj);
-        MSGFRE(c.dir);
-        MSGFRE(c.dir2);
-        MSGFIN(c.size());
-        MSGUSE(2);
-        return;
-      }
-      rv::addScaled(c, v, cj);
-    }
+    if (!rv::addCases(sum, nj, cj, true, tol)) return;
   }
   rv::Control c = rv::derivedControl(kind == 2 ? "QTF-DIF-GENERAL" : "QTF-SUM-GENERAL", descr,
                                      "Angular Frequency (rad/s)", first);

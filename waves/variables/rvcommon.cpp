@@ -195,6 +195,41 @@ void addScaled(Case& sum, const Case& v, float factor) {
   }
 }
 
+bool addCases(std::vector<Case>& sum, std::string_view name, float factor, bool second, float tol) {
+  for (Case& c : sum) {
+    Case v;
+    if (!(second ? readCase2(name, c.dir, c.dir2, v) : readCase(name, c.dir, c.fws, v))) return false;
+    if (!sameGrid(c, v, tol)) {
+      MSGPUT(second ? "Number of elements: $$$$ for variable $$$$$$$$"
+                    : "Number of Frequencies: $$$$ for variable $$$$$$$$");
+      MSGPUT(second ? "wave direction1: $$$.$$ and direction2: $$$.$$"
+                    : "wave direction: $$$.$$ and Froude number: $$.$$$$$");
+      MSGPUT("is different from the rest of variables: $$$$");
+      MSGPUT("or the frequencies differ by more than TOLERANCE FR");
+      MSGPUT("Combination terminated");
+      MSGFIN(v.size());
+      MSGFTX(name8(name));
+      MSGFRE(c.dir);
+      MSGFRE(second ? c.dir2 : c.fws);
+      MSGFIN(c.size());
+      MSGUSE(2);
+      return false;
+    }
+    addScaled(c, v, factor);
+  }
+  return true;
+}
+
+void refuseCount(std::string_view line, int count, std::string_view name, int expected) {
+  MSGPUT(line);
+  MSGPUT("is different from the rest of variables: $$$");
+  MSGPUT("Combination terminated");
+  MSGFIN(count);
+  MSGFTX(name8(name));
+  MSGFIN(expected);
+  MSGUSE(2);
+}
+
 void intoMotionRow(std::vector<float>& matrix, int d, const Case& c) {
   const auto row = static_cast<std::size_t>(d);
   for (std::size_t i = 0; i < c.re.size(); ++i) {

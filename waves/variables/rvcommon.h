@@ -84,6 +84,14 @@ Control derivedControl(std::string_view type, std::string_view descr, std::strin
 // grids checked by the caller).
 void scaleCases(std::vector<Case>& cases, float factor);
 void addScaled(Case& sum, const Case& v, float factor);
+// sum += factor × the variable's case of each case of sum (first order by
+// direction and Froude number, second by the two directions); false
+// (reported, "Combination terminated") when a case cannot be read or its
+// frequencies differ from the sum's by more than tol.
+bool addCases(std::vector<Case>& sum, std::string_view name, float factor, bool second, float tol);
+// The notice of a variable whose count of directions (or Froude numbers)
+// differs from the first variable's, ending "Combination terminated".
+void refuseCount(std::string_view line, int count, std::string_view name, int expected);
 
 // The motion matrix (6 × 2n, column-major, real and imaginary part of each
 // frequency in turn) gets the case's values in the row of freedom d

@@ -297,35 +297,12 @@ void RVCOMB(std::string_view name, std::string_view descr, std::span<const std::
     RSTRCW(nj, dj, dirs, gj, fws, st);
     if (st != 0) return;
     if (dj != d1 || gj != g1) {
-      MSGPUT(dj != d1 ? "Number of wave direction: $$$ for variable $$$$$$$$"
-                      : "Number of Froude numbers: $$$ for variable $$$$$$$$");
-      MSGPUT("is different from the rest of variables: $$$");
-      MSGPUT("Combination terminated");
-      MSGFIN(dj != d1 ? dj : gj);
-      MSGFTX(nj);
-      MSGFIN(dj != d1 ? d1 : g1);
-      MSGUSE(2);
+      rv::refuseCount(dj != d1 ? "Number of wave direction: $$$ for variable $$$$$$$$"
+                               : "Number of Froude numbers: $$$ for variable $$$$$$$$",
+                      dj != d1 ? dj : gj, nj, dj != d1 ? d1 : g1);
       return;
     }
-    for (Case& c : sum) {
-      Case v;
-      if (!rv::readCase(nj, c.dir, c.fws, v)) return;
-      if (!rv::sameGrid(c, v, tol)) {
-        MSGPUT("Number of Frequencies: $$$$ for variable $$$$$$$$");
-        MSGPUT("wave direction: $$$.$$ and Froude number: $$.$$$$$");
-        MSGPUT("is different from the rest of variables: $$$$");
-        MSGPUT("or the frequencies differ by more than TOLERANCE FR");
-        MSGPUT("Combination terminated");
-        MSGFIN(v.size());
-        MSGFTX(nj);
-        MSGFRE(c.dir);
-        MSGFRE(c.fws);
-        MSGFIN(c.size());
-        MSGUSE(2);
-        return;
-      }
-      rv::addScaled(c, v, cj);
-    }
+    if (!rv::addCases(sum, nj, cj, false, tol)) return;
   }
   rv::Control c = rv::derivedControl("RES-VAR-GENERAL", descr, "Angular Frequency (rad/s)", first);
   if (storeAll(name, c, sum)) status = 0;
