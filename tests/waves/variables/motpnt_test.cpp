@@ -8,6 +8,7 @@
 #include <cmath>
 #include <complex>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "waves/variables/variables_fixture.h"
@@ -139,6 +140,32 @@ TEST_F(MotpntTest, SlammingUsesThePointOnTheCentrelineAndGivesItsHeightBack) {
   ASSERT_EQ(motpnt("SLAM", names({"HEAVE", "ROLL", "PITCH"}), 2, 1, 3, 1, &z), 0);
   EXPECT_EQ(z, -2.0f);
   EXPECT_NEAR(std::abs(at("SLAM", 0.0f, 0) - (value(2) - 30.0f * value(4))), 0.0f, 1e-5f);
+}
+
+// The dialog's texts reach the same routine: a relative motion is vertical
+// whatever axis the dialog held.
+TEST_F(MotpntTest, CreateDialogMapsItsTextsOntoTheMotionKinds) {
+  makePoint("P", {10.0f, -4.0f, 3.0f});
+  for (auto [rel, mtype, axis, name] :
+       {std::tuple{"Absolute", "Velocity", "Y", "DLG1"}, {"Relative", "AccGravEffect", "X", "DLG2"}}) {
+    VkAiClear();
+    putFields({{"Order", std::string("1st Order")}, {"Name", std::string(name)},
+               {"Descr", std::string("from the dialog")}, {"RType", std::string("Combined Motion")},
+               {"PoiNam", std::string("p")}, {"MType", std::string(mtype)},
+               {"RelAbs", std::string(rel)}, {"AMode", std::string(axis)}});
+    int put = 0, st = 0;
+    XSPTVC("ResNam", names({"SURGE", "SWAY", "HEAVE", "ROLL", "PITCH", "YAW"}), 6, put, st);
+    ASSERT_EQ(st, 0);
+    CRERVA(st);
+    ASSERT_EQ(st, 0) << name;
+  }
+  const std::vector<std::string> all = names({"SURGE", "SWAY", "HEAVE", "ROLL", "PITCH", "YAW"});
+  ASSERT_EQ(motpnt("REF1", all, 3, 1, 2), 0);
+  ASSERT_EQ(motpnt("REF2", all, 4, 2, 3), 0);
+  for (std::size_t i = 0; i < 2; ++i) {
+    EXPECT_EQ(at("DLG1", 90.0f, i), at("REF1", 90.0f, i));
+    EXPECT_EQ(at("DLG2", 0.0f, i), at("REF2", 0.0f, i));
+  }
 }
 
 // A name that is no rigid-body motion, a motion at other frequencies or

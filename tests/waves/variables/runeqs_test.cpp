@@ -186,6 +186,47 @@ TEST_F(SolverTest, NothingKeptFromAnEarlierCall) {
   expectClosedForm(0.0f, kW, Parts{});  // the first body's motions as they were
 }
 
+// Two equal bodies coupled by an added mass k in every freedom: both move
+// as one body with A + k, X = F/(C + Ca − ω²(M + A + k) + iω(Bv + Bp)).
+TEST_F(SolverTest, TwoBodiesCoupledThroughThePairMatrices) {
+  newBodyDataSet(3, "BARGE");
+  int st = 0;
+  RSSDIR(3, st);
+  makeBody("BARGE", Parts{});
+  constexpr float k = 300.0f;
+  for (std::string_view pair : {" 1. 2", " 2. 1"}) {
+    for (std::string_view kind : {"ADDMASS", "POTENTIA"}) {
+      std::vector<std::string> text(2, std::string(72, ' '));
+      std::vector<float> par(8, 0.0f);
+      int np = 0;
+      RSMACC("PUT", padded(pair, 8), padded(kind, 8), TextArray(std::span<std::string>(text)), np, par, st);
+      ASSERT_EQ(st, 0);
+      for (float w : kW) {
+        std::vector<float> m(36, 0.0f);
+        for (int d = 0; d < 6; ++d) m[static_cast<std::size_t>(d * 7)] = kind == "ADDMASS" ? k : 0.0f;
+        RSMACP(padded(pair, 8), padded(kind, 8), w, 6, 6, m, st);
+        ASSERT_EQ(st, 0);
+      }
+    }
+  }
+  DACHIC("MULTIPLE BODY", 1);
+  RSSDIR(2, st);
+  std::vector<float> none;
+  ASSERT_EQ(run(2, none, {90.0f}), 0);
+  for (int dir : {2, 3}) {
+    RSSDIR(dir, st);
+    for (int d = 1; d <= 6; ++d) {
+      const Tf t = getTf(kDof[static_cast<std::size_t>(d - 1)], 90.0f);
+      ASSERT_EQ(t.frq.size(), kW.size());
+      for (std::size_t i = 0; i < kW.size(); ++i) {
+        const float w = kW[i];
+        const C e = force(d, w) / (force(d, w) / closedForm(d, w, Parts{}) - C(w * w * k, 0.0f));
+        EXPECT_NEAR(std::abs(C(t.re[i], t.im[i]) - e), 0.0f, 2e-4f * std::abs(e)) << dir << " " << d;
+      }
+    }
+  }
+}
+
 TEST_F(SolverTest, AtMostThreeBodiesAndSixForcesEach) {
   for (int k = 3; k <= 5; ++k) newBodyDataSet(k, "B" + std::to_string(k));
   DACHIC("MULTIPLE BODY", 1);
