@@ -41,6 +41,7 @@ bool readColumn(std::string_view ident, std::vector<float>& v) {
   v.assign(kMaxUserRows, 0.0f);
   int n = 0, st = 0;
   XSGRVC(ident, kMaxUserRows, v, n, st);
+  if (st == -5) refuse({"The variable is not stored"});  // the binding said why
   if (st != 0) {
     v.clear();
     return st == 1;  // no such field: no rows
