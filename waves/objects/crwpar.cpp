@@ -32,11 +32,6 @@ constexpr float kIsscT1PerTz = 1.086f;    // T1 = 1.086 Tz of the ISSC shape
 constexpr float kIsscT1PerTp = 0.7718f;   // T1 = 0.7718 Tp of the ISSC shape
 constexpr float kPmTpPerTz = 1.4077158f;  // Tp = 1.4077 Tz of the Pierson Moskowitz shape
 
-// Evaluates the member at (Hs, period) into TFWORD on TFWFRQ and gives its
-// parameters and the Hs and period to report; false when the parameters
-// define no spectrum.
-using Evaluate = std::function<bool(float hs, float period, std::vector<float>& par)>;
-
 // What tells one parametric member from another.
 struct Member {
   std::string_view type;        // FUN.TYP
@@ -239,86 +234,6 @@ void reportModeNotOffered(int& status) {
   status = 1;
 }
 
-float gravity() { return realSetting("GRAVITY", 9.81f); }
-
-// ---- evaluators ----
-
-Evaluate gammaEval(float l, float n) {
-  return [l, n](float hs, float tz, std::vector<float>& par) {
-    if (!(hs >= 0.0f) || !generalGammaValid(tz, l, n)) return false;
-    TfWork& w = TFWORK();
-    GGASPC(kGridPoints, w.TFWFRQ, hs, tz, l, n, w.TFWORD);
-    par = {0.0f, hs, tz, 0.0f, l, n};
-    return true;
-  };
-}
-
-// A WAVESP code given (Hs, period) or, for code 12, (alpha, peak
-// frequency); the parameters written by the caller's layout.
-bool wavesp(int code, float& hs, float& period, float& alpha, float& wp, float gam, float sa,
-            float sb) {
-  TfWork& w = TFWORK();
-  int ierr = 0;
-  WAVESP(code, kGridPoints, w.TFWFRQ, w.TFWORD, hs, period, alpha, wp, 0.0f, gam, sa, sb, gravity(),
-         ierr);
-  return ierr == 0;
-}
-
-Evaluate pmEval() {
-  return [](float hs, float tz, std::vector<float>& par) {
-    float alpha = 0.0f, wp = 0.0f;
-    if (!wavesp(kWsPmTz, hs, tz, alpha, wp, 0.0f, 0.0f, 0.0f)) return false;
-    par = {1001.0f, hs, tz, wp};
-    return true;
-  };
-}
-
-Evaluate isscEval() {
-  return [](float hs, float t1, std::vector<float>& par) {
-    float alpha = 0.0f, wp = 0.0f;
-    if (!wavesp(kWsIssc, hs, t1, alpha, wp, 0.0f, 0.0f, 0.0f)) return false;
-    par = {1001.0f, hs, t1, wp};
-    return true;
-  };
-}
-
-// Jonswap by (Hs, Tz): kind 1 or 0.
-Evaluate jonswapTzEval(float gam, float sa, float sb, float kind) {
-  return [=](float hs, float tz, std::vector<float>& par) {
-    float alpha = 0.0f, wp = 0.0f;
-    if (!wavesp(kWsJonswapTz, hs, tz, alpha, wp, gam, sa, sb)) return false;
-    par = {1001.0f, hs, tz, wp, alpha, gam, sa, sb, kind};
-    return true;
-  };
-}
-
-// Jonswap by (alpha, peak frequency): the first argument is alpha.
-Evaluate jonswapAlphaEval(float gam, float sa, float sb) {
-  return [=](float alpha, float wp, std::vector<float>& par) {
-    float hs = 0.0f, tz = 0.0f;
-    if (!(alpha > 0.0f) || !wavesp(kWsJonswapAlpha, hs, tz, alpha, wp, gam, sa, sb)) return false;
-    par = {1001.0f, hs, tz, wp, alpha, gam, sa, sb, 2.0f};
-    return true;
-  };
-}
-
-Evaluate torsethaugenEval(int code) {
-  return [code](float hs, float tp, std::vector<float>& par) {
-    if (!(tp > 0.0f)) return false;
-    float wp = kTwoPi / tp;
-    float period = 0.0f, alpha = 0.0f;
-    if (!wavesp(code, hs, period, alpha, wp, 0.0f, 0.0f, 0.0f)) return false;
-    par = {1001.0f, hs, period, wp, tp, static_cast<float>(code)};
-    return true;
-  };
-}
-
-int torsethaugenCode(bool& ok) {
-  std::string version;
-  ok = readText("Version", 10, version);
-  return version.substr(0, 4) == "Full" ? kWsTorsethaugen : kWsTorsethaugenSimple;
-}
-
 // The report of a single spectrum: "<created> <name> with Hs = .. and Tz = ..".
 void reportCreated(std::string_view created, std::string_view name,
                    std::initializer_list<std::pair<std::string_view, float>> values) {
@@ -375,7 +290,7 @@ void CRWJON(int mode, int kind, int& status) {
     if (!readReals({{"JOmPMin", &mn}, {"JOmPMax", &mx}, {"JAInc", &inc}, {"JFAGam", &gam},
                     {"JFASiA", &sa}, {"JFASiB", &sb}}))
       return void(status = 1);
-    createRange(kJonswapWp, name, descr, mn, mx, inc, jonswapAlphaEval(gam, sa, sb), status);
+    createRange(kJonswapWp, name, descr, mn, mx, inc, jonswapAlphaEval(gam, sa, sb, 2.0f), status);
   } else if (mode == 2) {
     if (!readText("JSDNam", kNameLength, diagram) ||
         !readReals({{"JSDGam", &gam}, {"JSDSiA", &sa}, {"JSDSiB", &sb}}))
@@ -383,10 +298,7 @@ void CRWJON(int mode, int kind, int& status) {
     // Peak periods become zero-crossing periods with the shape's own ratio.
     const Convert convert = [&](PeriodKind k) {
       if (k == PeriodKind::Tz) return 1.0f;
-      if (k != PeriodKind::Tp) return 0.0f;
-      float hs = 1.0f, period = 10.0f, alpha = 0.0f, wp = 0.0f;
-      if (!wavesp(kWsJonswapTp, hs, period, alpha, wp, gam, sa, sb)) return 0.0f;
-      return period / 10.0f;
+      return k == PeriodKind::Tp ? jonswapTzPerTp(gam, sa, sb) : 0.0f;
     };
     createScatter(kJonswapTz, name, descr, diagram, convert, jonswapTzEval(gam, sa, sb, 0.0f),
                   status);
@@ -398,7 +310,7 @@ void CRWJON(int mode, int kind, int& status) {
   } else if (mode == 3 && kind == 2) {
     if (!readReals({{"JAlp", &a}, {"JOmP", &b}, {"JSAGam", &gam}, {"JSASiA", &sa}, {"JSASiB", &sb}}))
       return void(status = 1);
-    if (createSingle(kJonswapWp, name, descr, a, b, jonswapAlphaEval(gam, sa, sb), status))
+    if (createSingle(kJonswapWp, name, descr, a, b, jonswapAlphaEval(gam, sa, sb, 2.0f), status))
       reportCreated("Created Jonswap spectrum", name, {{"with Alpha =", a}, {"and OmegaP =", b}});
   } else {
     reportModeNotOffered(status);
@@ -477,15 +389,7 @@ void CRWOCH(int mode, int& status) {
                   {"OHShw", &s2}}))
     return void(status = 1);
   gravity();  // read as the other members do; the shape does not use it
-  const Evaluate eval = [=](float, float, std::vector<float>& par) {
-    if (!finite({h1, t1, s1, h2, t2, s2}) || h1 < 0.0f || h2 < 0.0f) return false;
-    TfWork& w = TFWORK();
-    float hs = 0.0f, tz = 0.0f;
-    OCHSPC(kGridPoints, w.TFWFRQ, h1, t1, s1, h2, t2, s2, hs, tz, w.TFWORD);
-    if (!(hs > 0.0f)) return false;
-    par = {1001.0f, hs, tz, h1, t1, s1, h2, t2, s2};
-    return true;
-  };
+  const Evaluate eval = ochiEval({h1, t1, s1, h2, t2, s2});
   const Member ochi{"WAV-SPC-OCHIHUBB", "", "", "", "", {"", ""}};
   if (createSingle(ochi, name, descr, 0.0f, 0.0f, eval, status))
     reportCreated("Created Ochi-Hubble spectrum", name,
@@ -558,13 +462,13 @@ int readUserPoints(int& n) {
   return 0;
 }
 
-void reportUserPoints(int problem) {
+void reportUserPoints(int problem, std::string_view outcome) {
   if (problem == -2) {
     MSGPUT("The numbers of frequencies and densities differ");
   } else {
     MSGPUT("Frequencies must be above 0 and densities not below 0");
   }
-  MSGPUT("The wave spectrum is not stored");
+  MSGPUT(outcome);
   MSGUSE(2);
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <initializer_list>
 #include <span>
 #include <string>
@@ -89,8 +90,8 @@ bool userSpectrum(int n, std::span<float> frq, std::span<float> dns, float& hs, 
 // differ in length, -3 a frequency not above 0 or a density below 0 (or
 // not a number), -4 "Freq" holds more than 1001 values.
 int readUserPoints(int& n);
-// The refusal of points that gave -2 or -3.
-void reportUserPoints(int problem);
+// The refusal of points that gave -2 or -3, ending with the outcome line.
+void reportUserPoints(int problem, std::string_view outcome = "The wave spectrum is not stored");
 
 // Periods a scatter diagram holds, by its kind.
 enum class PeriodKind { Tz, T1, Tp };
@@ -102,5 +103,26 @@ int periodClasses(std::string_view diagram, std::span<float> tz, int& ntz, Perio
 
 // True when every value is a finite number.
 bool finite(std::initializer_list<float> values);
+
+// ---- evaluators of the parametric types ----
+// Each evaluates the type at (a, b) (Hs and period, or alpha and peak
+// frequency) into TFWORD on the grid in TFWFRQ and gives the row's
+// parameters; false when the arguments define no spectrum (nothing of the
+// row is touched).
+using Evaluate = std::function<bool(float a, float b, std::vector<float>& par)>;
+float gravity();                             // "GRAVITY"
+Evaluate gammaEval(float l, float n);        // General Gamma (Hs, Tz)
+Evaluate pmEval();                           // Pierson Moskowitz (Hs, Tz)
+Evaluate isscEval();                         // ISSC (Hs, T1)
+// Jonswap by (Hs, Tz) or by (alpha, peak frequency), kind stored as given.
+Evaluate jonswapTzEval(float gam, float sa, float sb, float kind);
+Evaluate jonswapAlphaEval(float gam, float sa, float sb, float kind);
+// Tz / Tp of the Jonswap shape; 0 when it cannot be evaluated.
+float jonswapTzPerTp(float gam, float sa, float sb);
+Evaluate torsethaugenEval(int code);         // Torsethaugen (Hs, Tp)
+// The WAVESP code of the dialog's "Version": full unless it is not "Full".
+int torsethaugenCode(bool& ok);
+// Ochi-Hubble of (Hs, Tp, shape) of swell then wind; a and b unused.
+Evaluate ochiEval(std::array<float, 6> values);
 
 }  // namespace wr::wsobj

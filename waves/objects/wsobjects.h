@@ -79,16 +79,6 @@ void EFDWFP(std::string_view name, int n, float heading, std::span<const float> 
 void EFDWFG(std::string_view name, float heading, int& n, std::span<float> frq,
             std::span<float> dns, int& status);
 
-// ---- the command callbacks' wave-spectrum paths ----
-// "Cre+WSP...": the name check ("+Nam" in characters 9 to 11), the dialog's
-// defaults ("Upd") and the creation ("Acc"); any other code is refused as
-// illegal for PCCREF.
-void wsCreateCommand(FText action, int& status);
-// "Cha+WSP...": the name list ("Cha+WSP+Nam+Fil"), the parameter names
-// ("Cha+WSP+Par+Fil"), the fill on every update and the change on "Acc";
-// any other code is refused as illegal for PCCHAF.
-void wsChangeCommand(FText action, int& status);
-
 // For tests: identifiers forgotten.
 void resetWsObjectsForTest();
 
