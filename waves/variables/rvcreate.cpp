@@ -56,7 +56,7 @@ void derive(std::string_view name, std::string_view descr, std::string_view sour
   rv::Control src;
   if (!rv::getControl(source, src)) return;
   std::vector<Case> cases;
-  if (!rv::loadCases(source, cases)) return;
+  if (!rv::loadCases(source, cases) || !rv::encounterAvailable(cases)) return;
   for (Case& c : cases) {
     std::vector<float> we = c.frq;
     ENCFRQ(c.size(), c.fws, c.dir * 3.1415927f / 180.0f, we);
