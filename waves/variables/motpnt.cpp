@@ -121,6 +121,7 @@ void MOTPNT(std::string_view name, std::string_view descr, std::string_view poin
   }
   std::vector<Case> cases;
   if (!rv::loadCases(motions[0], cases, true)) return;
+  if (motionType != 2 && !rv::encounterAvailable(cases)) return;
   const float tol = rv::tolFreq();
   std::vector<Case> out;
   out.reserve(cases.size());

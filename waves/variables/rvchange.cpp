@@ -158,8 +158,13 @@ void CHRVAL(std::string_view name, std::string_view descr, int& status) {
   XSGRVC("Freq", rv::kMaxFrequencies, frq, n1, s1);
   XSGRVC("RPart", rv::kMaxFrequencies, re, n2, s2);
   XSGRVC("IPart", rv::kMaxFrequencies, im, n3, s3);
-  for (int s : {s1, s2, s3})
+  for (int s : {s1, s2, s3}) {
+    if (s == -5) {
+      refuse({"The reponse variable is not changed"});  // the binding said why
+      return;
+    }
     if (s != 0 && s != 1) return;
+  }
   if (s1 == 1) n1 = 0;
   if (s2 == 1) n2 = 0;
   if (s3 == 1) n3 = 0;

@@ -11,6 +11,7 @@
 #include "platform/fixed_text.h"
 #include "results/access/rsaccess.h"
 #include "results/schema/rsdatasets.h"
+#include "stats/encfrq.h"
 
 namespace wr::rv {
 
@@ -261,6 +262,21 @@ bool registerDirection(float dir) {
   prob = 0.0f;
   RSFWDC("PUT", dir, FText(text), prob, FText(stats), st);
   return st == 0;
+}
+
+bool encounterAvailable(const std::vector<Case>& cases) {
+  for (const Case& c : cases) {
+    if (!(c.fws > 0.0f)) continue;
+    // Head-on (heading 0) at forward speed the frequency of encounter is
+    // higher; unchanged means the conversion failed (and said why).
+    std::array<float, 1> w{1.0f};
+    ENCFRQ(1, c.fws, 0.0f, w);
+    if (w[0] > 1.0f) return true;
+    refuse({"Frequencies of encounter cannot be computed at Froude number above 0",
+            "No variable created"});
+    return false;
+  }
+  return true;
 }
 
 void refuse(std::initializer_list<std::string_view> lines) {

@@ -105,6 +105,12 @@ Case fromResult(const Case& shape, std::span<const float> result);
 // direction keeps what it holds.
 bool registerDirection(float dir);
 
+// False (reported) when a case at forward speed is among the cases and the
+// frequencies of encounter cannot be computed (the settings "GRAVITY" and
+// "CHAR LENGTH" of the current data set), so that no derivative is taken
+// at the wave frequency instead.
+bool encounterAvailable(const std::vector<Case>& cases);
+
 // Emits the lines with severity 2.
 void refuse(std::initializer_list<std::string_view> lines);
 

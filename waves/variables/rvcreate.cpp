@@ -41,6 +41,7 @@ bool readColumn(std::string_view ident, std::vector<float>& v) {
   v.assign(kMaxUserRows, 0.0f);
   int n = 0, st = 0;
   XSGRVC(ident, kMaxUserRows, v, n, st);
+  if (st == -5) refuse({"The variable is not stored"});  // the binding said why
   if (st != 0) {
     v.clear();
     return st == 1;  // no such field: no rows
@@ -55,7 +56,7 @@ void derive(std::string_view name, std::string_view descr, std::string_view sour
   rv::Control src;
   if (!rv::getControl(source, src)) return;
   std::vector<Case> cases;
-  if (!rv::loadCases(source, cases)) return;
+  if (!rv::loadCases(source, cases) || !rv::encounterAvailable(cases)) return;
   for (Case& c : cases) {
     std::vector<float> we = c.frq;
     ENCFRQ(c.size(), c.fws, c.dir * 3.1415927f / 180.0f, we);

@@ -47,6 +47,15 @@ TEST_F(DerivedTest, DerivativesAreTimesIOmegaAndMinusOmegaSquaredAtTheEncounterF
   EXPECT_NEAR(getTf("ACC", 0.0f, 0.2f).re[0], -we * we, 1e-4f);
   // Beam seas: the wave frequency.
   EXPECT_NEAR(getTf("ACC", 90.0f, 0.2f).re[0], -1.0f, 1e-5f);
+  // Without gravity there is no frequency of encounter:
+  // refused, not taken at the wave frequency.
+  DACHRC("GRAVITY", 0.0f);
+  takeShown();
+  RVDER2("ACC0", "acceleration", "HEAVE", st);
+  EXPECT_EQ(st, 1);
+  EXPECT_EQ(typeOf("ACC0"), "<none>");
+  EXPECT_EQ(shownLines().back(), "No variable created");
+  DACHRC("GRAVITY", 9.81f);
   // A missing source stores nothing.
   RVDER1("NONE1", "x", "NOSUCH", st);
   EXPECT_EQ(st, 1);

@@ -89,6 +89,17 @@ TEST_F(ChangeTest, OneCaseReplacedSortedByFrequency) {
   EXPECT_EQ(st, 1);
   EXPECT_EQ(shownLines().back(), "The reponse variable is not changed");
   EXPECT_EQ(getTf("HEAVE", 0.0f).frq, (std::vector<float>{0.5f, 1.0f}));
+  // More rows than a case holds: said, and nothing changes.
+  VkAiClear();
+  const std::vector<float> many(1002, 0.5f);
+  putFields({{"WavDir", 0.0f}, {"Freq", many}, {"RPart", many}, {"IPart", many}});
+  CHRVAL("HEAVE", "other", st);
+  EXPECT_EQ(st, 1);
+  const auto lines = shownLines();
+  ASSERT_FALSE(lines.empty());
+  EXPECT_NE(lines.front().find("truncated from 1002 values"), std::string::npos);
+  EXPECT_EQ(lines.back(), "The reponse variable is not changed");
+  EXPECT_EQ(getTf("HEAVE", 0.0f).frq, (std::vector<float>{0.5f, 1.0f}));
 }
 
 TEST_F(ChangeTest, SpecificPointsCreatedOnceAndChangedInPlace) {
