@@ -9,6 +9,7 @@
 // Counters: records of the file, and the database pages written.
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <array>
 #include <filesystem>
 #include <memory>
@@ -24,6 +25,7 @@
 #include "iffile/plexan.h"
 #include "iffile/riffile.h"
 #include "platform/fixed_text.h"
+#include "platform/program_end.h"
 #include "results/access/rsaccess.h"
 #include "results/import/rsimport.h"
 #include "results/schema/rsdatasets.h"
@@ -42,6 +44,8 @@ std::filesystem::path folder() {
   static const std::filesystem::path d = [] {
     auto p = std::filesystem::temp_directory_path() / "wr-import-bench";
     std::filesystem::create_directories(p);
+    // The toolkit's scratch files lie here, not in the working directory.
+    ::setenv("TMPDIR", p.c_str(), 1);
     return p;
   }();
   return d;
@@ -208,6 +212,7 @@ void BM_ImportResultsFile(benchmark::State& state) {
   const int headings = static_cast<int>(state.range(0));
   const int freqs = static_cast<int>(state.range(1));
   const int q = static_cast<int>(state.range(2));
+  (void)folder();
   int nstars = 5, mstaru = 2;
   MSGINI(6, nstars, mstaru);
   static bool started = false;
@@ -232,6 +237,7 @@ void BM_ImportResultsFile(benchmark::State& state) {
     state.ResumeTiming();
   }
   std::filesystem::remove(folder() / (name + ".OIN"));
+  runStopActions(0);  // the toolkit's temporary name is released
   state.counters["records"] = static_cast<double>(records);
   state.counters["pages_written"] = pages;
 }

@@ -8,6 +8,7 @@
 //   ./build/tools/box_fixture tests/fixtures/results BOX
 //   cp tests/fixtures/results/BOX.OIF examples/box.OIF
 #include <array>
+#include <cstdlib>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -18,6 +19,7 @@
 #include "iffile/dhs/textrec.h"
 #include "iffile/plexan.h"
 #include "iffile/riffile.h"
+#include "platform/program_end.h"
 #include "platform/record_io.h"
 #include "results/import/rsimport.h"
 #include "tools/box/box_model.h"
@@ -197,6 +199,8 @@ int main(int argc, char** argv) {
   }
   const std::string dir = argv[1];
   const std::string name = argc > 2 ? argv[2] : "BOX";
+  // The toolkit's scratch files lie beside the output.
+  ::setenv("TMPDIR", dir.c_str(), 1);
   int nstars = 5, mstaru = 2;
   MSGINI(6, nstars, mstaru);
   int slots = 10, status = 0;
@@ -212,5 +216,6 @@ int main(int argc, char** argv) {
   }
   MACL02(0);
   std::remove((dir + "/" + name + ".OIN.bak").c_str());
+  runStopActions(0);  // the toolkit's temporary names are released
   return 0;
 }
