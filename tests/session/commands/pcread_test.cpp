@@ -100,6 +100,20 @@ TEST_P(EveryForm, StoresEveryBodyAtItsDirectionsAndFroudeNumbers) {
   EXPECT_TRUE(said("Transferring data for body BOX")) << allLines();
   EXPECT_TRUE(said("Transferring data for body BARGE"));
   EXPECT_EQ(textSetting("BODY NAME"), "BARGE");
+  // Per data set (2 and 3): length, two conditions, the frequency range.
+  for (int d : {2, 3}) {
+    std::vector<float> v(1);
+    std::vector<int> iv(1);
+    int n = 0, st = 0;
+    DAGERA("CHAR LENGTH", 1, d, n, v, st);
+    EXPECT_FLOAT_EQ(v[0], bx::kSize[static_cast<std::size_t>(d - 2)][0]);
+    DAGEIA("FORWARD SPEED", 1, d, n, iv, st);
+    EXPECT_EQ(iv[0], 2);
+    DAGERA("LOWER FREQ", 1, d, n, v, st);
+    EXPECT_FLOAT_EQ(v[0], 0.2f);
+    DAGERA("UPPER FREQ", 1, d, n, v, st);
+    EXPECT_FLOAT_EQ(v[0], 1.2f);
+  }
   static const char* const kMotions[] = {"SURGE", "SWAY", "HEAVE", "ROLL", "PITCH", "YAW"};
   for (int r = 1; r <= bx::kConditions; ++r) {
     const int body = bx::conditionBody(r);
