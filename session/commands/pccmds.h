@@ -7,8 +7,7 @@
 // Every callback takes the action code (a fixed-length text) and sets a
 // VkCbkStatus: 0 done, 1 refused, -1 end the program. Until its command is
 // built, a callback serves no action code: it reports the code as illegal
-// and refuses it. FILE READ and its read options (session/commands/pcread.cpp)
-// look only at characters 9 to 11 of the action code ("Upd", "Acc").
+// and refuses it.
 //
 // State block: the read options RDOPTS (include-kinematics flag and storage
 // size, both set to 1 by the registration); resetCommandsForTest().
