@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/banner.h"
@@ -315,31 +317,22 @@ void PCREAD(FText action, int& status) {
         std::string dtext = pad("Body directory: " + std::string(trimmedView(bname)), 72);
         int mxtab = 96, mxfld = 288, msdir = RDOPTS().storageSize * (1 << 24);
         int ds = 0;
-        std::string step = "DSDIRO";
-        DSDIRO(dbunit, dir, JNEWRW, 0, JCOMON, FText(dtext), mxtab, mxfld, msdir, ds);
-        if (ds == 0) {
-          step = "DEDIDT";
-          DEDIDT(ds);
-        }
-        if (ds == 0) {
-          step = "DEDYDT";
-          DEDYDT(ds);
-        }
-        if (ds == 0) {
-          step = "RSDBTB";
-          RSDBTB(ds);
-        }
-        if (ds == 0) {
-          step = "RSDFUN";
-          RSDFUN(ds);
-        }
-        if (ds == 0) {
-          step = "DSDIRU";
-          DSDIRU(dbunit, dir, 0, "      ", ds);
-        }
-        if (ds == 0) {
-          step = "DEDCID";
-          DEDCID(ds);
+        // The steps of a new body directory, in order; the first that
+        // fails stops the others.
+        const std::array<std::pair<const char*, std::function<void(int&)>>, 7> steps{{
+            {"DSDIRO", [&](int& x) { DSDIRO(dbunit, dir, JNEWRW, 0, JCOMON, FText(dtext), mxtab, mxfld, msdir, x); }},
+            {"DEDIDT", [](int& x) { DEDIDT(x); }},
+            {"DEDYDT", [](int& x) { DEDYDT(x); }},
+            {"RSDBTB", [](int& x) { RSDBTB(x); }},
+            {"RSDFUN", [](int& x) { RSDFUN(x); }},
+            {"DSDIRU", [&](int& x) { DSDIRU(dbunit, dir, 0, "      ", x); }},
+            {"DEDCID", [](int& x) { DEDCID(x); }},
+        }};
+        std::string step;
+        for (const auto& [routine, call] : steps) {
+          step = routine;
+          call(ds);
+          if (ds != 0) break;
         }
         if (ds != 0) {
           MSGPUT("S/R PCREAD, Call to $$$$$$, Status = $$$$$");
