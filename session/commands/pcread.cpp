@@ -338,11 +338,16 @@ void PCREAD(FText action, int& status) {
           MSGPUT("S/R PCREAD, Call to $$$$$$, Status = $$$$$");
           MSGFTX(step);
           MSGFIN(ds);
-          MSGPUT("The data set of body $$$$$$$$$$$$$$$$ is removed. The FILE READ command is terminated");
+          MSGPUT(step != "DSDIRO" ? "The data set of body $$$$$$$$$$$$$$$$ is removed. The FILE READ command is terminated"
+                                  : "No data set for body $$$$$$$$$$$$$$$$ can be made. The FILE READ command is terminated");
           MSGFTX(trimmedView(bname));
           MSGUSE(2);
-          int rm = 0;
-          DSDIRS(dbunit, dir, 5, rm);
+          // Only a directory this command made is erased: one that was
+          // there before (the open refused it) is left as it is.
+          if (step != "DSDIRO") {
+            int rm = 0;
+            DSDIRS(dbunit, dir, 5, rm);
+          }
           closeFile(file);
           failureExit(status);
           return;
