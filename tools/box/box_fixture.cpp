@@ -125,6 +125,18 @@ void writeBox() {
         put("W1MOTION", mot);
         put("W1EXFORC", exc);
       }
+  // Fluid kinematics: the points, then pressure and velocities (real) per
+  // heading and frequency.
+  for (int p = 1; p <= kPoints; ++p) {
+    const auto& x = kPoint[static_cast<std::size_t>(p - 1)];
+    put("WFKPOINT", {static_cast<float>(p), x[0], x[1], x[2]});
+    for (int h = 0; h < kHeadings; ++h)
+      for (int f = 0; f < kFrequencies; ++f) {
+        const auto k = kinematics(p, kFrequency[static_cast<std::size_t>(f)]);
+        put("WFLUIDKN", {static_cast<float>(w[static_cast<std::size_t>(h)][static_cast<std::size_t>(f)]),
+                         static_cast<float>(p), 0, k[0], k[1], k[2], k[3]});
+      }
+  }
   // Matrices of each body and one coupled added-mass matrix.
   int mrec = 0;
   auto matrix = [&](int c1, int c2, int wref, int kind, auto element) {

@@ -36,6 +36,17 @@ inline constexpr std::array<std::array<float, 2>, 2> kPairDeg{{{0.0f, 0.0f}, {18
 inline constexpr int kQtfFrequencies = 3;
 inline constexpr std::array<float, 3> kQtfFrequency{0.3f, 0.5f, 0.7f};
 
+// Fluid-kinematics points: below the water line and at it.
+inline constexpr int kPoints = 2;
+inline constexpr std::array<std::array<float, 3>, 2> kPoint{{{10.0f, 0.0f, -10.0f}, {-20.0f, 5.0f, 0.0f}}};
+// Pressure and particle velocities at point p: deep-water wave of unit
+// amplitude, pressure rho g e^(kz), velocities w e^(kz) (k = w^2 / g).
+inline std::array<float, 4> kinematics(int p, float w) {
+  const float z = kPoint[static_cast<std::size_t>(p - 1)][2];
+  const float decay = std::exp(w * w / 9.81f * z);
+  return {1025.0f * 9.81f * decay, w * decay, 0.0f, w * decay};
+}
+
 inline float radians(float deg) { return deg * 3.1415927f / 180.0f; }
 inline float froude(int record) {
   return conditionSpeed(record) / std::sqrt(kGravity * kSize[static_cast<std::size_t>(conditionBody(record) - 1)][0]);

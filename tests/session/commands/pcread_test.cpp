@@ -270,6 +270,37 @@ TEST_F(ReadTest, TheLimitOnDataSetsCountsTheFilesBodiesBeforeAnythingIsStored) {
   select("BARGE_24");
 }
 
+TEST_F(ReadTest, FluidKinematicsFollowTheReadOptionAndGiveTheSurfaceElevation) {
+  for (const bool include : {true, false}) {
+    SCOPED_TRACE(include ? "Yes" : "No");
+    RDOPTS().includeKinematics = include ? 1 : 0;
+    ASSERT_EQ(fileRead("OIF Formatted", "BOX"), 0) << allLines();
+    select(include ? "BOX" : "BOX_2");
+    // Point 1 lies below the water line, point 2 at it.
+    EXPECT_TRUE(rsimp_exists("PRES1"));
+    EXPECT_EQ(rsimp_exists("PVE11"), include);
+    EXPECT_EQ(rsimp_exists("PVE13"), include);
+    EXPECT_EQ(rsimp_exists("PRES2"), include);
+    EXPECT_EQ(rsimp_exists("PVE21"), include);
+    EXPECT_FALSE(rsimp_exists("ELEV1"));
+    ASSERT_TRUE(rsimp_exists("ELEV2"));
+    std::vector<float> re, im;
+    const std::vector<float> f = trc("ELEV2", 90.0f, bx::froude(3), &re, &im);
+    ASSERT_EQ(f.size(), static_cast<std::size_t>(bx::kFrequencies));
+    for (std::size_t q = 0; q < f.size(); ++q)
+      EXPECT_TRUE(near(re[q], bx::kinematics(2, f[q])[0] / (bx::kGravity * bx::kDensity))) << q;
+  }
+  // The points are common; their coordinates as the file gives them.
+  std::string text(72, ' ');
+  std::vector<float> xyz(3);
+  int st = 0;
+  RSSDIR(1, st);
+  RSSPPC(padded("FKPT1", 8), FText(text), xyz, st);
+  ASSERT_EQ(st, 0);
+  EXPECT_FLOAT_EQ(xyz[2], -10.0f);
+  EXPECT_EQ(trimmedView(text), "Fluid kinematics reference point");
+}
+
 TEST_F(ReadTest, ChangesOfGravityAndACharacteristicLengthOfZeroAreReported) {
   DACHRC("GRAVITY", 9.80665f);
   ASSERT_EQ(fileRead("OIN Direct Access", "BOX"), 0);
