@@ -122,55 +122,66 @@ void FATRUN(std::string_view text, std::string_view name, std::string_view curve
       fd.pdm.resize(fd.hs.size());
       LtName prepared = ltName("");
       bool havePrepared = false;
-      for (int c = 0; c < nc; ++c) {
-        const auto uc = static_cast<std::size_t>(c);
-        const LtName& sp = lt.sprn[ud][uc];
-        if (trimmedView(ltView(sp)) != "NONE" && !(havePrepared && prepared == sp)) {
-          ltSprrel(dirs[ud], ntf, tfd, ltView(sp), spr, st);
-          if (st != 0) {
-            status = -1;
-            return;
-          }
-          prepared = sp;
-          havePrepared = true;
-        }
-        const int s = lt.spix[ud][uc];
+      // By spectrum: the sea states of one spectrum and spreading share one
+      // evaluation (a spectrum of a sea state's own is evaluated for it).
+      for (int s = 0; s < lt.nspc[ud]; ++s) {
         const bool own = ltIsHsDependent(d, s);
-        const std::string_view spec = own ? ltView(lt.cspn[ud][uc]) : ltView(lt.spcn[ud][static_cast<std::size_t>(s)]);
-        const float period = spectrumPeriod(spec, own);
-        float Tz = 0.0f, R = 0.0f;
-        ltSearsp(nm, dirs[ud], fws, ntf, tfd, spec, ltView(sp), spr, 0, Tz, R, st);
-        if (st != 0) {
-          status = -1;
-          return;
-        }
-        if (speedReduction == 1) {
-          ltSpdrsp(dirs[ud], lt.hs[ud][uc], tff, nfws, nm, ntf, tfd, spec, ltView(sp), spr, Tz, R, st);
-          if (st != 0) {
+        LtName last = ltName("");
+        bool haveLast = false;
+        float Tz = 0.0f, R = 0.0f, period = 0.0f;
+        if (!own) period = spectrumPeriod(ltView(lt.spcn[ud][static_cast<std::size_t>(s)]), false);
+        for (int c : ltCellsOf(d, s)) {
+          const auto uc = static_cast<std::size_t>(c);
+          const LtName& sp = lt.sprn[ud][uc];
+          const std::string_view spec = own ? ltView(lt.cspn[ud][uc]) : ltView(lt.spcn[ud][static_cast<std::size_t>(s)]);
+          if (own || !haveLast || !(sp == last) || speedReduction == 1) {
+            if (trimmedView(ltView(sp)) != "NONE" && !(havePrepared && prepared == sp)) {
+              ltSprrel(dirs[ud], ntf, tfd, ltView(sp), spr, st);
+              if (st != 0) {
+                status = -1;
+                return;
+              }
+              prepared = sp;
+              havePrepared = true;
+            }
+            if (own) period = spectrumPeriod(spec, true);
+            ltSearsp(nm, dirs[ud], fws, ntf, tfd, spec, ltView(sp), spr, 0, Tz, R, st);
+            if (st != 0) {
+              status = -1;
+              return;
+            }
+            if (speedReduction == 1) {
+              ltSpdrsp(dirs[ud], lt.hs[ud][uc], tff, nfws, nm, ntf, tfd, spec, ltView(sp), spr, Tz, R, st);
+              if (st != 0) {
+                status = -1;
+                return;
+              }
+            }
+            last = sp;
+            haveLast = true;
+          }
+          const float q = own ? R * 0.70710677f : R * 0.70710677f * lt.hs[ud][uc];
+          const float nu = Tz >= tolTz && Tz > 0.0f ? 1.0f / Tz : 0.0f;
+          float D = 0.0f;
+          int fst = 0;
+          FATWEI(q, 2.0f, nu, snPar, opts[0], opts[1], D, fst);
+          if (fst != 0) {
+            MSGPUT("The S-N curve $$$$$$$$$$$$$$$$ has a form of its lower part that the");
+            MSGPUT("fatigue damage cannot be computed for. Long term fatigue not stored");
+            MSGFTX(curve);
+            MSGUSE(2);
             status = -1;
             return;
           }
+          lt.pdam[ud][uc] = static_cast<double>(D) * lt.prb[ud][uc];
+          fd.hs[uc] = lt.hs[ud][uc];
+          fd.tz[uc] = period;
+          fd.occ[uc] = lt.prb[ud][uc];
+          fd.pdm[uc] = static_cast<float>(lt.pdam[ud][uc]);
         }
-        const float q = own ? R * 0.70710677f : R * 0.70710677f * lt.hs[ud][uc];
-        const float nu = Tz >= tolTz && Tz > 0.0f ? 1.0f / Tz : 0.0f;
-        float D = 0.0f;
-        int fst = 0;
-        FATWEI(q, 2.0f, nu, snPar, opts[0], opts[1], D, fst);
-        if (fst != 0) {
-          MSGPUT("The S-N curve $$$$$$$$$$$$$$$$ has a form of its lower part that the");
-          MSGPUT("fatigue damage cannot be computed for. Long term fatigue not stored");
-          MSGFTX(curve);
-          MSGUSE(2);
-          status = -1;
-          return;
-        }
-        lt.pdam[ud][uc] = static_cast<double>(D) * lt.prb[ud][uc];
-        lt.ddam[ud] += lt.pdam[ud][uc];
-        fd.hs[uc] = lt.hs[ud][uc];
-        fd.tz[uc] = period;
-        fd.occ[uc] = lt.prb[ud][uc];
-        fd.pdm[uc] = static_cast<float>(lt.pdam[ud][uc]);
       }
+      // Summed in sea-state order.
+      for (int c = 0; c < nc; ++c) lt.ddam[ud] += lt.pdam[ud][static_cast<std::size_t>(c)];
       fd.damage = static_cast<float>(lt.ddam[ud]);
       total += static_cast<double>(lt.pdir[ud]) * lt.ddam[ud];
       out.directions.push_back(std::move(fd));
@@ -261,9 +272,16 @@ void WORRUN(std::string_view name, std::string_view text, const std::vector<std:
       bool havePrepared = false;
       for (int s = 0; s < lt.nspc[ud]; ++s) {
         const bool own = ltIsHsDependent(d, s);
+        LtName last = ltName("");
+        bool haveLast = false;
+        float Tz = 0.0f, R = 0.0f;
         for (int c : ltCellsOf(d, s)) {
           const auto uc = static_cast<std::size_t>(c);
           const LtName& sp = lt.sprn[ud][uc];
+          if (!own && haveLast && sp == last) {
+            lt.wrk[0][ud][uc] = R;
+            continue;
+          }
           if (trimmedView(ltView(sp)) != "NONE" && !(havePrepared && prepared == sp)) {
             ltSprrel(dirs[ud], nt, td, ltView(sp), spr, st);
             if (st != 0) {
@@ -274,12 +292,13 @@ void WORRUN(std::string_view name, std::string_view text, const std::vector<std:
             havePrepared = true;
           }
           const std::string_view spec = own ? ltView(lt.cspn[ud][uc]) : ltView(lt.spcn[ud][static_cast<std::size_t>(s)]);
-          float Tz = 0.0f, R = 0.0f;
           ltSearsp(nm, dirs[ud], fws, nt, td, spec, ltView(sp), spr, 0, Tz, R, st);
           if (st != 0) {
             status = -1;
             return;
           }
+          last = sp;
+          haveLast = true;
           lt.wrk[0][ud][uc] = own ? (lt.hs[ud][uc] > kLtTiny ? R / lt.hs[ud][uc] : 0.0f) : R;
         }
       }
