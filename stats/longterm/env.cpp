@@ -309,6 +309,18 @@ void LTENVB(int mode, int ndir, std::span<const float> dirs, float tolTz, float 
       std::vector<float> hs, per, pr;
       wsReadCells(row, kLtMaxSeaStates, hs, per, pr);
       ncell = static_cast<int>(std::min({hs.size(), per.size(), pr.size()}));
+      const int nhc = wsClassCount(hs), ntc = wsClassCount(per);
+      if (nhc > kLtMaxClasses || ntc > kLtMaxClasses) {
+        MSGPUT("Wave statistics with name $$$$$$$$ has $$$$$ Hs classes and $$$$$ period");
+        MSGPUT("classes: at most 25 of each can be handled");
+        thirdLine(mode);
+        MSGFTX(stat);
+        MSGFIN(nhc);
+        MSGFIN(ntc);
+        MSGUSE(2);
+        status = -1;
+        return;
+      }
       spcNames = wsReadNames(row, wf->spc, ncell);
       sprNames = wsReadNames(row, wf->spr, ncell);
       spcNames.resize(static_cast<std::size_t>(ncell), "NONE");

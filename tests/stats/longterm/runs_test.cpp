@@ -188,6 +188,16 @@ TEST_F(LongTermRuns, SeaStatesShareASpectrumWithinTheTzTolerance) {
   EXPECT_EQ(ltstab().nspc[0], 2);
   EXPECT_EQ(ltCellsOf(0, 1).size(), 1u);
   EXPECT_EQ(ltGeneratedNames().size(), 2u);
+  // 26 Hs classes are more than the tables of the prints hold.
+  std::vector<float> hs26, tz26, p26;
+  for (int i = 0; i < 26; ++i) {
+    hs26.push_back(0.5f + static_cast<float>(i));
+    tz26.push_back(8.0f);
+    p26.push_back(1.0f / 26);
+  }
+  scatter("WIDE", hs26, tz26, p26, 90.0f, 1.0f);
+  LTENVB(2, 1, std::vector<float>{90.0f}, 0.1f, 9.81f, 100.0f, names, par, st);
+  EXPECT_EQ(st, -1);
   EXPECT_EQ(ltName("L_12_7"), ltSpectrumName(11, 6));
   EXPECT_EQ(ltName("L12S2500"), ltSpectrumName(11, 2499));
   EXPECT_EQ(ltName("LH3_12"), ltSeaStateSpectrumName(2, 11));
@@ -360,6 +370,74 @@ TEST_F(LongTermRuns, WorkabilityOfEachVariableAndOfAllTogether) {
   EXPECT_NEAR(w.values[2][0], 0.5f, 1e-6);
   WORRUN("WORK", "text", {"HEAVE   "}, {4.5f}, 1, dirs, names, par, w, st);
   EXPECT_EQ(w.variables.size(), 1u);
+}
+
+// A parametric (Nordenstrom) model assigned to a direction.
+void nordenstrom(std::string_view name, int nk, int nh, int nt, float dir) {
+  int saved = 1, st = 0;
+  RSGDIR(saved);
+  RSSDIR(1, st);
+  WsRecord r;
+  r.name = std::string(name);
+  r.text = "model";
+  r.type = "NORDENSTROM";
+  r.par = {1, 1, 1, static_cast<float>(nk), static_cast<float>(nh), static_cast<float>(nt), 1, 3,
+           12.0f, 1.0f, 1.0f, 1.0f, 3.0f, 0.5f, 0.2f};
+  for (int k = 0; k < nk; ++k) r.par.insert(r.par.end(), {static_cast<float>(k + 1), 1.0f, 0.0f, 2.0f, 1.0f});
+  r.hs = {0.0f};
+  r.period = {0.0f};
+  r.prb = {0.0f};
+  r.spc = {"PDPM1"};
+  r.spr = {"NONE"};
+  const int row = wsNewRow(static_cast<int>(r.par.size()), st);
+  ASSERT_NE(row, JNOADR);
+  wsWriteRow(row, r);
+  std::string text(72, ' '), sta = padded(name, 8);
+  float p = 1.0f;
+  RSFWDC("PUT", dir, FText(text), p, FText(sta), st);
+  RSSDIR(saved, st);
+}
+
+TEST_F(LongTermRuns, ParametricModelSeaStatesAndItsRefusals) {
+  nordenstrom("MODEL", 2, 3, 4, 0.0f);
+  LtGeneratedSpectra guard;
+  std::vector<LtName> names;
+  std::vector<float> par(1);
+  int st = -9;
+  const std::vector<float> dirs{0.0f};
+  LTENVB(1, 1, dirs, 0.1f, 9.81f, 100.0f, names, par, st);
+  ASSERT_EQ(st, 0);
+  const LtsTab& t = ltstab();
+  EXPECT_EQ(t.type[0], 1);
+  EXPECT_EQ(t.ncel[0], 12);
+  EXPECT_EQ(t.nspc[0], 4);
+  // Sea state (i - 1) NH + j: period class i, Hs (j - 0.5) Hmax / NH.
+  EXPECT_EQ(t.spix[0][7], 2);
+  EXPECT_FLOAT_EQ(t.hs[0][7], 1.5f * 12.0f / 3.0f);
+  EXPECT_EQ(ltCellsOf(0, 2).size(), 3u);
+  EXPECT_GT(t.nprb[0][0], 0.0f);
+  int calls = fake().calls;
+  LtResponseArgs a;
+  a.name = "HEAVE   ";
+  a.ndir = 1;
+  a.L = 100.0f;
+  a.dirs = dirs;
+  LtResponse r;
+  LTRFIT(a, r, st);
+  EXPECT_EQ(st, 0);
+  EXPECT_EQ(fake().calls - calls, 4);  // one evaluation per period class
+  // Not in a workability or fatigue set-up.
+  takeShown();
+  LTENVB(2, 1, dirs, 0.1f, 9.81f, 100.0f, names, par, st);
+  EXPECT_EQ(st, -1);
+  // More period classes than the tables hold.
+  nordenstrom("BIG", 2, 3, 30, 90.0f);
+  LTENVB(1, 1, std::vector<float>{90.0f}, 0.1f, 9.81f, 100.0f, names, par, st);
+  EXPECT_EQ(st, -1);
+  const auto lines = shownLines();
+  EXPECT_NE(std::find_if(lines.begin(), lines.end(),
+                         [](const std::string& l) { return l.find("30 period classes") != std::string::npos; }),
+            lines.end());
 }
 
 // ---- the commands ----
