@@ -440,6 +440,70 @@ TEST_F(LongTermRuns, ParametricModelSeaStatesAndItsRefusals) {
             lines.end());
 }
 
+// Speed reduction: sea states of Hs above 2.5 lie above the curve.
+void fakeSpdrsp(float, float hs, std::span<const float>, int, std::string_view, int,
+                std::span<const float>, std::string_view spectrum, std::string_view,
+                const LtSpreading&, int, float& tz, float& sig) {
+  tz = hs > 2.5f ? 0.0f : periodOf(spectrum);
+  sig = hs > 2.5f ? 0.0f : fake().perHs;
+}
+
+TEST_F(LongTermRuns, WithSpeedReductionASeaStateAboveTheCurveDoesNoDamage) {
+  scatter("TWO", {2.0f, 3.0f}, {8.0f, 9.0f}, {0.5f, 0.5f}, 0.0f, 1.0f);
+  LtSeaStateRoutines h = ltSeaState();
+  h.spdrsp = fakeSpdrsp;
+  ltInstallSeaState(h);
+  fake().perHs = 5.0e7f;
+  LtGeneratedSpectra guard;
+  std::vector<LtName> names;
+  std::vector<float> par(1);
+  int st = 0;
+  const std::vector<float> dirs{0.0f};
+  LTENVB(2, 1, dirs, 0.1f, 9.81f, 100.0f, names, par, st);
+  LtFatigue f;
+  FATRUN(" ", "HEAVE   ", firstCurve(), 1, dirs, names, 1, f, st);
+  ASSERT_EQ(st, 0);
+  ASSERT_EQ(f.directions.size(), 1u);  // one pass at the reduced speed
+  EXPECT_GT(f.directions[0].pdm[0], 0.0f);
+  EXPECT_EQ(f.directions[0].pdm[1], 0.0f);
+  // Without a speed-reduction routine the run reports and fails.
+  resetLtSeaStateForTest();
+  LtSeaStateRoutines only;
+  only.searsp = fakeSearsp;
+  ltInstallSeaState(only);
+  takeShown();
+  FATRUN(" ", "HEAVE   ", firstCurve(), 1, dirs, names, 1, f, st);
+  EXPECT_EQ(st, -1);
+  EXPECT_FALSE(shownLines().empty());
+}
+
+TEST_F(LongTermRuns, DirectionProbabilitiesDecideTheAllDirectionRecord) {
+  scatter("ONE", {4.0f}, {8.0f}, {1.0f}, 0.0f, 0.6f);
+  scatter("ONE", {4.0f}, {8.0f}, {1.0f}, 90.0f, 0.4f);
+  LtGeneratedSpectra guard;
+  int st = 0;
+  LtResponse r = response(true, {0.0f, 90.0f}, st);
+  ASSERT_EQ(st, 0);
+  ASSERT_EQ(r.records.size(), 3u);
+  EXPECT_EQ(r.records[2].dir, 361.0f);
+  // Probabilities summing to 0.998: no combination, a warning.
+  scatter("ONE", {4.0f}, {8.0f}, {1.0f}, 90.0f, 0.398f);
+  takeShown();
+  r = response(true, {0.0f, 90.0f}, st);
+  EXPECT_EQ(r.records.size(), 2u);
+  EXPECT_EQ(ltstab().alld, 0);
+  // A drift force gets no long-term response, and the run is not a failure.
+  std::string type = padded("MEAN-DRIFT-FORCE", 16);
+  std::vector<std::string> text(3, std::string(72, ' '));
+  int cpx = 0;
+  float dep = 0;
+  RSTRCC("PUT", "HEAVE   ", FText(type), TextArray(std::span<std::string>(text)), cpx, dep, st);
+  r = response(true, {0.0f, 90.0f}, st);
+  EXPECT_EQ(st, 0);
+  EXPECT_FALSE(r.stored);
+  EXPECT_TRUE(r.records.empty());
+}
+
 // ---- the commands ----
 
 void putTexts(std::string_view ident, std::vector<std::string> t) {
