@@ -107,8 +107,9 @@ bool spectralResponses(const LtResponseArgs& a, const Setup& s, float fws, int& 
         const auto uc = static_cast<std::size_t>(c);
         const LtName& sp = lt.sprn[ud][uc];
         const bool spread = trimmedView(ltView(sp)) != "NONE";
-        if (!hsdp && haveLast && sp == last) {
-          // Same spectrum and spreading as the sea state before.
+        if (!hsdp && haveLast && sp == last && a.speedReduction != 1) {
+          // Same spectrum and spreading as the sea state before (the reduced
+          // speed depends on the sea state's Hs, so that is evaluated anew).
         } else {
           if (spread && !(havePrepared && prepared == sp)) {
             int st = 0;
