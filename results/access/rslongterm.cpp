@@ -3,6 +3,7 @@
 #include "results/access/rslongterm.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <set>
 #include <string>
@@ -116,6 +117,43 @@ void deleteWithRecords(int ctab, int row, int afld, int dtab) {
   for (int a : addr)
     if (a != JNOADR) DEDYRD(dtab, a);
   DEDYRD(ctab, row);
+}
+
+// The data record of the pair (dir, fws) of a control row: the stored one
+// (action 5 when its heldField holds values, else a put), or a new record
+// when the row has room for another pair (isNew). false with status 2
+// (reported) or -1 when there is none.
+bool pairRecord(const rsacc::CaseIndex& x, float dir, float fws, int dtab, int heldField,
+                std::string_view kind, std::string_view name, int& rec, int& action, bool& isNew,
+                int& status) {
+  const int k = x.size() == 0 ? -1 : x.find(dir, 0.0f, false, fws, rsacc::tolDir(), rsacc::tolFroude());
+  rec = JNOADR;
+  action = JPUT;
+  isNew = k < 0;
+  if (!isNew) {
+    rec = x.addr[static_cast<std::size_t>(k)];
+    int held = 0;
+    DEDYLN(dtab, rec, heldField, held);
+    if (held > 0) action = 5;
+    return true;
+  }
+  if (x.size() >= kRsMaxCases) {
+    std::string lower(kind);
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    MSGPUT(std::string(kind) + " $$$$$$$$ holds 360 pairs of wave direction and");
+    MSGPUT("Froude number already. No " + lower + " data stored");
+    MSGFTX(name);
+    MSGUSE(2);
+    status = 2;
+    return false;
+  }
+  int st = 0;
+  DEDYRN(dtab, rec, st);
+  if (st != 0 || rec == JNOADR) {
+    status = -1;
+    return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -286,30 +324,12 @@ void RSLTCP(std::string_view name, float dir, float fws, int count, std::span<co
     return;
   }
   rsacc::CaseIndex& x = rsacc::caseIndex(ltcFields(f), row, true);
-  const int k = x.size() == 0 ? -1 : x.find(dir, 0.0f, false, fws, rsacc::tolDir(), rsacc::tolFroude());
   const int dtab = tab(f, lPar);
-  int rec = JNOADR;
-  int action = JPUT;
-  if (k >= 0) {
-    rec = x.addr[static_cast<std::size_t>(k)];
-    int held = 0;
-    DEDYLN(dtab, rec, fld(f, lQjf), held);
-    if (held > 0) action = 5;
-  } else {
-    if (x.size() >= kRsMaxCases) {
-      MSGPUT("Long term response $$$$$$$$ holds 360 pairs of wave direction and");
-      MSGPUT("Froude number already. No long term response data stored");
-      MSGFTX(name);
-      MSGUSE(2);
-      status = 2;
-      return;
-    }
-    int st = 0;
-    DEDYRN(dtab, rec, st);
-    if (st != 0 || rec == JNOADR) {
-      status = -1;
-      return;
-    }
+  int rec = JNOADR, action = JPUT;
+  bool isNew = false;
+  if (!pairRecord(x, dir, fws, dtab, fld(f, lQjf), "Long term response", name, rec, action, isNew, status))
+    return;
+  if (isNew) {
     const float rad = rsacc::toRadians(dir);
     rsacc::appendReal(ctab, row, fld(f, lDir), rad);
     rsacc::appendReal(ctab, row, fld(f, lFws), fws);
@@ -470,30 +490,12 @@ void RSFACP(std::string_view name, float dir, float fws, std::string_view statis
     return;
   }
   rsacc::CaseIndex& x = rsacc::caseIndex(facFields(f), row, true);
-  const int k = x.size() == 0 ? -1 : x.find(dir, 0.0f, false, fws, rsacc::tolDir(), rsacc::tolFroude());
   const int dt = tab(f, fHsv);
-  int rec = JNOADR;
-  int action = JPUT;
-  if (k >= 0) {
-    rec = x.addr[static_cast<std::size_t>(k)];
-    int held = 0;
-    DEDYLN(dt, rec, fld(f, fPdm), held);
-    if (held > 0) action = 5;
-  } else {
-    if (x.size() >= kRsMaxCases) {
-      MSGPUT("Long term fatigue $$$$$$$$ holds 360 pairs of wave direction and");
-      MSGPUT("Froude number already. No long term fatigue data stored");
-      MSGFTX(name);
-      MSGUSE(2);
-      status = 2;
-      return;
-    }
-    int st = 0;
-    DEDYRN(dt, rec, st);
-    if (st != 0 || rec == JNOADR) {
-      status = -1;
-      return;
-    }
+  int rec = JNOADR, action = JPUT;
+  bool isNew = false;
+  if (!pairRecord(x, dir, fws, dt, fld(f, fPdm), "Long term fatigue", name, rec, action, isNew, status))
+    return;
+  if (isNew) {
     const float rad = rsacc::toRadians(dir);
     rsacc::appendReal(ctab, row, fld(f, fDir), rad);
     rsacc::appendReal(ctab, row, fld(f, fFws), fws);

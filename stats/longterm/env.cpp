@@ -16,6 +16,7 @@
 #include "fatigue/wstat.h"
 #include "results/access/rsaccess.h"
 #include "results/schema/rsdatasets.h"
+#include "stats/longterm/dataset.h"
 #include "stats/longterm/norden.h"
 #include "stats/longterm/wavesp_call.h"
 #include "waves/grids.h"
@@ -41,26 +42,6 @@ EnvState& env() {
   static EnvState s;
   return s;
 }
-
-class CommonDataSet {
- public:
-  CommonDataSet() {
-    RSGDIR(saved_);
-    int st = 0;
-    if (saved_ != 1) RSSDIR(1, st);
-  }
-  ~CommonDataSet() {
-    int st = 0;
-    int now = 0;
-    RSGDIR(now);
-    if (now != saved_) RSSDIR(saved_, st);
-  }
-  CommonDataSet(const CommonDataSet&) = delete;
-  CommonDataSet& operator=(const CommonDataSet&) = delete;
-
- private:
-  int saved_ = 1;
-};
 
 void thirdLine(int mode) {
   MSGPUT(mode == 1 ? "Cannot calculate long term response" : "Cannot perform workability analysis");
@@ -181,7 +162,7 @@ const std::vector<LtName>& ltGeneratedNames() { return env().generated; }
 void ltDeleteGeneratedSpectra() {
   auto& g = env().generated;
   if (g.empty()) return;
-  CommonDataSet common;
+  LtDataSet common(1);
   const FunFields* f = funFields();
   for (const LtName& n : g) {
     const int row = wsFindFunction(ltView(n));
@@ -210,15 +191,14 @@ void LTENVB(int mode, int ndir, std::span<const float> dirs, float tolTz, float 
     return;
   }
   lt.ndir = ndir;
-  int current = 1;
-  RSGDIR(current);
+  LtDataSet common(1);
+  const int current = common.saved();
   const float lower = dataSetElement("LOWER FREQ", current, 0.1f);
   const float upper = dataSetElement("UPPER FREQ", current, 3.0f);
   EQGRID(upper, lower, env().grid, kGrid);
   MSGPUT("Establishing environmental data for $$ wave directions");
   MSGFIN(ndir);
   MSGUSE(0);
-  CommonDataSet common;
   const WstFields* wf = wstFields();
   double probSum = 0.0;
   std::vector<float> s(kGrid);

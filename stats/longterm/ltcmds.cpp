@@ -12,6 +12,7 @@
 #include "platform/fixed_text.h"
 #include "results/access/rslongterm.h"
 #include "results/schema/rsdatasets.h"
+#include "stats/longterm/dataset.h"
 #include "stats/longterm/env.h"
 #include "stats/longterm/ltfat.h"
 #include "stats/longterm/ltresp.h"
@@ -19,23 +20,6 @@
 
 namespace wr {
 namespace {
-
-// The caller's data set, current again on every way out.
-class DataSetGuard {
- public:
-  DataSetGuard() { RSGDIR(saved_); }
-  ~DataSetGuard() {
-    int now = 0, st = 0;
-    RSGDIR(now);
-    if (now != saved_) RSSDIR(saved_, st);
-  }
-  DataSetGuard(const DataSetGuard&) = delete;
-  DataSetGuard& operator=(const DataSetGuard&) = delete;
-  int saved() const { return saved_; }
-
- private:
-  int saved_ = 1;
-};
 
 struct Physics {
   float L = 1.0f, rho = 1025.0f, g = 9.81f, tolTz = 0.1f;
@@ -70,6 +54,24 @@ void message2(std::string_view a, std::string_view b, std::string_view name) {
   MSGPUT(b);
   MSGFTX(name);
   MSGUSE(2);
+}
+
+// Whether a variable's result may be made: CREATE needs no result of that
+// name ("fatigue" or "response"), CHANGE one; otherwise the two-line
+// message.
+bool mayMake(bool change, std::string_view field, std::string_view what, std::string_view name) {
+  const bool exists = EFEXIS(field, " ", name);
+  if (!change && exists) {
+    message2("Long term " + std::string(what) + " already exist for $$$$$$$$ ",
+             "It can be modified by use of the CHANGE command", name);
+    return false;
+  }
+  if (change && !exists) {
+    message2("Long term " + std::string(what) + " does not exist for $$$$$$$$ ",
+             "It can be created by use of the CREATE command", name);
+    return false;
+  }
+  return true;
 }
 
 // The wave directions of a field; false after a message when none.
@@ -107,7 +109,7 @@ int countOf(std::string_view field) {
 
 void CRELTF(std::string_view action, int& status) {
   status = 0;
-  DataSetGuard ds;
+  LtDataSet ds;
   const Physics ph = readSettings(ds.saved());
   std::vector<float> dirs;
   if (!readDirections("WavDi1", dirs, status)) return;
@@ -129,17 +131,7 @@ void CRELTF(std::string_view action, int& status) {
     std::string name(8, ' ');
     XSGTV1("ResNam", i, FText(name), st);
     if (st != 0) continue;
-    const bool exists = EFEXIS("FAC.NAM", " ", name);
-    if (!change && exists) {
-      message2("Long term fatigue already exist for $$$$$$$$ ",
-               "It can be modified by use of the CHANGE command", name);
-      continue;
-    }
-    if (change && !exists) {
-      message2("Long term fatigue does not exist for $$$$$$$$ ",
-               "It can be created by use of the CREATE command", name);
-      continue;
-    }
+    if (!mayMake(change, "FAC.NAM", "fatigue", name)) continue;
     std::string curve(16, ' ');
     XSGTXT("SncD", FText(curve), st);
     if (st != 0) return refuse(status);
@@ -157,7 +149,7 @@ void CRELTF(std::string_view action, int& status) {
 
 void CRELTR(std::string_view action, int& status) {
   status = 0;
-  DataSetGuard ds;
+  LtDataSet ds;
   const Physics ph = readSettings(ds.saved());
   std::string kind(20, ' ');
   int st = 0;
@@ -192,17 +184,7 @@ void CRELTR(std::string_view action, int& status) {
     std::string name(8, ' ');
     XSGTV1(varField, i, FText(name), st);
     if (st != 0) continue;
-    const bool exists = EFEXIS("LTC.NAM", " ", name);
-    if (!change && exists) {
-      message2("Long term response already exist for $$$$$$$$ ",
-               "It can be modified by use of the CHANGE command", name);
-      continue;
-    }
-    if (change && !exists) {
-      message2("Long term response does not exist for $$$$$$$$ ",
-               "It can be created by use of the CREATE command", name);
-      continue;
-    }
+    if (!mayMake(change, "LTC.NAM", "response", name)) continue;
     MSGPUT("Creating long term response for variable $$$$$$$$ ");
     MSGFTX(name);
     MSGUSE(0);
@@ -229,7 +211,7 @@ void CRELTR(std::string_view action, int& status) {
 
 void CREWOR(std::string_view /*action*/, int& status) {
   status = 0;
-  DataSetGuard ds;
+  LtDataSet ds;
   const Physics ph = readSettings(ds.saved());
   std::string name(8, ' '), descr(72, ' ');
   int st = 0;

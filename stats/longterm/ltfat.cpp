@@ -12,6 +12,7 @@
 #include "results/access/rsaccess.h"
 #include "results/access/rslongterm.h"
 #include "results/schema/rsdatasets.h"
+#include "stats/longterm/dataset.h"
 #include "stats/longterm/fatwei.h"
 #include "stats/longterm/seastate.h"
 #include "waves/rows/funrow.h"
@@ -33,17 +34,28 @@ bool isDrift(std::string_view name) {
 // The period parameter of a generated spectrum (position 3, or 5 for one of
 // a sea state's own), read from the common data set.
 float spectrumPeriod(std::string_view name, bool own) {
-  int saved = 1, st = 0;
-  RSGDIR(saved);
-  if (saved != 1) RSSDIR(1, st);
+  LtDataSet common(1);
+  int st = 0;
   std::string type(16, ' ');
   std::vector<std::string> text(3, std::string(72, ' '));
   std::array<int, 2> scl{};
   std::array<float, 9> par{};
   int npar = 9;
   EFFUND("GET", name, FText(type), TextArray(std::span<std::string>(text)), scl, npar, par, st);
-  if (saved != 1) RSSDIR(saved, st);
   return st == 0 ? par[own ? 4 : 2] : 0.0f;
+}
+
+// Prepares the spreading of a sea state unless it is "NONE" or the one
+// prepared last; false when that fails.
+bool prepareSpreading(float mainDir, int n, std::span<const float> dirs, const LtName& sp,
+                      LtName& prepared, bool& havePrepared, LtSpreading& spr) {
+  if (trimmedView(ltView(sp)) == "NONE" || (havePrepared && prepared == sp)) return true;
+  int st = 0;
+  ltSprrel(mainDir, n, dirs, ltView(sp), spr, st);
+  if (st != 0) return false;
+  prepared = sp;
+  havePrepared = true;
+  return true;
 }
 
 }  // namespace
@@ -64,13 +76,9 @@ void FATRUN(std::string_view text, std::string_view name, std::string_view curve
   std::array<float, 3> thi{};
   int st = 0;
   {
-    int saved = 1;
-    RSGDIR(saved);
-    if (saved != 1) RSSDIR(1, st);
+    LtDataSet common(1);
     EFSNGT(padded(curve, 16), FText(snType), FText(snText), TextArray(std::span<std::string>(opts)),
            snPar, 10, thi, st);
-    int s2 = 0;
-    if (saved != 1) RSSDIR(saved, s2);
   }
   if (st != 0) {
     status = -1;
@@ -135,14 +143,9 @@ void FATRUN(std::string_view text, std::string_view name, std::string_view curve
           const LtName& sp = lt.sprn[ud][uc];
           const std::string_view spec = own ? ltView(lt.cspn[ud][uc]) : ltView(lt.spcn[ud][static_cast<std::size_t>(s)]);
           if (own || !haveLast || !(sp == last) || speedReduction == 1) {
-            if (trimmedView(ltView(sp)) != "NONE" && !(havePrepared && prepared == sp)) {
-              ltSprrel(dirs[ud], ntf, tfd, ltView(sp), spr, st);
-              if (st != 0) {
-                status = -1;
-                return;
-              }
-              prepared = sp;
-              havePrepared = true;
+            if (!prepareSpreading(dirs[ud], ntf, tfd, sp, prepared, havePrepared, spr)) {
+              status = -1;
+              return;
             }
             if (own) period = spectrumPeriod(spec, true);
             ltSearsp(nm, dirs[ud], fws, ntf, tfd, spec, ltView(sp), spr, 0, Tz, R, st);
@@ -282,14 +285,9 @@ void WORRUN(std::string_view name, std::string_view text, const std::vector<std:
             lt.wrk[0][ud][uc] = R;
             continue;
           }
-          if (trimmedView(ltView(sp)) != "NONE" && !(havePrepared && prepared == sp)) {
-            ltSprrel(dirs[ud], nt, td, ltView(sp), spr, st);
-            if (st != 0) {
-              status = -1;
-              return;
-            }
-            prepared = sp;
-            havePrepared = true;
+          if (!prepareSpreading(dirs[ud], nt, td, sp, prepared, havePrepared, spr)) {
+            status = -1;
+            return;
           }
           const std::string_view spec = own ? ltView(lt.cspn[ud][uc]) : ltView(lt.spcn[ud][static_cast<std::size_t>(s)]);
           ltSearsp(nm, dirs[ud], fws, nt, td, spec, ltView(sp), spr, 0, Tz, R, st);
