@@ -156,6 +156,31 @@ bool pairRecord(const rsacc::CaseIndex& x, float dir, float fws, int dtab, int h
   return true;
 }
 
+// The control row of a data put (dir, fws): JNOADR after the message when
+// the fields, the row or a finite key is missing (status -1 or 2).
+template <std::size_t N>
+int putRow(std::string_view routine, FieldSet<N>& f, std::string_view kind, std::string_view name,
+           float dir, float fws, int& status) {
+  status = 0;
+  if (!ready(routine, f)) {
+    status = -1;
+    return JNOADR;
+  }
+  const int row = rsacc::findByName(tab(f, 0), fld(f, 0), name);
+  if (row == JNOADR) {
+    std::string lower(kind);
+    lower[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(lower[0])));
+    missing(std::string(kind) + " named $$$$$$$$ does not exist", name, "No " + lower + " data stored");
+    status = -1;
+    return JNOADR;
+  }
+  if (!finiteKey(dir, fws, kind, name)) {
+    status = 2;
+    return JNOADR;
+  }
+  return row;
+}
+
 }  // namespace
 
 bool rsSameProbability(float a, float b) {
@@ -295,24 +320,10 @@ void RSLTCV(std::string_view name, float dir, float fws, float probability, floa
 
 void RSLTCP(std::string_view name, float dir, float fws, int count, std::span<const float> prob,
             std::span<const float> values, int npar, std::span<const float> par, int& status) {
-  status = 0;
   auto& f = state().ltc;
-  if (!ready("RSLTCP", f)) {
-    status = -1;
-    return;
-  }
+  const int row = putRow("RSLTCP", f, "Long term response", name, dir, fws, status);
+  if (row == JNOADR) return;
   const int ctab = tab(f, lNam);
-  const int row = rsacc::findByName(ctab, fld(f, lNam), name);
-  if (row == JNOADR) {
-    missing("Long term response named $$$$$$$$ does not exist", name,
-            "No long term response data stored");
-    status = -1;
-    return;
-  }
-  if (!finiteKey(dir, fws, "Long term response", name)) {
-    status = 2;
-    return;
-  }
   if (count > kRsMaxLongTermValues) {
     // The readers take at most 10: more would be stored and never read.
     MSGPUT("Long term response $$$$$$$$: $$$$$ probability levels, at most 10.");
@@ -471,24 +482,10 @@ void RSFACP(std::string_view name, float dir, float fws, std::string_view statis
             float probability, float damage, int count, std::span<const float> hs,
             std::span<const float> tz, std::span<const float> occ, std::span<const float> pdm,
             int& status) {
-  status = 0;
   auto& f = state().fac;
-  if (!ready("RSFACP", f)) {
-    status = -1;
-    return;
-  }
+  const int row = putRow("RSFACP", f, "Long term fatigue", name, dir, fws, status);
+  if (row == JNOADR) return;
   const int ctab = tab(f, fNam);
-  const int row = rsacc::findByName(ctab, fld(f, fNam), name);
-  if (row == JNOADR) {
-    missing("Long term fatigue named $$$$$$$$ does not exist", name,
-            "No long term fatigue data stored");
-    status = -1;
-    return;
-  }
-  if (!finiteKey(dir, fws, "Long term fatigue", name)) {
-    status = 2;
-    return;
-  }
   rsacc::CaseIndex& x = rsacc::caseIndex(facFields(f), row, true);
   const int dt = tab(f, fHsv);
   int rec = JNOADR, action = JPUT;
