@@ -52,6 +52,21 @@ float periodOf(std::string_view spectrum) {
   return par[2];
 }
 
+// A parameter (0-based) of a FUN row of the common data set.
+float periodOfPar(std::string_view spectrum, int k) {
+  int saved = 1, st = 0;
+  RSGDIR(saved);
+  RSSDIR(1, st);
+  std::string type(16, ' ');
+  std::vector<std::string> text(3, std::string(72, ' '));
+  std::array<int, 2> scl{};
+  std::array<float, 9> par{};
+  int npar = 9;
+  EFFUND("GET", padded(spectrum, 8), FText(type), TextArray(std::span<std::string>(text)), scl, npar, par, st);
+  RSSDIR(saved, st);
+  return par[static_cast<std::size_t>(k)];
+}
+
 void fakeSearsp(std::string_view, float, float, int, std::span<const float>, std::string_view spectrum,
                 std::string_view, const LtSpreading&, int, int&, float& tz, float& sig, int& status) {
   ++fake().calls;
@@ -438,6 +453,56 @@ TEST_F(LongTermRuns, ParametricModelSeaStatesAndItsRefusals) {
   EXPECT_NE(std::find_if(lines.begin(), lines.end(),
                          [](const std::string& l) { return l.find("30 period classes") != std::string::npos; }),
             lines.end());
+}
+
+TEST_F(LongTermRuns, TwoPeakShapesGetASpectrumForEachSeaState) {
+  int st = 0;
+  RSSDIR(1, st);
+  wsEnsureShape("TORS", "WAV-SHA-TORS");
+  WsRecord r;
+  r.name = "TWOPEAK";
+  r.text = "two-peak";
+  r.type = "SCATTER";
+  r.par = {2, 1, 1};
+  r.hs = {2.0f, 3.0f};
+  r.period = {8.0f, 8.0f};
+  r.prb = {0.5f, 0.5f};
+  r.spc = {"TORS", "TORS"};
+  r.spr = {"NONE", "NONE"};
+  const int row = wsNewRow(3, st);
+  ASSERT_NE(row, JNOADR);
+  wsWriteRow(row, r);
+  std::string text(72, ' '), sta = padded("TWOPEAK", 8);
+  float p = 1.0f;
+  RSFWDC("PUT", 0.0f, FText(text), p, FText(sta), st);
+  RSSDIR(2, st);
+  LtGeneratedSpectra guard;
+  std::vector<LtName> names;
+  std::vector<float> par(1);
+  const std::vector<float> dirs{0.0f};
+  LTENVB(2, 1, dirs, 0.1f, 9.81f, 100.0f, names, par, st);
+  ASSERT_EQ(st, 0);
+  const LtsTab& t = ltstab();
+  EXPECT_EQ(t.nspc[0], 1);
+  EXPECT_TRUE(ltIsHsDependent(0, 0));
+  EXPECT_EQ(ltView(t.cspn[0][1]), "LH1_2   ");
+  EXPECT_TRUE(inCommon("LH1_1"));
+  EXPECT_TRUE(inCommon("LH1_2"));
+  EXPECT_FALSE(inCommon("L_1_1"));
+  // Each own spectrum has its sea state's Hs: the response is not scaled
+  // by Hs again, and the Tz classes are handed over as peak periods.
+  const float tp = periodOfPar("LH1_2", 4);
+  EXPECT_NEAR(tp, 8.0f * 1.4077158f, 1e-4);
+  EXPECT_EQ(periodOfPar("LH1_2", 1), 3.0f);
+  fake().perHs = 5.0e7f;
+  LtFatigue f;
+  FATRUN(" ", "HEAVE   ", firstCurve(), 1, dirs, names, 0, f, st);
+  ASSERT_EQ(st, 0);
+  // The stand-in gives the same significant response for both: the
+  // damage rates differ only by the cycles 1/Tz of each own spectrum, not
+  // by a further factor of Hs.
+  const float tz1 = periodOfPar("LH1_1", 2), tz2 = periodOfPar("LH1_2", 2);
+  EXPECT_NEAR(f.directions[0].pdm[0] / f.directions[0].pdm[1], tz2 / tz1, 1e-4);
 }
 
 // Speed reduction: sea states of Hs above 2.5 lie above the curve.
