@@ -28,6 +28,7 @@ struct LongTermState {
                    "LTD.QJF", "LTD.XDM"}};
   FieldSet<14> fac{{"FAC.NAM", "FAC.TXT", "FAC.SNC", "FAC.TDM", "FAC.DIR", "FAC.FWS", "FAC.SCA",
                     "FAC.PRO", "FAC.SDM", "FAC.FAD", "FAD.HSV", "FAD.TZV", "FAD.OCC", "FAD.PDM"}};
+  FieldSet<3> trc{{"TRC.NAM", "TRC.TFD", "TRD.FRQ"}};
   FieldSet<9> wac{{"WAC.NAM", "WAC.TXT", "WAC.DIR", "WAC.SCA", "WAC.OCC", "WAC.RVA", "WAC.RMS",
                    "WAC.WAD", "WAD.WAM"}};
 };
@@ -723,6 +724,15 @@ void rsDeleteLongTerm(std::string_view name, std::string_view type, int& status)
     nam = fld(s.wac, wNam);
     afld = fld(s.wac, wWad);
     dtab = tab(s.wac, wWam);
+  } else if (t == "RES-VAR") {
+    if (!ready("RSDELF", s.trc)) {
+      status = -1;
+      return;
+    }
+    ctab = tab(s.trc, 0);
+    nam = fld(s.trc, 0);
+    afld = fld(s.trc, 1);
+    dtab = tab(s.trc, 2);
   } else {
     status = -1;
     return;

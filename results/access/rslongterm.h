@@ -78,7 +78,8 @@ void RSWACP(std::string_view name, std::string_view variable, float level, int c
             std::span<const float> values, int& status);
 
 // Deletes the long-term result of that type with its data records: type
-// "RESPONSE" or "SLAMMING" (LTC), "FAT-CALC" (FAC), "WORKABILITY" (WAC).
+// "RESPONSE" or "SLAMMING" (LTC), "FAT-CALC" (FAC), "WORKABILITY" (WAC),
+// "RES-VAR" (a response variable's TRC row with its TRD records).
 // Status 0 deleted, 1 no such object, -1 an unknown type.
 void rsDeleteLongTerm(std::string_view name, std::string_view type, int& status);
 

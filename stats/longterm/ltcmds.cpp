@@ -17,6 +17,7 @@
 #include "stats/longterm/ltfat.h"
 #include "stats/longterm/ltresp.h"
 #include "ui/framework/base/binding.h"
+#include "waves/variables/rvars.h"
 
 namespace wr {
 namespace {
@@ -105,6 +106,92 @@ int countOf(std::string_view field) {
   return st == 0 ? count : 0;
 }
 
+// The internal response variables of a slamming run, deleted on every way
+// out.
+class SlamVariables {
+ public:
+  ~SlamVariables() {
+    int st = 0;
+    rsDeleteLongTerm(padded(kLtSlamMotion, 8), "RES-VAR", st);
+    rsDeleteLongTerm(padded(kLtSlamVelocity, 8), "RES-VAR", st);
+  }
+};
+
+// Long-term slamming in a point: its relative motion and velocity as
+// internal response variables, then the run with the slamming
+// distribution.
+void slamming(std::string_view action, const Physics& ph, int& status) {
+  std::string point(8, ' ');
+  int st = 0;
+  XSGTXT("PoiNam", FText(point), st);
+  if (st != 0) return refuse(status);
+  const bool exists = EFEXIS("LTC.NAM", " ", point);
+  if (isChange(action) && !exists) {
+    message2("Long term slamming does not exist in $$$$$$$$ ",
+             "It can be created by use of the CREATE command", point);
+    return refuse(status);
+  }
+  if (!isChange(action) && exists) {
+    message2("Long term slamming already exist in $$$$$$$$ ",
+             "It can be modified by use of the CHANGE command", point);
+    return refuse(status);
+  }
+  float pressure = 0.0f, threshold = 0.0f;
+  XSGREA("Slam", pressure, st);
+  if (st != 0) return refuse(status);
+  XSGREA("Thres", threshold, st);
+  if (st != 0) return refuse(status);
+  std::vector<float> dirs;
+  if (!readDirections("WavDi2", dirs, status)) return;
+  // Names of the slamming run's own variables must not be a user's.
+  for (std::string_view v : {kLtSlamMotion, kLtSlamVelocity})
+    if (EFEXIS("TRC.NAM", " ", v)) {
+      message2("A response variable named $$$$$$$$ exists: the name is given to the",
+               "internal variables of long term slamming. Rename or delete it", v);
+      return refuse(status);
+    }
+  LtGeneratedSpectra generated;
+  const int ndir = static_cast<int>(dirs.size());
+  std::vector<LtName> stat;
+  std::vector<float> statPar(static_cast<std::size_t>(ndir));
+  LTENVB(1, ndir, dirs, ph.tolTz, ph.g, ph.L, stat, statPar, st);
+  if (st != 0) return refuse(status);
+  SlamVariables internal;
+  // The rigid-body motions the body has.
+  std::vector<std::string> motions;
+  for (const char* m : {"SURGE", "SWAY", "HEAVE", "ROLL", "PITCH", "YAW"})
+    if (EFEXIS("TRC.NAM", " ", m)) motions.emplace_back(m);
+  const int nmot = static_cast<int>(motions.size());
+  float z = 0.0f;
+  MOTPNT(padded(kLtSlamMotion, 8), "Internal relative motion in point: " + std::string(trimmedView(point)),
+         point, motions, nmot, 2, 2, 3, 1, z, st);
+  if (st != 0) return refuse(status);
+  float zv = 0.0f;
+  MOTPNT(padded(kLtSlamVelocity, 8), "Internal relative velocity in point: " + std::string(trimmedView(point)),
+         point, motions, nmot, 3, 2, 3, 1, zv, st);
+  if (st != 0) return refuse(status);
+  MSGPUT("Creating long term slamming in station $$$$$$$$ ");
+  MSGFTX(point);
+  MSGUSE(0);
+  LtResponseArgs a;
+  a.name = point;
+  a.ndir = ndir;
+  a.slamming = 1;
+  a.rho = ph.rho;
+  a.g = ph.g;
+  a.L = ph.L;
+  a.threshold = threshold;
+  a.pressure = pressure;
+  a.scale = -z / ph.L;
+  a.dirs = dirs;
+  LtResponse result;
+  LTRFIT(a, result, st);
+  if (st != 0) return refuse(status);
+  if (exists) rsDeleteLongTerm(point, "SLAMMING", st);
+  ltStoreResponse(result, st);
+  if (st != 0) return refuse(status);
+}
+
 }  // namespace
 
 void CRELTF(std::string_view action, int& status) {
@@ -157,13 +244,7 @@ void CRELTR(std::string_view action, int& status) {
   if (st != 0) return refuse(status);
   const std::string_view k = trimmedView(kind);
   const bool fit = k == "Response Variable";
-  if (!fit && k != "No Weibull-fit") {
-    // The relative motion of a point, which slamming needs, is derived by
-    // the response-variable module's motions in a point.
-    MSGPUT("Long term slamming is not available in this version");
-    MSGUSE(2);
-    return refuse(status);
-  }
+  if (!fit && k != "No Weibull-fit") return slamming(action, ph, status);
   const std::string_view varField = fit ? "ResNam" : "ResNamNW";
   std::vector<float> dirs;
   if (!readDirections(fit ? "WavDi1" : "WavDi1NW", dirs, status)) return;

@@ -23,7 +23,7 @@ struct Setup {
   int nlev = 0;
   std::array<int, 10> exps{};
   int kind = 3;
-  float F = 1.0f, M = 1.0f;
+  float F = 1.0f, F2 = 1.0f, M = 1.0f;
   int ntf = 0, nfws = 0;
   std::vector<float> tfdirs = std::vector<float>(360);
   std::vector<float> tffws = std::vector<float>(10);
@@ -54,7 +54,7 @@ bool prepare(const LtResponseArgs& a, Setup& s, int& status) {
     status = -1;
     return false;
   }
-  const std::string name = padded(a.name, 8);
+  const std::string name = padded(a.slamming == 1 ? kLtSlamMotion : a.name, 8);
   RSTRCW(name, s.ntf, s.tfdirs, s.nfws, s.tffws, st);
   if (st < 0 || s.ntf == 0 || s.nfws == 0) {
     status = -1;
@@ -68,6 +68,20 @@ bool prepare(const LtResponseArgs& a, Setup& s, int& status) {
   if (st != 0) {
     status = -1;
     return false;
+  }
+  if (a.slamming == 1) {
+    RSPKND(name, type, a.rho, a.g, a.L, s.kind, s.F);
+    std::string vtype(16, ' ');
+    RSTRCC("GET", padded(kLtSlamVelocity, 8), FText(vtype), TextArray(std::span<std::string>(text)), cpx,
+           depth, st);
+    if (st != 0) {
+      status = -1;
+      return false;
+    }
+    RSPKND(kLtSlamVelocity, vtype, a.rho, a.g, a.L, s.kind, s.F2);
+    s.kind = 0;
+    s.M = ltUnitScale(0, a.rho, a.g, a.L);
+    return true;
   }
   const std::string_view t = trimmedView(type);
   if (t == "DRIFT-FORCE" || t == "MEAN-DRIFT-FORCE") {
@@ -87,7 +101,9 @@ bool prepare(const LtResponseArgs& a, Setup& s, int& status) {
 // same; an Hs-dependent spectrum is evaluated per sea state.
 bool spectralResponses(const LtResponseArgs& a, const Setup& s, float fws, int& status) {
   LtsTab& lt = ltstab();
-  const std::string name = padded(a.name, 8);
+  const bool slam = a.slamming == 1;
+  const std::string name = padded(slam ? kLtSlamMotion : a.name, 8);
+  const std::string velocity = padded(kLtSlamVelocity, 8);
   const float rg = std::sqrt(a.g / a.L);
   const std::span<const float> tfd(s.tfdirs.data(), static_cast<std::size_t>(s.ntf));
   const std::span<const float> tff(s.tffws.data(), static_cast<std::size_t>(s.nfws));
@@ -102,7 +118,7 @@ bool spectralResponses(const LtResponseArgs& a, const Setup& s, float fws, int& 
       const bool hsdp = ltIsHsDependent(d, sx);
       LtName last = ltName("");
       bool haveLast = false;
-      float R = 0, Tz = 0, Rr = 0, Tr = 0;
+      float R = 0, Tz = 0, Rr = 0, Tr = 0, Rv = 0;
       for (int c : ltCellsOf(d, sx)) {
         const auto uc = static_cast<std::size_t>(c);
         const LtName& sp = lt.sprn[ud][uc];
@@ -128,6 +144,14 @@ bool spectralResponses(const LtResponseArgs& a, const Setup& s, float fws, int& 
             status = -1;
             return false;
           }
+          if (slam) {
+            float tzv = 0.0f;
+            ltSearsp(velocity, a.dirs[ud], fws, s.ntf, tfd, spec, ltView(sp), spr, 0, tzv, Rv, st);
+            if (st != 0) {
+              status = -1;
+              return false;
+            }
+          }
           if (a.speedReduction == 1) {
             ltSpdrsp(a.dirs[ud], lt.hs[ud][uc], tff, s.nfws, name, s.ntf, tfd, spec, ltView(sp), spr,
                      Tr, Rr, st);
@@ -142,6 +166,7 @@ bool spectralResponses(const LtResponseArgs& a, const Setup& s, float fws, int& 
         const float perHs = hsdp && lt.hs[ud][uc] > kLtTiny ? 1.0f / lt.hs[ud][uc] : 1.0f;
         lt.wrk[0][ud][uc] = s.F * R * perHs;
         lt.wrk[2][ud][uc] = rg * Tz;
+        if (slam) lt.wrk[4][ud][uc] = s.F2 * Rv * perHs;
         if (a.speedReduction == 1) {
           lt.wrk[1][ud][uc] = s.F * Rr * perHs;
           lt.wrk[3][ud][uc] = rg * Tr;
@@ -170,15 +195,20 @@ struct Passes {
   std::vector<double> q;
   double S = 0.0;
   int iter = 1;
+  float xlimit = 0.0f;
 };
 bool levelPasses(const LtResponseArgs& a, const Setup& s, int d, int nrsp, Passes& p, int& status) {
   const LtsTab& lt = ltstab();
   const auto ud = static_cast<std::size_t>(d);
-  const int iswltd = lt.ni2[ud];
-  const int iswstd = lt.ni3[ud];
-  float phigh = std::pow(10.0f, -static_cast<float>(s.exps[static_cast<std::size_t>(s.nlev - 1)]));
+  const bool slam = a.slamming == 1;
+  const int iswltd = slam ? 2 : lt.ni2[ud];
+  const int iswstd = slam ? 2 : lt.ni3[ud];
+  float phigh = (slam ? 100.0f : 1.0f) *
+                std::pow(10.0f, -static_cast<float>(s.exps[static_cast<std::size_t>(s.nlev - 1)]));
   if (phigh >= 1.0f) phigh = 0.1f;
-  const float plow = phigh / 100.0f;
+  const float plow = phigh / (slam ? 10.0f : 100.0f);
+  const std::array<float, 1> pressures{a.pressure}, scales{a.scale};
+  p.xlimit = 0.0f;
   float f = 1.0f;
   const auto n = static_cast<std::size_t>(nrsp);
   p.grid.assign(n, 0.0f);
@@ -192,7 +222,8 @@ bool levelPasses(const LtResponseArgs& a, const Setup& s, int d, int nrsp, Passe
     std::fill(p.q.begin(), p.q.end(), 0.0);
     p.S = 0.0;
     int st = 0;
-    INIRSP(0, a.speedReduction, d, iswstd, nrsp, a.g, lt.hmax[ud], a.L, f, 0.0f, {}, p.grid, st);
+    INIRSP(a.slamming, a.speedReduction, d, iswstd, nrsp, a.g, lt.hmax[ud], a.L, f, a.threshold,
+           pressures, p.grid, st);
     if (st < 0) {
       status = -1;
       return false;
@@ -201,15 +232,19 @@ bool levelPasses(const LtResponseArgs& a, const Setup& s, int d, int nrsp, Passe
       const auto uc = static_cast<std::size_t>(c);
       const float P = lt.type[ud] == 1 ? PRSEAS(d, c, lt.ni1[ud], a.L) : lt.prb[ud][uc];
       const float sig = lt.wrk[static_cast<std::size_t>(w1)][ud][uc] * lt.hs[ud][uc] * scaleS;
-      const float T = scaleT * lt.wrk[static_cast<std::size_t>(w3)][ud][uc];
+      float T = scaleT * lt.wrk[static_cast<std::size_t>(w3)][ud][uc];
+      std::array<float, 3> par{sig, T, 0.0f};
+      if (slam) {
+        STDPAR(1, 0, d, c, 2, a.g, a.threshold, lt.hs[ud][uc], a.L, pressures, scales, T, par);
+        p.xlimit = par[1];
+      }
       if (T <= kLtTiny) continue;
       const double rate = static_cast<double>(P) / T;
       bool skip = false;
-      if (iswstd == 1 && sig > kLtTiny) {
+      if (!slam && iswstd == 1 && sig > kLtTiny) {
         const float inv = 1.0f / sig;
         for (std::size_t j = 0; j < n; ++j) cellQ[j] = rayleighQ(p.grid[j], inv);
       } else {
-        const std::array<float, 3> par{sig, T, 0.0f};
         for (std::size_t j = 0; j < n; ++j) {
           const float q = CDFSTD(p.grid[j], par, iswstd);
           if (q < -4.0f) {
@@ -234,7 +269,7 @@ bool levelPasses(const LtResponseArgs& a, const Setup& s, int d, int nrsp, Passe
     for (double& v : p.q) v /= p.S;
     if (p.iter > 4) return true;
     bool redo = false;
-    CHCKPR(p.grid, p.q, nrsp, 0.0f, iswltd, plow, phigh, f, redo, st);
+    CHCKPR(p.grid, p.q, nrsp, p.xlimit, iswltd, plow, phigh, f, redo, st);
     if (st < 0) {
       status = -1;
       return false;
@@ -246,8 +281,10 @@ bool levelPasses(const LtResponseArgs& a, const Setup& s, int d, int nrsp, Passe
 void composeText(const LtResponseArgs& a, int d, LtResponse& out) {
   const LtsTab& lt = ltstab();
   out.name = padded(a.name, 8);
-  out.type = padded("RESPONSE", 16);
-  std::string first = padded("Long term response for: " + std::string(trimmedView(a.name)), 33);
+  out.type = padded(a.slamming == 1 ? "SLAMMING" : "RESPONSE", 16);
+  std::string first = padded(std::string(a.slamming == 1 ? "Long term slamming in: " : "Long term response for: ") +
+                                 std::string(trimmedView(a.name)),
+                             33);
   first = first.substr(0, 33);
   const bool shortCrested = d >= 0 && trimmedView(ltView(lt.sprd[static_cast<std::size_t>(d)])) != "NONE";
   first += shortCrested ? "using short crested sea" : "using long crested sea";
@@ -318,7 +355,7 @@ void run(const LtResponseArgs& a, Mode mode, LtResponse& out, int& status) {
     int lastForm = 1;
     for (std::size_t d = 0; d < ndir; ++d) {
       pdir[d] = lt.pdir[d];
-      form[d] = lt.ni2[d];
+      form[d] = a.slamming == 1 ? 2 : lt.ni2[d];
       lastForm = form[d];
       announce(a, fwsStored, a.dirs[d]);
       composeText(a, static_cast<int>(d), out);
@@ -330,7 +367,7 @@ void run(const LtResponseArgs& a, Mode mode, LtResponse& out, int& status) {
       T[d] = static_cast<float>(1.0 / p.S);
       xmaxD[d] = p.grid.back();
       if (mode == Mode::kFit) {
-        if (FITLTD(p.grid, p.q, nrsp, 0.0f, form[d], std::span<float>(dst).subspan(4 * d, 4)) != kLtFitted) {
+        if (FITLTD(p.grid, p.q, nrsp, p.xlimit, form[d], std::span<float>(dst).subspan(4 * d, 4)) != kLtFitted) {
           std::fill_n(dst.begin() + static_cast<std::ptrdiff_t>(4 * d), 4, 0.0f);
           noFit(a.dirs[d]);
           T[d] = 0.0f;

@@ -37,13 +37,23 @@ struct LtResponse {
   bool stored = false;  // nothing to store (a drift force): false and no records
 };
 
+// For slamming (slamming 1) the name is the point's; its relative motion
+// and relative velocity are the response variables "SLAM__RM" and
+// "SLAM__RV"; threshold u (non-dimensional relative velocity), slamming
+// pressure k and slamming scale z (the level of the relative motion, in
+// units of L) describe the slams.
 struct LtResponseArgs {
   std::string_view name;
   int ndir = 0;
+  int slamming = 0;
   int speedReduction = 0;
   float rho = 1025.0f, g = 9.81f, L = 1.0f;
+  float threshold = 0.0f, pressure = 0.0f, scale = 0.0f;
   std::span<const float> dirs;
 };
+
+inline constexpr std::string_view kLtSlamMotion = "SLAM__RM";
+inline constexpr std::string_view kLtSlamVelocity = "SLAM__RV";
 
 // Status 0 (result in out, out.records empty for a variable that gets no
 // long-term response), -1 failed.

@@ -636,6 +636,53 @@ TEST_F(LongTermRuns, CreateLongTermResponseWithAndWithoutFit) {
   EXPECT_EQ(shownLines().back(), "It can be created by use of the CREATE command");
 }
 
+TEST_F(LongTermRuns, LongTermSlammingInAPoint) {
+  scatter("ONE", {4.0f}, {8.0f}, {1.0f}, 0.0f, 1.0f);
+  int st = 0;
+  RSSDIR(1, st);
+  addRow("SPP", "BOW     ");
+  int idtab = 0, idpar = 0, kind = 0;
+  DEDIGT("SPP.PAR", idtab, idpar, kind, st);
+  int ix = 0, row = JNOADR;
+  DSKCH1(idtab, [] {
+    int t = 0, f = 0, k = 0, s2 = 0;
+    DEDIGT("SPP.NAM", t, f, k, s2);
+    return f;
+  }(), "BOW     ", ix, row);
+  std::vector<float> xyz{40.0f, 0.0f, -2.0f};
+  int nval = 3;
+  DSXRA1(JPUT, idtab, row, idpar, xyz, 3, nval);
+  RSSDIR(2, st);
+  putFields({{"LTRTyp", std::string("Slamming")}, {"PoiNam", std::string("BOW")}, {"Slam", 1.0f},
+             {"Thres", 0.05f}, {"WavDi2", std::vector<float>{0.0f}}});
+  CRELTR("Cre+LTR+Acc", st);
+  ASSERT_EQ(st, 0) << [] {
+    std::string all;
+    for (const auto& l : shownLines()) all += l + "\n";
+    return all;
+  }();
+  EXPECT_TRUE(EFEXIS("LTC.NAM", " ", "BOW"));
+  EXPECT_FALSE(EFEXIS("TRC.NAM", " ", "SLAM__RM"));  // internal variables deleted
+  EXPECT_FALSE(EFEXIS("TRC.NAM", " ", "SLAM__RV"));
+  EXPECT_FALSE(inCommon("L_1_1"));
+  // One sea state: an exponential tail above PSTAR = 2 g L u^2 k, of scale
+  // PSCALE = 2 g L sigma2^2 k, fitted with slope 1.
+  std::vector<float> q(10), x(10), par(9);
+  int count = 0, npar = 9;
+  RSLTCD("BOW     ", 0.0f, 0.0f, count, q, x, npar, par, st);
+  ASSERT_EQ(st, 0);
+  EXPECT_EQ(par[8], 2.0f);
+  const float pstar = 2 * 9.81f * 100 * 0.05f * 0.05f;
+  const float sigma2 = std::sqrt(100 / 9.81f) * 2.0f * 4.0f / (100 * 2.828427f);
+  const float pscale = 2 * 9.81f * 100 * sigma2 * sigma2;
+  EXPECT_NEAR(par[5], pstar, 1e-3 * pstar);
+  EXPECT_NEAR(par[6], 1.0f, 1e-2);
+  EXPECT_NEAR(par[4], pscale * par[0], 1e-2 * pscale * par[0]);
+  // A second CREATE of the point is refused.
+  CRELTR("Cre+LTR+Acc", st);
+  EXPECT_EQ(st, 1);
+}
+
 TEST_F(LongTermRuns, WorkabilityCommandSkipsAMissingVariableAndChecksTheLevels) {
   scatter("THREE", {1.0f, 2.0f, 3.0f}, {6.0f, 8.0f, 10.0f}, {0.5f, 0.3f, 0.2f}, 0.0f, 1.0f);
   putFields({{"Name", std::string("WORK")}, {"Descr", std::string("text")},
