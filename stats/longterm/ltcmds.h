@@ -8,7 +8,11 @@
 // wave directions, computes per response variable and stores. CHANGE (and
 // CREATE of a workability analysis whose name exists) computes the new
 // result before the old one is deleted. The wave spectra the set-up
-// generates are deleted when the command ends, whatever the end.
+// generates are deleted when the command ends, whatever the end. Long-term
+// slamming (the "LTRTyp" choice other than "Response Variable" and "No
+// Weibull-fit") derives the point's relative motion and velocity as the
+// internal response variables "SLAM__RM" and "SLAM__RV" (refused when a
+// user's variable has such a name) and deletes them at the end.
 //
 // Status (the callback's VkCbkStatus): 0 done, 1 refused (after a message;
 // results finished before the refusal stay stored).
