@@ -193,18 +193,11 @@ void EFDWFG(std::string_view name, float heading, int& n, std::span<float> frq,
 void CRWU2D(int& status) {
   status = 0;
   InCommon common;
-  TfWork& w = TFWORK();
-  std::fill(w.TFWAMP.begin(), w.TFWAMP.end(), 1.0f);
-  std::fill(w.TFWGRD.begin(), w.TFWGRD.end(), 0.0f);
+  clearUserWork();
+  // A name of either table is refused: the new spectrum never merges into
+  // a stored one.
   std::string name, descr;
-  if (!readText("Name", kNameLength, name)) return void(status = 1);
-  // A name of either table is taken: the new spectrum never merges into a
-  // stored one.
-  if (funExists(name) || dwcExists(name)) {
-    reportUsedName(name);
-    return void(status = 1);
-  }
-  if (!readText("Descr", kDescrLength, descr)) return void(status = 1);
+  if (!readNewName(name, descr)) return void(status = 1);
   std::vector<float> head(kWs2dMaxRows), frq(kWs2dMaxRows), dns(kWs2dMaxRows);
   int nh = 0, nf = 0, n = 0, st = 0;
   XSGRVC("Head", kWs2dMaxRows, head, nh, st);
@@ -276,7 +269,6 @@ void CRWU2D(int& status) {
                                padded(kDensityLine, kDescrLength)};
   std::array<int, 2> scl{1, 1};
   std::array<float, kWs2dMaxFrequencies> gf{}, gd{};
-  std::array<float, kGridPoints> s{};
   for (const Group& g : groups) {
     const int j = static_cast<int>(g.count);
     for (std::size_t k = 0; k < g.count; ++k) {
@@ -285,11 +277,8 @@ void CRWU2D(int& status) {
       gd[k] = dns[r];
     }
     const float h = head[static_cast<std::size_t>(order[g.first])];
-    EQGRID(gf[g.count - 1], gf[0], w.TFWGRD, kGridPoints);
-    RSPORD(j, gf, gd, kGridPoints, w.TFWGRD, w.TFWAMP, s);
-    for (float& v : s) v = std::sqrt(std::max(v, 0.0f));
-    float m0 = 0, m1 = 0, m2 = 0, m4 = 0, hs = 0, tz = 0, eps = 0;
-    SPMOMS(kGridPoints, w.TFWGRD, w.TFWGRD, s, m0, m1, m2, m4, hs, tz, eps);
+    float hs = 0, tz = 0;
+    userMoments(j, gf, gd, hs, tz);
     std::array<float, 3> par{static_cast<float>(j), hs, tz};
     int npar = 3;
     EFDWCD("PUT", padded(name, kNameLength), FText(typ), TextArray(std::span<std::string>(txt)), scl,
