@@ -138,6 +138,23 @@ TEST_F(CreateTest, RangeMakesUnitMembersUpToTheClippedMaximum) {
   EXPECT_FLOAT_EQ(spectrum("AB3").par[2], 5.0f);  // untouched
 }
 
+TEST_F(CreateTest, JonswapRangeOverPeakFrequenciesHasUnitAlpha) {
+  const Dialog d{{"Name", std::string("J")}, {"Descr", std::string("")}, {"JOmPMin", 0.5f},
+                 {"JOmPMax", 0.7f},           {"JAInc", 0.1f},            {"JFAGam", 3.3f},
+                 {"JFASiA", 0.07f},           {"JFASiB", 0.09f}};
+  ASSERT_EQ(run(d, [](int& s) { CRWJON(1, 2, s); }), 0);
+  EXPECT_EQ(shownLines(), (Lines{"Creating full range of Jonswap spectra named from",
+                                 "J1 (OmegaP = 0.5) to J3 (OmegaP = 0.7)"}));
+  for (const auto& [name, wp] : {std::pair{"J1", 0.5f}, std::pair{"J3", 0.7f}}) {
+    const StoredSpectrum s = spectrum(name);
+    ASSERT_TRUE(s.found) << name;
+    EXPECT_FLOAT_EQ(s.par[3], wp);
+    EXPECT_FLOAT_EQ(s.par[4], 1.0f);
+    EXPECT_EQ(s.par[8], 2.0f);
+    EXPECT_EQ(s.txt[0].rfind("Omega P = ", 0), 0u) << s.txt[0];
+  }
+}
+
 TEST_F(CreateTest, FamilyNamesTakeAtMostFourCharacters) {
   const Dialog d{{"Name", std::string("ABCDEFGH")}, {"Descr", std::string("")},
                  {"GTzMin", 6.0f},                  {"GTzMax", 6.0f},
