@@ -83,7 +83,8 @@ TEST_F(LineModeProcessTest, ACommandFileIsJournalledAndItsReplayWritesTheSameJou
   EXPECT_TRUE(has(readFile("shell.txt"), "shell-ran"));
   const std::string journal = readFile("FIRST.JNL");
   EXPECT_TRUE(has(journal, "%% Opened   : ")) << journal;
-  EXPECT_TRUE(has(journal, "%% Closed   : ")) << journal;
+  // File > Exit leaves the journal without its closing lines.
+  EXPECT_FALSE(has(journal, "%% Closed")) << journal;
   EXPECT_EQ(commands(journal),
             "% titles of the plots\n"
             "SET TITLE 'Response statistics' 'Head seas' ' ' ' '\n"

@@ -979,9 +979,9 @@ void VkTtyStart() {
     VkMenuItem* treeRoot = vkTreeRoot();
     const VkText file = VkStrCat(VkJnlDbsFilename(treeRoot), VkJnlDbsExtension());
     if (VkJnlOpen(file, VkJnlDbsStatus(treeRoot)) == 0) ENDPRG(1);
-    // Every end of the program, File > Exit too, closes the journal with
-    // its closing lines.
-    registerStopAction("line-mode journal", [](int) { VkJnlClose(); });
+    // The framework's exit writes the closing lines; File > Exit ends the
+    // process past it, so the journal is closed there as it stands.
+    registerStopAction("line-mode journal", [](int) { vkJnlCloseFile(); });
   }
   if (VkCbkStartApplication() != 0) ENDPRG(1);
   if (vkParentConnected()) {
