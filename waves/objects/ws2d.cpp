@@ -103,10 +103,12 @@ std::span<float> writable(std::span<const float> v, int n) {
   return {const_cast<float*>(v.data()), static_cast<std::size_t>(n)};
 }
 
-}  // namespace
-
-void EFDWFP(std::string_view name, int n, float heading, std::span<const float> frq,
-            std::span<const float> dns, int& status) {
+// Stores the arrays of a heading: into the first stored heading within
+// "TOLER DIR DEG" when matchStored, else always as a new heading (a new
+// spectrum's groups lie apart already; matching them again against
+// headings rounded through radians could merge two of them).
+void storeHeading(std::string_view name, int n, float heading, std::span<const float> frq,
+                  std::span<const float> dns, bool matchStored, int& status) {
   status = 0;
   const float tol = realSetting("TOLER DIR DEG", 0.005f);
   const DwcIds& s = currentIds();
@@ -120,7 +122,7 @@ void EFDWFP(std::string_view name, int n, float heading, std::span<const float> 
   std::vector<float> deg;
   std::vector<int> wfd;
   headings(s, iarec, deg, wfd);
-  const int i = matchHeading(deg, heading, tol);
+  const int i = matchStored ? matchHeading(deg, heading, tol) : -1;
   int rec = JNOADR;
   if (i >= 0) {
     rec = wfd[static_cast<std::size_t>(i)];
@@ -156,6 +158,13 @@ void EFDWFP(std::string_view name, int n, float heading, std::span<const float> 
       DEDYAR(stored > 0 ? kReplace : JPUT, s.dwf, rec, field, 1, k, writable(values, count));
     }
   }
+}
+
+}  // namespace
+
+void EFDWFP(std::string_view name, int n, float heading, std::span<const float> frq,
+            std::span<const float> dns, int& status) {
+  storeHeading(name, n, heading, frq, dns, true, status);
 }
 
 void EFDWFG(std::string_view name, float heading, int& n, std::span<float> frq,
@@ -284,7 +293,7 @@ void CRWU2D(int& status) {
     EFDWCD("PUT", padded(name, kNameLength), FText(typ), TextArray(std::span<std::string>(txt)), scl,
            npar, par, st);
     if (st != 0) return void(status = 1);
-    EFDWFP(padded(name, kNameLength), j, h, gf, gd, st);
+    storeHeading(padded(name, kNameLength), j, h, gf, gd, false, st);
     if (st != 0) return void(status = 1);
   }
   MSGPUT("Created user defined 2D wave spectrum:");
