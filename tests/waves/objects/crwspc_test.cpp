@@ -239,7 +239,9 @@ TEST_F(CreateTest, UserSpectrumIsStoredSortedWithMomentsOfItsInterpolation) {
 TEST_F(CreateTest, RefusedDialogsStoreNothing) {
   Dialog used{{"Name", std::string("USED")}, {"Descr", std::string("")}, {"PHs", 1.0f}, {"PTz", 5.0f}};
   ASSERT_EQ(run(used, [](int& s) { CRWPMO(3, s); }), 0);
+  scatter("TPD", "Tp", {1}, {8});
   takeShown();
+  const Lines rows = rowNames("FUN.NAM");  // with the diagram's own spectra
   const StoredSpectrum before = spectrum("USED");
   const auto pm = [](float mn, float mx, float inc) {
     return Dialog{{"Name", std::string("R")}, {"Descr", std::string("")}, {"PTzMin", mn},
@@ -272,6 +274,12 @@ TEST_F(CreateTest, RefusedDialogsStoreNothing) {
        {{"Name", std::string("R")}, {"Descr", std::string("")}, {"PSDNam", std::string("NONE")}},
        [](int& s) { CRWPMO(2, s); },
        {"Scatter diagram NONE     does not exist", "No wave spectra are created"}},
+      {"General Gamma over peak periods",
+       {{"Name", std::string("R")}, {"Descr", std::string("")}, {"GSDNam", std::string("TPD")},
+        {"GSDL", 5.0f}, {"GSDN", 4.0f}},
+       [](int& s) { CRWGAM(2, s); },
+       {"The periods of scatter diagram TPD      are not those of this spectrum type",
+        "No wave spectra are created"}},
       {"a used single name", used, [](int& s) { CRWPMO(3, s); },
        {"Cannot create wave spectrum USED      The name has already been used."}},
       {"Hs below 0",
@@ -307,7 +315,7 @@ TEST_F(CreateTest, RefusedDialogsStoreNothing) {
   for (const Case& c : cases) {
     EXPECT_EQ(run(c.dialog, c.routine), 1) << c.what;
     EXPECT_EQ(shownLines(), c.lines) << c.what;
-    EXPECT_EQ(rowNames("FUN.NAM"), Lines{"USED"}) << c.what;
+    EXPECT_EQ(rowNames("FUN.NAM"), rows) << c.what;
   }
   const StoredSpectrum after = spectrum("USED");
   EXPECT_EQ(after.par, before.par);
