@@ -222,6 +222,22 @@ TEST_F(AccessTest, RefusesCase361AndNonFiniteKeys) {
   EXPECT_EQ(nd, 0);
 }
 
+TEST_F(AccessTest, RefusesAnEleventhFroudeNumber) {
+  makeTrc("ROLL");
+  for (int k = 0; k < kRsMaxFroude; ++k)
+    ASSERT_EQ(putCase("ROLL", 0.0f, 0.1f * static_cast<float>(k), {0.1f}), 0);
+  EXPECT_EQ(putCase("ROLL", 0.0f, 1.0f, {0.1f}), 2);
+  EXPECT_EQ(lastMessage().at(0), "Transfer function ROLL     holds 10 Froude numbers already.");
+  // A stored Froude number (within the tolerance) takes further directions.
+  EXPECT_EQ(putCase("ROLL", 30.0f, 0.9002f, {0.1f}), 0);
+  std::vector<float> d(360), fw(10);
+  int nd = 0, nf = 0, st = 0;
+  RSTRCW(padded("ROLL", 8), nd, d, nf, fw, st);
+  EXPECT_EQ(st, 0);
+  EXPECT_EQ(nf, 10);
+  EXPECT_EQ(nd, 2);
+}
+
 TEST_F(AccessTest, CaseIndexFollowsRowsChangedBehindIt) {
   makeTrc("HEAVE");
   ASSERT_EQ(putCase("HEAVE", 0.0f, 0.0f, {0.1f}), 0);
