@@ -1,0 +1,137 @@
+// stats/response/rscstr.cpp: short-term responses of a response variable
+// over a family of wave spectra.
+#include <array>
+#include <vector>
+
+#include "common/messag.h"
+#include "fatigue/efaccess.h"
+#include "results/access/rsaccess.h"
+#include "stats/response/rsdb_internal.h"
+#include "waves/rows/funrow.h"
+#include "waves/rows/tfwork.h"
+#include "waves/sorts.h"
+
+namespace wr {
+
+using namespace rsp;
+
+void RSCSTR(std::string_view resp, int ndir, std::span<const float> dirs, int nspc,
+            std::span<const std::string> spectra, std::string_view spreading, int& status) {
+  status = 0;
+  DataSetGuard guard;
+  int counter = readCounter("MAX_ST_RESP");
+  const float tolDir = setting("TOLER DIR DEG", 0.005f);
+  std::string type;
+  float depth = 0;
+  variableControl(resp, type, depth, status);
+  if (status != 0) {
+    status = -1;
+    return;
+  }
+  const int drift = isDriftType(type) ? 1 : 0;
+  TfWork& tw = TFWORK();
+  int nd = 0, nfn = 0;
+  RSTRCW(name8(resp), nd, tw.TFWDIR, nfn, tw.TFWFWS, status);
+  if (status != 0) {
+    status = -1;
+    return;
+  }
+  const std::vector<float> tfDirs(tw.TFWDIR.begin(), tw.TFWDIR.begin() + nd);
+  const std::vector<float> tfFns(tw.TFWFWS.begin(), tw.TFWFWS.begin() + nfn);
+  if (nspc < 1) return;
+
+  // The period of each spectrum: its third stored parameter.
+  std::vector<float> periods(static_cast<std::size_t>(nspc), 0.0f);
+  std::vector<std::string> names(static_cast<std::size_t>(nspc));
+  for (int k = 0; k < nspc; ++k) {
+    names[static_cast<std::size_t>(k)] = name8(spectra[static_cast<std::size_t>(k)]);
+    SpectrumInfo spc;
+    int st = 0;
+    spectrumControl(names[static_cast<std::size_t>(k)], spc, st);
+    if (st == 0) periods[static_cast<std::size_t>(k)] = spc.par[2];
+  }
+
+  int failed = 0;
+  bool first = true;
+  const std::string ylabel = drift ? "Expected value" : "Significant response";
+  std::vector<float> responses(static_cast<std::size_t>(nspc));
+  for (int id = 0; id < ndir; ++id) {
+    const float beta = dirs[static_cast<std::size_t>(id)];
+    if (TOLIDX(beta, tfDirs, nd, tolDir) < 0) continue;
+    SpreadingSetup setup;
+    int st = 0;
+    if (!isNone(spreading)) {
+      SPRREL(beta, nd, tfDirs, spreading, setup, st);
+      if (st != 0) {
+        failed = -1;
+        continue;
+      }
+    }
+    for (float fn : tfFns) {
+      bool rowOk = true;
+      for (int k = 0; k < nspc && rowOk; ++k) {
+        int aux = 0;
+        float period = 0;
+        SEARSP(resp, beta, fn, nd, tfDirs, names[static_cast<std::size_t>(k)], spreading, setup,
+               drift, aux, period, responses[static_cast<std::size_t>(k)], st);
+        rowOk = st == 0;
+      }
+      if (!rowOk) {
+        // A sea state without a response: no curve with a false point.
+        MSGPUT("No short term response of");
+        MSGAPT(1, trimmedView(resp));
+        MSGAPT(1, "for direction");
+        MSGAPR(1, beta, "Pretty", 4);
+        MSGAPT(1, "is created.");
+        MSGUSE(2);
+        failed = -1;
+        continue;
+      }
+      std::string label(46, ' ');
+      const std::string& last = names.back();
+      RSLABL(resp, {}, beta, names.front(), last, spreading, fn, FText(label));
+      if (counter + 1 > kRspMaxObjects) {
+        MSGPUT("Warning: Total number of short term responses ");
+        MSGAPT(0, "cannot be more than 99999");
+        MSGUSE(2);
+        MSGPUT("Short term response using:");
+        MSGAPT(1, trimmedView(label));
+        MSGUSE(0);
+        MSGPUT("is not created");
+        MSGUSE(0);
+        writeCounter("MAX_ST_RESP", counter);
+        status = -1;
+        return;
+      }
+      ++counter;
+      std::string name(8, ' ');
+      RGENAM(6, counter, FText(name), st);
+      std::vector<std::string> text{padded(label, 72), padded("Zero upcrossing period (s)", 72),
+                                    padded(ylabel, 72)};
+      std::array<int, 2> scl{1, 1};
+      std::array<float, 1> par{static_cast<float>(nspc)};
+      int npar = 1;
+      std::string ty = padded("SHO-TRM-RESP", 16);
+      EFFUND("PUT", name, FText(ty), TextArray(std::span<std::string>(text)), scl, npar, par, st);
+      if (st == 0) EFFUNP(name, nspc, periods, responses, st);
+      if (st != 0) {
+        reportCall("RSCSTR", "EFFUND", st);
+        failed = -1;
+        continue;
+      }
+      if (first) {
+        MSGPUT("Created short term response");
+        first = false;
+      }
+      MSGPUT("  Number: $$$$$");
+      MSGFIN(counter);
+      MSGAPT(2, "using:");
+      MSGAPT(1, trimmedView(label));
+      MSGUSE(0);
+    }
+  }
+  writeCounter("MAX_ST_RESP", counter);
+  status = failed;
+}
+
+}  // namespace wr
