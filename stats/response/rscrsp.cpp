@@ -67,7 +67,7 @@ void RSLABL(std::string_view resp1, std::string_view resp2, float dir, std::stri
   s += " Dir=" + fixed(dir, 6, 1);
   int dir0 = 0;
   RSGDIR(dir0);
-  int forward = 0, count = 0, st = 0;
+  int forward = 0, count = 1, st = 0;
   if (dir0 > 0) DAGEIA("FORWARD SPEED", 1, dir0, count, std::span<int>(&forward, 1), st);
   if (st == 0 && count == 1 && forward > 0) s += " Fro=" + fixed(froude, 6, 2);
   s += " " + std::string(trimmedView(spc1));
@@ -94,7 +94,11 @@ void RSCRSP(int option, std::string_view resp1, std::string_view resp2, int ndir
   const std::string type = padded(co ? "RES-SPC-CROSS" : "RES-SPC-AUTO", 16);
   const int prefix = co ? 4 : 5;
   const std::string_view counterKey = co ? "MAX_CO_SPEC" : "MAX_RE_SPEC";
-  int counter = readCounter(counterKey);
+  int counter = 0;
+  if (!readCounter(counterKey, counter)) {
+    status = -1;
+    return;
+  }
   const float tolDir = setting("TOLER DIR DEG", 0.005f);
   const float tolFr = setting("TOLERANCE FR", 0.001f);
   const float tolFn = setting("TOLER FROUDE", 0.0005f);
@@ -196,6 +200,7 @@ void RSCRSP(int option, std::string_view resp1, std::string_view resp2, int ndir
           SpreadingSetup setup;
           prepareSpreading(spreading, beta, nd, tfDirs, !co, setup, st);
           if (st != 0) {
+            writeCounter(counterKey, counter);  // the objects already made keep their numbers
             status = -1;
             return;
           }
@@ -392,7 +397,7 @@ void RSCRSP(int option, std::string_view resp1, std::string_view resp2, int ndir
       }
     }
   }
-  writeCounter(counterKey, counter);
+  if (!writeCounter(counterKey, counter)) failed = -1;
   status = failed;
 }
 

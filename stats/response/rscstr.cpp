@@ -19,7 +19,11 @@ void RSCSTR(std::string_view resp, int ndir, std::span<const float> dirs, int ns
             std::span<const std::string> spectra, std::string_view spreading, int& status) {
   status = 0;
   DataSetGuard guard;
-  int counter = readCounter("MAX_ST_RESP");
+  int counter = 0;
+  if (!readCounter("MAX_ST_RESP", counter)) {
+    status = -1;
+    return;
+  }
   const float tolDir = setting("TOLER DIR DEG", 0.005f);
   std::string type;
   float depth = 0;
@@ -130,7 +134,7 @@ void RSCSTR(std::string_view resp, int ndir, std::span<const float> dirs, int ns
       MSGUSE(0);
     }
   }
-  writeCounter("MAX_ST_RESP", counter);
+  if (!writeCounter("MAX_ST_RESP", counter)) failed = -1;
   status = failed;
 }
 

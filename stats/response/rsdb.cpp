@@ -140,7 +140,7 @@ float speedOverGravity(float froude, int& status) {
   int dir = 0;
   RSGDIR(dir);
   float length = 0.0f;
-  int count = 0;
+  int count = 1;
   DAGERA("CHAR LENGTH", 1, dir, count, std::span<float>(&length, 1), status);
   if (status == 0 && count < 1) status = -1;
   if (status != 0 || !(g > 0.0f)) {
@@ -152,20 +152,28 @@ float speedOverGravity(float froude, int& status) {
   return u / g;
 }
 
-int readCounter(std::string_view key) {
+bool readCounter(std::string_view key, int& value) {
   int dir = 0;
   RSGDIR(dir);
-  int value = 0, count = 0, st = 0;
-  DAGEIA(key, 1, dir, count, std::span<int>(&value, 1), st);
-  return (st == 0 && count == 1) ? value : 0;
+  int count = 1, st = 0;
+  value = 0;
+  if (dir > 0) DAGEIA(key, 1, dir, count, std::span<int>(&value, 1), st);
+  if (dir > 0 && st == 0 && count == 1 && value >= 0) return true;
+  // Numbering from an unknown counter could write over stored objects.
+  MSGPUT("The counter");
+  MSGAPT(1, trimmedView(key));
+  MSGAPT(1, "of the current data set cannot be read: nothing is created.");
+  MSGUSE(2);
+  return false;
 }
 
-void writeCounter(std::string_view key, int value) {
+bool writeCounter(std::string_view key, int value) {
   int dir = 0;
   RSGDIR(dir);
   int st = 0;
   DAPUIA(key, 1, std::span<const int>(&value, 1), dir, st);
   if (st != 0) reportCall("RSCNTR", "DAPUIA", st);
+  return st == 0;
 }
 
 void oneDirection(const SpectrumInfo& spc, int nf, std::span<const float> wtf,

@@ -69,8 +69,11 @@ void reportRange(std::string_view name, int severity);
 float speedOverGravity(float froude, int& status);
 
 float setting(std::string_view key, float fallback);
-int readCounter(std::string_view key);
-void writeCounter(std::string_view key, int value);
+// The counter of the current data set; false (reported) when it cannot be
+// read.
+bool readCounter(std::string_view key, int& value);
+// false (reported) when the counter could not be written.
+bool writeCounter(std::string_view key, int value);
 
 // The response of one direction: R on the grid (tabulated spectra) and the
 // moments; General Gamma spectra by the closed form (no ordinates, no m4).

@@ -21,7 +21,11 @@ void RSPMUL(std::string_view resp, float dir0, std::string_view spc0, std::strin
             std::span<const std::string> sprs, int& status) {
   status = 0;
   DataSetGuard guard;
-  int counter = readCounter("MAX_RE_SPEC");
+  int counter = 0;
+  if (!readCounter("MAX_RE_SPEC", counter)) {
+    status = -1;
+    return;
+  }
   const float tolFr = setting("TOLERANCE FR", 0.001f);
   std::string type;
   float depth = 0;
@@ -213,7 +217,7 @@ void RSPMUL(std::string_view resp, float dir0, std::string_view spc0, std::strin
   MSGAPT(2, "using:");
   MSGAPT(1, line1);
   MSGUSE(0);
-  writeCounter("MAX_RE_SPEC", counter);
+  if (!writeCounter("MAX_RE_SPEC", counter)) status = -1;
 }
 
 }  // namespace wr
