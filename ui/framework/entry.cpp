@@ -30,6 +30,7 @@
 #include "ui/framework/menu/menu_hooks.h"
 #include "ui/framework/menu/menu_parse.h"
 #include "ui/framework/stand_ins.h"
+#include "ui/framework/tty/interpreter.h"
 
 namespace wr {
 namespace {
@@ -260,7 +261,7 @@ void VkInit(int count, std::vector<VkText>& vector) {
   VkCurStateSet("None", nullptr);
   VkAppFlagsSet({std::string("AlwaysActive")}, nullptr);
   if (VkText menuName = buildTree(!vector.empty()); menuName && !vector.empty()) vector[0] = menuName;
-  standInPrepareLineMode();
+  installTtyHooks();
   if (!vkLineMode()) windowLayer().WiStart(count, vector);
   f.initialised = true;
 }
@@ -272,7 +273,7 @@ void VkStart(int /*count*/, std::span<const VkText> /*vector*/) {
     ENDPRG(1);
   }
   if (vkLineMode()) {
-    standInTtyStart();
+    VkTtyStart();
   } else {
     windowLayer().WiMainLoop();
   }
@@ -357,6 +358,7 @@ void resetFrameworkForTest() {
   resetHelpForTest();
   resetProcessTalkForTest();
   resetCalculatorForTest();
+  resetTtyForTest();
 }
 
 }  // namespace wr

@@ -13,11 +13,4 @@ namespace wr {
 
 // The framework's hook that receives flushed message lines (process talk).
 void standInMessageHook();
-// Line mode and the calculator prepared.
-void standInPrepareLineMode();
-// The start of line mode (VkTtyStart). Until line mode exists: the
-// start-up dialog's update event (PCINIT with "Initiate+Upd"), then the end
-// of input, which ends the program through the framework's exit.
-void standInTtyStart();
-
 }  // namespace wr

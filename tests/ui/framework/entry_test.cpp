@@ -181,6 +181,7 @@ TEST_F(EntryTest, LineModeRunsTheStartDialogsUpdateAndEndsThroughTheExit) {
   const std::vector<VkText> vector = init("-L", false);
   const auto code = test::exitCodeOf([&] { VkStart(2, vector); });
   EXPECT_EQ(code, 0);
+  // Without arguments the start-up questions are asked; the input ends.
   EXPECT_EQ(gCalls, std::vector<std::string>{"Initiate+Upd"});
   EXPECT_EQ(headlessWindowLayer().calls.back(), "WiShutdown");
 }
@@ -350,7 +351,9 @@ TEST_F(EntryTest, TheEntryRegistersParsesInitialisesAndStarts) {
   testing::internal::GetCapturedStdout();
   EXPECT_EQ(code, 0);
   EXPECT_TRUE(registered);
-  EXPECT_EQ(gCalls, std::vector<std::string>{"Initiate+Upd"});
+  // Line mode answers the start-up dialog from the arguments (the missing
+  // prefix and status by their defaults) and accepts it.
+  EXPECT_EQ(gCalls, (std::vector<std::string>{"Initiate+Upd", "Initiate+Acc"}));
   int status = 0;
   EXPECT_EQ(VkArgGet("NAME", status), VkText("s 1"));
   EXPECT_EQ(VkArgGet("EXECUTABLE", status), VkText("WAVEREST"));
