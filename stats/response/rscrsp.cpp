@@ -12,6 +12,7 @@
 #include "results/schema/rsdatasets.h"
 #include "stats/response/rsdb_internal.h"
 #include "waves/gammom.h"
+#include "waves/grids.h"
 #include "waves/rows/funrow.h"
 #include "waves/rows/tfwork.h"
 #include "waves/sorts.h"
@@ -42,6 +43,132 @@ struct RunWork {
 RunWork& work() {
   static RunWork w;
   return w;
+}
+
+// Internal status of FastPath::sumFor: the spreading could not be set up.
+constexpr int kSpreadingFailed = -77;
+
+void fewHeadings() {
+  MSGPUT("WARNING: For the current response variable,");
+  MSGAPT(1, "the no. of contributing headings ");
+  MSGAPT(1, "is smaller than expected! ");
+  MSGAPT(1, "Available headings are NOT symmetrical w.r.t. the main heading of concern.");
+  MSGUSE(1);
+}
+
+// The response spectra of tabulated spectra for one Froude number: the
+// transfer function of each stored direction read once, its squared
+// amplitudes carried onto the current grid once, and for each selected
+// direction the sum of its weighted directions (DirectionSum), kept while
+// the spectra share the grid. A spectrum then costs one pass over its grid
+// whatever the spreading.
+struct FastPath {
+  struct Tf {
+    bool read = false;
+    int nf = 0;
+    std::vector<float> w, amp, h2;
+    int h2Grid = -1;
+  };
+  struct BetaSum {
+    int grid = -1;
+    int positive = 0;
+    int badRanges = 0;
+    DirectionSum sum;
+  };
+  float froude = 0;
+  std::vector<Tf> tf;
+  std::vector<BetaSum> beta;
+  // The current spectrum.
+  int n = 0;
+  std::array<float, kRspMaxFrequencies> grid{}, s{};
+  std::vector<float> gridUsed, ones = std::vector<float>(kRspMaxFrequencies, 1.0f);
+  int gridId = 0;
+
+  void newFroude(float fn, int nd, int ndir) {
+    froude = fn;
+    tf.assign(sz(nd), Tf{});
+    beta.resize(sz(ndir));
+    for (BetaSum& b : beta) b.grid = -1;
+    gridUsed.clear();
+    ++gridId;
+  }
+  // The grid of the spectrum just read: a new one invalidates what was
+  // carried onto the old.
+  void useGrid() {
+    if (gridUsed.size() == sz(n) && std::equal(gridUsed.begin(), gridUsed.end(), grid.begin()))
+      return;
+    gridUsed.assign(grid.begin(), grid.begin() + n);
+    ++gridId;
+  }
+  bool load(std::string_view resp, int i, float dirDeg, int& st) {
+    Tf& t = tf[sz(i)];
+    st = 0;
+    if (t.read) return true;
+    TfWork& tw = TFWORK();
+    int nf = 0;
+    RSTRCD(name8(resp), dirDeg, froude, nf, tw.TFWFRQ, tw.TFWREA, tw.TFWIMA, st);
+    if (st != 0) return false;
+    t.nf = nf;
+    t.w.assign(tw.TFWFRQ.begin(), tw.TFWFRQ.begin() + nf);
+    t.amp.assign(sz(nf), 0.0f);
+    TFAMPS(nf, n, 0, 0, 1, true, t.w, grid, tw.TFWREA, tw.TFWIMA, tw.TFWREA, tw.TFWIMA,
+           kRspMaxFrequencies, t.amp, {});
+    t.read = true;
+    return true;
+  }
+  std::span<const float> h2(int i) {
+    Tf& t = tf[sz(i)];
+    if (t.h2Grid != gridId) {
+      t.h2.assign(sz(n), 0.0f);
+      RSPORD(t.nf, t.w, t.amp, n, grid, ones, t.h2);
+      t.h2Grid = gridId;
+    }
+    return t.h2;
+  }
+  // The sum of selected direction id (beta degrees) on the current grid.
+  // false: a transfer function could not be read (st its status) or the
+  // spreading failed (st kSpreadingFailed).
+  bool sumFor(int id, float betaDeg, std::string_view resp, std::string_view spreading, int nd,
+              std::span<const float> tfDirs, float speedOverG, float tolDir, int& st) {
+    BetaSum& b = beta[sz(id)];
+    st = 0;
+    if (b.grid == gridId) return true;
+    std::vector<int> idx;
+    std::vector<float> wt, dir;
+    if (!isNone(spreading)) {
+      SpreadingSetup setup;
+      prepareSpreading(spreading, betaDeg, nd, tfDirs, true, setup, st);
+      if (st != 0) {
+        st = kSpreadingFailed;
+        return false;
+      }
+      b.positive = setup.positive;
+      for (int i = 0; i < nd; ++i)
+        if (setup.weight[sz(i)] > kTiny) {
+          idx.push_back(i);
+          wt.push_back(setup.weight[sz(i)]);
+          dir.push_back(tfDirs[sz(i)]);
+        }
+    } else {
+      idx.push_back(TOLIDX(betaDeg, tfDirs, nd, tolDir) - 1);
+      wt.push_back(1.0f);
+      dir.push_back(betaDeg);
+    }
+    b.sum.reset(n, grid);
+    b.badRanges = 0;
+    for (std::size_t j = 0; j < idx.size(); ++j) {
+      if (!load(resp, idx[j], dir[j], st)) return false;
+      const Tf& t = tf[sz(idx[j])];
+      if (!rangeConsistent(n, grid, t.nf, t.w)) ++b.badRanges;
+      b.sum.add(wt[j], h2(idx[j]), speedOverG, dir[j] * kDegToRad);
+    }
+    b.grid = gridId;
+    return true;
+  }
+};
+FastPath& fastPath() {
+  static FastPath f;
+  return f;
 }
 
 void reportCreated(bool co, bool& first, int number, std::string_view label) {
@@ -170,6 +297,7 @@ void RSCRSP(int option, std::string_view resp1, std::string_view resp2, int ndir
   RunWork& rw = work();
   bool firstReport = true;
   int failed = 0;
+  FastPath& fast = fastPath();
   for (float fn : tfFns) {
     int st = 0;
     const float c = speedOverGravity(fn, st);
@@ -177,8 +305,10 @@ void RSCRSP(int option, std::string_view resp1, std::string_view resp2, int ndir
       failed = -1;
       continue;
     }
+    fast.newFroude(fn, nd, ndir);
     for (int is = 0; is < nspc; ++is) {
       const std::string spcName = name8(spectra[sz(is)]);
+      bool spectrumRead = false;
       for (int id = 0; id < ndir; ++id) {
         const float beta = dirs[sz(id)];
         if (TOLIDX(beta, tfDirs, nd, tolDir) < 0) continue;
@@ -188,149 +318,173 @@ void RSCRSP(int option, std::string_view resp1, std::string_view resp2, int ndir
           failed = -1;
           break;  // reported by the accessor
         }
-        // Sub-directions and weights.
-        std::vector<float> subDir{beta};
-        std::vector<float> subW{1.0f};
-        const bool weighted = spread || spc.directional;
-        if (spc.directional) {
-          subDir = tfDirs;
-          subW.assign(sz(nd), 0.0f);
-          circleShares(nd, tfDirs, subW);
-        } else if (spread) {
-          SpreadingSetup setup;
-          prepareSpreading(spreading, beta, nd, tfDirs, !co, setup, st);
-          if (st != 0) {
-            writeCounter(counterKey, counter);  // the objects already made keep their numbers
-            status = -1;
-            return;
-          }
-          if (setup.positive < nexp) {
-            MSGPUT("WARNING: For the current response variable,");
-            MSGAPT(1, "the no. of contributing headings ");
-            MSGAPT(1, "is smaller than expected! ");
-            MSGAPT(1, "Available headings are NOT symmetrical w.r.t. the main heading of concern.");
-            MSGUSE(1);
-          }
-          subDir = tfDirs;
-          subW = setup.weight;
-        }
         ResponseMoments acc;
-        double acc0 = 0, acc01 = 0, acc02 = 0;
-        std::fill(rw.acc.begin(), rw.acc.end(), 0.0f);
-        int ngrid = 0;
-        bool ok = true;
-        bool gamma = false;
         CoMoments com;
-        // The grid of the first contribution; a later one on another grid
-        // (a directional spectrum's headings) is resampled onto it.
-        std::vector<float> grid0;
-        int n0 = -1;
-        auto addWeighted = [&](float w) {
-          if (n0 < 0) {
-            n0 = ngrid;
-            grid0.assign(tw.TFWGRD.begin(), tw.TFWGRD.begin() + n0);
-          }
-          std::span<const float> r = rw.resp;
-          std::vector<float> moved;
-          if (!sameFrequencies(ngrid, tw.TFWGRD, n0, grid0, tolFr)) {
-            moved.assign(sz(n0), 0.0f);
-            resampleOnto(ngrid, tw.TFWGRD, rw.resp, n0, grid0, moved);
-            r = moved;
-          }
-          for (std::size_t k = 0; k < sz(n0); ++k) rw.acc[k] += w * r[k];
-        };
-        for (std::size_t j = 0; j < subDir.size() && ok; ++j) {
-          const float w = subW[j];
-          if (weighted && !(w > kTiny)) continue;
-          int nf = 0, nf2 = 0;
-          RSTRCD(name8(resp1), subDir[j], fn, nf, tw.TFWFRQ, tw.TFWREA, tw.TFWIMA, st);
-          if (st == 0 && co) RSTRCD(name8(resp2), subDir[j], fn, nf2, rw.frq2, rw.re2, rw.im2, st);
-          if (st != 0) {
-            ok = false;
-            break;
-          }
-          spectrumOrdinates(spc, subDir[j], ngrid, tw.TFWGRD, tw.TFWORD, st);
-          gamma = spc.gamma();
-          if (st != 0 && !gamma) {
-            reportMissingSpectrum(spcName);
-            ok = false;
-            break;
-          }
-          if (gamma && st != 0) ngrid = 0;
-          if (!gamma && !rangeConsistent(ngrid, tw.TFWGRD, nf, tw.TFWFRQ)) reportRange(spcName, 1);
-          if (!co) {
-            ResponseMoments m;
-            oneDirection(spc, nf, tw.TFWFRQ, tw.TFWREA, tw.TFWIMA, 0, ngrid, tw.TFWGRD, tw.TFWORD,
-                         c, subDir[j] * kDegToRad, rw.resp, m);
-            if (!weighted) {
-              acc = m;
-              std::copy_n(rw.resp.begin(), sz(ngrid), rw.acc.begin());
-            } else {
-              acc.m0 += w * m.m0;
-              acc.m1 += w * m.m1;
-              acc.m2 += w * m.m2;
-              acc.m4 += w * m.m4;
-              if (!gamma) addWeighted(w);
+        int ngrid = 0;
+        bool gamma = false;
+        if (!co && !spc.directional && !spc.gamma()) {
+          // A tabulated spectrum: the directions of beta folded into one sum,
+          // kept for every spectrum on the same grid.
+          if (!spectrumRead) {
+            spectrumRead = true;
+            spectrumOrdinates(spc, beta, fast.n, fast.grid, fast.s, st);
+            if (st != 0) {
+              reportMissingSpectrum(spcName);
+              failed = -1;
+              break;  // the remaining directions of this spectrum
             }
+            fast.useGrid();
+          }
+          if (!fast.sumFor(id, beta, resp1, spreading, nd, tfDirs, c, tolDir, st)) {
+            if (st == kSpreadingFailed) {
+              writeCounter(counterKey, counter);  // the objects already made keep their numbers
+              status = -1;
+              return;
+            }
+            failed = -1;  // this direction abandoned
             continue;
           }
-          // Co-spectrum.
-          CoMoments m;
-          if (gamma) {
-            if (!sameFrequencies(nf, tw.TFWFRQ, nf2, rw.frq2, tolFr)) {
-              MSGPUT("Frequencies of");
-              MSGAPT(1, trimmedView(resp1));
-              MSGAPT(1, "and");
-              MSGAPT(1, trimmedView(resp2));
-              MSGAPT(1, "differ: no co-spectrum for the General Gamma spectrum");
-              MSGAPT(1, trimmedView(spcName));
-              MSGUSE(2);
+          const FastPath::BetaSum& bs = fast.beta[sz(id)];
+          if (spread && bs.positive < nexp) fewHeadings();
+          for (int r = 0; r < bs.badRanges; ++r) reportRange(spcName, 1);
+          bs.sum.apply(fast.s, rw.acc, acc);
+          ngrid = fast.n;
+          std::copy_n(fast.grid.begin(), sz(ngrid), tw.TFWGRD.begin());
+        } else {
+          // Sub-directions and weights.
+          std::vector<float> subDir{beta};
+          std::vector<float> subW{1.0f};
+          const bool weighted = spread || spc.directional;
+          if (spc.directional) {
+            subDir = tfDirs;
+            subW.assign(sz(nd), 0.0f);
+            circleShares(nd, tfDirs, subW);
+          } else if (spread) {
+            SpreadingSetup setup;
+            prepareSpreading(spreading, beta, nd, tfDirs, !co, setup, st);
+            if (st != 0) {
+              writeCounter(counterKey, counter);  // the objects already made keep their numbers
+              status = -1;
+              return;
+            }
+            if (setup.positive < nexp) fewHeadings();
+            subDir = tfDirs;
+            subW = setup.weight;
+          }
+          double acc0 = 0, acc01 = 0, acc02 = 0;
+          std::fill(rw.acc.begin(), rw.acc.end(), 0.0f);
+          bool ok = true;
+          // The grid of the first contribution; a later one on another grid
+          // (a directional spectrum's headings) is resampled onto it.
+          std::vector<float> grid0;
+          int n0 = -1;
+          auto addWeighted = [&](float w) {
+            if (n0 < 0) {
+              n0 = ngrid;
+              grid0.assign(tw.TFWGRD.begin(), tw.TFWGRD.begin() + n0);
+            }
+            std::span<const float> r = rw.resp;
+            std::vector<float> moved;
+            if (!sameFrequencies(ngrid, tw.TFWGRD, n0, grid0, tolFr)) {
+              moved.assign(sz(n0), 0.0f);
+              resampleOnto(ngrid, tw.TFWGRD, rw.resp, n0, grid0, moved);
+              r = moved;
+            }
+            for (std::size_t k = 0; k < sz(n0); ++k) rw.acc[k] += w * r[k];
+          };
+          for (std::size_t j = 0; j < subDir.size() && ok; ++j) {
+            const float w = subW[j];
+            if (weighted && !(w > kTiny)) continue;
+            int nf = 0, nf2 = 0;
+            RSTRCD(name8(resp1), subDir[j], fn, nf, tw.TFWFRQ, tw.TFWREA, tw.TFWIMA, st);
+            if (st == 0 && co) RSTRCD(name8(resp2), subDir[j], fn, nf2, rw.frq2, rw.re2, rw.im2, st);
+            if (st != 0) {
               ok = false;
               break;
             }
-            std::vector<float> h1(sz(nf)), h2(sz(nf)), x(sz(nf));
-            for (std::size_t k = 0; k < sz(nf); ++k) {
-              h1[k] = tw.TFWREA[k] * tw.TFWREA[k] + tw.TFWIMA[k] * tw.TFWIMA[k];
-              h2[k] = rw.re2[k] * rw.re2[k] + rw.im2[k] * rw.im2[k];
-              x[k] = tw.TFWREA[k] * rw.re2[k] + tw.TFWIMA[k] * rw.im2[k];
+            spectrumOrdinates(spc, subDir[j], ngrid, tw.TFWGRD, tw.TFWORD, st);
+            gamma = spc.gamma();
+            if (st != 0 && !gamma) {
+              reportMissingSpectrum(spcName);
+              ok = false;
+              break;
             }
-            std::array<float, 3> mo{};
-            int gs = 0;
-            GAMMOM(nf, tw.TFWFRQ, x, spc.par[1], spc.par[2], spc.par[4], spc.par[5], mo, gs);
-            m.m0 = mo[0];
-            GAMMOM(nf, tw.TFWFRQ, h1, spc.par[1], spc.par[2], spc.par[4], spc.par[5], mo, gs);
-            m.m0First = mo[0];
-            GAMMOM(nf, tw.TFWFRQ, h2, spc.par[1], spc.par[2], spc.par[4], spc.par[5], mo, gs);
-            m.m0Second = mo[0];
-            m.rho = correlation(m.m0, m.m0First, m.m0Second);
-            if (!weighted) ngrid = nf;
-          } else {
-            coDirectionResponse(nf, tw.TFWFRQ, tw.TFWREA, tw.TFWIMA, nf2, rw.frq2, rw.re2, rw.im2,
-                                ngrid, tw.TFWGRD, tw.TFWORD, rw.comp, rw.resp, m);
+            if (gamma && st != 0) ngrid = 0;
+            if (!gamma && !rangeConsistent(ngrid, tw.TFWGRD, nf, tw.TFWFRQ)) reportRange(spcName, 1);
+            if (!co) {
+              ResponseMoments m;
+              oneDirection(spc, nf, tw.TFWFRQ, tw.TFWREA, tw.TFWIMA, 0, ngrid, tw.TFWGRD, tw.TFWORD,
+                           c, subDir[j] * kDegToRad, rw.resp, m);
+              if (!weighted) {
+                acc = m;
+                std::copy_n(rw.resp.begin(), sz(ngrid), rw.acc.begin());
+              } else {
+                acc.m0 += w * m.m0;
+                acc.m1 += w * m.m1;
+                acc.m2 += w * m.m2;
+                acc.m4 += w * m.m4;
+                if (!gamma) addWeighted(w);
+              }
+              continue;
+            }
+            // Co-spectrum.
+            CoMoments m;
+            if (gamma) {
+              if (!sameFrequencies(nf, tw.TFWFRQ, nf2, rw.frq2, tolFr)) {
+                MSGPUT("Frequencies of");
+                MSGAPT(1, trimmedView(resp1));
+                MSGAPT(1, "and");
+                MSGAPT(1, trimmedView(resp2));
+                MSGAPT(1, "differ: no co-spectrum for the General Gamma spectrum");
+                MSGAPT(1, trimmedView(spcName));
+                MSGUSE(2);
+                ok = false;
+                break;
+              }
+              std::vector<float> h1(sz(nf)), h2(sz(nf)), x(sz(nf));
+              for (std::size_t k = 0; k < sz(nf); ++k) {
+                h1[k] = tw.TFWREA[k] * tw.TFWREA[k] + tw.TFWIMA[k] * tw.TFWIMA[k];
+                h2[k] = rw.re2[k] * rw.re2[k] + rw.im2[k] * rw.im2[k];
+                x[k] = tw.TFWREA[k] * rw.re2[k] + tw.TFWIMA[k] * rw.im2[k];
+              }
+              std::array<float, 3> mo{};
+              int gs = 0;
+              GAMMOM(nf, tw.TFWFRQ, x, spc.par[1], spc.par[2], spc.par[4], spc.par[5], mo, gs);
+              m.m0 = mo[0];
+              GAMMOM(nf, tw.TFWFRQ, h1, spc.par[1], spc.par[2], spc.par[4], spc.par[5], mo, gs);
+              m.m0First = mo[0];
+              GAMMOM(nf, tw.TFWFRQ, h2, spc.par[1], spc.par[2], spc.par[4], spc.par[5], mo, gs);
+              m.m0Second = mo[0];
+              m.rho = correlation(m.m0, m.m0First, m.m0Second);
+              if (!weighted) ngrid = nf;
+            } else {
+              coDirectionResponse(nf, tw.TFWFRQ, tw.TFWREA, tw.TFWIMA, nf2, rw.frq2, rw.re2, rw.im2,
+                                  ngrid, tw.TFWGRD, tw.TFWORD, rw.comp, rw.resp, m);
+            }
+            if (!weighted) {
+              com = m;
+              if (!gamma) std::copy_n(rw.resp.begin(), sz(ngrid), rw.acc.begin());
+            } else {
+              acc0 += w * m.m0;
+              acc01 += w * m.m0First;
+              acc02 += w * m.m0Second;
+              com.m0 = static_cast<float>(acc0);
+              com.m0First = static_cast<float>(acc01);
+              com.m0Second = static_cast<float>(acc02);
+              com.rho = correlation(acc0, acc01, acc02);
+              if (!gamma) addWeighted(w);
+            }
           }
-          if (!weighted) {
-            com = m;
-            if (!gamma) std::copy_n(rw.resp.begin(), sz(ngrid), rw.acc.begin());
-          } else {
-            acc0 += w * m.m0;
-            acc01 += w * m.m0First;
-            acc02 += w * m.m0Second;
-            com.m0 = static_cast<float>(acc0);
-            com.m0First = static_cast<float>(acc01);
-            com.m0Second = static_cast<float>(acc02);
-            com.rho = correlation(acc0, acc01, acc02);
-            if (!gamma) addWeighted(w);
+          if (!ok) {
+            failed = -1;  // this direction abandoned
+            continue;
           }
+          if (weighted && n0 >= 0) {
+            ngrid = n0;
+            std::copy(grid0.begin(), grid0.end(), tw.TFWGRD.begin());
+          }
+          if (!co && weighted) deriveStatistics(acc, !gamma);
         }
-        if (!ok) {
-          failed = -1;  // this direction abandoned
-          continue;
-        }
-        if (weighted && n0 >= 0) {
-          ngrid = n0;
-          std::copy(grid0.begin(), grid0.end(), tw.TFWGRD.begin());
-        }
-        if (!co && weighted) deriveStatistics(acc, !gamma);
         std::array<float, 10> par{};
         par[0] = static_cast<float>(ngrid);
         if (!co) {

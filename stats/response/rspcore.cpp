@@ -82,6 +82,76 @@ void directionResponse(int nf, std::span<const float> wtf, std::span<const float
   deriveStatistics(moments, true);
 }
 
+void DirectionSum::reset(int n, std::span<const float> grid) {
+  n_ = std::clamp(n, 0, kRspMaxFrequencies);
+  directions_ = 0;
+  const std::size_t m = sz(n_);
+  grid_.assign(grid.begin(), grid.begin() + static_cast<std::ptrdiff_t>(m));
+  work_.assign(m, 0.0f);
+  trap_.assign(m, 0.0);
+  for (std::size_t k = 1; k < m; ++k) {
+    const double d = 0.5 * std::fabs(static_cast<double>(grid_[k]) - static_cast<double>(grid_[k - 1]));
+    trap_[k - 1] += d;
+    trap_[k] += d;
+  }
+  for (auto* v : {&h_, &q0_, &q1_, &q2_, &q4_}) v->assign(m, 0.0);
+}
+
+void DirectionSum::add(float weight, std::span<const float> h2, float speedOverGravity,
+                       float betaRad) {
+  const std::size_t m = sz(n_);
+  std::copy_n(grid_.begin(), m, work_.begin());
+  encounterFrequencies(n_, speedOverGravity, betaRad, work_);
+  const double w = weight;
+  const float* __restrict hp = h2.data();
+  const float* __restrict ep = work_.data();
+  const double* __restrict tp = trap_.data();
+  double* __restrict h = h_.data();
+  double* __restrict q0 = q0_.data();
+  double* __restrict q1 = q1_.data();
+  double* __restrict q2 = q2_.data();
+  double* __restrict q4 = q4_.data();
+  for (std::size_t k = 0; k < m; ++k) {
+    const double a = w * hp[k];
+    const double e = ep[k];
+    const double e2 = e * e;
+    const double t = a * tp[k];
+    h[k] += a;
+    q0[k] += t;
+    q1[k] += t * std::fabs(e);
+    q2[k] += t * e2;
+    q4[k] += t * e2 * e2;
+  }
+  ++directions_;
+}
+
+void DirectionSum::apply(std::span<const float> spectrum, std::span<float> response,
+                         ResponseMoments& moments) const {
+  const std::size_t m = sz(n_);
+  const float* __restrict sp = spectrum.data();
+  float* __restrict rp = response.data();
+  const double* __restrict h = h_.data();
+  const double* __restrict q0 = q0_.data();
+  const double* __restrict q1 = q1_.data();
+  const double* __restrict q2 = q2_.data();
+  const double* __restrict q4 = q4_.data();
+  double s0 = 0, s1 = 0, s2 = 0, s4 = 0;
+  for (std::size_t k = 0; k < m; ++k) {
+    const double s = sp[k];
+    rp[k] = static_cast<float>(s * h[k]);
+    s0 += s * q0[k];
+    s1 += s * q1[k];
+    s2 += s * q2[k];
+    s4 += s * q4[k];
+  }
+  moments = ResponseMoments{};
+  moments.m0 = static_cast<float>(s0);
+  moments.m1 = static_cast<float>(s1);
+  moments.m2 = static_cast<float>(s2);
+  moments.m4 = static_cast<float>(s4);
+  deriveStatistics(moments, true);
+}
+
 float correlation(double m0, double m0First, double m0Second) {
   const double p = m0First * m0Second;
   if (p <= kRspMomentFloor) return 0.0f;

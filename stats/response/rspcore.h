@@ -27,6 +27,7 @@
 #pragma once
 
 #include <span>
+#include <vector>
 
 namespace wr {
 
@@ -70,6 +71,37 @@ void directionResponse(int nf, std::span<const float> wtf, std::span<const float
                        std::span<const float> grid, std::span<const float> spectrum,
                        float speedOverGravity, float betaRad, std::span<float> work,
                        std::span<float> response, ResponseMoments& moments);
+
+// The response of weighted directions to spectra on one grid. add() folds
+// in one direction: its weight, its squared amplitudes on the grid (RSPORD
+// with unit ordinates) and its frequencies of encounter (U/g and the
+// direction in radians); apply() then gives, for a spectrum S on the grid,
+// the ordinates S(k) sum_j w_j |H_j(k)|^2 and the moments m0, m1, m2, m4 with
+// the powers of each direction's frequencies of encounter: the weighted sum
+// of SPMOMS over the directions, in one pass over the grid whatever the
+// number of directions. A spreading over many spectra folds its directions
+// in once and applies every spectrum to the sum.
+class DirectionSum {
+ public:
+  // A new grid of n points (at most kRspMaxFrequencies); no directions.
+  void reset(int n, std::span<const float> grid);
+  void add(float weight, std::span<const float> h2, float speedOverGravity, float betaRad);
+  // Ordinates into response (n values) and the moments with their
+  // statistics (deriveStatistics with m4).
+  void apply(std::span<const float> spectrum, std::span<float> response,
+             ResponseMoments& moments) const;
+  int size() const { return n_; }
+  int directions() const { return directions_; }
+
+ private:
+  int n_ = 0;
+  int directions_ = 0;
+  std::vector<float> grid_, work_;
+  std::vector<double> trap_;  // trapezoid weight of each grid point
+  // Per grid point: sum w |H|^2, and the same times the trapezoid weight
+  // and |we|, we^2, we^4.
+  std::vector<double> h_, q0_, q1_, q2_, q4_;
+};
 
 // Co-spectrum ordinates of one direction: R(k) = S(k) (re1 re2 + im1 im2)
 // with each transfer function's components interpolated onto the grid from

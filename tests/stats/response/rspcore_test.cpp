@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "stats/response/rspcore.h"
+#include "waves/grids.h"
 
 namespace wr {
 namespace {
@@ -141,6 +142,48 @@ TEST(RspCore, CoSpectrumOfFunctionsOnDifferentListsIsResampled) {
   EXPECT_NEAR(m.m0First, m.m0, 1e-3f);
   EXPECT_NEAR(m.m0Second, m.m0, 1e-3f);
   EXPECT_NEAR(m.rho, 1.0f, 1e-4f);
+}
+
+// The folded sum of weighted directions equals the weighted sum of the
+// single-direction responses, ordinates and moments, at forward speed.
+TEST(RspCore, DirectionSumEqualsTheWeightedSumOfDirections) {
+  const int nf = 50, n = 201;
+  std::vector<float> wtf(nf), grid(n), s(n), ones(n, 1.0f);
+  for (int i = 0; i < nf; ++i) wtf[static_cast<std::size_t>(i)] = 0.1f * static_cast<float>(i + 1);
+  for (int k = 0; k < n; ++k) {
+    const float w = 0.1f + 0.02f * static_cast<float>(k);
+    grid[static_cast<std::size_t>(k)] = w;
+    s[static_cast<std::size_t>(k)] = std::exp(-(w - 1.0f) * (w - 1.0f));
+  }
+  const float c = 0.3f, weights[] = {0.25f, 0.5f, 0.25f}, betas[] = {0.0f, 1.0f, 3.1415927f};
+  DirectionSum sum;
+  sum.reset(n, grid);
+  std::vector<float> want(n, 0.0f);
+  double m[4] = {0, 0, 0, 0};
+  for (int j = 0; j < 3; ++j) {
+    std::vector<float> amp(nf), h2(n), work(n), r(n);
+    for (int i = 0; i < nf; ++i)
+      amp[static_cast<std::size_t>(i)] = 1.0f + static_cast<float>(j) * wtf[static_cast<std::size_t>(i)];
+    RSPORD(nf, wtf, amp, n, grid, ones, h2);
+    sum.add(weights[j], h2, c, betas[j]);
+    ResponseMoments one;
+    directionResponse(nf, wtf, amp, n, grid, s, c, betas[j], work, r, one);
+    for (int k = 0; k < n; ++k) want[static_cast<std::size_t>(k)] += weights[j] * r[static_cast<std::size_t>(k)];
+    m[0] += weights[j] * one.m0;
+    m[1] += weights[j] * one.m1;
+    m[2] += weights[j] * one.m2;
+    m[3] += weights[j] * one.m4;
+  }
+  std::vector<float> got(n);
+  ResponseMoments total;
+  sum.apply(s, got, total);
+  EXPECT_EQ(sum.directions(), 3);
+  for (int k = 0; k < n; ++k)
+    EXPECT_NEAR(got[static_cast<std::size_t>(k)], want[static_cast<std::size_t>(k)], 1e-5f * (1 + want[static_cast<std::size_t>(k)]));
+  EXPECT_NEAR(total.m0, m[0], 1e-5 * m[0]);
+  EXPECT_NEAR(total.m1, m[1], 1e-5 * m[1]);
+  EXPECT_NEAR(total.m2, m[2], 1e-5 * m[2]);
+  EXPECT_NEAR(total.m4, m[3], 1e-5 * m[3]);
 }
 
 }  // namespace
