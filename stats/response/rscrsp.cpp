@@ -414,7 +414,11 @@ void RSCRSP(int option, std::string_view resp1, std::string_view resp2, int ndir
             if (!co) {
               ResponseMoments m;
               oneDirection(spc, nf, tw.TFWFRQ, tw.TFWREA, tw.TFWIMA, 0, ngrid, tw.TFWGRD, tw.TFWORD,
-                           c, subDir[j] * kDegToRad, rw.resp, m);
+                           c, subDir[j] * kDegToRad, rw.resp, m, st);
+              if (st != 0) {
+                ok = false;
+                break;
+              }
               if (!weighted) {
                 acc = m;
                 std::copy_n(rw.resp.begin(), sz(ngrid), rw.acc.begin());
@@ -451,10 +455,17 @@ void RSCRSP(int option, std::string_view resp1, std::string_view resp2, int ndir
               int gs = 0;
               GAMMOM(nf, tw.TFWFRQ, x, spc.par[1], spc.par[2], spc.par[4], spc.par[5], mo, gs);
               m.m0 = mo[0];
-              GAMMOM(nf, tw.TFWFRQ, h1, spc.par[1], spc.par[2], spc.par[4], spc.par[5], mo, gs);
+              if (gs == 0)
+                GAMMOM(nf, tw.TFWFRQ, h1, spc.par[1], spc.par[2], spc.par[4], spc.par[5], mo, gs);
               m.m0First = mo[0];
-              GAMMOM(nf, tw.TFWFRQ, h2, spc.par[1], spc.par[2], spc.par[4], spc.par[5], mo, gs);
+              if (gs == 0)
+                GAMMOM(nf, tw.TFWFRQ, h2, spc.par[1], spc.par[2], spc.par[4], spc.par[5], mo, gs);
               m.m0Second = mo[0];
+              if (gs != 0) {
+                reportGammaParameters(spcName);
+                ok = false;
+                break;
+              }
               m.rho = correlation(m.m0, m.m0First, m.m0Second);
               if (!weighted) ngrid = nf;
             } else {

@@ -179,15 +179,19 @@ bool writeCounter(std::string_view key, int value) {
 void oneDirection(const SpectrumInfo& spc, int nf, std::span<const float> wtf,
                   std::span<const float> re, std::span<const float> im, int drift, int n,
                   std::span<const float> grid, std::span<const float> s, float speedOverG,
-                  float betaRad, std::span<float> response, ResponseMoments& m) {
+                  float betaRad, std::span<float> response, ResponseMoments& m, int& status) {
+  status = 0;
   const int kind = spc.gamma() ? 4 : 1;
   std::array<float, kRspMaxFrequencies> amp{};
   TFAMPS(nf, n, 0, drift, kind, true, wtf, grid, re, im, re, im, kRspMaxFrequencies, amp, {});
   m = ResponseMoments{};
   if (spc.gamma()) {
     std::array<float, 3> mom{};
-    int st = 0;
-    GAMMOM(nf, wtf, amp, spc.par[1], spc.par[2], spc.par[4], spc.par[5], mom, st);
+    GAMMOM(nf, wtf, amp, spc.par[1], spc.par[2], spc.par[4], spc.par[5], mom, status);
+    if (status != 0) {
+      reportGammaParameters(spc.name);
+      return;
+    }
     m.m0 = mom[0];
     m.m1 = mom[1];
     m.m2 = mom[2];
@@ -268,6 +272,13 @@ void prepareSpreading(std::string_view spreading, float mainDeg, int n,
     setup.weight[static_cast<std::size_t>(setup.source[static_cast<std::size_t>(i)])] += w;
     if (w > kTiny) ++setup.positive;
   }
+}
+
+void reportGammaParameters(std::string_view name) {
+  MSGPUT("General Gamma wave spectrum");
+  MSGAPT(1, trimmedView(name));
+  MSGAPT(1, "has parameters that give no moments (Tz, L or N).");
+  MSGUSE(2);
 }
 
 void reportCall(std::string_view routine, std::string_view callee, int status) {

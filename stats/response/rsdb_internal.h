@@ -77,11 +77,12 @@ bool writeCounter(std::string_view key, int value);
 
 // The response of one direction: R on the grid (tabulated spectra) and the
 // moments; General Gamma spectra by the closed form (no ordinates, no m4).
-// drift 1 takes re itself (INTMUL) instead of |H|^2.
+// drift 1 takes re itself (INTMUL) instead of |H|^2. status 0, or
+// non-zero (reported) when the General Gamma parameters give no moments.
 void oneDirection(const SpectrumInfo& spc, int nf, std::span<const float> wtf,
                   std::span<const float> re, std::span<const float> im, int drift, int n,
                   std::span<const float> grid, std::span<const float> s, float speedOverG,
-                  float betaRad, std::span<float> response, ResponseMoments& m);
+                  float betaRad, std::span<float> response, ResponseMoments& m, int& status);
 
 // The spreading set up for mainDeg; mirror images allowed when mirror is
 // true (cos-power spreading over a half circle only).
@@ -91,6 +92,10 @@ void prepareSpreading(std::string_view spreading, float mainDeg, int n,
 
 // "S/R <routine>, Call to <callee>, Status = <status>", severity 2.
 void reportCall(std::string_view routine, std::string_view callee, int status);
+
+// "General Gamma wave spectrum <name> has parameters that give no
+// moments", severity 2.
+void reportGammaParameters(std::string_view name);
 
 // Reader of two-dimensional spectra (null when none installed).
 DirectionalSpectrumReader& directionalReader();

@@ -141,7 +141,11 @@ void RSPMUL(std::string_view resp, float dir0, std::string_view spc0, std::strin
       }
       ResponseMoments m;
       oneDirection(spc, nf, tw.TFWFRQ, tw.TFWREA, tw.TFWIMA, 0, ngrid, tw.TFWGRD, tw.TFWORD, c,
-                   subDir[j] * kDegToRad, resp1, m);
+                   subDir[j] * kDegToRad, resp1, m, status);
+      if (status != 0) {
+        status = -1;
+        return;
+      }
       m0 += w * m.m0;
       m1 += w * m.m1;
       m2 += w * m.m2;

@@ -62,7 +62,8 @@ void SEARSP(std::string_view resp, float dirDeg, float froude, int n,
     }
     ResponseMoments m;
     oneDirection(spc, nf, tw.TFWFRQ, tw.TFWREA, tw.TFWIMA, drift, ngrid, tw.TFWGRD, tw.TFWORD, c,
-                 dir * kDegToRad, ordinates, m);
+                 dir * kDegToRad, ordinates, m, status);
+    if (status != 0) return;
     m0 += w * m.m0;
     m1 += w * m.m1;
     m2 += w * m.m2;

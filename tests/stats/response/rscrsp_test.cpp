@@ -72,6 +72,31 @@ TEST_F(RscrspTest, LowPassOnPiersonMoskowitzMatchesTheClosedForm) {
   EXPECT_GT(tab.par[4], 0.0f);
 }
 
+TEST_F(RscrspTest, GeneralGammaParametersWithoutMomentsAreRefused) {
+  variable("UNIT", {0}, {0.0f}, tfFreq(), [](float, float, float) { return 1.0f; });
+  commonFunction("BADGG", "WAV-SPC-GAMMA", {0.0f, 3.0f, 8.0f, 0.0f, 2.0f, 4.0f});  // L <= 3
+  takeShown();
+  int st = 0;
+  RSCRSP(1, padded("UNIT", 8), padded("", 8), 1, std::vector<float>{0}, 1, entries({"BADGG"}),
+         padded("NONE", 8), st);
+  EXPECT_EQ(st, -1);
+  EXPECT_TRUE(anyLine(shownLines(), "has parameters that give no moments"));
+  EXPECT_FALSE(row("IRS    1").found);
+  RSCRSP(2, padded("UNIT", 8), padded("UNIT", 8), 1, std::vector<float>{0}, 1, entries({"BADGG"}),
+         padded("NONE", 8), st);
+  EXPECT_EQ(st, -1);
+  EXPECT_FALSE(row("IRC    1").found);
+  SpreadingSetup none;
+  int aux = 0;
+  float t = 0, r = 0;
+  SEARSP(padded("UNIT", 8), 0, 0.0f, 1, std::vector<float>{0}, padded("BADGG", 8),
+         padded("NONE", 8), none, 0, aux, t, r, st);
+  EXPECT_NE(st, 0);
+  RSPMUL(padded("UNIT", 8), 0, padded("BADGG", 8), padded("NONE", 8), 0, {}, {}, {}, st);
+  EXPECT_EQ(st, -1);
+  EXPECT_EQ(counter("MAX_RE_SPEC"), 0);
+}
+
 TEST_F(RscrspTest, ObjectsNumberedFroudeFirstThenSpectrumThenDirection) {
   variable("HEAVE", {0, 90, 180}, {0.0f, 0.1f}, tfFreq(),
            [](float d, float fn, float) { return 1.0f + d / 180.0f + fn; });
