@@ -127,18 +127,45 @@ void notEveryObject(std::string_view what) {
   MSGUSE(2);
 }
 
+// "WavDir": false (reported) on a read failure or when empty.
+bool selectedDirections(std::string_view routine, std::vector<float>& dirs) {
+  if (!realList(routine, "WavDir", kRspMaxDirections, dirs)) return false;
+  if (dirs.empty()) {
+    severity2("No wave directions selected.");
+    return false;
+  }
+  return true;
+}
+
+// Runs the computation for each of the count entries of "ResNam"; status
+// 1 (with a closing message) when a name could not be read or any run
+// failed: every failure refuses the command, objects already made stay.
+template <typename Run>
+void eachVariable(std::string_view routine, int count, std::string_view what, Run run,
+                  int& status) {
+  bool failed = false;
+  for (int i = 1; i <= count; ++i) {
+    std::string name;
+    int st = 0;
+    if (variableName(routine, i, name))
+      run(name, st);
+    else
+      st = 1;
+    failed = failed || st != 0;
+  }
+  if (failed) {
+    notEveryObject(what);
+    status = 1;
+  }
+}
+
 }  // namespace
 
 void CRERSP(std::string_view action, int& status) {
   status = 0;
   constexpr std::string_view me = "CRERSP";
   std::vector<float> dirs;
-  if (!realList(me, "WavDir", kRspMaxDirections, dirs)) {
-    status = 1;
-    return;
-  }
-  if (dirs.empty()) {
-    severity2("No wave directions selected.");
+  if (!selectedDirections(me, dirs)) {
     status = 1;
     return;
   }
@@ -180,22 +207,10 @@ void CRERSP(std::string_view action, int& status) {
     return;
   }
   if (!multi) {
-    bool failed = false;
-    for (int i = 1; i <= count; ++i) {
-      std::string name;
-      if (!variableName(me, i, name)) {
-        failed = true;
-        continue;
-      }
-      int st = 0;
+    eachVariable(me, count, "response spectrum", [&](const std::string& name, int& st) {
       RSCRSP(1, name, {}, static_cast<int>(dirs.size()), dirs, static_cast<int>(spectra.size()),
              spectra, spreading, st);
-      failed = failed || st != 0;
-    }
-    if (failed) {
-      notEveryObject("response spectrum");
-      status = 1;
-    }
+    }, status);
     return;
   }
 
@@ -267,32 +282,24 @@ void CRERSP(std::string_view action, int& status) {
       status = 1;
       return;
     }
-  bool failed = false;
+  // A name that cannot be read refuses at once.
   for (int i = 1; i <= count; ++i) {
     std::string name;
     if (!variableName(me, i, name)) {
       status = 1;
       return;
     }
-    RSPMUL(name, dir0, spc0, spreading, static_cast<int>(triples), other, otherSpc, otherSpr, st);
-    failed = failed || st != 0;
   }
-  if (failed) {
-    notEveryObject("response spectrum");
-    status = 1;
-  }
+  eachVariable(me, count, "response spectrum", [&](const std::string& name, int& st2) {
+    RSPMUL(name, dir0, spc0, spreading, static_cast<int>(triples), other, otherSpc, otherSpr, st2);
+  }, status);
 }
 
 void CRESTR(std::string_view, int& status) {
   status = 0;
   constexpr std::string_view me = "CRESTR";
   std::vector<float> dirs;
-  if (!realList(me, "WavDir", kRspMaxDirections, dirs)) {
-    status = 1;
-    return;
-  }
-  if (dirs.empty()) {
-    severity2("No wave directions selected.");
+  if (!selectedDirections(me, dirs)) {
     status = 1;
     return;
   }
@@ -315,8 +322,19 @@ void CRESTR(std::string_view, int& status) {
     return;
   }
   std::vector<std::string> family;
-  for (int i = minS; i <= maxS; ++i)
-    family.push_back(padded(std::string(trimmedView(prefix)) + std::to_string(i), 72));
+  for (int i = minS; i <= maxS; ++i) {
+    const std::string name = std::string(trimmedView(prefix)) + std::to_string(i);
+    if (name.size() > 8) {
+      // A longer name would be cut to another spectrum's name.
+      MSGPUT("The wave spectrum name");
+      MSGAPT(1, name);
+      MSGAPT(1, "is longer than 8 characters.");
+      MSGUSE(2);
+      status = 1;
+      return;
+    }
+    family.push_back(padded(name, 72));
+  }
   std::string spreading;
   if (!text(me, "WavSpr", 8, spreading) || !spreadingExists(spreading)) {
     status = 1;
@@ -327,21 +345,10 @@ void CRESTR(std::string_view, int& status) {
     status = 1;
     return;
   }
-  bool failed = false;
-  for (int i = 1; i <= count; ++i) {
-    std::string name;
-    if (!variableName(me, i, name)) {
-      failed = true;
-      continue;
-    }
+  eachVariable(me, count, "short term response", [&](const std::string& name, int& st2) {
     RSCSTR(name, static_cast<int>(dirs.size()), dirs, static_cast<int>(family.size()), family,
-           spreading, st);
-    failed = failed || st != 0;
-  }
-  if (failed) {
-    notEveryObject("short term response");
-    status = 1;
-  }
+           spreading, st2);
+  }, status);
 }
 
 void CRESPD(std::string_view name, std::string_view description, int& status) {

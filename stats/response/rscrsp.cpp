@@ -48,13 +48,6 @@ RunWork& work() {
 // Internal status of FastPath::sumFor: the spreading could not be set up.
 constexpr int kSpreadingFailed = -77;
 
-void fewHeadings() {
-  MSGPUT("WARNING: For the current response variable,");
-  MSGAPT(1, "the no. of contributing headings ");
-  MSGAPT(1, "is smaller than expected! ");
-  MSGAPT(1, "Available headings are NOT symmetrical w.r.t. the main heading of concern.");
-  MSGUSE(1);
-}
 
 // The response spectra of tabulated spectra for one Froude number: the
 // transfer function of each stored direction read once, its squared
@@ -232,55 +225,32 @@ void RSCRSP(int option, std::string_view resp1, std::string_view resp2, int ndir
   const bool spread = !isNone(spreading);
 
   // The response variables.
-  std::string type1, type2;
-  float depth1 = 0, depth2 = 0;
-  variableControl(resp1, type1, depth1, status);
-  if (status != 0) {
+  VariableInfo v1, v2;
+  if (!readVariable(resp1, v1) || (co && !readVariable(resp2, v2))) {
     status = -1;
     return;
   }
-  if (co) {
-    variableControl(resp2, type2, depth2, status);
-    if (status != 0) {
-      status = -1;
-      return;
-    }
-  }
-  if (isDriftType(type1) || (co && isDriftType(type2))) {
+  if (v1.drift() || (co && v2.drift())) {
     MSGPUT("Cannot create response spectrum for drift forces");
     MSGUSE(0);
     return;
   }
+  const float depth1 = v1.depth, depth2 = v2.depth;
   TfWork& tw = TFWORK();
-  int nd = 0, nfn = 0;
-  RSTRCW(name8(resp1), nd, tw.TFWDIR, nfn, tw.TFWFWS, status);
-  if (status != 0) {
+  const std::vector<float>& tfDirs = v1.dirs;
+  const std::vector<float>& tfFns = v1.froude;
+  const int nd = static_cast<int>(tfDirs.size());
+  int nexp = 0;
+  if (spread && !spreadingHeadings(resp1, tfDirs, nexp)) {
     status = -1;
     return;
   }
-  const std::vector<float> tfDirs(tw.TFWDIR.begin(), tw.TFWDIR.begin() + nd);
-  const std::vector<float> tfFns(tw.TFWFWS.begin(), tw.TFWFWS.begin() + nfn);
-  int nexp = 0;
-  if (spread) {
-    int st = 0;
-    nexp = expectedHeadings(nd, tfDirs, st);
-    if (st != 0) {
-      MSGPUT("A wave spreading needs transfer functions in more than one wave direction:");
-      MSGAPT(1, trimmedView(resp1));
-      MSGAPT(1, "has one.");
-      MSGUSE(2);
-      status = -1;
-      return;
-    }
-  }
   if (co) {
-    std::array<float, kRspMaxDirections> d2{};
-    std::array<float, 10> f2{};
-    int nd2 = 0, nfn2 = 0;
-    RSTRCW(name8(resp2), nd2, d2, nfn2, f2, status);
-    bool same = status == 0 && nd2 == nd && nfn2 == nfn;
-    for (int i = 0; same && i < nd; ++i) same = std::fabs(d2[sz(i)] - tfDirs[sz(i)]) <= tolDir;
-    for (int i = 0; same && i < nfn; ++i) same = std::fabs(f2[sz(i)] - tfFns[sz(i)]) <= tolFn;
+    bool same = v2.dirs.size() == tfDirs.size() && v2.froude.size() == tfFns.size();
+    for (std::size_t i = 0; same && i < tfDirs.size(); ++i)
+      same = std::fabs(v2.dirs[i] - tfDirs[i]) <= tolDir;
+    for (std::size_t i = 0; same && i < tfFns.size(); ++i)
+      same = std::fabs(v2.froude[i] - tfFns[i]) <= tolFn;
     if (!same) {
       MSGPUT("Directions and Froude numbers must be");
       MSGAPT(1, "identical for the two response variables.");
@@ -345,7 +315,7 @@ void RSCRSP(int option, std::string_view resp1, std::string_view resp2, int ndir
             continue;
           }
           const FastPath::BetaSum& bs = fast.beta[sz(id)];
-          if (spread && bs.positive < nexp) fewHeadings();
+          if (spread && bs.positive < nexp) reportFewHeadings();
           for (int r = 0; r < bs.badRanges; ++r) reportRange(spcName, 1);
           bs.sum.apply(fast.s, rw.acc, acc);
           ngrid = fast.n;
@@ -367,7 +337,7 @@ void RSCRSP(int option, std::string_view resp1, std::string_view resp2, int ndir
               status = -1;
               return;
             }
-            if (setup.positive < nexp) fewHeadings();
+            if (setup.positive < nexp) reportFewHeadings();
             subDir = tfDirs;
             subW = setup.weight;
           }
@@ -521,17 +491,7 @@ void RSCRSP(int option, std::string_view resp1, std::string_view resp2, int ndir
                FText(label));
         ++counter;
         if (counter > kRspMaxObjects) {
-          MSGPUT("Warning: Total number of response spectrum ");
-          MSGAPT(0, "cannot be more than 99999");
-          MSGUSE(2);
-          MSGPUT("Response");
-          if (co) MSGAPT(1, "co");
-          MSGAPT(1, "spectrum");
-          MSGAPT(1, "using:");
-          MSGAPT(1, trimmedView(label));
-          MSGUSE(0);
-          MSGPUT("is not created");
-          MSGUSE(0);
+          reportLimit("response spectrum", co ? "Response co spectrum" : "Response spectrum", label);
           writeCounter(counterKey, counter - 1);
           status = -1;
           return;

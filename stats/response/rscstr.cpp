@@ -25,23 +25,15 @@ void RSCSTR(std::string_view resp, int ndir, std::span<const float> dirs, int ns
     return;
   }
   const float tolDir = setting("TOLER DIR DEG", 0.005f);
-  std::string type;
-  float depth = 0;
-  variableControl(resp, type, depth, status);
-  if (status != 0) {
+  VariableInfo v;
+  if (!readVariable(resp, v)) {
     status = -1;
     return;
   }
-  const int drift = isDriftType(type) ? 1 : 0;
-  TfWork& tw = TFWORK();
-  int nd = 0, nfn = 0;
-  RSTRCW(name8(resp), nd, tw.TFWDIR, nfn, tw.TFWFWS, status);
-  if (status != 0) {
-    status = -1;
-    return;
-  }
-  const std::vector<float> tfDirs(tw.TFWDIR.begin(), tw.TFWDIR.begin() + nd);
-  const std::vector<float> tfFns(tw.TFWFWS.begin(), tw.TFWFWS.begin() + nfn);
+  const int drift = v.drift() ? 1 : 0;
+  const std::vector<float>& tfDirs = v.dirs;
+  const std::vector<float>& tfFns = v.froude;
+  const int nd = static_cast<int>(tfDirs.size());
   if (nspc < 1) return;
 
   // The period of each spectrum: its third stored parameter.
@@ -95,14 +87,7 @@ void RSCSTR(std::string_view resp, int ndir, std::span<const float> dirs, int ns
       const std::string& last = names.back();
       RSLABL(resp, {}, beta, names.front(), last, spreading, fn, FText(label));
       if (counter + 1 > kRspMaxObjects) {
-        MSGPUT("Warning: Total number of short term responses ");
-        MSGAPT(0, "cannot be more than 99999");
-        MSGUSE(2);
-        MSGPUT("Short term response using:");
-        MSGAPT(1, trimmedView(label));
-        MSGUSE(0);
-        MSGPUT("is not created");
-        MSGUSE(0);
+        reportLimit("short term responses", "Short term response", label);
         writeCounter("MAX_ST_RESP", counter);
         status = -1;
         return;

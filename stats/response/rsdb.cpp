@@ -49,6 +49,51 @@ void variableControl(std::string_view name, std::string& type, float& depth, int
          status);
 }
 
+bool readVariable(std::string_view name, VariableInfo& v) {
+  int st = 0;
+  variableControl(name, v.type, v.depth, st);
+  if (st != 0) return false;
+  std::array<float, kRspMaxDirections> d{};
+  std::array<float, 10> f{};
+  int nd = 0, nfn = 0;
+  RSTRCW(name8(name), nd, d, nfn, f, st);
+  if (st != 0) return false;
+  v.dirs.assign(d.begin(), d.begin() + std::clamp(nd, 0, kRspMaxDirections));
+  v.froude.assign(f.begin(), f.begin() + std::clamp(nfn, 0, 10));
+  return true;
+}
+
+bool spreadingHeadings(std::string_view resp, std::span<const float> dirs, int& nexp) {
+  int st = 0;
+  nexp = expectedHeadings(static_cast<int>(dirs.size()), dirs, st);
+  if (st == 0) return true;
+  MSGPUT("A wave spreading needs transfer functions in more than one wave direction:");
+  MSGAPT(1, trimmedView(resp));
+  MSGAPT(1, "has one.");
+  MSGUSE(2);
+  return false;
+}
+
+void reportFewHeadings() {
+  MSGPUT("WARNING: For the current response variable,");
+  MSGAPT(1, "the no. of contributing headings ");
+  MSGAPT(1, "is smaller than expected! ");
+  MSGAPT(1, "Available headings are NOT symmetrical w.r.t. the main heading of concern.");
+  MSGUSE(1);
+}
+
+void reportLimit(std::string_view what, std::string_view object, std::string_view label) {
+  MSGPUT("Warning: Total number of " + std::string(what) + " ");
+  MSGAPT(0, "cannot be more than 99999");
+  MSGUSE(2);
+  MSGPUT(object);
+  MSGAPT(1, "using:");
+  MSGAPT(1, trimmedView(label));
+  MSGUSE(0);
+  MSGPUT("is not created");
+  MSGUSE(0);
+}
+
 bool SpectrumInfo::gamma() const { return trimmedView(type) == "WAV-SPC-GAMMA"; }
 bool SpectrumInfo::user() const { return trimmedView(type) == "WAV-SPC-USER"; }
 

@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "stats/response/response.h"
 #include "stats/response/rspcore.h"
@@ -37,6 +38,28 @@ bool isDriftType(std::string_view type);
 
 // Control data of a response variable (current data set); status of RSTRCC.
 void variableControl(std::string_view name, std::string& type, float& depth, int& status);
+
+// A response variable's type, water depth and the distinct directions
+// (degrees) and Froude numbers of its transfer function; false (reported
+// by the accessors) when it cannot be read.
+struct VariableInfo {
+  std::string type;
+  float depth = 0;
+  std::vector<float> dirs, froude;
+  bool drift() const { return isDriftType(type); }
+};
+bool readVariable(std::string_view name, VariableInfo& v);
+
+// The expected number of contributing headings of a spreading; false
+// (reported, severity 2) when the transfer function has a single direction.
+bool spreadingHeadings(std::string_view resp, std::span<const float> dirs, int& nexp);
+// "WARNING: For the current response variable, the no. of contributing
+// headings ...", severity 1.
+void reportFewHeadings();
+// The counter limit: "Warning: Total number of <what> cannot be more than
+// 99999" (severity 2), "<object> using: <label>" and "is not created"
+// (severity 0).
+void reportLimit(std::string_view what, std::string_view object, std::string_view label);
 
 // A wave spectrum's control data, read in the common data set: first as a
 // directional spectrum, else as a function row (which reports a missing

@@ -27,32 +27,26 @@ void RSPMUL(std::string_view resp, float dir0, std::string_view spc0, std::strin
     return;
   }
   const float tolFr = setting("TOLERANCE FR", 0.001f);
-  std::string type;
-  float depth = 0;
-  variableControl(resp, type, depth, status);
-  if (status != 0) {
+  VariableInfo v;
+  if (!readVariable(resp, v)) {
     status = -1;
     return;
   }
-  if (isDriftType(type)) {
+  if (v.drift()) {
     MSGPUT("Cannot create response spectrum for drift forces");
     MSGUSE(0);
     return;
   }
-  TfWork& tw = TFWORK();
-  int nd = 0, nfn = 0;
-  RSTRCW(name8(resp), nd, tw.TFWDIR, nfn, tw.TFWFWS, status);
-  if (status != 0) {
-    status = -1;
-    return;
-  }
-  if (nfn > 1) {
+  if (v.froude.size() > 1) {
     MSGPUT("No. of Froude number larger than 1, which is not allowed ");
     MSGUSE(0);
     return;
   }
-  const std::vector<float> tfDirs(tw.TFWDIR.begin(), tw.TFWDIR.begin() + nd);
-  const float fn = nfn > 0 ? tw.TFWFWS[0] : 0.0f;
+  TfWork& tw = TFWORK();
+  const std::vector<float>& tfDirs = v.dirs;
+  const int nd = static_cast<int>(tfDirs.size());
+  const float depth = v.depth;
+  const float fn = v.froude.empty() ? 0.0f : v.froude[0];
   const float c = speedOverGravity(fn, status);
   if (status != 0) {
     status = -1;
@@ -91,17 +85,9 @@ void RSPMUL(std::string_view resp, float dir0, std::string_view spc0, std::strin
     std::vector<float> subW{1.0f};
     const bool spread = !isNone(t.spr);
     if (spread) {
-      if (nexp < 0) {
-        int st = 0;
-        nexp = expectedHeadings(nd, tfDirs, st);
-        if (st != 0) {
-          MSGPUT("A wave spreading needs transfer functions in more than one wave direction:");
-          MSGAPT(1, trimmedView(resp));
-          MSGAPT(1, "has one.");
-          MSGUSE(2);
-          status = -1;
-          return;
-        }
+      if (nexp < 0 && !spreadingHeadings(resp, tfDirs, nexp)) {
+        status = -1;
+        return;
       }
       SpreadingSetup setup;
       prepareSpreading(t.spr, t.dir, nd, tfDirs, true, setup, status);
@@ -109,13 +95,7 @@ void RSPMUL(std::string_view resp, float dir0, std::string_view spc0, std::strin
         status = -1;
         return;
       }
-      if (setup.positive < nexp) {
-        MSGPUT("WARNING: For the current response variable,");
-        MSGAPT(1, "the no. of contributing headings ");
-        MSGAPT(1, "is smaller than expected! ");
-        MSGAPT(1, "Available headings are NOT symmetrical w.r.t. the main heading of concern.");
-        MSGUSE(1);
-      }
+      if (setup.positive < nexp) reportFewHeadings();
       subDir = tfDirs;
       subW = setup.weight;
     }
@@ -181,14 +161,7 @@ void RSPMUL(std::string_view resp, float dir0, std::string_view spc0, std::strin
   line1 += " & other WS...";
   line1 = line1.substr(0, std::min<std::size_t>(line1.size(), 72));
   if (counter + 1 > kRspMaxObjects) {
-    MSGPUT("Warning: Total number of response spectrum ");
-    MSGAPT(0, "cannot be more than 99999");
-    MSGUSE(2);
-    MSGPUT("Response spectrum using:");
-    MSGAPT(1, line1);
-    MSGUSE(0);
-    MSGPUT("is not created");
-    MSGUSE(0);
+    reportLimit("response spectrum", "Response spectrum", line1);
     status = -1;
     return;
   }

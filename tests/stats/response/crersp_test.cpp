@@ -194,6 +194,13 @@ TEST_F(CreateResponseTest, ShortTermResponseFamilyAndRefusals) {
   // An empty family.
   putFields({{"MinS", 12}, {"MaxS", 11}});
   EXPECT_EQ(create(CRESTR, "Cre+STR+Acc"), 1);
+  // A number that makes a name longer than 8 characters is not cut.
+  pmSpectrum("ABCD9999", 1.0f, 0.6f);  // what ABCD99999 would be cut to
+  putFields({{"Prefix", std::string("ABCD")}, {"MinS", 99999}, {"MaxS", 99999}});
+  takeShown();
+  EXPECT_EQ(create(CRESTR, "Cre+STR+Acc"), 1);
+  EXPECT_TRUE(anyLine("is longer than 8 characters"));
+  EXPECT_EQ(counter("MAX_ST_RESP"), 2);
 }
 
 TEST_F(CreateResponseTest, ShortTermResponseOfADriftForceAndPastTheLimit) {
