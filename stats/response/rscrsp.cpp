@@ -278,15 +278,18 @@ void RSCRSP(int option, std::string_view resp1, std::string_view resp2, int ndir
     fast.newFroude(fn, nd, ndir);
     for (int is = 0; is < nspc; ++is) {
       const std::string spcName = name8(spectra[sz(is)]);
-      bool spectrumRead = false;
+      bool spectrumRead = false, controlRead = false;
+      SpectrumInfo spc;
       for (int id = 0; id < ndir; ++id) {
         const float beta = dirs[sz(id)];
         if (TOLIDX(beta, tfDirs, nd, tolDir) < 0) continue;
-        SpectrumInfo spc;
-        spectrumControl(spcName, spc, st);
-        if (st != 0) {
-          failed = -1;
-          break;  // reported by the accessor
+        if (!controlRead) {
+          controlRead = true;
+          spectrumControl(spcName, spc, st);
+          if (st != 0) {
+            failed = -1;
+            break;  // reported by the accessor
+          }
         }
         ResponseMoments acc;
         CoMoments com;
