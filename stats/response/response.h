@@ -23,7 +23,10 @@
 // side only (directions within a half circle) adds the mirror images
 // 360 - theta of the stored directions (stats/response/rspcore.h), in the
 // response spectra and in the response of one sea state alike, so both
-// give the same response for the same sea state. A spreading over a single
+// give the same response for the same sea state (SEARSP uses only the
+// per-direction weights of SpreadingSetup, images folded in). Co-spectra
+// take no mirror images: the cross term of a symmetric and an antisymmetric
+// motion changes its sign in the mirror. A spreading over a single
 // stored direction is refused by the routines that need the expected
 // number of headings (RSCRSP, RSPMUL).
 //
