@@ -164,6 +164,37 @@ TEST_F(CreateResponseTest, SeveralSpectraRefusals) {
   RSPMUL(padded("HEAVE", 8), 0, padded("NOSUCH", 8), padded("NONE", 8), 0, {}, {}, {}, st);
   EXPECT_EQ(st, -1);
   EXPECT_EQ(counter("MAX_RE_SPEC"), 0);
+
+  // A two-dimensional spectrum in the last triple: nothing is stored.
+  int cur = 0;
+  RSGDIR(cur);
+  RSSDIR(1, st);
+  std::string ty = padded("WAV-SPC-US2D", 16);
+  std::vector<std::string> text(3, std::string(72, ' '));
+  std::array<int, 2> scl{1, 1};
+  std::vector<float> par{0.0f};
+  int npar = 1;
+  EFDWCD("PUT", padded("TWOD", 8), FText(ty), TextArray(std::span<std::string>(text)), scl, npar,
+         par, st);
+  RSSDIR(cur, st);
+  takeShown();
+  RSPMUL(padded("HEAVE", 8), 0, padded("PM1", 8), padded("NONE", 8), 1, std::vector<float>{90},
+         entries({"TWOD"}, 8), entries({"NONE"}, 8), st);
+  EXPECT_EQ(st, 0);
+  EXPECT_TRUE(anyLine("Cannot use 2D User Specified wave spectrum"));
+  EXPECT_EQ(counter("MAX_RE_SPEC"), 0);
+
+  // Two identical triples: twice the moments, the same period and
+  // bandwidth, sqrt(2) times the significant value.
+  RSPMUL(padded("HEAVE", 8), 90, padded("PM1", 8), padded("NONE", 8), 0, {}, {}, {}, st);
+  RSPMUL(padded("HEAVE", 8), 90, padded("PM1", 8), padded("NONE", 8), 1, std::vector<float>{90},
+         entries({"PM1"}, 8), entries({"NONE"}, 8), st);
+  const Row one = row("IRS    1"), two = row("IRS    2");
+  ASSERT_TRUE(one.found && two.found);
+  EXPECT_NEAR(two.par[1], 2 * one.par[1], 1e-5f * two.par[1]);
+  EXPECT_NEAR(two.par[5], std::sqrt(2.0f) * one.par[5], 1e-4f * two.par[5]);
+  EXPECT_NEAR(two.par[6], one.par[6], 1e-4f * one.par[6]);
+  EXPECT_NEAR(two.par[7], one.par[7], 1e-4f);
 }
 
 TEST_F(CreateResponseTest, ShortTermResponseFamilyAndRefusals) {
