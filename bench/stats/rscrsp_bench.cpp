@@ -1,5 +1,6 @@
-// bench/stats/rscrsp_bench.cpp: RSCRSP as the CREATE RESPONSE-SPECTRUM
-// command runs it, through the database: one response variable with
+// bench/stats/rscrsp_bench.cpp: RSCRSP and RSCSTR as the CREATE
+// RESPONSE-SPECTRUM and SHORT-TERM-RESPONSE commands run them, through the
+// database: one response variable with
 // transfer functions of 200 frequencies at 36 directions, 100 stored wave
 // spectra of 1001 points, a cos-power spreading, one selected direction;
 // 100 response spectra stored per iteration (the counter reset, so the rows
@@ -133,8 +134,13 @@ struct Session {
   }
 };
 
-void BM_ResponseSpectraThroughTheDatabase(benchmark::State& state) {
+Session& session() {
   static Session s;
+  return s;
+}
+
+void BM_ResponseSpectraThroughTheDatabase(benchmark::State& state) {
+  Session& s = session();
   if (!s.ok) {
     state.SkipWithError("the benchmark database could not be set up");
     return;
@@ -156,5 +162,33 @@ void BM_ResponseSpectraThroughTheDatabase(benchmark::State& state) {
       benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_ResponseSpectraThroughTheDatabase)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+namespace {
+
+// RSCSTR over the same family: one short-term curve of 100 sea states.
+void BM_ShortTermResponseThroughTheDatabase(benchmark::State& state) {
+  Session& s = session();
+  if (!s.ok) {
+    state.SkipWithError("the benchmark database could not be set up");
+    return;
+  }
+  const std::vector<float> beta{90.0f};
+  MSGLVL("OFF", 5);
+  int status = 0;
+  for (auto _ : state) {
+    int st = 0;
+    DAPUIA("MAX_ST_RESP", 1, std::vector<int>{0}, 2, st);
+    RSCSTR(padded("HEAVE", 8), 1, beta, kSpectra, s.spectra, padded("COS2", 8), status);
+    if (status != 0) break;
+  }
+  MSGLVL("ON", 5);
+  if (status != 0) state.SkipWithError("RSCSTR failed");
+  state.counters["per_point"] = benchmark::Counter(
+      static_cast<double>(kDirections) * kGrid * kSpectra,
+      benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_ShortTermResponseThroughTheDatabase)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -45,124 +45,6 @@ RunWork& work() {
   return w;
 }
 
-// Internal status of FastPath::sumFor: the spreading could not be set up.
-constexpr int kSpreadingFailed = -77;
-
-
-// The response spectra of tabulated spectra for one Froude number: the
-// transfer function of each stored direction read once, its squared
-// amplitudes carried onto the current grid once, and for each selected
-// direction the sum of its weighted directions (DirectionSum), kept while
-// the spectra share the grid. A spectrum then costs one pass over its grid
-// whatever the spreading.
-struct FastPath {
-  struct Tf {
-    bool read = false;
-    int nf = 0;
-    std::vector<float> w, amp, h2;
-    int h2Grid = -1;
-  };
-  struct BetaSum {
-    int grid = -1;
-    int positive = 0;
-    int badRanges = 0;
-    DirectionSum sum;
-  };
-  float froude = 0;
-  std::vector<Tf> tf;
-  std::vector<BetaSum> beta;
-  // The current spectrum.
-  int n = 0;
-  std::array<float, kRspMaxFrequencies> grid{}, s{};
-  std::vector<float> gridUsed, ones = std::vector<float>(kRspMaxFrequencies, 1.0f);
-  int gridId = 0;
-
-  void newFroude(float fn, int nd, int ndir) {
-    froude = fn;
-    tf.assign(sz(nd), Tf{});
-    beta.resize(sz(ndir));
-    for (BetaSum& b : beta) b.grid = -1;
-    gridUsed.clear();
-    ++gridId;
-  }
-  // The grid of the spectrum just read: a new one invalidates what was
-  // carried onto the old.
-  void useGrid() {
-    if (gridUsed.size() == sz(n) && std::equal(gridUsed.begin(), gridUsed.end(), grid.begin()))
-      return;
-    gridUsed.assign(grid.begin(), grid.begin() + n);
-    ++gridId;
-  }
-  bool load(std::string_view resp, int i, float dirDeg, int& st) {
-    Tf& t = tf[sz(i)];
-    st = 0;
-    if (t.read) return true;
-    TfWork& tw = TFWORK();
-    int nf = 0;
-    RSTRCD(name8(resp), dirDeg, froude, nf, tw.TFWFRQ, tw.TFWREA, tw.TFWIMA, st);
-    if (st != 0) return false;
-    t.nf = nf;
-    t.w.assign(tw.TFWFRQ.begin(), tw.TFWFRQ.begin() + nf);
-    t.amp.assign(sz(nf), 0.0f);
-    TFAMPS(nf, n, 0, 0, 1, true, t.w, grid, tw.TFWREA, tw.TFWIMA, tw.TFWREA, tw.TFWIMA,
-           kRspMaxFrequencies, t.amp, {});
-    t.read = true;
-    return true;
-  }
-  std::span<const float> h2(int i) {
-    Tf& t = tf[sz(i)];
-    if (t.h2Grid != gridId) {
-      t.h2.assign(sz(n), 0.0f);
-      RSPORD(t.nf, t.w, t.amp, n, grid, ones, t.h2);
-      t.h2Grid = gridId;
-    }
-    return t.h2;
-  }
-  // The sum of selected direction id (beta degrees) on the current grid.
-  // false: a transfer function could not be read (st its status) or the
-  // spreading failed (st kSpreadingFailed).
-  bool sumFor(int id, float betaDeg, std::string_view resp, std::string_view spreading, int nd,
-              std::span<const float> tfDirs, float speedOverG, float tolDir, int& st) {
-    BetaSum& b = beta[sz(id)];
-    st = 0;
-    if (b.grid == gridId) return true;
-    std::vector<int> idx;
-    std::vector<float> wt, dir;
-    if (!isNone(spreading)) {
-      SpreadingSetup setup;
-      prepareSpreading(spreading, betaDeg, nd, tfDirs, true, setup, st);
-      if (st != 0) {
-        st = kSpreadingFailed;
-        return false;
-      }
-      b.positive = setup.positive;
-      for (int i = 0; i < nd; ++i)
-        if (setup.weight[sz(i)] > kTiny) {
-          idx.push_back(i);
-          wt.push_back(setup.weight[sz(i)]);
-          dir.push_back(tfDirs[sz(i)]);
-        }
-    } else {
-      idx.push_back(TOLIDX(betaDeg, tfDirs, nd, tolDir) - 1);
-      wt.push_back(1.0f);
-      dir.push_back(betaDeg);
-    }
-    b.sum.reset(n, grid);
-    b.badRanges = 0;
-    for (std::size_t j = 0; j < idx.size(); ++j) {
-      if (!load(resp, idx[j], dir[j], st)) return false;
-      const Tf& t = tf[sz(idx[j])];
-      if (!rangeConsistent(n, grid, t.nf, t.w)) ++b.badRanges;
-      b.sum.add(wt[j], h2(idx[j]), speedOverG, dir[j] * kDegToRad);
-    }
-    b.grid = gridId;
-    return true;
-  }
-};
-FastPath& fastPath() {
-  static FastPath f;
-  return f;
-}
 
 void reportCreated(bool co, bool& first, int number, std::string_view label) {
   if (first) {
@@ -267,7 +149,7 @@ void RSCRSP(int option, std::string_view resp1, std::string_view resp2, int ndir
   RunWork& rw = work();
   bool firstReport = true;
   int failed = 0;
-  FastPath& fast = fastPath();
+  FastPath& fast = fastPath(0);
   for (float fn : tfFns) {
     int st = 0;
     const float c = speedOverGravity(fn, st);

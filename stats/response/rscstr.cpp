@@ -1,5 +1,6 @@
 // stats/response/rscstr.cpp: short-term responses of a response variable
 // over a family of wave spectra.
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -37,15 +38,33 @@ void RSCSTR(std::string_view resp, int ndir, std::span<const float> dirs, int ns
   if (nspc < 1) return;
 
   // The period of each spectrum: its third stored parameter.
-  std::vector<float> periods(static_cast<std::size_t>(nspc), 0.0f);
-  std::vector<std::string> names(static_cast<std::size_t>(nspc));
-  for (int k = 0; k < nspc; ++k) {
-    names[static_cast<std::size_t>(k)] = name8(spectra[static_cast<std::size_t>(k)]);
+  // Spectra that are tabulated (not General Gamma, not two-dimensional)
+  // take the folded direction sum, their ordinates read once; the others,
+  // and a drift force, go through SEARSP, which also reports what is
+  // missing.
+  const std::size_t ns = static_cast<std::size_t>(nspc);
+  std::vector<float> periods(ns, 0.0f);
+  std::vector<std::string> names(ns);
+  std::vector<char> fastOk(ns, 0);
+  std::vector<std::vector<float>> sgrid(ns), sord(ns);
+  for (std::size_t k = 0; k < ns; ++k) {
+    names[k] = name8(spectra[k]);
     SpectrumInfo spc;
     int st = 0;
-    spectrumControl(names[static_cast<std::size_t>(k)], spc, st);
-    if (st == 0) periods[static_cast<std::size_t>(k)] = spc.par[2];
+    spectrumControl(names[k], spc, st);
+    if (st == 0) periods[k] = spc.par[2];
+    fastOk[k] = st == 0 && drift == 0 && !spc.gamma() && !spc.directional;
+    if (fastOk[k]) {
+      FastPath& f = fastPath(1);
+      spectrumOrdinates(spc, 0.0f, f.n, f.grid, f.s, st);
+      fastOk[k] = st == 0;
+      if (st == 0) {
+        sgrid[k].assign(f.grid.begin(), f.grid.begin() + f.n);
+        sord[k].assign(f.s.begin(), f.s.begin() + f.n);
+      }
+    }
   }
+  static std::array<float, kRspMaxFrequencies> scratch;
 
   int failed = 0;
   bool first = true;
@@ -65,12 +84,28 @@ void RSCSTR(std::string_view resp, int ndir, std::span<const float> dirs, int ns
     }
     for (float fn : tfFns) {
       bool rowOk = true;
-      for (int k = 0; k < nspc && rowOk; ++k) {
-        int aux = 0;
-        float period = 0;
-        SEARSP(resp, beta, fn, nd, tfDirs, names[static_cast<std::size_t>(k)], spreading, setup,
-               drift, aux, period, responses[static_cast<std::size_t>(k)], st);
-        rowOk = st == 0;
+      FastPath& fast = fastPath(1);
+      fast.newFroude(fn, nd, 1);
+      const float c = speedOverGravity(fn, st);
+      rowOk = st == 0;
+      for (std::size_t k = 0; k < ns && rowOk; ++k) {
+        float& r = responses[k];
+        if (!fastOk[k]) {
+          int aux = 0;
+          float period = 0;
+          SEARSP(resp, beta, fn, nd, tfDirs, names[k], spreading, setup, drift, aux, period, r, st);
+          rowOk = st == 0;
+          continue;
+        }
+        fast.n = static_cast<int>(sgrid[k].size());
+        std::copy(sgrid[k].begin(), sgrid[k].end(), fast.grid.begin());
+        std::copy(sord[k].begin(), sord[k].end(), fast.s.begin());
+        fast.useGrid();
+        rowOk = fast.sumFor(0, beta, resp, spreading, nd, tfDirs, c, tolDir, st);
+        if (!rowOk) break;
+        ResponseMoments m;
+        fast.beta[0].sum.apply(fast.s, scratch, m);
+        r = seaStateResponse(m.m0, m.m2, 0);
       }
       if (!rowOk) {
         // A sea state without a response: no curve with a false point.

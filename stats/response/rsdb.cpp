@@ -14,6 +14,7 @@
 #include "waves/grids.h"
 #include "waves/rows/funrow.h"
 #include "waves/rows/tfwork.h"
+#include "waves/sorts.h"
 #include "waves/spread.h"
 
 namespace wr::rsp {
@@ -324,6 +325,98 @@ void reportGammaParameters(std::string_view name) {
   MSGAPT(1, trimmedView(name));
   MSGAPT(1, "has parameters that give no moments (Tz, L or N).");
   MSGUSE(2);
+}
+
+void FastPath::newFroude(float fn, int nd, int ndir) {
+  froude = fn;
+  tf.assign(static_cast<std::size_t>(std::max(nd, 0)), Tf{});
+  beta.resize(static_cast<std::size_t>(std::max(ndir, 0)));
+  for (BetaSum& b : beta) b.grid = -1;
+  gridUsed.clear();
+  ++gridId;
+}
+
+void FastPath::useGrid() {
+  const std::size_t m = static_cast<std::size_t>(std::max(n, 0));
+  if (gridUsed.size() == m && std::equal(gridUsed.begin(), gridUsed.end(), grid.begin())) return;
+  gridUsed.assign(grid.begin(), grid.begin() + static_cast<std::ptrdiff_t>(m));
+  ++gridId;
+}
+
+bool FastPath::load(std::string_view resp, int i, float dirDeg, int& st) {
+  Tf& t = tf[static_cast<std::size_t>(i)];
+  st = 0;
+  if (t.read) return true;
+  TfWork& tw = TFWORK();
+  int nf = 0;
+  RSTRCD(name8(resp), dirDeg, froude, nf, tw.TFWFRQ, tw.TFWREA, tw.TFWIMA, st);
+  if (st != 0) return false;
+  t.nf = nf;
+  t.w.assign(tw.TFWFRQ.begin(), tw.TFWFRQ.begin() + nf);
+  t.amp.assign(static_cast<std::size_t>(nf), 0.0f);
+  TFAMPS(nf, n, 0, 0, 1, true, t.w, grid, tw.TFWREA, tw.TFWIMA, tw.TFWREA, tw.TFWIMA,
+         kRspMaxFrequencies, t.amp, {});
+  t.read = true;
+  return true;
+}
+
+std::span<const float> FastPath::h2(int i) {
+  Tf& t = tf[static_cast<std::size_t>(i)];
+  if (t.h2Grid != gridId) {
+    t.h2.assign(static_cast<std::size_t>(std::max(n, 0)), 0.0f);
+    RSPORD(t.nf, t.w, t.amp, n, grid, ones, t.h2);
+    t.h2Grid = gridId;
+  }
+  return t.h2;
+}
+
+bool FastPath::sumFor(int id, float betaDeg, std::string_view resp, std::string_view spreading,
+                      int nd, std::span<const float> tfDirs, float speedOverG, float tolDir,
+                      int& st) {
+  BetaSum& b = beta[static_cast<std::size_t>(id)];
+  st = 0;
+  if (b.grid == gridId) return true;
+  std::vector<int> idx;
+  std::vector<float> wt, dir;
+  if (!isNone(spreading)) {
+    SpreadingSetup setup;
+    prepareSpreading(spreading, betaDeg, nd, tfDirs, true, setup, st);
+    if (st != 0) {
+      st = kSpreadingFailed;
+      return false;
+    }
+    b.positive = setup.positive;
+    for (int i = 0; i < nd; ++i)
+      if (setup.weight[static_cast<std::size_t>(i)] > kTiny) {
+        idx.push_back(i);
+        wt.push_back(setup.weight[static_cast<std::size_t>(i)]);
+        dir.push_back(tfDirs[static_cast<std::size_t>(i)]);
+      }
+  } else {
+    const int i = TOLIDX(betaDeg, tfDirs, nd, tolDir) - 1;
+    if (i < 0) {
+      st = -1;
+      return false;
+    }
+    idx.push_back(i);
+    wt.push_back(1.0f);
+    dir.push_back(betaDeg);
+  }
+  b.sum.reset(n, grid);
+  b.badRanges = 0;
+  for (std::size_t j = 0; j < idx.size(); ++j) {
+    if (!load(resp, idx[j], dir[j], st)) return false;
+    const Tf& t = tf[static_cast<std::size_t>(idx[j])];
+    if (!rangeConsistent(n, grid, t.nf, t.w)) ++b.badRanges;
+    b.sum.add(wt[j], h2(idx[j]), speedOverG, dir[j] * kDegToRad);
+  }
+  b.grid = gridId;
+  return true;
+}
+
+FastPath& fastPath(int which) {
+  static FastPath f[2];
+  return f[which == 0 ? 0 : 1];
 }
 
 void reportCall(std::string_view routine, std::string_view callee, int status) {

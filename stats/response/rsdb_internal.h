@@ -113,6 +113,61 @@ void prepareSpreading(std::string_view spreading, float mainDeg, int n,
                       std::span<const float> dirsDeg, bool mirror, SpreadingSetup& setup,
                       int& status);
 
+// Internal status of FastPath::sumFor: the spreading could not be set up.
+constexpr int kSpreadingFailed = -77;
+
+// The responses of tabulated spectra for one Froude number: the transfer
+// function of each stored direction read once, its squared amplitudes
+// carried onto the current grid once, and for each selected direction the
+// sum of its weighted directions (DirectionSum, mirror images included as
+// for SPRREL), kept while the spectra share the grid. A spectrum then costs
+// one pass over its grid whatever the spreading.
+struct FastPath {
+  struct Tf {
+    bool read = false;
+    int nf = 0;
+    std::vector<float> w, amp, h2;
+    int h2Grid = -1;
+  };
+  struct BetaSum {
+    int grid = -1;
+    int positive = 0;
+    int badRanges = 0;
+    DirectionSum sum;
+  };
+  float froude = 0;
+  std::vector<Tf> tf;
+  std::vector<BetaSum> beta;
+  // The current spectrum: its grid and ordinates.
+  int n = 0;
+  std::array<float, kRspMaxFrequencies> grid{}, s{};
+  std::vector<float> gridUsed, ones = std::vector<float>(kRspMaxFrequencies, 1.0f);
+  int gridId = 0;
+
+  // A new Froude number over nd stored and ndir selected directions.
+  void newFroude(float fn, int nd, int ndir);
+  // The grid of the spectrum just put into n, grid and s: a new one
+  // invalidates what was carried onto the old.
+  void useGrid();
+  // The sum of selected direction id (betaDeg) on the current grid; false
+  // when a transfer function could not be read (st its status) or the
+  // spreading failed (st kSpreadingFailed).
+  bool sumFor(int id, float betaDeg, std::string_view resp, std::string_view spreading, int nd,
+              std::span<const float> tfDirs, float speedOverG, float tolDir, int& st);
+
+ private:
+  bool load(std::string_view resp, int i, float dirDeg, int& st);
+  std::span<const float> h2(int i);
+};
+// Work of the runs: 0 response spectra, 1 short-term responses.
+FastPath& fastPath(int which);
+
+// The response of one sea state from its (weighted) moments: 0 when |m0|
+// and |m2| are both below 1e-15; 2 m0 for a drift force, else 4 sqrt(m0) (0
+// for m0 < 0); the period 2 pi sqrt(m0/m2) (0 for a negative ratio).
+float seaStateResponse(double m0, double m2, int drift);
+float seaStatePeriod(double m0, double m2);
+
 // "S/R <routine>, Call to <callee>, Status = <status>", severity 2.
 void reportCall(std::string_view routine, std::string_view callee, int status);
 

@@ -15,6 +15,18 @@ namespace wr {
 
 using namespace rsp;
 
+float rsp::seaStateResponse(double m0, double m2, int drift) {
+  if (std::fabs(m0) < kRspMomentFloor && std::fabs(m2) < kRspMomentFloor) return 0.0f;
+  if (drift == 1) return static_cast<float>(2.0 * m0);
+  return m0 >= 0.0 ? static_cast<float>(4.0 * std::sqrt(m0)) : 0.0f;
+}
+
+float rsp::seaStatePeriod(double m0, double m2) {
+  if (std::fabs(m0) < kRspMomentFloor && std::fabs(m2) < kRspMomentFloor) return 0.0f;
+  if (m2 != 0.0 && m0 / m2 >= 0.0) return static_cast<float>(6.2831855 * std::sqrt(m0 / m2));
+  return 0.0f;
+}
+
 void SPRREL(float mainDeg, int n, std::span<const float> dirsDeg, std::string_view spreading,
             SpreadingSetup& setup, int& status) {
   prepareSpreading(spreading, mainDeg, n, dirsDeg, true, setup, status);
@@ -68,10 +80,8 @@ void SEARSP(std::string_view resp, float dirDeg, float froude, int n,
     m1 += w * m.m1;
     m2 += w * m.m2;
   }
-  if (std::fabs(m0) < kRspMomentFloor && std::fabs(m2) < kRspMomentFloor) return;
-  response = drift == 1 ? static_cast<float>(2.0 * m0)
-                        : (m0 >= 0.0 ? static_cast<float>(4.0 * std::sqrt(m0)) : 0.0f);
-  if (m2 != 0.0 && m0 / m2 >= 0.0) period = static_cast<float>(6.2831855 * std::sqrt(m0 / m2));
+  response = seaStateResponse(m0, m2, drift);
+  period = seaStatePeriod(m0, m2);
 }
 
 void SPDFRN(float dirDeg, float hs, std::span<const float> froude, int nfroude, float& lower,

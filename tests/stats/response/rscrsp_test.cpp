@@ -270,6 +270,13 @@ TEST_F(RscrspTest, MirroredHalfCircleEqualsTheFullCircleInBothPaths) {
     EXPECT_NEAR(th, tf, 1e-5f * tf);
     EXPECT_NEAR(rh, h.par[5], 1e-4f * rh);  // both paths: 4 sqrt(m0)
     EXPECT_NEAR(th, h.par[6], 1e-4f * th);
+    // And the short-term response of the same sea state.
+    setCounter("MAX_ST_RESP", 0);
+    RSCSTR(padded("HALF", 8), 1, std::vector<float>{beta}, 1, entries({"PM1"}), padded("COS2", 8), st);
+    ASSERT_EQ(st, 0);
+    const Row sr = row("ISR    1");
+    ASSERT_EQ(sr.y.size(), 1u);
+    EXPECT_NEAR(sr.y[0], rh, 1e-5f * rh);
   }
   // Mirroring stored nothing: HALF still has its seven directions.
   int nd = 0, nfn = 0, st = 0;
