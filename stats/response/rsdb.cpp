@@ -444,6 +444,8 @@ namespace wr {
 
 void resetResponseForTest() {
   rsp::directionalReader() = nullptr;
+  rsp::fastPath(0) = rsp::FastPath{};
+  rsp::fastPath(1) = rsp::FastPath{};
   resetTfWorkForTest();
 }
 
