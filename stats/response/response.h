@@ -34,12 +34,11 @@
 // wherever m4 exists, spread or not; kBandwidthNotAvailable for a General
 // Gamma spectrum (parameter 5, m4, is 0 there).
 //
-// Two-dimensional wave spectra are read per heading through
-// installDirectionalSpectrumReader; until one is installed they are
-// reported as "Cannot find wavespectrum:".
+// Two-dimensional wave spectra are read per heading with EFDWFG
+// (waves/objects/wsobjects.h).
 //
 // State block: the work arrays of the runs (TFWORK, waves/rows/tfwork.h,
-// and this module's own), the reader of two-dimensional spectra;
+// and this module's own);
 // resetResponseForTest(). Units: none.
 // Statuses: RSCRSP, RSPMUL, RSCSTR 0 done (also for the refusals of drift
 // forces, several Froude numbers and two-dimensional spectra, reported with
@@ -141,16 +140,8 @@ void CRESTR(std::string_view action, int& status);
 // "Cre+SPR": name 8 and description 72 characters.
 void CRESPD(std::string_view name, std::string_view description, int& status);
 
-// ---- two-dimensional wave spectra ----
 
-// Reads the frequencies and densities of a two-dimensional spectrum for one
-// heading (degrees), at most 1001; status 0 or non-zero.
-using DirectionalSpectrumReader = void (*)(std::string_view name, float headingDeg, int& n,
-                                           std::span<float> freq, std::span<float> density,
-                                           int& status);
-void installDirectionalSpectrumReader(DirectionalSpectrumReader reader);
-
-// For tests: the work arrays cleared, no reader installed.
+// For tests: the work arrays cleared.
 void resetResponseForTest();
 
 }  // namespace wr

@@ -11,6 +11,7 @@
 #include "stats/response/rsdb_internal.h"
 #include "stats/encfrq.h"
 #include "waves/gammom.h"
+#include "waves/objects/wsobjects.h"
 #include "waves/grids.h"
 #include "waves/rows/funrow.h"
 #include "waves/rows/tfwork.h"
@@ -127,9 +128,7 @@ void spectrumOrdinates(const SpectrumInfo& info, float headingDeg, int& n, std::
   guard.common();
   n = 0;
   if (info.directional) {
-    DirectionalSpectrumReader reader = directionalReader();
-    status = -1;
-    if (reader) reader(info.name, headingDeg, n, grid, s, status);
+    EFDWFG(info.name, headingDeg, n, grid, s, status);
     if (status != 0) n = 0;
     return;
   }
@@ -425,25 +424,13 @@ void reportCall(std::string_view routine, std::string_view callee, int status) {
   MSGUSE(2);
 }
 
-DirectionalSpectrumReader& directionalReader() {
-  static DirectionalSpectrumReader reader = nullptr;
-  return reader;
-}
 
 }  // namespace wr::rsp
 
-namespace wr {
-
-void installDirectionalSpectrumReader(DirectionalSpectrumReader reader) {
-  rsp::directionalReader() = reader;
-}
-
-}  // namespace wr
 
 namespace wr {
 
 void resetResponseForTest() {
-  rsp::directionalReader() = nullptr;
   rsp::fastPath(0) = rsp::FastPath{};
   rsp::fastPath(1) = rsp::FastPath{};
   resetTfWorkForTest();

@@ -175,7 +175,5 @@ void reportCall(std::string_view routine, std::string_view callee, int status);
 // moments", severity 2.
 void reportGammaParameters(std::string_view name);
 
-// Reader of two-dimensional spectra (null when none installed).
-DirectionalSpectrumReader& directionalReader();
 
 }  // namespace wr::rsp

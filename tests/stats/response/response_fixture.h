@@ -16,6 +16,7 @@
 #include "results/access/rsaccess.h"
 #include "stats/response/response.h"
 #include "stats/response/rspcore.h"
+#include "waves/objects/wsobjects.h"
 #include "waves/rows/funrow.h"
 
 namespace wr::test {
@@ -46,6 +47,7 @@ class ResponseDbTest : public FatigueDbTest {
     resetResultsAccessForTest();
     resetFunRowForTest();
     resetResponseForTest();
+    resetWsObjectsForTest();
   }
 
   using Amplitude = std::function<float(float dir, float fn, float w)>;

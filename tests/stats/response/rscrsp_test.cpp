@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "stats/response/response_fixture.h"
+#include "waves/objects/wsobjects.h"
 
 namespace wr::test {
 namespace {
@@ -287,17 +288,8 @@ TEST_F(RscrspTest, MirroredHalfCircleEqualsTheFullCircleInBothPaths) {
 
 TEST_F(RscrspTest, TwoDimensionalSpectrumWeightsAreCircleShares) {
   variable("UNIT", {0, 90, 180, 270}, {0.0f}, tfFreq(), [](float, float, float) { return 1.0f; });
-  // The reader gives a spectrum of density 1 on [0.1, 2.1] for every
-  // heading, so the response is a quarter of it from each heading.
-  installDirectionalSpectrumReader([](std::string_view, float, int& n, std::span<float> f,
-                                      std::span<float> s, int& status) {
-    n = 101;
-    for (int k = 0; k < n; ++k) {
-      f[static_cast<std::size_t>(k)] = 0.1f + 0.02f * static_cast<float>(k);
-      s[static_cast<std::size_t>(k)] = 1.0f;
-    }
-    status = 0;
-  });
+  // Every heading holds a density of 1 on [0.1, 2.1], so the response is a
+  // quarter of it from each.
   int st = 0;
   int cur = 0;
   RSGDIR(cur);
@@ -310,6 +302,11 @@ TEST_F(RscrspTest, TwoDimensionalSpectrumWeightsAreCircleShares) {
   EFDWCD("PUT", padded("TWOD", 8), FText(ty), TextArray(std::span<std::string>(text)), scl, npar,
          par, st);
   ASSERT_EQ(st, 0);
+  const std::vector<float> f = range(0.1f, 2.1f, 101), ones(101, 1.0f);
+  for (float h : {0.0f, 90.0f, 180.0f, 270.0f}) {
+    EFDWFP(padded("TWOD", 8), 101, h, f, ones, st);
+    ASSERT_EQ(st, 0);
+  }
   RSSDIR(cur, st);
   RSCRSP(1, padded("UNIT", 8), padded("", 8), 1, std::vector<float>{90}, 1, entries({"TWOD"}),
          padded("NONE", 8), st);
