@@ -316,6 +316,23 @@ TEST_F(RscrspTest, TwoDimensionalSpectrumWeightsAreCircleShares) {
   EXPECT_NEAR(r.par[1], 2.0f, 1e-4f);
   ASSERT_EQ(r.y.size(), 101u);
   EXPECT_NEAR(r.y[50], 1.0f, 1e-5f);
+
+  // Headings on different grids: each is resampled onto the first one's
+  // grid, not added index by index.
+  RSSDIR(1, st);
+  const std::vector<float> coarse = range(0.1f, 2.1f, 51);
+  for (float h : {0.0f, 90.0f, 180.0f, 270.0f}) {
+    const std::vector<float>& x = h == 90.0f ? f : coarse;
+    EFDWFP(padded("TWOD", 8), static_cast<int>(x.size()), h, x, x, st);  // density w
+    ASSERT_EQ(st, 0);
+  }
+  RSSDIR(cur, st);
+  RSCRSP(1, padded("UNIT", 8), padded("", 8), 1, std::vector<float>{90}, 1, entries({"TWOD"}),
+         padded("NONE", 8), st);
+  EXPECT_EQ(st, 0);
+  const Row g = row("IRS    2");
+  ASSERT_EQ(g.y.size(), 51u);
+  for (std::size_t k = 0; k < g.y.size(); k += 10) EXPECT_NEAR(g.y[k], g.x[k], 1e-4f) << k;
 }
 
 TEST_F(RscrspTest, CoSpectrumOfAVariableWithItself) {
