@@ -61,6 +61,12 @@ int putNames(std::string_view key, int count);
 void noneExist(std::string_view what, int severity);
 void noneSelected(std::string_view what, int severity);
 
+// The state the callbacks keep between calls (DELETE's last outcome,
+// CHANGE's shown objects, the Froude list) back to program start.
+void resetDeleteState();
+void resetChangeState();
+void resetSelectionState();
+
 // The current data set's number (0 when none).
 int currentDataSet();
 

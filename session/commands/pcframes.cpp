@@ -1,10 +1,13 @@
 // session/commands/pcframes.cpp: the callbacks of the commands that are not
 // built yet, the read options and the report of an illegal action code.
-// Each command's own work replaces its frame here.
+// Each command's own work replaces its frame here; the reset of the
+// callbacks' state for tests.
 #include <string>
 
 #include "common/messag.h"
 #include "session/commands/pccmds.h"
+#include "session/commands/pccommon.h"
+#include "session/commands/pcroutines.h"
 
 namespace wr {
 
@@ -20,7 +23,6 @@ void refuseActionCode(std::string_view callback, FText action, int& status) {
 
 WR_COMMAND_FRAME(PCCHAF)
 WR_COMMAND_FRAME(PCCREF)
-WR_COMMAND_FRAME(PCDELF)
 WR_COMMAND_FRAME(PCDISF)
 WR_COMMAND_FRAME(PCPLOT)
 WR_COMMAND_FRAME(PCPRIF)
@@ -34,6 +36,12 @@ ReadOptions& RDOPTS() {
   return options;
 }
 
-void resetCommandsForTest() { RDOPTS() = ReadOptions{}; }
+void resetCommandsForTest() {
+  RDOPTS() = ReadOptions{};
+  pc::resetDeleteState();
+  pc::resetChangeState();
+  pc::resetSelectionState();
+  resetPcRoutinesForTest();
+}
 
 }  // namespace wr

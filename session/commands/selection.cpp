@@ -43,6 +43,8 @@ FroudeList& PCLSST() {
 
 }  // namespace
 
+void pc::resetSelectionState() { PCLSST() = FroudeList{}; }
+
 void PCSELF(FText action, int& status) {
   status = 0;
   const std::string code = pc::actionOf(action);

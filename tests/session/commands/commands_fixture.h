@@ -89,7 +89,15 @@ class CommandsTest : public SessionTest {
     DEDIGT(std::string(table) + ".NAM", idtab, idnam, kind, st);
     ASSERT_EQ(st, 0) << table;
     int iarec = JNOADR;
-    DEDYRN(idtab, iarec, st);
+    if (table == "FUN") {
+      // FUN rows hold a parameter array.
+      int idpar = 0;
+      DEDIGT("FUN.PAR", idtab, idpar, kind, st);
+      const int size = 1;
+      DEDYRV(idtab, 1, std::span<const int>(&size, 1), std::span<const int>(&idpar, 1), iarec, st);
+    } else {
+      DEDYRN(idtab, iarec, st);
+    }
     ASSERT_EQ(st, 0);
     std::string n(name);
     int nchar = static_cast<int>(n.size());

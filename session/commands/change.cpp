@@ -1,0 +1,6 @@
+// session/commands/change.cpp: CHANGE (PCCHAF).
+#include "session/commands/pccommon.h"
+
+namespace wr {
+void pc::resetChangeState() {}
+}  // namespace wr
