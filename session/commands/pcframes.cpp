@@ -22,7 +22,6 @@ void refuseActionCode(std::string_view callback, FText action, int& status) {
   void name(FText action, int& status) { refuseActionCode(#name, action, status); }
 
 WR_COMMAND_FRAME(PCCHAF)
-WR_COMMAND_FRAME(PCCREF)
 WR_COMMAND_FRAME(PCDISF)
 WR_COMMAND_FRAME(PCPLOT)
 WR_COMMAND_FRAME(PCPRIF)
