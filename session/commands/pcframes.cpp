@@ -21,7 +21,6 @@ void refuseActionCode(std::string_view callback, FText action, int& status) {
 #define WR_COMMAND_FRAME(name) \
   void name(FText action, int& status) { refuseActionCode(#name, action, status); }
 
-WR_COMMAND_FRAME(PCCHAF)
 WR_COMMAND_FRAME(PCDISF)
 WR_COMMAND_FRAME(PCPLOT)
 WR_COMMAND_FRAME(PCPRIF)
