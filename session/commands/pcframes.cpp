@@ -21,7 +21,6 @@ void refuseActionCode(std::string_view callback, FText action, int& status) {
 #define WR_COMMAND_FRAME(name) \
   void name(FText action, int& status) { refuseActionCode(#name, action, status); }
 
-WR_COMMAND_FRAME(PCPRIF)
 WR_COMMAND_FRAME(PCREAD)
 WR_COMMAND_FRAME(PCRDOP)
 

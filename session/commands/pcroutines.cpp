@@ -34,13 +34,6 @@ auto notDrawn(const char* what) {
     st = -1;
   };
 }
-// A stand-in without a status: reports only.
-auto reportOnly(const char* what) {
-  return [what](auto&&...) {
-    int st = 0;
-    pcNotAvailable(what, st);
-  };
-}
 PcRoutines standIns() {
   PcRoutines r;
   r.CRWGAM = notYet("Creating general gamma wave spectra");
@@ -101,9 +94,9 @@ PcRoutines standIns() {
   r.PRTSPP = notYet("Print of specific points");
   r.PRTSCC = notYet("Print of speed-reduction curves");
   r.PRTSPC = notYet("Print of speed-reduction curves");
-  r.PRTLIM = reportOnly("Print of limitations");
-  r.PRTDAT = reportOnly("Print of data sets");
-  r.PRTOVV = reportOnly("Print of overviews");
+  r.PRTLIM = notYet("Print of limitations");
+  r.PRTDAT = notYet("Print of data sets");
+  r.PRTOVV = notYet("Print of overviews");
   r.DWKCUR = [](int) {};
   r.DWKVEC = [](int) {};
   r.DWIDIS = [](std::string_view, std::string_view, int& st) { st = 0; };

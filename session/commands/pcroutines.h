@@ -11,7 +11,7 @@
 // comment beside it names the module whose routine will fill it. Until
 // that routine is linked in, the member is a stand-in: it reports "<what>
 // is not available yet" (severity 2) and gives status 1 (the graph routines
-// -1, "nothing drawn"; the routines without a status only report). The
+// -1, "nothing drawn"). The
 // drawing library's members do nothing and give status 0 until it exists,
 // as the session start's drawing stand-ins do. Tests install fakes into the
 // table (and put it back with resetPcRoutinesForTest()); the subsystems'
@@ -153,9 +153,12 @@ struct PcRoutines {
   std::function<void(int op, std::string_view name, int& status)> PRTSPP;   // print: PRTSPP
   std::function<void(int op, std::string_view curve, int& status)> PRTSCC;  // print: PRTSCC
   std::function<void(int op, std::string_view curve, int& status)> PRTSPC;  // print: PRTSPC
-  std::function<void()> PRTLIM;                                             // print: PRTLIM
-  std::function<void(std::string_view kind)> PRTDAT;                        // print: PRTDAT
-  std::function<void(std::string_view kind)> PRTOVV;                        // print: PRTOVV
+  // These three look at no status of their own; the table gives them one
+  // (0 printed) so that a print that is not there is not journalled as
+  // done.
+  std::function<void(int& status)> PRTLIM;                        // print: PRTLIM
+  std::function<void(std::string_view kind, int& status)> PRTDAT;  // print: PRTDAT
+  std::function<void(std::string_view kind, int& status)> PRTOVV;  // print: PRTOVV
 
   // ---- drawing library ----
   std::function<void(int curve)> DWKCUR;   // drawing: DWKCUR
