@@ -1,0 +1,83 @@
+// tests/app/commands_process_test.cpp: the command callbacks driven by
+// typed line-mode input through the program's interpreter: what is done is
+// journalled, what is refused (a routine that is not there yet, nothing to
+// delete or assign, no display to replay) is reported and not journalled.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "support/test_support.h"
+
+namespace wr::test {
+namespace {
+
+struct ProgramRun {
+  int code = -1;
+  std::string out;
+};
+
+ProgramRun runProgram(const std::string& args, const std::string& input) {
+  {
+    std::ofstream in("typed.txt", std::ios::binary);
+    in << input;
+  }
+  ProgramRun r;
+  FILE* p = popen((std::string(WR_PROGRAM) + " " + args + " -L 2>&1 <typed.txt").c_str(), "r");
+  if (p == nullptr) return r;
+  char buffer[4096];
+  std::size_t n = 0;
+  while ((n = std::fread(buffer, 1, sizeof buffer, p)) > 0) r.out.append(buffer, n);
+  const int status = pclose(p);
+  r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return r;
+}
+
+std::string journalCommands(const std::string& journal) {
+  std::istringstream in(journal);
+  std::string line, out;
+  while (std::getline(in, line))
+    if (line.rfind("%%", 0) != 0) out += line + "\n";
+  return out;
+}
+
+class CommandsProcessTest : public ::testing::Test {
+ protected:
+  TempDir dir_;
+  EnvGuard installation_{"WAVEREST_INSTALLATION"};
+  void SetUp() override { installation_.set(dir_.file("none.txt")); }
+};
+
+TEST_F(CommandsProcessTest, DoneCommandsAreJournalledRefusedOnesAreNot) {
+  const ProgramRun r = runProgram("/NAME=CMDS /STATUS=NEW",
+                           "SELECT DATA-SET COMMON\n"
+                           "DEFINE CONSTANTS 9.5\n"
+                           "DEFINE LONG-TERM-PROBABILITY ( ONLY 3 5 )\n"
+                           "CREATE SPECIFIC-POINT P1 'Bow' 10 0 5\n"
+                           "CREATE WAVE-SPECTRUM WS1 'PM sea' PIERSON-MOSKOWITZ SINGLE 2 8 ;\n"
+                           "DISPLAY REFRESH\n"
+                           "PRINT LIMITATIONS\n"
+                           "DELETE RESPONSE-SPECTRUM\n"
+                           "..\n"
+                           "ASSIGN SPEED-REDUCTION-CURVE-WAVE-DIRECTION\n"
+                           "..\n"
+                           "DEFINE CONSTANTS ?\n");
+  EXPECT_EQ(r.code, 1) << r.out;
+  for (const char* line :
+       {"Current data set or body changed from", "Defining specific points is not available yet",
+        "Creating Pierson Moskowitz wave spectra is not available yet",
+        "No display has been performed", "Print of limitations is not available yet",
+        "No Response Spectrum exist, thus none can be deleted.",
+        "No Speed-reduction curve exist", "Gravity? /9.5/"})
+    EXPECT_NE(r.out.find(line), std::string::npos) << line << "\n" << r.out;
+  EXPECT_EQ(journalCommands(readFile("CMDS.JNL")),
+            "SELECT DATA-SET COMMON\n"
+            "DEFINE CONSTANTS 9.5\n"
+            "DEFINE LONG-TERM-PROBABILITY ( ONLY 3 5 )\n");
+}
+
+}  // namespace
+}  // namespace wr::test
