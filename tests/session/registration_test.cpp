@@ -103,8 +103,7 @@ TEST_F(RegistrationTest, TheCommandCallbacksAndTheModulesCallbacksAreRegistered)
 }
 
 TEST_F(RegistrationTest, TheCallbacksOfLaterWorkRefuseEveryActionCode) {
-  for (const char* name : {"PCASSC", "PCCHAF", "PCCREF", "PCDEFF", "PCDELF", "PCDISF", "PCPLOT",
-                           "PCPRIF", "PCREAD", "PCRDOP", "PCRUNF", "PCSELF", "PCLSTF"}) {
+  for (const char* name : {"PCREAD", "PCRDOP"}) {
     SCOPED_TRACE(name);
     sessionLines().clear();
     EXPECT_EQ(VkCbkCallByName(name, "Dis+RVa+Acc"), 1);
@@ -112,6 +111,20 @@ TEST_F(RegistrationTest, TheCallbacksOfLaterWorkRefuseEveryActionCode) {
     EXPECT_EQ(sessionLines()[0],
               "Callback to S/R " + std::string(name) + " is illegal. Action code:");
     EXPECT_EQ(sessionLines()[1], "Dis+RVa+Acc");
+  }
+}
+
+TEST_F(RegistrationTest, EveryCommandCallbackRefusesAnEventItDoesNotServe) {
+  ASSERT_EQ(startNew().status, 0);
+  for (const char* name : {"PCASSC", "PCCHAF", "PCCREF", "PCDEFF", "PCDELF", "PCDISF", "PCPLOT",
+                           "PCPRIF", "PCRUNF", "PCSELF", "PCLSTF"}) {
+    SCOPED_TRACE(name);
+    sessionLines().clear();
+    EXPECT_EQ(VkCbkCallByName(name, "Xyz+RSp+Pck"), 1);
+    ASSERT_EQ(sessionLines().size(), 2u) << allLines();
+    EXPECT_EQ(sessionLines()[0],
+              "Callback to S/R " + std::string(name) + " is illegal. Action code:");
+    EXPECT_EQ(sessionLines()[1], "Xyz+RSp+Pck");
   }
 }
 
