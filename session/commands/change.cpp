@@ -140,37 +140,6 @@ void updateVariable(std::string_view code, std::string_view field, int& status) 
   dataStep(field, status);
 }
 
-// The body of a matrix dialog: with several bodies the "Body" field
-// resolved against the register (a pair gives its pair code, one body
-// makes its data set current); otherwise blank, the current data set.
-bool matrixBody(bool multiple, std::string& body, bool reportUnknown, int& status) {
-  body.assign(8, ' ');
-  if (!multiple) return true;
-  std::string text(72, ' ');
-  int st = 0;
-  XSGTXT("Body", FText(text), st);
-  if (st != 0) {
-    status = 1;
-    return false;
-  }
-  std::string pair(8, ' '), first(16, ' '), second(16, ' ');
-  RSLBOD(text, FText(pair), FText(first), FText(second), st);
-  if (st != 0) {
-    if (reportUnknown) {
-      MSGPUT("Cannot find body specification:");
-      MSGAPT(1, trimmedView(text));
-      MSGUSE(2);
-    }
-    status = 1;
-    return false;
-  }
-  if (trimmedView(second).empty()) {
-    RSSBOD(first, st);
-    return true;
-  }
-  body = pair;
-  return true;
-}
 
 void updateMatrix(std::string_view code, std::string_view field, bool multiple, int& status) {
   int st = 0;
@@ -193,7 +162,7 @@ void updateMatrix(std::string_view code, std::string_view field, bool multiple, 
   const bool mass = field == "BEl";
   const std::string prefix = mass ? "B" : "R";
   std::string body;
-  if (!matrixBody(multiple, body, false, status)) return;
+  if (!pc::matrixBody(multiple, body, false, status)) return;
   int ij = 0;
   XSGINT(prefix + "Elem", ij, st);
   if (st != 0) {
@@ -354,7 +323,7 @@ void accept(std::string_view obj, bool multiple, int& status) {
     }
   } else if (obj == "Cha+Mat") {
     std::string body;
-    if (!matrixBody(multiple, body, true, status)) return;
+    if (!pc::matrixBody(multiple, body, true, status)) return;
     if (!multiple) body = padded("DUMMY", 8);
     std::string type(20, ' ');
     XSGALT("MatTyp", FText(type), st);
@@ -382,16 +351,11 @@ void accept(std::string_view obj, bool multiple, int& status) {
       RSMACP(body, kind, 0.0f, 6, 6, m, st);
     }
   } else if (obj == "Cha+SPP") {
-    std::string name(8, ' '), text(72, ' ');
-    std::array<float, 3> xyz{};
-    XSGTXT("Name", FText(name), st);
-    if (st == 0) XSGTXT("Descr", FText(text), st);
-    if (st == 0) XSGREA("XCoor", xyz[0], st);
-    if (st == 0) XSGREA("YCoor", xyz[1], st);
-    if (st == 0) XSGREA("ZCoor", xyz[2], st);
+    pc::PointFields p;
+    st = pc::readPoint(p);
     if (st == 0) {
       pc::KeepDataSet::select(kCommon);
-      r.DEFSPP(2, name, text, xyz, st);
+      r.DEFSPP(2, p.name, p.text, p.xyz, st);
     }
   } else if (obj == "Cha+WSP") {
     std::string name(8, ' ');

@@ -286,16 +286,11 @@ void create(std::string_view obj, std::string_view code, int& status) {
   } else if (obj == "Cre+STR") {
     r.CRESTR(code, st);
   } else if (obj == "Cre+SPP") {
-    std::string name(8, ' '), text(72, ' ');
-    std::array<float, 3> xyz{};
-    XSGTXT("Name", FText(name), st);
-    if (st == 0) XSGTXT("Descr", FText(text), st);
-    if (st == 0) XSGREA("XCoor", xyz[0], st);
-    if (st == 0) XSGREA("YCoor", xyz[1], st);
-    if (st == 0) XSGREA("ZCoor", xyz[2], st);
+    pc::PointFields p;
+    st = pc::readPoint(p);
     if (st == 0) {
       pc::KeepDataSet::select(kCommon);
-      r.DEFSPP(1, name, text, xyz, st);
+      r.DEFSPP(1, p.name, p.text, p.xyz, st);
     }
   } else if (obj == "Cre+SPR") {
     std::string name(8, ' '), text(72, ' ');

@@ -8,6 +8,7 @@
 #include "common/messag.h"
 #include "database/dsx.h"
 #include "results/schema/rsdatasets.h"
+#include "common/messag.h"
 #include "ui/framework/base/binding.h"
 
 namespace wr::pc {
@@ -67,6 +68,46 @@ int putNames(std::string_view key, int count) {
   int put = 0;
   int st = 0;
   XSPTVC(key, std::span<const std::string>(PCWORK().names), count, put, st);
+  return st;
+}
+
+bool matrixBody(bool multiple, std::string& body, bool report, int& status) {
+  body.assign(8, ' ');
+  if (!multiple) return true;
+  std::string text(72, ' ');
+  int st = 0;
+  XSGTXT("Body", FText(text), st);
+  if (st != 0) {
+    status = 1;
+    return false;
+  }
+  std::string pair(8, ' '), first(16, ' '), second(16, ' ');
+  RSLBOD(text, FText(pair), FText(first), FText(second), st);
+  if (st != 0) {
+    if (report) {
+      MSGPUT("Cannot find body specification:");
+      MSGAPT(1, trimmedView(text));
+      MSGUSE(2);
+    }
+    status = 1;
+    return false;
+  }
+  if (trimmedView(second).empty()) {
+    RSSBOD(first, st);
+    body = first.substr(0, 8);
+  } else {
+    body = pair;
+  }
+  return true;
+}
+
+int readPoint(PointFields& p) {
+  int st = 0;
+  XSGTXT("Name", FText(p.name), st);
+  if (st == 0) XSGTXT("Descr", FText(p.text), st);
+  if (st == 0) XSGREA("XCoor", p.xyz[0], st);
+  if (st == 0) XSGREA("YCoor", p.xyz[1], st);
+  if (st == 0) XSGREA("ZCoor", p.xyz[2], st);
   return st;
 }
 

@@ -67,6 +67,24 @@ void resetDeleteState();
 void resetChangeState();
 void resetSelectionState();
 
+// The body of a matrix dialog: with several bodies ("MULTIPLE BODY" 1)
+// the "Body" field (72) resolved against the register: a pair of bodies
+// gives its pair code (its matrices are in the common data set), one body
+// its name and its data set made current. Otherwise blank (the current
+// data set). False (status 1) when the field cannot be read or names no
+// registered body, reported with "Cannot find body specification:" when
+// report is set.
+bool matrixBody(bool multiple, std::string& body, bool report, int& status);
+
+// The fields of a specific point: "Name" (8), "Descr" (72), "XCoor",
+// "YCoor", "ZCoor"; the status of the first read that failed.
+struct PointFields {
+  std::string name = std::string(8, ' ');
+  std::string text = std::string(72, ' ');
+  float xyz[3] = {0.0f, 0.0f, 0.0f};
+};
+int readPoint(PointFields& p);
+
 // The current data set's number (0 when none).
 int currentDataSet();
 

@@ -119,37 +119,6 @@ std::string matrixKind(std::string_view field) {
   return "VISCOUS";
 }
 
-// The body of a matrix print: the "Body" field resolved when "MULTIPLE
-// BODY" is 1 (a pair gives its pair code, one body its name), else blank.
-bool matrixBody(bool multiple, std::string& body, bool report, int& status) {
-  body.assign(8, ' ');
-  if (!multiple) return true;
-  std::string text(72, ' ');
-  int st = 0;
-  XSGTXT("Body", FText(text), st);
-  if (st != 0) {
-    status = 1;
-    return false;
-  }
-  std::string pair(8, ' '), first(16, ' '), second(16, ' ');
-  RSLBOD(text, FText(pair), FText(first), FText(second), st);
-  if (st != 0) {
-    if (report) {
-      MSGPUT("Cannot find body specification:");
-      MSGAPT(1, trimmedView(text));
-      MSGUSE(2);
-    }
-    status = 1;
-    return false;
-  }
-  if (trimmedView(second).empty()) {
-    RSSBOD(first, st);
-    body = first.substr(0, 8);
-  } else {
-    body = pair;
-  }
-  return true;
-}
 
 void prepare(std::string_view code, bool multiple, int& status) {
   int st = 0;
@@ -256,7 +225,7 @@ bool fill(std::string_view code, bool multiple, int& status) {
     status = st == 0 ? 0 : 1;
   } else if (code.starts_with("Pri+Mat+") && code.size() == 19 && code.substr(11) == "+Fre+Fil") {
     std::string body;
-    if (!matrixBody(multiple, body, false, status)) return true;
+    if (!pc::matrixBody(multiple, body, false, status)) return true;
     auto& v = pc::PCWORK().reals;
     int n = kRsMaxMatrixFrequencies;
     RSMACF(body, matrixKind(mid), n, v, st);
@@ -561,7 +530,7 @@ void accept(std::string_view code, bool multiple, std::span<float> durations, in
   } else if (code == "Pri+Mat+AdM+Acc" || code == "Pri+Mat+Pot+Acc" || code == "Pri+Mat+Tot+Acc") {
     std::string body;
     if (multiple) {
-      if (!matrixBody(true, body, true, status)) return;
+      if (!pc::matrixBody(true, body, true, status)) return;
     } else {
       body.assign(8, ' ');
       DAGETC("BODY NAME", FText(body));

@@ -3,10 +3,7 @@
 // journalled, what is refused (a routine that is not there yet, nothing to
 // delete or assign, no display to replay) is reported and not journalled.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
-#include <fstream>
 #include <sstream>
 #include <string>
 
@@ -14,27 +11,6 @@
 
 namespace wr::test {
 namespace {
-
-struct ProgramRun {
-  int code = -1;
-  std::string out;
-};
-
-ProgramRun runProgram(const std::string& args, const std::string& input) {
-  {
-    std::ofstream in("typed.txt", std::ios::binary);
-    in << input;
-  }
-  ProgramRun r;
-  FILE* p = popen((std::string(WR_PROGRAM) + " " + args + " -L 2>&1 <typed.txt").c_str(), "r");
-  if (p == nullptr) return r;
-  char buffer[4096];
-  std::size_t n = 0;
-  while ((n = std::fread(buffer, 1, sizeof buffer, p)) > 0) r.out.append(buffer, n);
-  const int status = pclose(p);
-  r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return r;
-}
 
 std::string journalCommands(const std::string& journal) {
   std::istringstream in(journal);
@@ -52,7 +28,7 @@ class CommandsProcessTest : public ::testing::Test {
 };
 
 TEST_F(CommandsProcessTest, DoneCommandsAreJournalledRefusedOnesAreNot) {
-  const ProgramRun r = runProgram("/NAME=CMDS /STATUS=NEW",
+  const ProgramOutput r = runWithInput(std::string(WR_PROGRAM) + " /NAME=CMDS /STATUS=NEW -L",
                            "SELECT DATA-SET COMMON\n"
                            "DEFINE CONSTANTS 9.5\n"
                            "DEFINE LONG-TERM-PROBABILITY ( ONLY 3 5 )\n"
