@@ -591,6 +591,10 @@ void other(VkTtyToken& token) {
   } else if (q->type == kVkSelection && status == kVkTtyDone) {
     if (accept(q)) moveNext(q);
   } else if (insideDialog(q)) {
+    // A field with Init is chosen as a window's field change chooses it:
+    // the dialog's update with the field's action text and the fills run
+    // before the next item, so that what they load is offered there.
+    if (q->init == 1 && !accept(q)) return;
     moveNext(q);
   }
 }
@@ -979,9 +983,9 @@ void VkTtyStart() {
     VkMenuItem* treeRoot = vkTreeRoot();
     const VkText file = VkStrCat(VkJnlDbsFilename(treeRoot), VkJnlDbsExtension());
     if (VkJnlOpen(file, VkJnlDbsStatus(treeRoot)) == 0) ENDPRG(1);
-    // Every end of the program, File > Exit too, closes the journal with
-    // its closing lines.
-    registerStopAction("line-mode journal", [](int) { VkJnlClose(); });
+    // The framework's exit writes the closing lines; File > Exit ends the
+    // process past it, so the journal is closed there as it stands.
+    registerStopAction("line-mode journal", [](int) { vkJnlCloseFile(); });
   }
   if (VkCbkStartApplication() != 0) ENDPRG(1);
   if (vkParentConnected()) {
