@@ -144,3 +144,26 @@ TEST_F(DefineTest, SpeedReductionAndOrientation) {
 
 }  // namespace
 }  // namespace wr::test
+
+namespace wr::test {
+namespace {
+
+TEST_F(DefineTest, ActionCodes) {
+  struct Case {
+    const char* code;
+    int status;
+    bool illegal;
+  };
+  for (const Case& c : {Case{"Def+SpR+Upd", 0, false}, Case{"Def+Con+Upd", 0, false},
+                        Case{"Def+Con+Acc", 1, false}, Case{"Def+Frq+Acc", 1, false},
+                        Case{"Def+Con", 1, true}, Case{"Def+Con+Fil", 1, true},
+                        Case{"Def+Xyz+Acc", 1, true}}) {
+    VkAiClear();
+    sessionLines().clear();
+    EXPECT_EQ(call("PCDEFF", c.code), c.status) << c.code;
+    EXPECT_EQ(illegal("PCDEFF"), c.illegal) << c.code;
+  }
+}
+
+}  // namespace
+}  // namespace wr::test

@@ -84,3 +84,26 @@ TEST_F(RunTest, AFailedSolverOrFieldRefuses) {
 
 }  // namespace
 }  // namespace wr::test
+
+namespace wr::test {
+namespace {
+
+TEST_F(RunTest, ActionCodes) {
+  struct Case {
+    const char* code;
+    int status;
+    bool illegal;
+  };
+  for (const Case& c : {Case{"Run+Equ+Upd", 0, false}, Case{"Run+Equ+Dir+Fil", 0, false},
+                        Case{"Run+Equ+Acc", 1, false}, Case{"Run+Equ+Fil", 1, true},
+                        Case{"Run+Equ", 1, true}}) {
+    VkAiClear();
+    sessionLines().clear();
+    EXPECT_EQ(call("PCRUNF", c.code), c.status) << c.code;
+    EXPECT_EQ(illegal("PCRUNF"), c.illegal) << c.code;
+  }
+  EXPECT_EQ(seen_.calls, 0);
+}
+
+}  // namespace
+}  // namespace wr::test
