@@ -38,6 +38,12 @@ void PCRUNF(FText action, int& status) {
     auto& r = pc::PCWORK().reals;
     int ndir = 0;
     XSGRVC("WavDir", kHalf, std::span<float>(r).first(kHalf), ndir, st);
+    if (st == 1 || (st == 0 && ndir == 0)) {
+      // Nothing chosen: said, so that the refusal is not silent.
+      pc::noneSelected("Wave direction", 2);
+      status = 1;
+      return;
+    }
     if (st != 0) {
       status = 1;
       return;

@@ -40,6 +40,7 @@ TEST_F(CommandsProcessTest, DoneCommandsAreJournalledRefusedOnesAreNot) {
                            "..\n"
                            "ASSIGN SPEED-REDUCTION-CURVE-WAVE-DIRECTION\n"
                            "..\n"
+                           "RUN EQUATION-SOLVER ( ) ORIGINAL-FREQUENCIES\n"
                            "DEFINE CONSTANTS ?\n");
   EXPECT_EQ(r.code, 1) << r.out;
   for (const char* line :
@@ -47,7 +48,8 @@ TEST_F(CommandsProcessTest, DoneCommandsAreJournalledRefusedOnesAreNot) {
         "Creating Pierson Moskowitz wave spectra is not available yet",
         "No display has been performed", "Print of limitations is not available yet",
         "No Response Spectrum exist, thus none can be deleted.",
-        "No Speed-reduction curve exist", "Gravity? /9.5/"})
+        "No Speed-reduction curve exist", "No Wave direction has been selected",
+        "Gravity? /9.5/"})
     EXPECT_NE(r.out.find(line), std::string::npos) << line << "\n" << r.out;
   EXPECT_EQ(journalCommands(readFile("CMDS.JNL")),
             "SELECT DATA-SET COMMON\n"

@@ -77,7 +77,13 @@ TEST_F(RunTest, AFailedSolverOrFieldRefuses) {
   EXPECT_EQ(call("PCRUNF", "Run+Equ+Acc"), 1);
   EXPECT_TRUE(said("The equation solver is not available yet")) << allLines();
   VkAiClear();
+  sessionLines().clear();
   EXPECT_EQ(call("PCRUNF", "Run+Equ+Acc"), 1);
+  putReals("WavDir", {0});
+  int st = 0;
+  AIUNDF("WavDir", st);
+  EXPECT_EQ(call("PCRUNF", "Run+Equ+Acc"), 1);
+  EXPECT_TRUE(said("No Wave direction has been selected")) << allLines();
   EXPECT_EQ(call("PCRUNF", "Run+Equ+Pck"), 1);
   EXPECT_TRUE(illegal("PCRUNF"));
 }
