@@ -159,3 +159,21 @@ TEST_F(CreateTest, ActionCodes) {
 
 }  // namespace
 }  // namespace wr::test
+
+namespace wr::test {
+namespace {
+
+TEST_F(CreateTest, WaveSpectrumDialogWithTheBuiltInScatterDiagrams) {
+  for (const char* f : {"GSDVal", "JSDVal", "PSDVal"}) putText(f, "x");
+  EXPECT_EQ(call("PCCREF", "Cre+WSP+Upd"), 0);
+  EXPECT_EQ(getText("SpcTyp"), "Pierson Moskowitz");
+  EXPECT_EQ(VkAiValidity("GSDVal"), -1);
+  float g = 0;
+  int st = 0;
+  XSGREA("JSDGam", g, st);
+  EXPECT_FLOAT_EQ(g, 3.3f);
+  EXPECT_TRUE(undefined("Freq"));
+}
+
+}  // namespace
+}  // namespace wr::test

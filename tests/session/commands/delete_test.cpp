@@ -147,3 +147,25 @@ TEST_F(DeleteTest, ActionCodes) {
 
 }  // namespace
 }  // namespace wr::test
+
+namespace wr::test {
+namespace {
+
+TEST_F(DeleteTest, DeletingACoSpectrumKeepsTheNumberingOfResponseSpectra) {
+  spectra(2);
+  std::string name(8, ' ');
+  int st = 0;
+  RGENAM(4, 1, FText(name), st);
+  addRow("FUN", name, "RES-SPC-CROSS");
+  std::vector<int> v{0, 1};
+  DAPUIA("MAX_CO_SPEC", 2, v, 1, st);
+  VkAiClear();
+  putInts("Numb", {1});
+  EXPECT_EQ(call("PCDELF", "Del+RCS+Acc"), 0);
+  EXPECT_FALSE(hasRow("FUN", name));
+  EXPECT_EQ(counter(), 2);
+  EXPECT_TRUE(hasSpectrum(1));
+}
+
+}  // namespace
+}  // namespace wr::test

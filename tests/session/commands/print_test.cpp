@@ -123,3 +123,39 @@ TEST_F(PrintTest, ListsAndActionCodes) {
 
 }  // namespace
 }  // namespace wr::test
+
+namespace wr::test {
+namespace {
+
+TEST_F(PrintTest, ShortTermStatisticsWithDurationsAndProbabilities) {
+  std::vector<float> values, durations;
+  int kind = 0;
+  pcRoutines().PRTSTS = [&](int op, int, int k, int, int nv, PcReals v, PcReals d, int& st) {
+    if (op == 2) {
+      kind = k;
+      values.assign(v.begin(), v.begin() + nv);
+      durations.assign(d.begin(), d.begin() + 3);
+    }
+    st = 0;
+  };
+  putText("Dist", "Rice");
+  putText("Input", "Sea State Duration and Probability of Exceedance");
+  putReals("Dur", {3600, 10800});
+  putInts("RefDP", {1});
+  putReals("Probab", {0.01f});
+  EXPECT_EQ(call("PCPRIF", "Pri+STS+Acc"), 0);
+  EXPECT_EQ(kind, 4);
+  EXPECT_EQ(values, (std::vector<float>{0.01f}));
+  EXPECT_EQ(durations, (std::vector<float>{3600, 10800, 0}));
+  VkAiClear();
+  putText("Dist", "Rayleigh");
+  putText("Input", "Sea State Duration");
+  putReals("Durat", {100});
+  putInts("RefD", {1});
+  EXPECT_EQ(call("PCPRIF", "Pri+STS+Acc"), 0);
+  EXPECT_EQ(kind, 3);
+  EXPECT_EQ(durations, (std::vector<float>{0, 0, 0}));
+}
+
+}  // namespace
+}  // namespace wr::test
