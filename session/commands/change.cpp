@@ -268,7 +268,8 @@ void updateSpectrum(std::string_view code, int& status) {
     return;
   }
   PCCHST().spectrum = name;
-  pcRoutines().CHWFIL(code, st);
+  std::string action(code);
+  pcRoutines().CHWFIL(FText(action), st);
   status = st == 0 ? 0 : 1;
 }
 

@@ -26,6 +26,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/fixed_text.h"
+
 namespace wr {
 
 using PcNames = std::span<const std::string>;  // texts at their own length
@@ -43,7 +45,7 @@ struct PcRoutines {
   std::function<void(int range, int& status)> CRWOCH;                // waves: CRWOCH
   std::function<void(int& status)> CRWU2D;                           // waves: CRWU2D
   std::function<void(int range, int& status)> CRWISS;                // waves: CRWISS
-  std::function<void(std::string_view action, int& status)> CHWFIL;  // waves: CHWFIL
+  std::function<void(FText action, int& status)> CHWFIL;             // waves: CHWFIL
   std::function<void(int& status)> CHWGAM;                           // waves: CHWGAM
   std::function<void(int& status)> CHWJON;                           // waves: CHWJON
   std::function<void(int& status)> CHWPMO;                           // waves: CHWPMO
@@ -63,8 +65,10 @@ struct PcRoutines {
       MIRRVA;  // response variables: MIRRVA
   std::function<void(std::string_view name, std::string_view text, int& status)>
       CHRVAL;  // response variables: CHRVAL
-  // option 1 the given frequencies, 2 those of the stored excitation forces.
-  std::function<void(int option, PcReals freqs, int nfreq, PcReals dirs, int ndir, int& status)>
+  // option 1 the given frequencies (the solver may replace them by the
+  // stored force frequencies), 2 those of the stored excitation forces.
+  std::function<void(int option, std::span<float> freqs, int nfreq, PcReals dirs, int ndir,
+                     int& status)>
       RUNEQS;  // equation solver: RUNEQS
 
   // ---- response statistics ----

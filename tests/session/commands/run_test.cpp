@@ -19,7 +19,8 @@ class RunTest : public CommandsTest {
   int solverStatus_ = 0;
   void SetUp() override {
     CommandsTest::SetUp();
-    pcRoutines().RUNEQS = [this](int option, PcReals f, int nf, PcReals d, int nd, int& st) {
+    pcRoutines().RUNEQS = [this](int option, std::span<float> f, int nf, PcReals d, int nd,
+                                  int& st) {
       ++seen_.calls;
       seen_.option = option;
       seen_.freqs.assign(f.begin(), f.begin() + nf);
