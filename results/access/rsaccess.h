@@ -142,8 +142,9 @@ void RSFWDC(std::string_view action, float dir, FText text, float& probability,
 void RSSPDC(std::string_view action, std::string_view name, TextArray text, int& count,
             std::span<float> hs, std::span<float> froude, int& status);
 // The directions assigned to a curve ("GET"), or assigns directions(count)
-// to it, taking it from every other curve whose first count directions
-// hold it.
+// to it: a direction belongs to one curve, so every other curve that holds
+// it (anywhere in its list) loses that one direction and keeps the others;
+// a direction the curve holds already is not added again.
 void RSSPCC(std::string_view action, std::string_view curve, int& count,
             std::span<float> dirs, int& status);
 

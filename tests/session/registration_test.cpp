@@ -116,16 +116,17 @@ TEST_F(RegistrationTest, TheCommandCallbacksAndTheModulesCallbacksAreRegistered)
   EXPECT_EQ(RDOPTS().storageSize, 1);
 }
 
-TEST_F(RegistrationTest, TheCallbacksOfLaterWorkRefuseEveryActionCode) {
+TEST_F(RegistrationTest, EveryCommandCallbackRefusesAnEventItDoesNotServe) {
+  ASSERT_EQ(startNew().status, 0);
   for (const char* name : {"PCASSC", "PCCHAF", "PCCREF", "PCDEFF", "PCDELF", "PCDISF", "PCPLOT",
                            "PCPRIF", "PCRUNF", "PCSELF", "PCLSTF"}) {
     SCOPED_TRACE(name);
     sessionLines().clear();
-    EXPECT_EQ(VkCbkCallByName(name, "Dis+RVa+Acc"), 1);
+    EXPECT_EQ(VkCbkCallByName(name, "Xyz+RSp+Pck"), 1);
     ASSERT_EQ(sessionLines().size(), 2u) << allLines();
     EXPECT_EQ(sessionLines()[0],
               "Callback to S/R " + std::string(name) + " is illegal. Action code:");
-    EXPECT_EQ(sessionLines()[1], "Dis+RVa+Acc");
+    EXPECT_EQ(sessionLines()[1], "Xyz+RSp+Pck");
   }
 }
 

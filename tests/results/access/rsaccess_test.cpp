@@ -583,20 +583,21 @@ TEST_F(MatrixTest, SpeedReductionCurvesAndAssignments) {
   RSSPCC("PUT", padded("A", 8), n, d, st);
   d[0] = 60;
   RSSPCC("PUT", padded("A", 8), n, d, st);
-  // 30 is A's first direction: B taking it deletes A's row.
+  // B taking 30 takes only that direction from A, which keeps 60.
   d[0] = 30;
   RSSPCC("PUT", padded("B", 8), n, d, st);
   std::vector<float> got(10);
   n = 10;
   RSSPCC("GET", padded("A", 8), n, got, st);
-  EXPECT_EQ(st, -1);
+  EXPECT_EQ(st, 0);
+  EXPECT_EQ(std::vector<float>(got.begin(), got.begin() + n), (std::vector<float>{60}));
   n = 10;
   RSSPCC("GET", padded("B", 8), n, got, st);
   EXPECT_EQ(st, 0);
   EXPECT_EQ(n, 1);
   EXPECT_EQ(got[0], 30);
-  // 30 as the second direction of C: C keeps it when B takes 30 again
-  // with a count of 1, and a direction B holds changes nothing.
+  // 30 as the second direction of C: B taking 30 again takes it from C,
+  // wherever C holds it, and a direction B holds is not added twice.
   RSSPDC("PUT", padded("C", 8), TextArray(std::span<std::string>(text)), n = 3, hs, fr, st);
   RSSDIR(1, st);
   d[0] = 45;
@@ -611,10 +612,17 @@ TEST_F(MatrixTest, SpeedReductionCurvesAndAssignments) {
   n = 10;
   RSSPCC("GET", padded("C", 8), n, got, st);
   EXPECT_EQ(st, 0);
-  EXPECT_EQ(std::vector<float>(got.begin(), got.begin() + n), (std::vector<float>{45, 30}));
+  EXPECT_EQ(std::vector<float>(got.begin(), got.begin() + n), (std::vector<float>{45}));
+  // A curve left with no direction has no assignment.
+  d[0] = 60;
+  n = 1;
+  RSSPCC("PUT", padded("B", 8), n, d, st);
+  n = 10;
+  RSSPCC("GET", padded("A", 8), n, got, st);
+  EXPECT_EQ(st, -1);
   n = 10;
   RSSPCC("GET", padded("B", 8), n, got, st);
-  EXPECT_EQ(n, 1);
+  EXPECT_EQ(std::vector<float>(got.begin(), got.begin() + n), (std::vector<float>{30, 60}));
 }
 
 }  // namespace
