@@ -78,10 +78,13 @@ void EFFUNG(std::string_view name, int& n, std::span<float> x, std::span<float> 
     return;
   }
   const int room = std::min({kFunMaxValues, static_cast<int>(x.size()), static_cast<int>(y.size())});
-  int nx = room;
-  DEDYAR(JGET, s.table, iarec, s.frq, 1, nx, x);
-  int ny = room;
-  DEDYAR(JGET, s.table, iarec, s.amp, 1, ny, y);
+  // Count 0 asks for each whole array, cut at the room: a count above the
+  // number stored would be reported as a database error.
+  const std::size_t r = static_cast<std::size_t>(std::max(room, 0));
+  int nx = 0;
+  DEDYAR(JGET, s.table, iarec, s.frq, 1, nx, x.first(r));
+  int ny = 0;
+  DEDYAR(JGET, s.table, iarec, s.amp, 1, ny, y.first(r));
   n = std::min(nx, ny);
 }
 

@@ -72,7 +72,10 @@ TEST_F(FunRowTest, CurvesReadBackAtTheirLength) {
     const std::string name = "C" + std::to_string(n);
     addRow("FUN", name, "WAV-SPC-PM");
     ASSERT_EQ(put(name, n, 5.0f), 0);
+    messageLog() = MessageLog{};
     expectCurve(get(name), n, 5.0f);
+    // Shorter than the room: read without a database error shown.
+    EXPECT_TRUE(messageLog().shown.empty()) << n;
   }
 }
 
