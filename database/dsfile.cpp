@@ -7,12 +7,14 @@
 // LSTRC and reports -19 once.
 #include <algorithm>
 #include <array>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "common/text_helpers.h"
 #include "database/ds_internal.h"
 #include "platform/file_control.h"
+#include "platform/os_system.h"
 #include "platform/program_end.h"
 #include "platform/record_io.h"
 
@@ -25,11 +27,18 @@ namespace {
 constexpr int kRec = kJlnfrc;
 constexpr const char* kStopAction = "DS database";
 constexpr const char* kLockedText = "DATABASE file is locked: it is in use by another session";
+constexpr const char* kNoLockFileText = "DATABASE file cannot be locked: no lock file can be made";
 constexpr std::array<int, 6> kParams{kJnbyin, kJnbyre, kJnbydp, kJnallo, kJngbts, kJlnpag};
 
 long long headerRecordsFor(long long mxdir) { return (kWdbdr * mxdir + kWdbct - 1) / kRec + 1; }
 
 std::string lockFileOf(const std::string& name) { return name + ".lck"; }
+
+// Whether files may be created in, or renamed within, the folder of the file.
+bool folderWritable(const std::string& name) {
+  const std::string folder = std::filesystem::path(name).parent_path().string();
+  return osFileAccess(folder.empty() ? "." : folder, false, true);
+}
 
 bool slotInUse(int s) { return dsSlot(cCMDIR, s) != 0; }
 
@@ -227,6 +236,14 @@ void DSDBFO(int dbuni, int code, std::string_view name, int& mxdir, int& status)
     lock = lockByName(lockFileOf(fname));
     if (lock == -1) {
       refuseLocked(fname, status);
+      return;
+    }
+    // Without the lock file, the lock on the file itself keeps one session
+    // at a time only while no session can create or rename a file beside
+    // it: that holds in a folder nobody may write to, not otherwise.
+    if (lock == -2 && folderWritable(fname)) {
+      status = -11;
+      dsErr(-11, "DSDBFO", {0}, fname, kNoLockFileText);
       return;
     }
   }

@@ -9,6 +9,7 @@ namespace {
 
 struct StopState {
   std::vector<std::pair<std::string, StopAction>> actions;
+  int override = 0;
 };
 
 StopState& stopState() {
@@ -44,8 +45,17 @@ void runStopActions(int exitCode) {
   }
 }
 
-void OSEXIT(int code) { throw ProgramEnd{code}; }
+void OSEXIT(int code) {
+  const int given = stopState().override;
+  throw ProgramEnd{given != 0 ? given : code};
+}
 
-void resetStopActions() { stopState().actions.clear(); }
+void setExitCodeOverride(int code) { stopState().override = code; }
+int exitCodeOverride() { return stopState().override; }
+
+void resetStopActions() {
+  stopState().actions.clear();
+  stopState().override = 0;
+}
 
 }  // namespace wr

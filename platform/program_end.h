@@ -35,8 +35,13 @@ void runStopActions(int exitCode);
 // Ends the process with the exit code: throws ProgramEnd{code}.
 // Stop actions are not run here; ENDPRG runs them first.
 [[noreturn]] void OSEXIT(int code);
+// An exit code that the next end takes in place of its own (0: none), for
+// an end that must be told apart although it runs the ordinary exit path
+// (line mode's input-file error runs File > Exit).
+void setExitCodeOverride(int code);
+int exitCodeOverride();
 
-// For tests: forget all stop actions.
+// For tests: forget all stop actions and the override.
 void resetStopActions();
 
 }  // namespace wr

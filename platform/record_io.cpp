@@ -440,10 +440,19 @@ int readRecord(int unit, std::vector<std::byte>& data) {
   if (got != 4) return kFramingError;
   std::int32_t n = getLength(head);
   if (n < 0) return kFramingError;
-  data.resize(static_cast<std::size_t>(n));
-  if (n > 0 && std::fread(data.data(), 1, data.size(), u->stream) != data.size()) {
-    std::clearerr(u->stream);
-    return kFramingError;
+  // The data are taken in pieces, so that a damaged length word cannot make
+  // the buffer larger than the bytes the file really holds.
+  constexpr std::size_t kPiece = std::size_t{1} << 20;
+  data.clear();
+  for (std::size_t left = static_cast<std::size_t>(n); left > 0;) {
+    const std::size_t at = data.size(), take = std::min(left, kPiece);
+    data.resize(at + take);
+    if (std::fread(data.data() + at, 1, take, u->stream) != take) {
+      std::clearerr(u->stream);
+      data.clear();
+      return kFramingError;
+    }
+    left -= take;
   }
   char tail[4];
   if (std::fread(tail, 1, 4, u->stream) != 4 || getLength(tail) != n) {

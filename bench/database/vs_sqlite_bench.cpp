@@ -7,9 +7,12 @@
 // reports ds_ms, sqlite_ms and ratio (DS's time over SQLite's).
 // "Memory": 100 000 records in the whole block (a directory without a file)
 // against an in-memory SQLite database; "paging": 200 000 records on a file
-// in a block that must page, against a SQLite file (the million doubles of
-// the dynamic array are more than the whole block: on a file too). One
-// transaction, prepared statements, an integer primary key. The finds come
+// in a block that must page, against a SQLite file. 200 000 records cannot
+// be in memory: with head and tail a record takes 18 words, and the whole
+// block (2 097 152 words) is full at about 108 000 of them. The million
+// doubles of the dynamic array are more than the whole block too, so that
+// case runs on a file on both sides. One transaction, prepared statements,
+// an integer primary key. The finds come
 // first after ascending inserts (which move no index entry), so their time
 // includes reading the key index into memory at its first search.
 #include <benchmark/benchmark.h>
@@ -283,7 +286,7 @@ BENCHMARK(BM_Walk)->Arg(0)->Arg(1)->Iterations(1)->UseManualTime()->Unit(benchma
 BENCHMARK(BM_SaveReopen)->Arg(1)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // A million doubles appended to a dynamic array, read back in slices of 100
-// (SQLite: one row per value, read by ranges of the key).
+// (SQLite: one row per value, read by ranges of the key); both on a file.
 void BM_DynamicArray(benchmark::State& state) {
   constexpr int kValues = 1000000, kSlice = 100;
   std::vector<double> values(kValues);
@@ -310,7 +313,7 @@ void BM_DynamicArray(benchmark::State& state) {
     });
     ds.close();
     Sql sql;
-    sql.start(false);
+    sql.start(true);
     double sumSql = 0;
     const double tSql = msOf([&] {
       sql.exec("CREATE TABLE arr (i INTEGER PRIMARY KEY, v REAL)");

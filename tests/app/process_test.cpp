@@ -49,9 +49,11 @@ class ProcessTest : public ::testing::Test {
   void SetUp() override { installation_.set(dir_.file("none.txt")); }
 };
 
-TEST_F(ProcessTest, TheProgramStartsInLineModeWithItsBannerAndEndsWithZero) {
+TEST_F(ProcessTest, TheProgramStartsInLineModeWithItsBannerAndEndsAtTheEndOfInput) {
   const ProcessRun r = run(std::string(WR_PROGRAM) + " /NAME=TESTDB /STATUS=NEW -L");
-  EXPECT_EQ(r.code, 0) << r.out;
+  // The end of input runs File > Exit.
+  EXPECT_EQ(r.code, 1) << r.out;
+  EXPECT_TRUE(has(r.out, "END OF INPUT  --  FORCED EXIT OF PROGRAM")) << r.out;
   EXPECT_TRUE(has(r.out, "W A V E R E S T")) << r.out;
   EXPECT_TRUE(has(r.out, "Statistics of Wave-Induced Responses"));
   EXPECT_TRUE(has(readFile("WAVEREST.MLG"), "W A V E R E S T"));

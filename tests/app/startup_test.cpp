@@ -72,8 +72,11 @@ TEST_F(StartupTest, WritesTheShortBannerToTheScreenAndTheLogAndEndsWithZero) {
   EXPECT_NE(r.out.find("Statistics of Wave-Induced Responses"), std::string::npos) << r.out;
   const std::string log = test::readFile(dir_.file("WAVEREST.MLG"));
   ASSERT_FALSE(log.empty());
-  // The log holds the same lines, each led by one blank.
+  // The log holds the same lines, each led by one blank; the prompt of the
+  // start-up question goes to the screen only.
+  EXPECT_NE(r.out.find("Database File Prefix? / /"), std::string::npos) << r.out;
   for (const std::string& line : test::splitLines(r.out)) {
+    if (line.find("Database File Prefix? ") != std::string::npos) continue;
     EXPECT_NE(log.find(" " + line + "\n"), std::string::npos) << "missing in the log: " << line;
   }
 }

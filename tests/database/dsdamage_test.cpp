@@ -60,6 +60,7 @@ class DsDamageTest : public DsCoreTest {
     defineSchema();
     for (int i = 1; i <= kCount; ++i) {
       const int r = newRecord(tab_);
+      address_[i] = r;
       putInt(r, val_, 10 * i);
       putName(tab_, r, nam_, "N" + std::to_string(i));
     }
@@ -90,7 +91,33 @@ class DsDamageTest : public DsCoreTest {
     return m;
   }
 
+  // Whether the record made with key k is still there, whole at its address.
+  bool sound(int k) {
+    const int m = dsAreaMem(address_[k]);
+    return dsW(m + aHEAD) == address_[k] && word(address_[k], key_) == k;
+  }
+  // The records of a file that can still be read, each at its address in a
+  // session of its own on a copy of the file (a damaged record may end the
+  // session): value by key.
+  std::map<int, int> readable(const std::string& bytes) {
+    const std::string copy = dir_.file("probe.MOD");
+    std::map<int, int> found;
+    for (int k = 1; k <= kCount; ++k) {
+      crash();
+      writeBytes(copy, bytes);
+      exitCodeOf([&] {
+        if (openOldFile(copy) != 0 || oldDirectory(9, 1) != 0) return;
+        defineSchema();
+        if (sound(k)) found[k] = word(address_[k], val_);
+      });
+    }
+    crash();
+    capturedLines().clear();
+    return found;
+  }
+
   static constexpr int kCount = 40;
+  std::map<int, int> address_;  // by key
   int tab_ = 0, key_ = 0, nam_ = 0, val_ = 0;
 };
 
@@ -288,8 +315,33 @@ TEST_P(DsDamage, GivesAnErrorLineOrARepairAndLosesNothingSaved) {
       EXPECT_FALSE(end);
       EXPECT_EQ(seen, saved());
       break;
-    case Expect::NoLoss:
+    case Expect::NoLoss: {
+      // The session ended at the damage or went through: either way every
+      // record that could be read before still reads the same. A later
+      // session that changes each of them, adds one and saves loses none.
+      const std::map<int, int> before = readable(bytes);
+      EXPECT_FALSE(before.empty()) << c.name;
+      EXPECT_EQ(readable(readFile(path())), before) << c.name;
+      std::map<int, int> want = before;
+      exitCodeOf([&] {
+        if (openOldFile(path()) != 0 || oldDirectory(9, 1) != 0) return;
+        defineSchema();
+        for (auto& [k, v] : want) {
+          EXPECT_TRUE(sound(k)) << k;
+          EXPECT_EQ(word(address_[k], val_), v) << k;
+          v += 1;
+          putInt(address_[k], val_, v);
+        }
+        int st = 0;
+        DSDIRS(9, 1, 2, st);
+        EXPECT_EQ(st, 0);
+        newRecord(tab_);
+        DSDIRS(9, 1, 2, st);
+        DSDBFS(0, 0, st);
+      });
+      EXPECT_EQ(readable(readFile(path())), want) << c.name;
       break;
+    }
   }
   // Whatever the session saw and saved can be read back in a later one.
   crash();

@@ -1,4 +1,5 @@
 // tests/database/dsdump_test.cpp: the DS dump: its sections after a fatal error, area checks.
+#include <limits>
 #include <string>
 
 #include "database/ds_internal.h"
@@ -83,6 +84,23 @@ TEST_F(DsDumpTest, DeletedAreaListFollowsTheChain) {
   // The walk shows the deleted area without an owner.
   const std::string areas = section(6);
   EXPECT_EQ(count(areas, "TRC "), 2);
+}
+
+// A head word of the most negative integer (read from a damaged file) is
+// shown as its magnitude and flagged, in the area walk and the deleted list.
+TEST_F(DsDumpTest, AHeadOfTheMostNegativeIntegerIsShownAndFlagged) {
+  DSRECD(tab, recs[1]);
+  const int m = dsAreaMem(recs[1]);
+  dsW(m + ds::aHEAD) = std::numeric_limits<int>::min();
+  const std::string areas = section(6);
+  const std::size_t at = areas.find(" 2147483648 ");
+  ASSERT_NE(at, std::string::npos) << areas;
+  const std::string line = areas.substr(at, areas.find('\n', at) - at);
+  EXPECT_NE(line.find("HEAD-ADR"), std::string::npos) << line;
+  EXPECT_EQ(count(areas, "HEAD-ADR"), 1);
+  const std::string list = section(7);
+  EXPECT_NE(list.find(" -2147483648 "), std::string::npos) << list;
+  EXPECT_EQ(count(list, "HEAD-ADR"), 1);
 }
 
 TEST_F(DsDumpTest, EveryDirectoryIsDumpedAndTheCurrentOneKept) {

@@ -3,6 +3,7 @@
 // close, the directory size limit and the save at the program's end.
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstring>
@@ -273,6 +274,75 @@ TEST_F(DsFileTest, AFileInUseIsRefusedAndLeftAlone) {
   const int fd2 = ::open(path().c_str(), O_RDONLY);
   EXPECT_NE(::flock(fd2, LOCK_EX | LOCK_NB), 0);
   ::close(fd2);
+}
+
+// Where the lock file cannot be made (here a folder has its name) in a
+// folder where files can be made and renamed, the lock on the file itself
+// would not keep a second session out of the name: the open is refused.
+TEST_F(DsFileTest, AnOpenWithoutItsLockFileIsRefusedWhereTheFolderIsWritable) {
+  makeFile(2);
+  close();
+  const std::vector<int> before = fileWords(path());
+  std::filesystem::create_directory(path() + ".lck");
+  for (const bool fresh : {false, true}) {
+    capturedLines().clear();
+    EXPECT_EQ(fresh ? openNewFile(path()) : openOldFile(path()), -11) << fresh;
+    EXPECT_TRUE(emitted("%DS--------INFO:  Failed to OPEN DATABASE file"));
+    EXPECT_TRUE(emitted("DATABASE file cannot be locked: no lock file can be made"));
+    EXPECT_FALSE(rio::isOpen(9));
+  }
+  EXPECT_FALSE(std::filesystem::exists(path() + ".new"));
+  EXPECT_FALSE(std::filesystem::exists(path() + ".bak"));
+  EXPECT_EQ(fileWords(path()), before);
+  std::filesystem::remove(path() + ".lck");
+  EXPECT_EQ(openOldFile(path()), 0);
+}
+
+// In a folder nobody may write to, no file beside the database can be made
+// or renamed: the lock on the file itself keeps one session at a time, and
+// the file opens, saves and closes in place.
+TEST_F(DsFileTest, InAFolderNobodyMayWriteToTheLockOnTheFileServes) {
+  if (::geteuid() == 0) GTEST_SKIP() << "the superuser may write to any folder";
+  const std::string folder = dir_.file("shelf");
+  const std::string name = folder + "/model.MOD";
+  std::filesystem::create_directory(folder);
+  ASSERT_EQ(openNewFile(name), 0);
+  ASSERT_EQ(newDirectory(9, 1), 0);
+  defineSchema();
+  for (int i = 1; i <= 3; ++i) putInt(newRecord(tab_), val_, 10 * i);
+  close();
+  namespace fs = std::filesystem;
+  fs::permissions(folder, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                  fs::perm_options::remove);
+  struct Restore {
+    std::string folder;
+    ~Restore() { fs::permissions(folder, fs::perms::owner_write, fs::perm_options::add); }
+  } restore{folder};
+  ASSERT_EQ(openOldFile(name), 0);
+  EXPECT_FALSE(fs::exists(name + ".lck"));
+  // A second session, in a process of its own, is refused.
+  const pid_t pid = ::fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    crash();
+    const int st = openOldFile(name);
+    ::_exit(st == -11 && emitted("DATABASE file is locked: it is in use by another session") ? 0 : 1);
+  }
+  int wst = 0;
+  ASSERT_EQ(::waitpid(pid, &wst, 0), pid);
+  EXPECT_TRUE(WIFEXITED(wst) && WEXITSTATUS(wst) == 0);
+  ASSERT_EQ(oldDirectory(9, 1), 0);
+  defineSchema();
+  putInt(newRecord(tab_), val_, 40);
+  close();
+  crash();
+  capturedLines().clear();
+  ASSERT_EQ(openOldFile(name), 0);
+  EXPECT_FALSE(emitted("NOT BEEN CLOSED"));
+  ASSERT_EQ(oldDirectory(9, 1), 0);
+  defineSchema();
+  EXPECT_EQ(values(), (std::vector<int>{10, 20, 30, 40}));
+  close();
 }
 
 // ---- after one unclean close the file is repaired once ----

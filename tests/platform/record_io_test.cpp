@@ -123,12 +123,15 @@ TEST_F(RecordIo, DamagedFramingIsReported) {
       {"cut data", std::string("\x03\x00\x00\x00" "ab", 6)},
       {"wrong trailer", std::string("\x02\x00\x00\x00" "ab" "\x03\x00\x00\x00", 10)},
       {"negative length", std::string("\xff\xff\xff\xff", 4)},
+      // A length far beyond the file: refused without a buffer of that size.
+      {"length beyond the file", std::string("\x00\x00\x00\x73" "ab", 6)},
   };
   for (const auto& c : cases) {
     writeFile("bad.bin", c.contents);
     ASSERT_EQ(rio::open(21, spec("bad.bin", "OLD", rio::Form::Unformatted)), 0);
     std::vector<std::byte> got;
     EXPECT_EQ(rio::readRecord(21, got), 35) << c.what;
+    EXPECT_LE(got.capacity(), std::size_t{1} << 20) << c.what;
     ASSERT_EQ(rio::close(21), 0);
   }
 }

@@ -19,12 +19,18 @@
 #include "ui/framework/base/services.h"
 #include "ui/framework/base/text_files.h"
 #include "ui/framework/base/window_layer.h"
+#include "ui/framework/items/items.h"
+#include "ui/framework/items/menu_tree.h"
+#include "ui/framework/items/tree_builder.h"
 #include "ui/framework/linemode/app_services.h"
 #include "ui/framework/linemode/calculator.h"
 #include "ui/framework/linemode/help.h"
 #include "ui/framework/linemode/journal.h"
 #include "ui/framework/linemode/process_talk.h"
+#include "ui/framework/menu/menu_hooks.h"
+#include "ui/framework/menu/menu_parse.h"
 #include "ui/framework/stand_ins.h"
+#include "ui/framework/tty/interpreter.h"
 
 namespace wr {
 namespace {
@@ -98,6 +104,106 @@ void chooseInterface() {
   vkSetParentConnected(true);
 }
 
+// The framework's entries at the end of the "File" menu (a new first menu
+// when the description has none).
+void addFileEntries(VkMenuItem* menuBar) {
+  if (menuBar == nullptr) return;
+  VkMenuItem* file = nullptr;
+  for (VkMenuItem* c = menuBar->firstChild; c != nullptr && file == nullptr; c = c->next) {
+    if (VkStrEqual(VkItemLabel(c), "File") == 1) file = c;
+  }
+  if (file != nullptr) {
+    VkMenuItemNew(file, kVkSeparator, 0);
+  } else {
+    file = VkMenuItemNew(menuBar, kVkPullDown, 0);
+    file->label = {std::string("File")};
+    vkItemLinkFirst(menuBar, file);
+  }
+  (void)VkCbkInstall(reinterpret_cast<AiRoutine>(&FileMenuCbk), "FileMenuCbk", 2);
+  const auto button = [file](const char* label, const char* actTxt, const char* appState) {
+    VkMenuItem* b = VkMenuItemNew(file, kVkMenuButton, 0);
+    b->label = {std::string(label)};
+    b->actTxt = std::string(actTxt);
+    b->cbkAcc = std::string("FileMenuCbk");
+    b->noLog = 1;
+    b->graphics = 1;
+    if (appState != nullptr) b->ifAppState = {std::string(appState)};
+  };
+  button("Select Printer...", "Fil+Pri+Set", nullptr);
+  VkMenuItemNew(file, kVkSeparator, 0)->ifAppState = {std::string("NoLinemodeToolbar"),
+                                                       std::string("NoClipboardToolbar")};
+  button("Enable Command Line Input", "Fil+Linemode+On", "NoLinemodeToolbar");
+  button("Show Clipboard Buttons", "Fil+Clipboard+On", "NoClipboardToolbar");
+}
+
+// The Help menu on the main menu item: its PullDown "Help" (added when it
+// has none; a "Help" child of another type takes no entries) with the
+// help's entries. "Overall" only when a help file was found and the item
+// has help keys, or the item has its own help callback.
+void addHelpMenu(VkMenuItem* menuBar) {
+  if (menuBar == nullptr) return;
+  VkHelpRegister();
+  vkSetHelpMainItem(menuBar);
+  vkSetHelpKeysOf([](const VkMenuItem* i) {
+    std::vector<std::string> keys;
+    for (const VkText& k : i->helpKey) {
+      if (k) keys.push_back(*k);
+    }
+    return keys;
+  });
+  VkMenuItem* help = nullptr;
+  for (VkMenuItem* c = menuBar->firstChild; c != nullptr && help == nullptr; c = c->next) {
+    if (VkStrEqualIC(VkItemLabel(c), "Help") == 1) help = c;
+  }
+  if (help != nullptr && help->type != kVkPullDown) return;
+  const bool overall = (vkHelpFilePath() && !menuBar->helpKey.empty()) || menuBar->cbkHlp;
+  VkMenuItem* level1 = help;
+  for (const VkHelpMenuEntry& e : vkHelpMenuEntries()) {
+    if (e.level == 0) {
+      if (help == nullptr) {
+        help = VkMenuItemNew(menuBar, kVkPullDown, 0);
+        help->label = {std::string(e.label)};
+        help->actTxt = std::string(e.actTxt);
+      }
+      level1 = help;
+      continue;
+    }
+    if (e.overallOnly && !overall) continue;
+    VkMenuItem* parent = e.level == 1 ? help : level1;
+    VkMenuItem* i = VkMenuItemNew(parent, e.pullDown ? kVkPullDown : kVkMenuButton, 0);
+    i->label = {std::string(e.label)};
+    i->actTxt = std::string(e.actTxt);
+    if (e.prompt != nullptr) i->prompt = {std::string(e.prompt)};
+    if (e.callback != nullptr) {
+      i->cbkAcc = std::string(e.callback);
+      i->noLog = 1;
+    }
+    if (e.level == 1) level1 = i;
+  }
+}
+
+// The root and the main window, the menu description parsed into them
+// (and the help file its program name gives tried), the Help menu and the
+// File entries added, the condition names collected and the Debug menu
+// found; gives the description's program name.
+VkText buildTree(bool tryHelpFile) {
+  VkMenuItem* root = VkItemInit(kVkRoot);
+  VkMenuItem* mainWindow = VkItemInit(kVkMainWindow);
+  VkItemLink(root, mainWindow);
+  vkSetTreeRoot(root, mainWindow);
+  VkItemTreeBuilder builder;
+  VkMenuItem* menuBar = VkMenuParse(mainWindow, builder);
+  builder.finish();
+  vkSetMainMenuBar(menuBar);
+  const VkText name = builder.programLabel().empty() ? VkText() : VkText(builder.programLabel());
+  if (name && tryHelpFile) (void)VkHelpFileTry(*name + ".hlp");
+  addHelpMenu(menuBar);
+  addFileEntries(menuBar);
+  VkConditionNamesInit();
+  vkFindDebugMenu();
+  return name;
+}
+
 // The identification the journal's header shows, read anew with the
 // machine and user fields.
 VkJnlIdentification journalIdentification() {
@@ -137,6 +243,7 @@ int VkMain(int argc, char** argv, void (*registration)()) {
 void VkInit(int count, std::vector<VkText>& vector) {
   FrameworkEntry& f = fe();
   f.programName = vector.empty() ? VkText() : vector[0];
+  installItemTreeHooks();
   installLineModeServices();
   VkJnlHooks jh = vkJournalHooks();
   jh.identification = &journalIdentification;
@@ -151,12 +258,10 @@ void VkInit(int count, std::vector<VkText>& vector) {
   VkRealFormatSet(nullptr);
   VkDoubleFormatSet(nullptr);
   findHelpFile();
-  standInInitialState();
-  if (VkText menuName = standInBuildTree(); menuName && !vector.empty()) {
-    vector[0] = menuName;
-    (void)VkHelpFileTry(*menuName + ".hlp");
-  }
-  standInPrepareLineMode();
+  VkCurStateSet("None", nullptr);
+  VkAppFlagsSet({std::string("AlwaysActive")}, nullptr);
+  if (VkText menuName = buildTree(!vector.empty()); menuName && !vector.empty()) vector[0] = menuName;
+  installTtyHooks();
   if (!vkLineMode()) windowLayer().WiStart(count, vector);
   f.initialised = true;
 }
@@ -168,7 +273,7 @@ void VkStart(int /*count*/, std::span<const VkText> /*vector*/) {
     ENDPRG(1);
   }
   if (vkLineMode()) {
-    standInTtyStart();
+    VkTtyStart();
   } else {
     windowLayer().WiMainLoop();
   }
@@ -247,10 +352,13 @@ void resetFrameworkForTest() {
   resetEventsForTest();
   resetProgramExitForTest();
   resetStringsForTest();
+  resetItemsForTest();
+  resetMenuHooksForTest();
   resetJournalForTest();
   resetHelpForTest();
   resetProcessTalkForTest();
   resetCalculatorForTest();
+  resetTtyForTest();
 }
 
 }  // namespace wr

@@ -7,24 +7,10 @@
 #pragma once
 
 #include "ui/framework/base/strings.h"
+#include "ui/framework/base/window_layer.h"
 
 namespace wr {
 
 // The framework's hook that receives flushed message lines (process talk).
 void standInMessageHook();
-// The menu-item tree: the current state "None" and the flag "AlwaysActive".
-void standInInitialState();
-// The menu-item tree built from the menu description (built in, or the
-// file named by MENUFILE), completed, with the Help menu, the File entries
-// and the Debug menu; gives the program name the description declares.
-// Until the tree exists: only FileMenuCbk and the Help menu's callbacks
-// are registered, and no name.
-VkText standInBuildTree();
-// Line mode and the calculator prepared.
-void standInPrepareLineMode();
-// The start of line mode (VkTtyStart). Until line mode exists: the
-// start-up dialog's update event (PCINIT with "Initiate+Upd"), then the end
-// of input, which ends the program through the framework's exit.
-void standInTtyStart();
-
 }  // namespace wr

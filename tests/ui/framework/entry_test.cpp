@@ -23,6 +23,7 @@
 #include "ui/framework/base/program_exit.h"
 #include "ui/framework/base/services.h"
 #include "ui/framework/base/window_layer.h"
+#include "ui/framework/items/menu_tree.h"
 
 namespace wr {
 namespace {
@@ -104,7 +105,7 @@ TEST_F(EntryTest, TheInterfaceModeFollowsTheArguments) {
     desktop_.calls.clear();
     init(c.line);
     EXPECT_EQ(vkInterfaceMode(), c.mode);
-    const bool started = !desktop_.calls.empty() && desktop_.calls.back().rfind("WiStart 2 waverest", 0) == 0;
+    const bool started = !desktop_.calls.empty() && desktop_.calls.back().rfind("WiStart 2 WAVEREST", 0) == 0;
     EXPECT_EQ(started, c.mode == VkInterfaceMode::Window);
   }
 }
@@ -180,6 +181,7 @@ TEST_F(EntryTest, LineModeRunsTheStartDialogsUpdateAndEndsThroughTheExit) {
   const std::vector<VkText> vector = init("-L", false);
   const auto code = test::exitCodeOf([&] { VkStart(2, vector); });
   EXPECT_EQ(code, 0);
+  // Without arguments the start-up questions are asked; the input ends.
   EXPECT_EQ(gCalls, std::vector<std::string>{"Initiate+Upd"});
   EXPECT_EQ(headlessWindowLayer().calls.back(), "WiShutdown");
 }
@@ -229,6 +231,108 @@ TEST_F(EntryTest, TheCommandLineKeepsEachValueWhole) {
   EXPECT_EQ(vkCommandLine(2, one), both);  // holds both quotes: left as it is
 }
 
+// The labels of a menu's children ("-" for a Separator).
+std::vector<std::string> childLabels(VkMenuItem* menu) {
+  std::vector<std::string> out;
+  for (VkMenuItem* c = menu->firstChild; c != nullptr; c = c->next) {
+    out.push_back(c->type == kVkSeparator ? "-" : std::string(VkItemLabel(c).view()));
+  }
+  return out;
+}
+
+TEST_F(EntryTest, VkInitBuildsTheTreeOfTheBuiltInDescriptionWithTheFileEntries) {
+  init("-L");
+  VkMenuItem* bar = vkMainMenuBar();
+  ASSERT_NE(bar, nullptr);
+  EXPECT_EQ(bar->parent, vkTreeMainWindow());
+  EXPECT_EQ(vkTreeMainWindow()->parent, vkTreeRoot());
+  VkMenuItem* file = VkItemFindChild(bar, "File", 1);
+  ASSERT_NE(file, nullptr);
+  std::vector<std::string> labels = childLabels(file);
+  ASSERT_GE(labels.size(), 5u);
+  labels.erase(labels.begin(), labels.end() - 5);
+  EXPECT_EQ(labels, (std::vector<std::string>{"-", "Select Printer...", "-", "Enable Command Line Input",
+                                              "Show Clipboard Buttons"}));
+  EXPECT_EQ(file->firstChild->type, kVkPullDown);  // the description's own entries come first
+  EXPECT_NE(VkCbkFind("FileMenuCbk"), nullptr);
+  ASSERT_NE(vkDebugMenu(), nullptr);
+  EXPECT_EQ(VkItemLabel(vkDebugMenu()).text(), VkText("Debug"));
+  // The menu bar's SetState has made its state current; AlwaysActive is set.
+  EXPECT_EQ(vkCurState().text(), VkText("Freq"));
+  EXPECT_EQ(vkAppFlags(), VkTextVec{std::string("AlwaysActive")});
+}
+
+TEST_F(EntryTest, ADescriptionWithoutAFileMenuGetsOneFirst) {
+  {
+    std::ofstream f(dir_.file("mine.mnu"));
+    f << "MINE: MenuBar { PullDownMenu \"Edit\" { MenuButton \"Undo\" } }\n";
+  }
+  const std::vector<VkText> vector = init("-L /MENUFILE=\"" + dir_.file("mine.mnu") + "\"");
+  EXPECT_EQ(vector[0], VkText("MINE"));
+  EXPECT_EQ(childLabels(vkMainMenuBar()), (std::vector<std::string>{"File", "Edit", "Help"}));
+  EXPECT_EQ(childLabels(vkMainMenuBar()->firstChild),
+            (std::vector<std::string>{"Select Printer...", "-", "Enable Command Line Input", "Show Clipboard Buttons"}));
+  VkMenuItem* printer = vkMainMenuBar()->firstChild->firstChild;
+  EXPECT_EQ(printer->actTxt, VkText("Fil+Pri+Set"));
+  EXPECT_EQ(printer->cbkAcc, VkText("FileMenuCbk"));
+  EXPECT_EQ(printer->noLog, 1);
+  EXPECT_EQ(printer->graphics, 1);
+  EXPECT_EQ(printer->next->ifAppState, (VkTextVec{std::string("NoLinemodeToolbar"), std::string("NoClipboardToolbar")}));
+}
+
+TEST_F(EntryTest, TheHelpMenuIsAddedOrFilledOnTheMenuBar) {
+  struct Case {
+    const char* description;
+    std::vector<std::string> bar;       // the menu bar's children
+    std::vector<std::string> help;      // the Help PullDown's children (none: no Help PullDown)
+  } cases[] = {
+      // Added last, without "Overall" (no help file, no help keys or callback).
+      {"A: MenuBar { PullDownMenu \"Edit\" { MenuButton \"Undo\" } }",
+       {"File", "Edit", "Help"},
+       {"About Help", "Command Input File", "Line Mode", "Programming Mode"}},
+      // The description's own Help PullDown takes the entries after its own.
+      {"A: MenuBar { PullDownMenu \"help\" { MenuButton \"Mine\" } }",
+       {"File", "help"},
+       {"Mine", "About Help", "Command Input File", "Line Mode", "Programming Mode"}},
+      // A "Help" that is no PullDown takes no entries.
+      {"A: MenuBar { MenuButton \"Help\" }", {"File", "Help"}, {}},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.description);
+    const std::string name = "help" + std::to_string(n++) + ".mnu";
+    {
+      std::ofstream f(dir_.file(name));
+      f << c.description << "\n";
+    }
+    reset();
+    init("-L /MENUFILE=\"" + dir_.file(name) + "\"");
+    ASSERT_NE(vkMainMenuBar(), nullptr) << out_;
+    EXPECT_EQ(childLabels(vkMainMenuBar()), c.bar);
+    VkMenuItem* help = nullptr;
+    for (VkMenuItem* i = vkMainMenuBar()->firstChild; i != nullptr; i = i->next) {
+      if (VkStrEqualIC(VkItemLabel(i), "Help") == 1) help = i;
+    }
+    ASSERT_NE(help, nullptr);
+    if (c.help.empty()) {
+      EXPECT_EQ(help->firstChild, nullptr);
+      continue;
+    }
+    EXPECT_EQ(childLabels(help), c.help);
+    VkMenuItem* line = VkItemFindChild(help, "Line Mode", 1);
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->type, kVkPullDown);
+    EXPECT_EQ(line->prompt, VkTextVec{std::string("Line Mode Help")});
+    EXPECT_EQ(childLabels(line), (std::vector<std::string>{"Commands", "Defaults", "Selecting", "Other facilities"}));
+    VkMenuItem* about = VkItemFindChild(help, "About Help", 1);
+    ASSERT_NE(about, nullptr);
+    EXPECT_EQ(about->actTxt, VkText("+Abo"));
+    EXPECT_EQ(about->cbkAcc, VkText("HelpAboutCbk"));
+    EXPECT_EQ(about->noLog, 1);
+    EXPECT_NE(VkCbkFind("HelpAboutCbk"), nullptr);
+  }
+}
+
 TEST_F(EntryTest, TheEntryRegistersParsesInitialisesAndStarts) {
   static bool registered = false;
   registered = false;
@@ -247,7 +351,9 @@ TEST_F(EntryTest, TheEntryRegistersParsesInitialisesAndStarts) {
   testing::internal::GetCapturedStdout();
   EXPECT_EQ(code, 0);
   EXPECT_TRUE(registered);
-  EXPECT_EQ(gCalls, std::vector<std::string>{"Initiate+Upd"});
+  // Line mode answers the start-up dialog from the arguments (the missing
+  // prefix and status by their defaults) and accepts it.
+  EXPECT_EQ(gCalls, (std::vector<std::string>{"Initiate+Upd", "Initiate+Acc"}));
   int status = 0;
   EXPECT_EQ(VkArgGet("NAME", status), VkText("s 1"));
   EXPECT_EQ(VkArgGet("EXECUTABLE", status), VkText("WAVEREST"));

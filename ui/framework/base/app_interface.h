@@ -34,6 +34,7 @@
 #include "ui/framework/base/data_buffer.h"
 #include "ui/framework/base/strings.h"
 #include "ui/framework/base/text_lists.h"
+#include "ui/framework/base/value_types.h"
 
 namespace wr {
 
@@ -43,13 +44,6 @@ inline constexpr int kXsIllegalType = -7;
 inline constexpr int kXsMissingArgument = -10;
 inline constexpr int kXsNoConversion = -11;
 
-inline constexpr int kVkInteger = 1;
-inline constexpr int kVkReal = 2;
-inline constexpr int kVkDouble = 3;
-inline constexpr int kVkName = 4;
-inline constexpr int kVkFilename = 5;
-inline constexpr int kVkDirname = 6;
-inline constexpr int kVkTextType = 7;
 
 // The XsStatus of the last buffer call; shows or drops the lines of its
 // failure by the XS print switch and clears the status word.

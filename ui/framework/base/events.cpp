@@ -412,6 +412,10 @@ void VkHelpHeading(VkTextIn text) {
   VkMsgAppend(line + "\n");
 }
 
+void VkHelpSubheading(VkTextIn text) { VkMsgAppend("\n     ----  " + std::string(text.view()) + "\n\n"); }
+
+void VkHelpLine(VkTextIn text) { VkMsgAppend("     " + std::string(text.view()) + "\n"); }
+
 void resetEventsForTest() { hooks() = VkItemHooks{}; }
 
 }  // namespace wr

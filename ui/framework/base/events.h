@@ -111,6 +111,11 @@ void VkDebugRegister();
 // Queues a heading line of 70 characters indented by five blanks: dashes
 // around the text, or a newline and 70 dashes without one.
 void VkHelpHeading(VkTextIn text);
+// Queues an empty line, five blanks, "----", two blanks, the text, an
+// empty line.
+void VkHelpSubheading(VkTextIn text);
+// Queues five blanks, the text, a line end.
+void VkHelpLine(VkTextIn text);
 
 // For tests: no hooks.
 void resetEventsForTest();

@@ -40,7 +40,23 @@ void resetWindowLayerForTest() {
   s.mode = VkInterfaceMode::Window;
 }
 
+std::string_view vkItemOpName(VkItemOp op) {
+  switch (op) {
+    case VkItemOp::ReadControl: return "ReadControl";
+    case VkItemOp::ShowValue: return "ShowValue";
+    case VkItemOp::RefreshList: return "RefreshList";
+    case VkItemOp::Create: return "Create";
+    case VkItemOp::Update: return "Update";
+    case VkItemOp::Hide: return "Hide";
+  }
+  return "?";
+}
+
 void HeadlessWindowLayer::record(std::string call) { calls.push_back(std::move(call)); }
+
+void HeadlessWindowLayer::WiItemOp(VkItemOp op, VkMenuItem* /*item*/, VkTextIn label) {
+  record("WiItem " + std::string(vkItemOpName(op)) + " " + shown(label));
+}
 
 void HeadlessWindowLayer::WiTextSetInstance(std::intptr_t instance) {
   record("WiTextSetInstance " + std::to_string(instance));

@@ -40,6 +40,12 @@ VkInterfaceMode vkInterfaceMode();
 void vkSetInterfaceMode(VkInterfaceMode mode);
 inline bool vkLineMode() { return vkInterfaceMode() == VkInterfaceMode::Line; }
 
+// The window side of a menu item's operations: the window layer installs
+// them for every item it shows (in line mode they are installed but do
+// nothing).
+enum class VkItemOp { ReadControl, ShowValue, RefreshList, Create, Update, Hide };
+std::string_view vkItemOpName(VkItemOp op);
+
 class WindowLayer {
  public:
   virtual ~WindowLayer() = default;
@@ -82,10 +88,15 @@ class WindowLayer {
   virtual int WiPrintWinOpen(VkTextIn title, int flag) = 0;
   virtual int WiPrintWinLine(std::string_view line) = 0;
   virtual int WiPrintWinReset() = 0;
+
+  // Menu items: the window side of one operation on an item (the label
+  // names it in records). A layer without windows does nothing.
+  virtual void WiItemOp(VkItemOp /*op*/, VkMenuItem* /*item*/, VkTextIn /*label*/) {}
 };
 
 // The window layer of line mode and of the tests: shows nothing, records
-// each call as one line ("WiMsgBox 101 text", ...), answers as set below.
+// each call as one line ("WiMsgBox 101 text", "WiItem Update File", ...),
+// answers as set below.
 class HeadlessWindowLayer : public WindowLayer {
  public:
   std::vector<std::string> calls;
@@ -114,6 +125,8 @@ class HeadlessWindowLayer : public WindowLayer {
   int WiPrintWinOpen(VkTextIn title, int flag) override;
   int WiPrintWinLine(std::string_view line) override;
   int WiPrintWinReset() override;
+  // Records "WiItem " + the operation + " " + the label.
+  void WiItemOp(VkItemOp op, VkMenuItem* item, VkTextIn label) override;
 
  private:
   void record(std::string call);

@@ -234,10 +234,6 @@ int VkHelpShowKeys(std::span<const std::string> keys, bool lineMode) {
   return noMore ? -1 : 0;
 }
 
-void VkHelpSubheading(VkTextIn text) { VkMsgAppend("\n     ----  " + std::string(*text) + "\n\n"); }
-
-void VkHelpLine(VkTextIn text) { VkMsgAppend("     " + std::string(*text) + "\n"); }
-
 void VkHelpClose() {
   VkMsgAppend("\n     " + std::string(70, '-') + "\n");
   VkMsgFlush(kVkMsgInfo, nullptr);

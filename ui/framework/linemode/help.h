@@ -25,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "ui/framework/base/events.h"
 #include "ui/framework/base/strings.h"
 #include "ui/framework/base/text_lists.h"
 #include "ui/framework/base/window_layer.h"
@@ -47,9 +48,7 @@ VkText vkHelpFilePath();
 int VkHelpShowKeys(std::span<const std::string> keys, bool lineMode);
 
 // Layout. Each queues its lines; VkHelpClose also flushes the queue.
-// VkHelpHeading (the heading in dashes) is the base's (events.h).
-void VkHelpSubheading(VkTextIn text);  // empty line, "     ----  text", empty line
-void VkHelpLine(VkTextIn text);        // five blanks, the text, a line end
+// VkHelpHeading, VkHelpSubheading and VkHelpLine are the base's (events.h).
 void VkHelpClose();                    // empty line, five blanks and 70 dashes
 // The selection help ("Line mode selection"), with or without its
 // paragraph on wildcards, and the closing rule.

@@ -223,6 +223,11 @@ void VkJnlClose() {
   j.file.close();
 }
 
+void vkJnlCloseFile() {
+  Journal& j = jnl();
+  if (j.file.isOpen()) j.file.close();
+}
+
 bool vkJnlIsOpen() { return jnl().file.isOpen(); }
 
 VkText vkJnlPath() { return jnl().file.isOpen() ? VkText(jnl().file.path()) : VkText(); }

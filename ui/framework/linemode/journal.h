@@ -81,6 +81,9 @@ int VkJnlOpen(VkTextIn path, VkTextIn status);
 int VkJnlReopen(VkTextIn path, bool newFile);
 // Writes the closing lines and closes; nothing when no journal is open.
 void VkJnlClose();
+// Closes the file as it stands, without closing lines: the end of a session
+// through File > Exit, which leaves the journal unclosed by design.
+void vkJnlCloseFile();
 bool vkJnlIsOpen();
 VkText vkJnlPath();
 

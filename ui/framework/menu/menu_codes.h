@@ -1,7 +1,7 @@
 // ui/framework/menu/menu_codes.h: the codes that the menu-description
-// language and the menu-item tree share: item types, value types of input
-// fields, attribute codes, the kinds of attribute values, bound records, and
-// the names of all of them.
+// language and the menu-item tree share: item types, attribute codes, the
+// kinds of attribute values, bound records, and the names of all of them;
+// the value types of input fields are the framework's (value_types.h).
 //
 // The item tree adopts these codes as they are; the language turns keywords
 // into them. Stateless.
@@ -11,6 +11,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "ui/framework/base/value_types.h"
 
 namespace wr {
 
@@ -46,17 +48,6 @@ enum VkItemType : int {
   kVkTextEdit = 27,
   kVkToggleButton = 28,
   kVkToolBar = 29,
-};
-
-// VkValueType: the value type of an input field (1 to 7).
-enum VkValueType : int {
-  kVkInteger = 1,
-  kVkReal = 2,
-  kVkDouble = 3,
-  kVkName = 4,
-  kVkFilename = 5,
-  kVkDirname = 6,
-  kVkText = 7,
 };
 
 // VkAttribute: the positions of the attribute names in alphabetical order

@@ -49,7 +49,7 @@ std::vector<VkKeyword> makeKeywords() {
       {"OmbraDbs", VkKwClass::OmbraDbs, kVkOmbraDbs, 0},
       {"OmbraJnl", VkKwClass::OmbraJnl, kVkOmbraJnl, 0},
       {"Slider", VkKwClass::Item, kVkSlider, 0},
-      {"Text", VkKwClass::Item, kVkInputField, kVkText},
+      {"Text", VkKwClass::Item, kVkInputField, kVkTextType},
       {"TextEdit", VkKwClass::Item, kVkTextEdit, 0},
       {"ToggleButton", VkKwClass::Item, kVkToggleButton, 0},
       {"ToolBar", VkKwClass::ToolBar, kVkToolBar, 0},

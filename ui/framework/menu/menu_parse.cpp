@@ -85,7 +85,7 @@ std::string declName(int type, int valueType) {
 int valueTypeOf(std::string_view word) {
   static const std::pair<std::string_view, int> kTypes[] = {
       {"NAME", kVkName}, {"DIRNAME", kVkDirname}, {"FILENAME", kVkFilename}, {"INTEGER", kVkInteger},
-      {"REAL", kVkReal}, {"DOUBLE", kVkDouble},   {"TEXT", kVkText}};
+      {"REAL", kVkReal}, {"DOUBLE", kVkDouble},   {"TEXT", kVkTextType}};
   for (const auto& [name, type] : kTypes) {
     if (vkSameIgnoringCase(word, name)) return type;
   }
@@ -805,7 +805,7 @@ int VkMenuParser::VkAttrSet(const VkAttrValue& value, int declType, int declValu
         std::string illegal;
         types = value;
         types.kind = kVkValValueTypes;
-        types.valueTypes.fill(kVkText);
+        types.valueTypes.fill(kVkTextType);
         for (std::size_t i = 0; i < v.list.size(); ++i) {
           const int t = valueTypeOf(v.list[i]);
           if (t == 0) illegal += "Illegal type specification: " + v.list[i] + "\n";

@@ -244,8 +244,9 @@ TEST_F(DataBufferTest, AFileThatCannotBeOpened) {
   Failure f = lastFailure();
   EXPECT_EQ(f.code, -11);
   EXPECT_EQ(f.routine, "BfBufWrite");
-  ASSERT_EQ(f.lines.size(), 2u);
-  EXPECT_EQ(f.lines[1], "Cannot write buffer contents.");
+  // The first message names the file and wraps where the path is long.
+  ASSERT_GE(f.lines.size(), 2u);
+  EXPECT_EQ(f.lines.back(), "Cannot write buffer contents.");
   BfBufDump(dir_.file("no/such/dir.txt"), 1);
   f = lastFailure();
   EXPECT_EQ(f.code, -11);

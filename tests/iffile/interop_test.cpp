@@ -1,0 +1,122 @@
+// tests/iffile/interop_test.cpp: results interface files exchanged with a
+// Fortran program (tests/iffile/fortran/rif_interop.f90) in both
+// directions and both sequential forms. Skipped when the build found no
+// Fortran compiler.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "iffile/rif_support.h"
+#include "platform/record_io.h"
+
+namespace wr {
+namespace {
+
+using test::RifTest;
+
+constexpr int kSeqUnit = 14;
+
+class Interop : public RifTest {
+ protected:
+  void SetUp() override {
+#ifndef WR_RIF_FORTRAN
+    GTEST_SKIP() << "no Fortran compiler in this build";
+#endif
+    RifTest::SetUp();
+  }
+  int runFortran(const std::string& mode) {
+#ifdef WR_RIF_FORTRAN
+    const std::string cmd = std::string("'") + WR_RIF_FORTRAN + "' " + mode + " '" + dir_.path().string() + "'";
+    return std::system(cmd.c_str());
+#else
+    (void)mode;
+    return -1;
+#endif
+  }
+  static std::string kind(bool formatted) { return formatted ? "FORMATTED" : "UNFORMATTED"; }
+  static void openUnit(const std::string& path, bool formatted, bool write) {
+    rio::OpenSpec spec;
+    spec.file = path;
+    spec.status = write ? "REPLACE" : "OLD";
+    spec.form = formatted ? rio::Form::Formatted : rio::Form::Unformatted;
+    ASSERT_EQ(rio::open(kSeqUnit, spec), 0);
+  }
+  static void closeAll() {
+    int st = -1;
+    CLOS73(0, st);
+    (void)rio::close(kSeqUnit);
+  }
+  // The records the Fortran program writes, written by the toolkit.
+  static void writeSample(const std::string& path, bool formatted) {
+    openUnit(path, formatted, true);
+    int in = 0, out = kSeqUnit, st = -1;
+    MDCI02(in, "DEFAULT", out, kind(formatted), 0, st);
+    ASSERT_EQ(st, 0);
+    EXPECT_EQ(put("W1MOTION", {6, 1, 1, 0.5f, -1.25f, 3.0e10f}), 0);
+    EXPECT_EQ(put("W1MOTION", {9, 1, 2, 1, 2, 3, 4, 5, 6}), 0);
+    EXPECT_EQ(put("TEXT", test::textRecord({"written by a Fortran program", "second line"})), 0);
+    EXPECT_EQ(put("IEND", {0, 0, 0, 0}), 0);
+    closeAll();
+  }
+};
+
+TEST_F(Interop, TheToolkitReadsWhatFortranWrote) {
+  ASSERT_EQ(runFortran("write"), 0);
+  for (const bool formatted : {true, false}) {
+    SCOPED_TRACE(formatted ? "OIF" : "OIU");
+    openUnit(formatted ? "fortran.OIF" : "fortran.OIU", formatted, false);
+    int in = kSeqUnit, out = 0, st = -1;
+    MDCI02(in, kind(formatted), out, "DEFAULT", 0, st);
+    std::string name(8, ' ');
+    std::vector<float> rec(100);
+    std::vector<std::vector<float>> got;
+    for (;;) {
+      int nw = 0, len = 100;
+      GREC73(FText(name), nw, rec, len, st);
+      if (st != 0) break;
+      got.emplace_back(rec.begin(), rec.begin() + nw);
+    }
+    EXPECT_EQ(st, 7301);
+    ASSERT_EQ(got.size(), 3u);
+    EXPECT_EQ(got[0], (std::vector<float>{6, 1, 1, 0.5f, -1.25f, 3.0e10f}));
+    EXPECT_EQ(got[1], (std::vector<float>{9, 1, 2, 1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(got[2], test::textRecord({"written by a Fortran program", "second line"}));
+    closeAll();
+  }
+  // The toolkit writes the same records byte for byte.
+  writeSample("toolkit.OIF", true);
+  writeSample("toolkit.OIU", false);
+  EXPECT_EQ(test::readFile("toolkit.OIF"), test::readFile("fortran.OIF"));
+  EXPECT_EQ(test::readFile("toolkit.OIU"), test::readFile("fortran.OIU"));
+}
+
+TEST_F(Interop, FortranReadsWhatTheToolkitWrote) {
+  writeSample("toolkit.OIF", true);
+  writeSample("toolkit.OIU", false);
+  ASSERT_EQ(runFortran("read"), 0);
+  // The listing: per form, each record's name and count and its words.
+  const auto l = test::splitLines(test::readFile("fortran.txt"));
+  std::vector<std::string> expect;
+  for (const char* form : {"OIF", "OIU"}) {
+    expect.push_back(form);
+    expect.push_back("W1MOTION       6");
+    for (const char* v : {"  6.00000000E+00", "  1.00000000E+00", "  1.00000000E+00", "  5.00000000E-01",
+                          " -1.25000000E+00", "  3.00000010E+10"})
+      expect.push_back(v);
+    expect.push_back("W1MOTION       9");
+    for (const char* v : {"  9.00000000E+00", "  1.00000000E+00", "  2.00000000E+00", "  1.00000000E+00",
+                          "  2.00000000E+00", "  3.00000000E+00", "  4.00000000E+00", "  5.00000000E+00",
+                          "  6.00000000E+00"})
+      expect.push_back(v);
+    expect.push_back("TEXT           2");
+    expect.push_back("[written by a Fortran program]");
+    expect.push_back("[second line]");
+  }
+  EXPECT_EQ(l, expect);
+}
+
+}  // namespace
+}  // namespace wr

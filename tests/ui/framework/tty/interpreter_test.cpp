@@ -1,0 +1,239 @@
+// tests/ui/framework/tty/interpreter_test.cpp: the line-mode tokenizer and
+// the interpreter on a small item tree: command lines and command files ->
+// the callbacks called with their action codes, or the message; loops,
+// defaults and prompts.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "support/test_support.h"
+#include "ui/framework/base/callback_registry.h"
+#include "ui/framework/base/message_queue.h"
+#include "ui/framework/base/services.h"
+#include "ui/framework/base/window_layer.h"
+#include "ui/framework/entry.h"
+#include "ui/framework/items/dialogs.h"
+#include "ui/framework/items/items.h"
+#include "ui/framework/items/menu_item.h"
+#include "ui/framework/items/menu_tree.h"
+#include "ui/framework/linemode/journal.h"
+#include "ui/framework/tty/interpreter.h"
+#include "ui/framework/tty/navigation.h"
+#include "ui/framework/tty/tokens.h"
+
+namespace wr {
+namespace {
+
+std::vector<std::string> gCalls;
+
+void record(const char* text, int& status) {
+  gCalls.emplace_back(text ? text : "");
+  status = 0;
+}
+
+void refuse(const char* text, int& status) {
+  gCalls.emplace_back(std::string("refused ") + (text ? text : ""));
+  status = 1;
+}
+
+struct TokenCase {
+  const char* line;
+  std::vector<int> kinds;
+  std::vector<std::string> texts;
+};
+
+TEST(TtyTokensTest, LinesSplitIntoTheKindsOfLineMode) {
+  const std::vector<TokenCase> cases = {
+      {"SET title", {4, 4}, {"SET", "title"}},
+      {"12 -3.5 1d2 2147483647", {1, 2, 1, 2}, {"12", "-3.5", "1d2", "2147483647"}},
+      {"'it''s' ''", {3, 3}, {"it's", " "}},
+      {": ; ..  <<< -? @? @..", {6, 7, 9, 23, 15, 16, 20}, {"", "", "..", "<<<", "-?", "@?", "@.."}},
+      {"#SET @cmds 3", {10, 4, 17, 4, 1}, {"#", "SET", "@", "cmds", "3"}},
+      {"loop End", {18, 19}, {"LOOP", "END"}},
+      {"?  WA?  ?WA  wave??", {8, 8, 8, 14}, {"", "WA", "WA", "wave"}},
+      {"(1 2)", {21, 1, 1, 22}, {"(", "1", "2", ")"}},
+      {"a $ 2*3 $ b", {4, 12, 4}, {"a", " 2*3 ", "b"}},
+      {"x % a comment", {4, 11}, {"x", " a comment"}},
+      {"x !ls -l", {4, 13}, {"x", "ls -l"}},
+      {"x+y a.b", {5, 5}, {"x+y", "a.b"}},
+  };
+  for (const TokenCase& c : cases) {
+    SCOPED_TRACE(c.line);
+    const std::vector<VkTtyToken> tokens = vkTtySplitLine(c.line);
+    std::vector<int> kinds;
+    std::vector<std::string> texts;
+    for (const VkTtyToken& t : tokens) {
+      kinds.push_back(t.kind);
+      texts.push_back(t.text.value_or(""));
+    }
+    EXPECT_EQ(kinds, c.kinds);
+    EXPECT_EQ(texts, c.texts);
+  }
+  std::size_t cursor = 0;
+  bool missing = false;
+  const VkTtyToken open = VkTtyNextToken("'no end", cursor, missing);
+  EXPECT_TRUE(missing);
+  EXPECT_EQ(open.text, VkText("no end"));
+}
+
+class InterpreterTest : public ::testing::Test {
+ protected:
+  test::TempDir dir_;
+  VkMenuItem* bar_ = nullptr;
+  VkMenuItem* create_ = nullptr;
+  VkMenuItem* title_ = nullptr;
+  VkMenuItem* line1_ = nullptr;
+
+  void SetUp() override {
+    resetFrameworkForTest();
+    gCalls.clear();
+    installFrameworkServices();
+    vkSetInterfaceMode(VkInterfaceMode::Line);
+    installItemTreeHooks();
+    installTtyHooks();
+    (void)VkCbkInstall(reinterpret_cast<AiRoutine>(&record), "REC", 2);
+    (void)VkCbkInstall(reinterpret_cast<AiRoutine>(&refuse), "NO", 2);
+    VkMenuItem* root = VkItemInit(kVkRoot);
+    VkMenuItem* main = VkItemInit(kVkMainWindow);
+    VkItemLink(root, main);
+    vkSetTreeRoot(root, main);
+    bar_ = VkMenuItemNew(main, kVkMenuBar, 0);
+    vkSetMainMenuBar(bar_);
+    create_ = item(bar_, kVkPullDown, "Create", "Cre");
+    create_->cbkUpd = std::string("REC");
+    button(create_, "Wave Spectrum", "+Wsp", "REC");
+    button(create_, "Wave Scatter", "+Wsc", "REC");
+    button(create_, "Bad", "+Bad", "NO");
+    title_ = item(bar_, kVkDialogBox, "Title", "Tit");
+    line1_ = VkMenuItemNew(title_, kVkInputField, kVkTextType);
+    line1_->label = {std::string("Line 1")};
+    line1_->ident = {std::string("Line1")};
+    line1_->defaults = {std::string("first")};
+    VkMenuItem* count = VkMenuItemNew(title_, kVkInputField, kVkInteger);
+    count->label = {std::string("Count")};
+    count->ident = {std::string("Count")};
+    VkMenuItem* buttons = VkMenuItemNew(title_, kVkFinalButtons, 0);
+    buttons->cbkAcc = std::string("REC");
+    VkMenuItemSetAction(buttons, {std::string("OK"), std::string("Cancel")});
+    VkMenuItem* exit = VkMenuItemNew(bar_, kVkMenuButton, 0);
+    exit->label = {std::string("Exit")};
+    exit->cbkAcc = std::string("REC");
+    exit->actTxt = std::string("Fil+Exit");
+    exit->line = 1;
+    testing::internal::CaptureStdout();
+  }
+  void TearDown() override {
+    testing::internal::GetCapturedStdout();
+    resetFrameworkForTest();
+  }
+  VkMenuItem* item(VkMenuItem* parent, int type, const char* label, const char* act) {
+    VkMenuItem* i = VkMenuItemNew(parent, type, 0);
+    i->label = {std::string(label)};
+    i->actTxt = std::string(act);
+    return i;
+  }
+  void button(VkMenuItem* parent, const char* label, const char* act, const char* cbk) {
+    item(parent, kVkMenuButton, label, act)->cbkAcc = std::string(cbk);
+  }
+  // Runs the lines; the exit code when the program ended, else -1.
+  int lines(const std::vector<std::string>& input) {
+    return test::exitCodeOf([&] {
+      for (const std::string& l : input) (void)VkTtyInput(l);
+    }).value_or(-1);
+  }
+};
+
+struct CommandCase {
+  std::vector<std::string> lines;
+  std::vector<std::string> calls;
+  int code;  // -1: the program goes on
+};
+
+TEST_F(InterpreterTest, CommandLinesCallTheirCallbacksWithTheActionCodes) {
+  const std::vector<CommandCase> cases = {
+      {{"CREATE WAVE-SPECTRUM"}, {"Cre+Upd", "Cre+Wsp+Acc"}, -1},
+      {{"cre wave-sc"}, {"Cre+Upd", "Cre+Wsc+Acc"}, -1},
+      {{"CREATE \\", "W-SP"}, {"Cre+Upd", "Cre+Wsp+Acc"}, -1},
+      {{"TITLE 'A title' 3"}, {"Tit+Acc"}, -1},
+      {{"TITLE ; 3"}, {"Tit+Acc"}, -1},
+      {{"TITLE", "", "$ 1+2 $"}, {"Tit+Acc"}, -1},
+      {{"", "CREATE", "", "WAVE-SP"}, {"Cre+Upd", "Cre+Wsp+Acc"}, -1},
+      {{":"}, {}, kVkTtyInputErrorExit},
+      {{"CREATE LOOP WAVE-SPECTRUM WAVE-SCATTER END"}, {"Cre+Upd", "Cre+Wsp+Acc", "Cre+Wsc+Acc"}, -1},
+      {{"CREATE .. TITLE x 1"}, {"Cre+Upd", "Tit+Acc"}, -1},
+      {{"TITLE x #CREATE WAVE-SP 4"}, {"Cre+Upd", "Cre+Wsp+Acc", "Tit+Acc"}, -1},
+      {{"% only a comment", "CREATE % and another", "WAVE-SP"}, {"Cre+Upd", "Cre+Wsp+Acc"}, -1},
+      {{"CREATE WAVE"}, {"Cre+Upd"}, kVkTtyInputErrorExit},
+      {{"PLOT"}, {}, kVkTtyInputErrorExit},
+      {{"TITLE x 1.5"}, {}, kVkTtyInputErrorExit},
+      {{"EXIT"}, {"Fil+Exit+Acc"}, -1},
+      {{"EX"}, {}, kVkTtyInputErrorExit},
+  };
+  for (const CommandCase& c : cases) {
+    SCOPED_TRACE(c.lines.front());
+    TearDown();
+    SetUp();
+    EXPECT_EQ(lines(c.lines), c.code);
+    EXPECT_EQ(gCalls, c.calls);
+  }
+}
+
+TEST_F(InterpreterTest, ARefusedCommandDropsTheRestOfTheLineAndKeepsTheProgram) {
+  EXPECT_EQ(lines({"CREATE BAD WAVE-SPECTRUM"}), -1);
+  EXPECT_EQ(gCalls, (std::vector<std::string>{"Cre+Upd", "refused Cre+Bad+Acc"}));
+  EXPECT_TRUE(vkTtyLineError());
+  EXPECT_EQ(VkTtyCurrentItem(), bar_);
+}
+
+TEST_F(InterpreterTest, LoopsAndTheirRefusals) {
+  EXPECT_EQ(lines({"CREATE LOOP"}), -1);
+  EXPECT_EQ(VkTtyCurrentItem(), create_);
+  EXPECT_EQ(create_->loopMarker, VkText("END"));
+  EXPECT_EQ(lines({"WAVE-SPECTRUM"}), -1);
+  EXPECT_EQ(VkTtyCurrentItem(), create_);  // the loop keeps the prompt at CREATE
+  EXPECT_EQ(lines({"LOOP"}), -1);
+  EXPECT_TRUE(vkTtyLineError());  // repeated LOOP
+  EXPECT_EQ(lines({"END"}), -1);
+  EXPECT_EQ(VkTtyCurrentItem(), bar_);
+  EXPECT_FALSE(create_->loopMarker.has_value());
+  EXPECT_EQ(lines({"LOOP"}), -1);
+  EXPECT_TRUE(vkTtyLineError());  // not at the top level
+}
+
+TEST_F(InterpreterTest, DefaultsAndPrompts) {
+  EXPECT_EQ(VkTtyPrompt(create_, true), VkText("Create"));
+  EXPECT_EQ(lines({"TITLE"}), -1);
+  EXPECT_EQ(VkTtyCurrentItem(), line1_);
+  EXPECT_EQ(VkTtyPrompt(line1_, false), VkText("Line 1? /first/"));
+  create_->lastAsDef = 1;
+  EXPECT_EQ(lines({"..", "CREATE WAVE-SC"}), -1);
+  EXPECT_EQ(VkTtyDefault(create_), VkText("WAVE-SCATTER"));
+  EXPECT_EQ(VkTtyPrompt(create_, false), VkText("Create? /WAVE-SCATTER/"));
+  bool ambiguous = false;
+  EXPECT_EQ(vkTtyMatchChild(create_, "WAVE", ambiguous), nullptr);
+  EXPECT_TRUE(ambiguous);
+  EXPECT_EQ(VkItemLabel(vkTtyMatchChild(create_, "*SPEC*", ambiguous)).text(), VkText("Wave Spectrum"));
+  EXPECT_EQ(vkTtyChoiceWords(create_, "W"), (VkTextVec{std::string("WAVE-SCATTER"), std::string("WAVE-SPECTRUM")}));
+}
+
+TEST_F(InterpreterTest, ACommandFileRunsItsLinesAndRefusesToIncludeItself) {
+  {
+    std::ofstream f(dir_.file("inner.cmd"));
+    f << "CREATE WAVE-SPECTRUM\n\nTITLE x 2\n";
+  }
+  {
+    std::ofstream f(dir_.file("self.cmd"));
+    f << "@inner.cmd\n@self.cmd\nCREATE WAVE-SCATTER\n";
+  }
+  EXPECT_EQ(lines({"@self.cmd"}), -1);
+  EXPECT_EQ(gCalls, (std::vector<std::string>{"Cre+Upd", "Cre+Wsp+Acc", "Tit+Acc"}));
+  EXPECT_TRUE(vkTtyLineError());
+  EXPECT_EQ(lines({"@inner 2"}), -1);  // the journal's extension; two lines
+  EXPECT_EQ(lines({"@missing.cmd"}), -1);
+  EXPECT_TRUE(vkTtyLineError());
+}
+
+}  // namespace
+}  // namespace wr

@@ -1,0 +1,1056 @@
+// ui/framework/tty/interpreter.cpp: the line-mode interpreter.
+#include "ui/framework/tty/interpreter.h"
+
+#include <cstdio>
+#include <deque>
+#include <filesystem>
+#include <string>
+#include <utility>
+
+#include "common/text_helpers.h"
+#include "platform/program_end.h"
+#include "ui/framework/base/app_interface.h"
+#include "ui/framework/base/arguments.h"
+#include "ui/framework/base/data_buffer.h"
+#include "ui/framework/base/events.h"
+#include "ui/framework/base/message_queue.h"
+#include "ui/framework/base/program_exit.h"
+#include "ui/framework/base/window_layer.h"
+#include "ui/framework/items/dialogs.h"
+#include "ui/framework/items/item_parts.h"
+#include "ui/framework/items/lists.h"
+#include "ui/framework/items/menu_tree.h"
+#include "ui/framework/items/selection.h"
+#include "ui/framework/linemode/app_services.h"
+#include "ui/framework/linemode/calculator.h"
+#include "ui/framework/linemode/journal.h"
+#include "ui/framework/linemode/process_talk.h"
+#include "ui/framework/tty/navigation.h"
+#include "ui/framework/tty/tokens.h"
+
+namespace wr {
+namespace {
+
+constexpr std::size_t kMaxLine = 999;
+constexpr int kMaxStartupLines = 1000;
+constexpr int kMaxErrors = 1000;
+constexpr const char* kStars = " ***************************************************\n";
+
+struct CmdFile {
+  std::FILE* file = nullptr;
+  std::string name;
+  std::string identity;  // the file as the file system knows it
+  int line = 1;
+  bool flag = false;
+};
+
+struct Tty {
+  std::vector<VkMenuItem*> path;
+  VkMenuItem* root = nullptr;
+  std::deque<VkTtyToken> queue;
+  std::vector<CmdFile> files;  // newest last
+  int linesLeft = 0;
+  bool reading = false;
+  bool lineError = false;
+  bool abort = false;
+  bool startup = false;
+  bool startupFailed = false;
+  bool pane = false;
+  int errors = 0;
+  bool hasPending = false;
+  std::string pending;
+  int lastStatus = 0;
+  long commands = 0;  // commands completed (";" stops at the end of one)
+  VkItemHooks baseItemHooks;
+  bool baseSaved = false;
+};
+
+Tty& tty() {
+  static Tty t;
+  return t;
+}
+
+VkMenuItem* top() {
+  Tty& t = tty();
+  if (t.path.empty()) t.path.push_back(t.root);
+  return t.path.back();
+}
+
+std::string labelOf(VkMenuItem* item) { return VkItemLabel(item).text().value_or(""); }
+
+// ---------------------------------------------------------------- path
+
+void popEntry() {
+  Tty& t = tty();
+  if (t.path.empty()) return;
+  VkMenuItem* popped = t.path.back();
+  t.path.pop_back();
+  if (popped != nullptr && popped->loopMarker && (t.path.empty() || t.path.back() != popped)) popped->loopMarker.reset();
+}
+
+void toRoot() {
+  Tty& t = tty();
+  while (t.path.size() > 1) popEntry();
+  if (t.path.empty()) t.path.push_back(t.root);
+  if (t.path.front() != t.root) t.path = {t.root};
+}
+
+void clearJournal() {
+  for (int guard = 0; VkJnlPending() && guard < 100000; ++guard) VkJnlDrop(-2);
+}
+
+// n < 0 to the root; 0 to the last loop point (or the suspended command);
+// n > 0 n - 1 entries.
+void unwind(int n) {
+  Tty& t = tty();
+  if (n < 0) {
+    toRoot();
+  } else if (n == 0) {
+    // A loop point at the top stays (the command below it is complete).
+    while (!t.path.empty() && !t.path.back()->loopMarker) {
+      VkMenuItem* popped = t.path.back();
+      popEntry();
+      if (popped == t.root) break;
+    }
+  } else {
+    for (int i = 0; i < n - 1 && t.path.size() > 1; ++i) popEntry();
+  }
+  if (t.path.empty()) t.path.push_back(t.root);
+  if (t.path.size() == 1) clearJournal();
+}
+
+// ---------------------------------------------------------------- errors
+
+void starBanner(const char* middle, int kind) {
+  VkMsgAppend("\n\n");
+  VkMsgAppend(kStars);
+  VkMsgAppend(middle);
+  VkMsgAppend(kStars);
+  VkMsgFlush(kind, nullptr);
+}
+
+[[noreturn]] void endOfInput() {
+  starBanner(" *     END OF INPUT  --  FORCED EXIT OF PROGRAM    *\n", kVkMsgError);
+  VkQuit();
+  ENDPRG(0);
+}
+
+[[noreturn]] void inputErrorExit(const char* middle) {
+  // Told apart from File > Exit, whose exit path it runs.
+  setExitCodeOverride(kVkTtyInputErrorExit);
+  starBanner(middle, kVkMsgError);
+  if (tty().startup) VkExit();
+  VkQuit();
+  ENDPRG(kVkTtyInputErrorExit);
+}
+
+void dropLine() {
+  Tty& t = tty();
+  t.queue.clear();
+  t.lineError = true;
+}
+
+// An input that the item refused (its message queued).
+void inputError(VkMenuItem* q) {
+  Tty& t = tty();
+  VkMsgFlush(kVkMsgError, nullptr);
+  if (vkIsDialog(q)) {
+    bool onPath = false;
+    for (std::size_t i = 0; i + 1 < t.path.size(); ++i) onPath = onPath || t.path[i] == q;
+    if (onPath) {
+      VkMsgAppend("Recursive command entrance is not allowed. Command aborted.\n");
+      VkMsgFlush(kVkMsgError, nullptr);
+      dropLine();
+      toRoot();
+      clearJournal();
+      return;
+    }
+  }
+  ++t.errors;
+  if (!t.pane) {
+    VkMsgAppend("Input file error. Please correct command.\n");
+    VkMsgAppend("Forgot Exit at end of input file or\n");
+    VkMsgAppend("FORCED-EXIT on command line?");
+    VkMsgFlush(kVkMsgError, nullptr);
+    inputErrorExit(" *     INPUT FILE ERROR -- FORCED EXIT OF PROGRAM  *\n");
+  }
+  if (t.errors > kMaxErrors) {
+    VkMsgAppend("More than 1000 consecutive errors. Aborts execution.");
+    VkMsgFlush(kVkMsgError, nullptr);
+    inputErrorExit(" *     TO MANY ERRORS  --  FORCED EXIT OF PROGRAM  *\n");
+  }
+  if (t.errors >= 2) {
+    VkMsgAppend("You may use ? or ?? or HELP to get more help");
+    if (t.errors >= 3) VkMsgAppend(", or .. to abort the command");
+    VkMsgAppend(".\n");
+    VkMsgFlush(kVkMsgInfo, nullptr);
+  }
+  dropLine();
+}
+
+// ---------------------------------------------------------------- walking
+
+void commandDone(VkMenuItem* accepted) {
+  VkJnlWrite(accepted != nullptr && accepted->noLog != 0, true);
+  ++tty().commands;
+  unwind(0);
+}
+
+void refused(int status) {
+  Tty& t = tty();
+  t.lastStatus = status;
+  const int n = VkNewTryGet();
+  dropLine();
+  unwind(n);
+  if (n <= 0) clearJournal();
+}
+
+// Accepts a command item; true when the callback took it.
+bool accept(VkMenuItem* item) {
+  const int status = item->type == kVkSelection ? VkSelectionTtyAccept(item) : VkItemActivate(1, item);
+  tty().lastStatus = status;
+  if (status != 0) {
+    refused(status);
+    return false;
+  }
+  return true;
+}
+
+bool insideDialog(VkMenuItem* item) { return VkItemDialog(item) != nullptr; }
+
+// The top of the path becomes the item (a field replaces the field before
+// it in the same dialog).
+void placeAt(VkMenuItem* item) {
+  Tty& t = tty();
+  VkMenuItem* dialog = VkItemDialog(item);
+  while (t.path.size() > 1) {
+    VkMenuItem* q = t.path.back();
+    if (q == dialog || vkIsDialog(q) || q->loopMarker || VkItemDialog(q) != dialog) break;
+    t.path.pop_back();
+  }
+  t.path.push_back(item);
+}
+
+void enter(VkMenuItem* item);
+
+// Moves to the next item of the dialog after the item: a field to answer,
+// or the accept point.
+void moveNext(VkMenuItem* from) {
+  VkMenuItem* next = VkTtyNextItem(from);
+  for (int guard = 0; next != nullptr && guard < 10000; ++guard) {
+    if (next->type == kVkPushButton) {
+      enter(next);
+      return;
+    }
+    if (vkTtyTakesInput(next) || next == from) {
+      placeAt(next);
+      return;
+    }
+    from = next;
+    next = VkTtyNextItem(next);
+  }
+  // A dialog without an accept point: the command is complete.
+  commandDone(nullptr);
+}
+
+// The item a choice or a walk reached.
+void enter(VkMenuItem* item) {
+  Tty& t = tty();
+  if (vkIsDialog(item)) {
+    t.path.push_back(item);
+    const int status = VkItemActivate(1, item);
+    t.lastStatus = status;
+    if (status != 0) {
+      refused(status);
+      return;
+    }
+    moveNext(item);
+    return;
+  }
+  const bool inDialog = insideDialog(item);
+  switch (item->type) {
+    case kVkPushButton:
+    case kVkMenuButton:
+      if (item->firstChild != nullptr && !inDialog && vkTtyChoosing(item)) break;
+      if (accept(item)) commandDone(item);
+      return;
+    case kVkRadioButton:
+    case kVkOptionButton:
+      if (item->select == 0) {
+        // The choice is made; on to the item after the box (or the chosen
+        // button's own fields).
+        moveNext(item->parent != nullptr ? item->parent : item);
+        return;
+      }
+      break;
+    default:
+      break;
+  }
+  if (inDialog) {
+    if (vkTtyTakesInput(item)) {
+      placeAt(item);
+    } else {
+      moveNext(item);
+    }
+    return;
+  }
+  t.path.push_back(item);
+  const int status = VkItemActivate(1, item);
+  t.lastStatus = status;
+  if (status != 0) refused(status);
+}
+
+// The input of a token at any item: the status and the item reached.
+int menuItemInput(VkMenuItem* item, VkTtyToken& token, VkMenuItem*& reached) {
+  reached = item;
+  if (item == nullptr) return kVkTtyRefused;
+  if (item->type == kVkSelection) {
+    int status = 0;
+    reached = VkSelectionTtyInput(item, token, status);
+    return status;
+  }
+  if (vkTtyChoosing(item)) return VkTtyChooseInput(item, token, reached);
+  return VkItemTtyInput(item, token);
+}
+
+void record(const VkTtyToken& token, VkMenuItem* item, bool choice) {
+  if (!token.source) return;
+  VkJnlPush(choice ? kJnlWord : token.kind, token.source, item);
+}
+
+// ---------------------------------------------------------------- files
+
+std::string identityOf(const std::string& name) {
+  std::error_code ec;
+  const std::filesystem::path p = std::filesystem::weakly_canonical(name, ec);
+  return ec ? name : p.string();
+}
+
+std::string withExtension(const std::string& name) {
+  const std::filesystem::path p(name);
+  if (p.has_extension()) return name;
+  return name + VkJnlDbsExtension().value_or(".jnl");
+}
+
+void warn(const std::string& text) {
+  VkMsgAppend(text);
+  VkMsgFlush(kVkMsgWarning, nullptr);
+}
+
+void closeNewest(bool announce) {
+  Tty& t = tty();
+  if (t.files.empty()) return;
+  if (announce) {
+    VkMsgAppend("Closing input file: " + t.files.back().name + "\n");
+    VkMsgFlush(kVkMsgInfo, nullptr);
+  }
+  std::fclose(t.files.back().file);
+  t.files.pop_back();
+}
+
+// Reads one line of at most 999 characters; false at the end of the file.
+bool readLine(std::FILE* f, std::string& line) {
+  line.clear();
+  int c = 0;
+  bool any = false;
+  while ((c = std::fgetc(f)) != EOF) {
+    any = true;
+    if (c == '\n') break;
+    if (line.size() < kMaxLine) line += static_cast<char>(c);
+  }
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  return any;
+}
+
+std::string processLine(std::string line, bool user);
+
+// "@": opens (or rewinds, or continues) a command input file and reads it.
+// False when a line failed or the file could not be read.
+bool cmdFileRead() {
+  Tty& t = tty();
+  bool named = false;
+  if (!t.queue.empty() && (t.queue.front().kind == kVkTokName || t.queue.front().kind == kVkTokWord ||
+                           t.queue.front().kind == kVkTokQuoted || t.queue.front().kind == kVkTokInteger ||
+                           t.queue.front().kind == kVkTokReal)) {
+    const VkTtyToken nameToken = t.queue.front();
+    t.queue.pop_front();
+    named = true;
+    const std::string name = withExtension(nameToken.text.value_or(nameToken.source.value_or("")));
+    const std::string identity = identityOf(name);
+    int found = -1;
+    for (std::size_t i = 0; i < t.files.size(); ++i) {
+      if (t.files[i].identity == identity) found = static_cast<int>(i);
+    }
+    const bool newest = found >= 0 && found + 1 == static_cast<int>(t.files.size());
+    // A file being read now that names itself would read for ever.
+    if (found >= 0 && (!newest || (t.reading && t.files.back().flag))) {
+      warn(name + "  is already in use as an input file\n" + "It is not possible to read recursively " +
+           "from the same file.\n");
+      return false;
+    }
+    if (newest) {
+      VkMsgAppend("Reading from start of file: " + name + "\n");
+      VkMsgFlush(kVkMsgInfo, nullptr);
+      std::rewind(t.files.back().file);
+      t.files.back().line = 1;
+      t.files.back().flag = true;
+    } else {
+      std::FILE* f = std::fopen(name.c_str(), "r");
+      if (f == nullptr) {
+        warn("Cannot open file: " + name + "\n");
+        return false;
+      }
+      VkMsgAppend("Reading from file: " + name + "\n");
+      VkMsgFlush(kVkMsgInfo, nullptr);
+      t.files.push_back(CmdFile{f, name, identity, 1, true});
+    }
+  }
+  if (!t.queue.empty()) {
+    const VkTtyToken count = t.queue.front();
+    t.queue.pop_front();
+    if (count.kind != kVkTokInteger) {
+      warn("Cannot understand input:  @" + count.source.value_or("") + "\nPlease use HELP COMMAND-INPUT-FILE to get more" +
+           " information.\n");
+      return false;
+    }
+    if (count.integer < 1) {
+      warn("Please specify a positive number of lines to read.\n");
+      return false;
+    }
+    t.linesLeft = count.integer;
+  }
+  if (!named && t.reading) {
+    // "@" alone in a file halts the reading.
+    VkInterruptClear();
+    t.reading = false;
+    return true;
+  }
+  if (t.files.empty()) {
+    warn("No input file is open.\n");
+    return true;
+  }
+  const bool wasReading = t.reading;
+  t.reading = true;
+  bool failed = false;
+  std::string line;
+  while (!failed && t.reading && !t.files.empty() && VkInterrupted() == 0) {
+    CmdFile& f = t.files.back();
+    if (!readLine(f.file, line)) {
+      const bool goOn = t.files.size() > 1 && t.files[t.files.size() - 2].flag;
+      closeNewest(true);
+      if (!goOn) break;
+      continue;
+    }
+    ++f.line;
+    VkMsgAppend(line + "\n");
+    VkMsgFlush(kVkMsgPlain, nullptr);
+    (void)processLine(line, true);
+    failed = t.lineError;
+    if (t.linesLeft > 0 && --t.linesLeft == 0) break;
+  }
+  if (!wasReading) {
+    t.linesLeft = 0;
+    for (CmdFile& f : t.files) f.flag = false;
+    t.reading = false;
+  }
+  return !failed;
+}
+
+// ---------------------------------------------------------------- tokens
+
+void interpret(VkTtyToken& token);
+
+void loopEnds(VkMenuItem* q) {
+  VkJnlDrop(0);
+  VkJnlPush(kJnlEnd, "END", q);
+  VkJnlWrite(false, false);
+  VkJnlDrop(0);
+  VkJnlPop();
+  q->loopMarker.reset();
+}
+
+void abortCommand(VkTtyToken& token) {
+  Tty& t = tty();
+  VkMenuItem* q = top();
+  if (!vkTtyChoosing(q) || q->type == kVkSelection) (void)VkItemTtyInput(q, token);
+  if (VkMenuItem* s = VkItemSelection(q); s != nullptr && s != q) (void)VkItemTtyInput(s, token);
+  for (std::size_t i = t.path.size(); i-- > 0;) {
+    if (t.path[i]->loopMarker) loopEnds(t.path[i]);
+  }
+  toRoot();
+  clearJournal();
+  VkPickRearm(1);
+}
+
+void backToLoop(VkTtyToken& token) {
+  Tty& t = tty();
+  VkMenuItem* q = top();
+  if (!vkTtyChoosing(q) || q->type == kVkSelection) (void)VkItemTtyInput(q, token);
+  if (token.kind != kVkTokBack) return;
+  t.queue.clear();
+  while (t.path.size() > 1 && !t.path.back()->loopMarker) popEntry();
+  VkJnlDrop(0);
+  if (t.path.size() == 1) clearJournal();
+  VkPickRearm(1);
+}
+
+void showFiles() {
+  Tty& t = tty();
+  if (t.files.empty()) {
+    warn("No input file is open.\n");
+    return;
+  }
+  const CmdFile& n = t.files.back();
+  VkMsgAppend("Reading command input from " + n.name + " at line " + std::to_string(n.line) + "\n");
+  for (std::size_t i = t.files.size() - 1; i-- > 0;) {
+    VkMsgAppend("Opened from " + t.files[i].name + " at line " + std::to_string(t.files[i].line - 1) + "\n");
+  }
+  VkMsgFlush(kVkMsgWarning, nullptr);
+}
+
+void startLoop(VkMenuItem* q) {
+  Tty& t = tty();
+  const char* why = nullptr;
+  if (q == t.root || t.path.size() <= 1) {
+    why = "It is not possible to start a LOOP at the top command level\n";
+  } else if (q->loopMarker) {
+    why = "Repeated use of LOOP ignored\n";
+  } else if (VkItemInSelection(q)) {
+    why = "LOOP cannot be used inside a selection.\n";
+  }
+  if (why != nullptr) {
+    warn(why);
+    t.lineError = true;
+    return;
+  }
+  q->loopMarker = std::string("END");
+  VkJnlPush(kJnlLoop, "LOOP", q);
+}
+
+void endLoop(VkMenuItem* q) {
+  Tty& t = tty();
+  // END closes the innermost loop of the command in hand.
+  VkMenuItem* at = nullptr;
+  for (std::size_t i = t.path.size(); i-- > 0 && at == nullptr;) {
+    if (t.path[i]->loopMarker) at = t.path[i];
+    if (t.path[i] == q && q->loopMarker) at = q;
+  }
+  if (at == nullptr || at != q) {
+    if (q->loopMarker == std::nullopt) {
+      warn("No loop is in effect at: " + labelOf(q) + "\n");
+      t.lineError = true;
+      return;
+    }
+  }
+  loopEnds(q);
+  while (t.path.size() > 1 && t.path.back() != q) popEntry();
+  unwind(0);
+}
+
+void comment(const VkTtyToken& token) {
+  const std::string text = token.source.value_or("");
+  if (text.rfind("%%", 0) == 0) return;
+  VkJnlPushText(text);
+  if (top() == tty().root) VkJnlWrite(false, true);
+}
+
+void semicolon(VkTtyToken& token);
+
+void other(VkTtyToken& token) {
+  Tty& t = tty();
+  VkMenuItem* q = top();
+  VkMenuItem* reached = nullptr;
+  const int status = menuItemInput(q, token, reached);
+  switch (status) {
+    case kVkTtyLoopClosed:
+      t.errors = 0;
+      VkJnlDrop(0);
+      unwind(0);
+      return;
+    case kVkTtyRefused:
+      inputError(q);
+      return;
+    case kVkTtyMore:
+      t.errors = 0;
+      record(token, q, false);
+      return;
+    case kVkTtyReached:
+    case kVkTtyDone:
+    default:
+      break;
+  }
+  t.errors = 0;
+  const bool choice = vkTtyChoosing(q) && q->type != kVkSelection;
+  record(token, choice ? reached : q, choice);
+  if (q->type == kVkSelection && status == kVkTtyReached && reached != nullptr && reached != q) {
+    placeAt(reached);
+    return;
+  }
+  if (choice) {
+    enter(reached);
+  } else if (q->type == kVkSelection && status == kVkTtyDone) {
+    if (accept(q)) moveNext(q);
+  } else if (insideDialog(q)) {
+    moveNext(q);
+  }
+}
+
+void semicolon(VkTtyToken& token) {
+  Tty& t = tty();
+  const long before = t.commands;
+  for (int guard = 0; guard < 10000; ++guard) {
+    VkMenuItem* q = top();
+    if (!VkTtyDefault(q)) return;
+    if (q == t.root && guard > 0) return;
+    const std::size_t depth = t.path.size();
+    VkTtyToken copy = token;
+    other(copy);
+    if (t.lineError || t.commands != before) return;
+    if (top() == q && t.path.size() == depth) return;  // nothing moved
+  }
+}
+
+void interpret(VkTtyToken& token) {
+  Tty& t = tty();
+  VkMenuItem* q = top();
+  switch (token.kind) {
+    case kVkTokSemicolon: semicolon(token); return;
+    case kVkTokAbort: abortCommand(token); return;
+    case kVkTokBack: backToLoop(token); return;
+    case kVkTokQuery: VkTtyShowChoices(q, token.text); return;
+    case kVkTokHelp: VkTtyItemHelp(q, token.text); return;
+    case kVkTokPrevious: VkJnlEcho(); return;
+    case kVkTokInsert:
+      t.path.push_back(t.root);
+      VkJnlPush(kJnlInsert, "#", nullptr);
+      VkPickRearm(1);
+      return;
+    case kVkTokComment: comment(token); return;
+    case kVkTokFiles: showFiles(); return;
+    case kVkTokFile: {
+      const bool wasReading = t.reading;
+      const bool ok = cmdFileRead();
+      if (!wasReading) t.reading = false;
+      if (!ok) dropLine();
+      return;
+    }
+    case kVkTokCloseFile:
+      if (t.files.empty()) {
+        warn("Cannot close a command input file. No file is open.\n");
+      } else {
+        warn("Closing input file: " + t.files.back().name + "\n");
+        closeNewest(false);
+      }
+      return;
+    case kVkTokLoop: startLoop(q); return;
+    case kVkTokEndLoop: endLoop(q); return;
+    default: other(token); return;
+  }
+}
+
+// After each token: every item on the path must still be offered.
+void checkValid() {
+  Tty& t = tty();
+  for (std::size_t i = 1; i < t.path.size(); ++i) {
+    VkMenuItem* item = t.path[i];
+    if (item == t.root || VkItemIsActive(item)) continue;
+    VkMsgAppend("The following command is presently not ");
+    VkMsgAppend("valid and is therefore aborted:\n");
+    VkMsgFlush(kVkMsgWarning, nullptr);
+    VkJnlEcho();
+    t.queue.clear();
+    toRoot();
+    clearJournal();
+    t.lineError = true;
+    return;
+  }
+}
+
+// Splits the line and queues its tokens; "$" is evaluated, "!" run (only
+// for a line the user wrote).
+void queueLine(std::string_view line, bool user) {
+  Tty& t = tty();
+  std::size_t cursor = 0;
+  bool missing = false;
+  bool first = true;
+  for (;;) {
+    VkTtyToken token = VkTtyNextToken(line, cursor, missing);
+    if (missing) {
+      VkMsgAppend("Warning: Added missing ' at end of: " + std::string(line) + "\n");
+      VkMsgFlush(kVkMsgWarning, nullptr);
+    }
+    if (token.kind == kVkTokEnd) {
+      if (first && !t.reading) {
+        // An empty typed line takes one default; where there is none it
+        // does nothing (it is no input error).
+        VkTtyToken colon = VkTtyWordToken(":");
+        colon.source.reset();
+        t.queue.push_back(colon);
+      }
+      return;
+    }
+    first = false;
+    if (token.kind == kVkTokShell) {
+      const std::string command = token.text.value_or("");
+      if (!user) continue;
+      if (VkStrBlank(command) == 0) VkRunCommand(command, false);
+      // Journalled as a line of its own, so that a replay runs it again.
+      VkTtyToken note;
+      note.kind = kVkTokComment;
+      note.text = token.source;
+      note.source = token.source;
+      t.queue.push_back(note);
+      continue;
+    }
+    if (token.kind == kVkTokCalc) {
+      VkTtyToken note;
+      note.kind = kVkTokComment;
+      note.source = "% " + token.source.value_or("");
+      note.text = note.source;
+      t.queue.push_back(note);
+      const VkCalcResult r = VkCalcEvaluate(token.text.value_or("") + "\n");
+      for (const VkCalcQueued& v : r.queued) {
+        if (v.kind == VkCalcQueued::Kind::CommandText) {
+          queueLine(v.text, user);
+        } else {
+          VkTtyToken n = VkTtyWordToken(v.text);
+          if (n.kind != kVkTokInteger && n.kind != kVkTokReal) {
+            n.kind = v.kind == VkCalcQueued::Kind::Integer ? kVkTokInteger : kVkTokReal;
+          }
+          n.integer = v.integer;
+          n.real = v.kind == VkCalcQueued::Kind::Integer ? v.integer : v.real;
+          t.queue.push_back(n);
+        }
+      }
+      if (!r.ok) return;
+      continue;
+    }
+    t.queue.push_back(std::move(token));
+  }
+}
+
+void workQueue() {
+  Tty& t = tty();
+  while (!t.queue.empty()) {
+    VkTtyToken token = t.queue.front();
+    t.queue.pop_front();
+    if (t.startup && (token.kind == kVkTokInsert || token.kind == kVkTokFile)) {
+      VkMsgAppend(token.source.value_or("") + " cannot be used at this stage\n");
+      VkMsgFlush(kVkMsgError, nullptr);
+      t.queue.clear();
+      t.lineError = true;
+      break;
+    }
+    t.abort = token.kind == kVkTokAbort;
+    interpret(token);
+    checkValid();
+  }
+}
+
+std::string currentPrompt() { return VkTtyPrompt(top(), tty().path.size() <= 1).value_or(""); }
+
+std::string processLine(std::string line, bool user) {
+  Tty& t = tty();
+  if (!line.empty() && line.back() == '\n') line.pop_back();
+  if (t.hasPending) {
+    line = t.pending + line;
+    t.hasPending = false;
+    t.pending.clear();
+  }
+  if (!line.empty() && line.back() == '\\') {
+    line.pop_back();
+    t.pending = line;
+    t.hasPending = true;
+    return ">> ";
+  }
+  t.lineError = false;
+  queueLine(line, user);
+  workQueue();
+  return currentPrompt();
+}
+
+// ---------------------------------------------------------------- hooks
+
+bool commandFileRead() { return tty().reading; }
+void jnlPush(int kind, VkTextIn text, VkMenuItem* item) { VkJnlPush(kind, text, item); }
+void jnlPushSeparator(VkMenuItem* item) { VkJnlPushSeparator(item); }
+void jnlPop() { VkJnlPop(); }
+void jnlDrop(int n) { VkJnlDrop(n); }
+void jnlWrite(int suppress, int drop) { VkJnlWrite(suppress != 0, drop != 0); }
+VkTextVec choices(VkMenuItem* item) {
+  int d = 0;
+  return VkTtyChoices(item, d);
+}
+
+// Validation around a callback: an item with Validate puts its Ident and
+// validity into the buffer before, and takes the validity the callback
+// left after (an item without a marker keeps its validity).
+void putValidity(VkMenuItem* item) {
+  if (item == nullptr || item->validate != 1 || item->ident.empty()) return;
+  const VkTextIn ident = VkItemIdent(item);
+  // Menus, buttons and dialogs have no value of their own under the Ident.
+  const bool valueless = vkIsDialog(item) || item->type == kVkPullDown || item->type == kVkMenuButton ||
+                         item->type == kVkPushButton;
+  if (valueless && !VkAiPresent(ident)) (void)VkAiPutInt(ident, item->validity);
+  (void)VkAiSetValidity(ident, item->validity);
+}
+
+void takeValidity(VkMenuItem* item) {
+  if (item == nullptr || item->validate != 1 || item->ident.empty()) return;
+  const std::string key = "VkValidate_" + VkItemIdent(item).text().value_or("");
+  VkAiBegin();
+  if (BfKeyType(key) != VkText("INT")) return;
+  item->validity = VkAiValidity(VkItemIdent(item));
+}
+
+// The items validated with a callback of the item: the item, the items it
+// offers (a menu's entries, the dialogs they open) and its dialog's items.
+void validation(VkMenuItem* item, void (*step)(VkMenuItem*)) {
+  if (item == nullptr) return;
+  step(item);
+  for (VkMenuItem* c = item->firstChild; c != nullptr; c = c->next) {
+    step(c);
+    if (c->firstChild != nullptr && vkIsDialog(c->firstChild)) step(c->firstChild);
+  }
+  if (VkMenuItem* dialog = VkItemDialog(item)) {
+    for (VkMenuItem* i = dialog->firstChild; i != nullptr; i = VkDialogWalkNext(i)) step(i);
+  }
+}
+
+// The journal requests a callback may leave (besides those the items take).
+void stateToBuffer(VkMenuItem* item) {
+  Tty& t = tty();
+  if (t.baseItemHooks.stateToBuffer) t.baseItemHooks.stateToBuffer(item);
+  for (const char* key : {"JnlFilename", "JnlOverwrite", "JnlTextReplace"}) VkAiDelete(key);
+  validation(item, &putValidity);
+}
+
+VkText bufferText(const char* key) {
+  VkText v;
+  if (VkAiPresent(key) && VkAiGetTxt(key, v) == 0) return v;
+  return {};
+}
+
+VkCallbackRequests fromBuffer(VkMenuItem* item, int mode) {
+  Tty& t = tty();
+  VkCallbackRequests r = t.baseItemHooks.fromBuffer ? t.baseItemHooks.fromBuffer(item, mode) : VkCallbackRequests{};
+  validation(item, &takeValidity);
+  if (const VkText file = bufferText("JnlFilename")) {
+    int overwrite = 0;
+    if (VkAiPresent("JnlOverwrite")) (void)VkAiGetInt("JnlOverwrite", overwrite);
+    (void)VkJnlReopen(file, overwrite != 0);
+  }
+  if (const VkText replace = bufferText("JnlTextReplace")) {
+    VkJnlPush(kJnlInsert, "#", nullptr);
+    VkJnlPushValue(replace, item);
+    VkJnlWrite(false, false);
+  }
+  return r;
+}
+
+}  // namespace
+
+void installTtyHooks() {
+  VkItemLineHooks h;
+  h.commandFileRead = &commandFileRead;
+  h.jnlPush = &jnlPush;
+  h.jnlPushSeparator = &jnlPushSeparator;
+  h.jnlPop = &jnlPop;
+  h.jnlDrop = &jnlDrop;
+  h.jnlWrite = &jnlWrite;
+  h.menuItemInput = &menuItemInput;
+  h.showChoices = &VkTtyShowChoices;
+  h.itemHelp = &VkTtyItemHelp;
+  h.choices = &choices;
+  h.runDialog = &VkTtyJnlDbsInput;
+  installItemLineHooks(h);
+  Tty& t = tty();
+  VkItemHooks ih = vkItemHooks();
+  if (ih.stateToBuffer != &stateToBuffer) {
+    t.baseItemHooks = ih;
+    ih.stateToBuffer = &stateToBuffer;
+    ih.fromBuffer = &fromBuffer;
+    installItemHooks(ih);
+  }
+}
+
+VkMenuItem* vkTtyRoot() {
+  Tty& t = tty();
+  if (t.root == nullptr) t.root = vkMainMenuBar() != nullptr ? vkMainMenuBar() : vkTreeRoot();
+  return t.root;
+}
+
+std::string VkTtyInput(VkTextIn line) {
+  (void)vkTtyRoot();
+  return processLine(line.null() ? std::string(" ") : std::string(*line), true);
+}
+
+std::string vkTtyInputValue(VkTextIn value) {
+  Tty& t = tty();
+  (void)vkTtyRoot();
+  if (value.null() || VkStrBlank(value) == 1) return processLine(" ", false);
+  VkTtyToken token;
+  token.kind = kVkTokQuoted;
+  token.text = *value;
+  token.source = vkJnlQuoteValue(value);
+  t.lineError = false;
+  t.queue.push_back(token);
+  workQueue();
+  return currentPrompt();
+}
+
+int VkTtyJnlDbsInput(VkMenuItem* dialog) {
+  Tty& t = tty();
+  if (dialog == nullptr) return 0;
+  (void)vkTtyRoot();
+  VkMenuItem* savedRoot = t.root;
+  VkMenuItem* base = dialog->parent != nullptr ? dialog->parent : dialog;
+  t.root = base;
+  t.path = {base};
+  t.startup = true;
+  t.abort = false;
+  std::vector<VkText> given;
+  bool any = false;
+  for (const char* name : {"PREFIX", "NAME", "STATUS"}) {
+    int status = 0;
+    VkText v = VkArgGet(name, status);
+    if (status != 0) v.reset();
+    any = any || v.has_value();
+    given.push_back(v);
+  }
+  std::size_t next = 0;
+  enter(dialog);
+  int lines = 0;
+  bool aborted = t.lineError;
+  while (!aborted && t.path.size() > 1 && lines < kMaxStartupLines) {
+    ++lines;
+    if (any && next < given.size()) {
+      VkMenuItem* before = top();
+      const std::size_t depth = t.path.size();
+      (void)vkTtyInputValue(given[next++]);
+      if (t.lineError || (top() == before && t.path.size() == depth)) aborted = true;
+      continue;
+    }
+    const VkText line = PrTlkReceiveCommand(currentPrompt());
+    if (!line) {
+      aborted = true;
+      break;
+    }
+    if (line->empty() || *line == kPrTlkEndOfInputMarker) {
+      starBanner(" *     END OF INPUT  --  FORCED EXIT OF PROGRAM    *\n", kVkMsgError);
+      aborted = true;
+      break;
+    }
+    if (VkInterrupted() != 0) {
+      aborted = true;
+      break;
+    }
+    (void)VkTtyInput(*line);
+    aborted = t.abort;
+  }
+  if (!aborted && t.path.size() > 1) {
+    VkMsgAppend("\n\nCommand line argument: Specify database/journal file");
+    VkMsgAppend(" prefix, name and status");
+    VkMsgAppend("\n\n");
+    VkMsgAppend(" *********************************\n");
+    VkMsgAppend(" *     FORCED EXIT OF PROGRAM    *\n");
+    VkMsgAppend(" *********************************\n");
+    VkMsgFlush(kVkMsgError, nullptr);
+    aborted = true;
+  }
+  t.startup = false;
+  t.root = savedRoot;
+  t.path = {t.root};
+  t.queue.clear();
+  clearJournal();
+  return aborted ? 0 : 1;
+}
+
+void VkTtyStart() {
+  Tty& t = tty();
+  (void)vkTtyRoot();
+  t.path = {t.root};
+  const int answered = VkJnlDbsRun();
+  if (answered == 0) {
+    VkExit();
+    ENDPRG(0);
+  }
+  if (answered == 1) {
+    VkMenuItem* treeRoot = vkTreeRoot();
+    const VkText file = VkStrCat(VkJnlDbsFilename(treeRoot), VkJnlDbsExtension());
+    if (VkJnlOpen(file, VkJnlDbsStatus(treeRoot)) == 0) ENDPRG(1);
+    // The framework's exit writes the closing lines; File > Exit ends the
+    // process past it, so the journal is closed there as it stands.
+    registerStopAction("line-mode journal", [](int) { vkJnlCloseFile(); });
+  }
+  if (VkCbkStartApplication() != 0) ENDPRG(1);
+  if (vkParentConnected()) {
+    (void)PrTlkSet("Parent");
+    if (!prTlkConnected()) (void)PrTlkOpen();
+  }
+  VkListsFill();
+  std::string prompt = currentPrompt();
+  int status = 0;
+  const VkText commandFile = VkArgGet("COMMAND-FILE", status);
+  if (status == 0 && commandFile && VkStrBlank(commandFile) == 0) {
+    // The value is a file name: one token, never a command line.
+    VkTtyToken at;
+    at.kind = kVkTokFile;
+    at.text = std::string("@");
+    at.source = std::string("@");
+    VkTtyToken name;
+    name.kind = kVkTokQuoted;
+    name.text = commandFile;
+    name.source = vkJnlQuoteValue(commandFile);
+    t.lineError = false;
+    t.queue.push_back(at);
+    t.queue.push_back(name);
+    workQueue();
+    prompt = currentPrompt();
+  }
+  status = 0;
+  const VkText forced = VkArgGet("FORCED-EXIT", status);
+  if (status == 0 && forced && VkStrEqualIC(VkStrTrim(forced), "ON") == 1) {
+    VkMsgAppend("\nProgram exit requested from command line\n");
+    VkMsgFlush(kVkMsgInfo, nullptr);
+    VkQuit();
+  }
+  VkTtyLoop(prompt);
+}
+
+void VkTtyLoop(const std::string& firstPrompt) {
+  std::string prompt = firstPrompt;
+  for (;;) {
+    VkInterruptClear();
+    (void)PrTlkSet("Parent");
+    const VkText line = PrTlkReceiveCommand(prompt);
+    if (!line) {
+      VkQuit();
+      ENDPRG(0);
+    }
+    if (line->empty() || *line == kPrTlkEndOfInputMarker) endOfInput();
+    prompt = VkTtyInput(VkInterrupted() != 0 ? VkText("..") : line);
+    if (prTlkConnected()) {
+      VkAiBegin();
+      (void)VkAiPutTxt("Prompt", prompt);
+      (void)PrTlkSendEvent(tty().lastStatus != 0 ? 1 : 0, true);
+      BfDeleteAll();
+    }
+  }
+}
+
+int VkCmdFileOpen() { return tty().files.empty() ? 0 : 1; }
+VkMenuItem* VkTtyCurrentItem() { return top(); }
+std::vector<VkMenuItem*> vkTtyPath() { return tty().path; }
+int vkTtyLastStatus() { return tty().lastStatus; }
+bool vkTtyLineError() { return tty().lineError; }
+void vkTtySetCommandPane(bool pane) { tty().pane = pane; }
+
+void resetTtyForTest() {
+  Tty& t = tty();
+  for (CmdFile& f : t.files) std::fclose(f.file);
+  t = Tty{};
+  resetTtyNavigationForTest();
+}
+
+}  // namespace wr

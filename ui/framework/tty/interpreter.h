@@ -1,0 +1,74 @@
+// ui/framework/tty/interpreter.h: the line-mode command interpreter: the
+// command loop, the start-up questions, the interpretation of each token
+// against the current item, command input files ("@file"), loops (LOOP ...
+// END), comments, calculator escapes and operating-system commands.
+//
+// A command file drives the application's callbacks as typed commands do:
+// each line is split into tokens, the tokens walk the item tree (menus,
+// dialogs, fields), and the item a command reaches is accepted through
+// VkItemActivate, which calls the registered routine with the item's
+// action code (its ActTxt fragments, root first, then "+Acc") after the
+// dialog's fields were put into the framework's buffer. Every accepted
+// command is written to the journal.
+//
+// "!" runs an operating-system command only from a line the user wrote
+// (typed, a command file, a journal replayed): values that are data (the
+// start-up arguments, the COMMAND-FILE value) are given as value tokens,
+// never split into a command line.
+//
+// Exit codes: the end of input and File > Exit end as the program's exit
+// item does (File > Exit: 1); an input error in line mode (the INPUT FILE
+// ERROR and too-many-errors ends) ends with kVkTtyInputErrorExit.
+//
+// State block: the command path, the token queue, the command input files,
+// the flags and counts of the line in hand (resetTtyForTest()).
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "ui/framework/base/strings.h"
+#include "ui/framework/items/item_tty.h"
+
+namespace wr {
+
+inline constexpr int kVkTtyInputErrorExit = 2;
+
+// Installs the interpreter's hooks for the items (command file read, the
+// journal, the input of any item, "?" "??", the start-up dialog's run) and
+// its attributes of callbacks around the items' buffer exchange.
+void installTtyHooks();
+
+// The line-mode start: the start-up questions, the journal, the command
+// file and FORCED-EXIT of the arguments, then the command loop. Never
+// returns.
+[[noreturn]] void VkTtyStart();
+// Reads lines and interprets them until the program ends.
+[[noreturn]] void VkTtyLoop(const std::string& firstPrompt);
+// Interprets one line; gives the next prompt.
+std::string VkTtyInput(VkTextIn line);
+// Interprets one value (data, never split); gives the next prompt.
+std::string vkTtyInputValue(VkTextIn value);
+
+// Runs the start-up dialog: 1 answered, 0 aborted or input ended.
+int VkTtyJnlDbsInput(VkMenuItem* dialog);
+
+// 1 while a command input file is open.
+int VkCmdFileOpen();
+VkMenuItem* VkTtyCurrentItem();
+// The command path, root first (for tests and the command pane).
+std::vector<VkMenuItem*> vkTtyPath();
+// The line-mode root (the main menu bar; the tree root without one).
+VkMenuItem* vkTtyRoot();
+// The status of the last callback the interpreter called (0 done).
+int vkTtyLastStatus();
+// Whether an error ended the last line.
+bool vkTtyLineError();
+
+// Window mode's command pane keeps the command after an error (the hints
+// in place of the program's end). Line mode by default.
+void vkTtySetCommandPane(bool pane);
+
+void resetTtyForTest();
+
+}  // namespace wr

@@ -1,0 +1,27 @@
+// ui/framework/tty/tokens.h: splitting a line-mode command line into
+// tokens (VkTtyToken, ui/framework/items/item_tty.h).
+//
+// The splitter only reads: an operating-system command ("!" to the end of
+// the line) and a calculator expression ("$" ... "$") come back as tokens
+// of their own, and the interpreter decides what to do with them.
+//
+// Stateless.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "ui/framework/items/item_tty.h"
+
+namespace wr {
+
+// Reads the next token of the text from the cursor (white space skipped)
+// and moves the cursor behind it; the end of the text gives kind 0. A
+// quoted text without its closing quote sets missingQuote (the token takes
+// the rest of the line).
+VkTtyToken VkTtyNextToken(std::string_view text, std::size_t& cursor, bool& missingQuote);
+
+// Every token of the line, up to (not including) the end of line.
+std::vector<VkTtyToken> vkTtySplitLine(std::string_view line);
+
+}  // namespace wr
