@@ -44,34 +44,31 @@ void appendFixed(float v) {
   MSGAPT(1, std::string_view(work, sizeof work));
 }
 
+// Builds a message of fragments joined by one blank.
+void build(std::initializer_list<std::string_view> parts) {
+  bool first = true;
+  for (std::string_view p : parts) {
+    if (first)
+      MSGPUT(p);
+    else
+      MSGAPT(1, p);
+    first = false;
+  }
+}
 // The message built so far, the closing line, emitted; always false.
 bool fail() {
   MSGPUT(kClosing);
   MSGUSE(2);
   return false;
 }
-// A message of fragments joined by one blank, then the closing line.
+// A message of fragments, then the closing line.
 bool fail(std::initializer_list<std::string_view> parts) {
-  bool first = true;
-  for (std::string_view p : parts) {
-    if (first)
-      MSGPUT(p);
-    else
-      MSGAPT(1, p);
-    first = false;
-  }
+  build(parts);
   return fail();
 }
 // A message of its own (no closing line), emitted.
 void say(std::initializer_list<std::string_view> parts) {
-  bool first = true;
-  for (std::string_view p : parts) {
-    if (first)
-      MSGPUT(p);
-    else
-      MSGAPT(1, p);
-    first = false;
-  }
+  build(parts);
   MSGUSE(2);
 }
 
@@ -119,10 +116,8 @@ bool functionMesh(std::string_view name, bool sum, float mainDir, float fws, boo
       if (std::fabs(std::fabs(mainDir - dirs[static_cast<std::size_t>(i - 1)]) - 90.0f) <= tolDir) istart = i;
     nrel = istart == 0 ? 0 : 2 * (imain - istart) + 1;
     if (istart == 0 || nrel == 1 || istart + nrel - 1 > nd) {
-      MSGPUT("The directions stored with");
-      MSGAPT(1, nm);
-      MSGAPT(1, "do not span 180 degrees around the main");
-      MSGAPT(1, "direction:");
+      build({"The directions stored with", nm, "do not span 180 degrees around the main",
+             "direction:"});
       appendFixed(mainDir);
       return fail();
     }
@@ -179,9 +174,7 @@ int firstOrder(std::string_view name, bool flag, bool dx, float fws, float tolFr
     MSGLVL("ON", 2);
     if (st != 0) {
       if (!flag) return 0;
-      MSGPUT("First order transfer function");
-      MSGAPT(1, nm);
-      MSGAPT(1, "not found for wave direction");
+      build({"First order transfer function", nm, "not found for wave direction"});
       appendFixed(dir);
       MSGAPT(1, "and Froude number");
       appendFixed(fws);
