@@ -181,6 +181,24 @@ TEST_F(Cal2mdTest, OneQuadraticTermThroughTheStoredFunctions) {
   EXPECT_NEAR(g3, 2 * std::sqrt(2.0f), 1e-4);
   EXPECT_NEAR(g4, 15.0f, 1e-3);
   EXPECT_EQ(r.sums[1], 0.0f);
+
+  // A first-order function 1 at w1 and 0 at w2 lies along the eigenvector
+  // of lambda: c^2 = S(w1) dw = lambda, the other projections 0.
+  control(false, "TRC1", "RIGID-MOTION");
+  for (float d : dirs) {
+    Reals f = freqs, re{1.0f, 0.0f}, im{0.0f, 0.0f};
+    int n = 2, st = -9;
+    RSTRCP(padded("TRC1", 8), d, 0.0f, n, f, re, im, st);
+    ASSERT_EQ(st, 0);
+  }
+  const Result w = run("X", "NONE", 90.0f, true, true, true);
+  ASSERT_EQ(w.status, 0) << w.message;
+  EXPECT_TRUE(secondOrderMeshes().firstOrder);
+  const float c2 = lambda;
+  EXPECT_NEAR(w.sums[1], c2, 1e-7);
+  EXPECT_NEAR(w.sums[3], 6 * c2 * lambda, 1e-7);
+  EXPECT_NEAR(w.sums[5], 48 * c2 * lambda * lambda, 1e-7);
+  EXPECT_NEAR(w.sums[2], r.sums[2], 1e-9);
 }
 
 // One frequency pair is not a set the accessor takes as a full square.
