@@ -209,7 +209,7 @@ void RS2TCW(std::string_view name, int& count, std::span<float> dirs, int& statu
   }
   const float tol = rsacc::tolDir();
   std::vector<float> d(kRsMaxCases);
-  int n = kRsMaxCases;
+  int n = 0;  // the whole array, as far as d holds it
   DEDYAR(JGET, i.tc, row, i.di1, 1, n, d);
   for (int k = 0; k < n; ++k) {
     const float v = rsacc::toDegrees(d[static_cast<std::size_t>(k)]);
@@ -340,7 +340,9 @@ void RS2TCS(std::string_view name, float fws, int room, int& count, std::span<fl
     return;
   }
   std::vector<float> d1(kRsMaxCases), d2(kRsMaxCases), f(10000);
-  int n1 = kRsMaxCases, n2 = kRsMaxCases, nf = 10000;
+  // Count 0 asks for the whole array, cut at the room of the vector: a
+  // count above the number stored would be reported as an error.
+  int n1 = 0, n2 = 0, nf = 0;
   DEDYAR(JGET, i.tc, row, i.di1, 1, n1, d1);
   DEDYAR(JGET, i.tc, row, i.di2, 1, n2, d2);
   DEDYAR(JGET, i.tc, row, i.fws, 1, nf, f);
@@ -414,11 +416,10 @@ void RS2TCF(std::string_view name, float dir1, float dir2, float fws, int room, 
     return;
   }
   std::vector<float> w(10000);
-  int n1 = 10000;
+  int n1 = 0;  // the whole array, as far as the scratch holds it
   DEDYAR(JGET, i.td, rec, i.fr1, 1, n1, w);
-  int m = 10000 - n1;
-  if (m > 0) DEDYAR(JGET, i.td, rec, i.fr2, 1, m, std::span<float>(w).subspan(static_cast<std::size_t>(n1)));
-  else m = 0;
+  int m = 0;
+  if (n1 < 10000) DEDYAR(JGET, i.td, rec, i.fr2, 1, m, std::span<float>(w).subspan(static_cast<std::size_t>(n1)));
   const float* fr1 = w.data();
   const float* fr2 = w.data() + n1;
   room = std::min(room, static_cast<int>(freqs.size()));

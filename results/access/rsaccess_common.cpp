@@ -179,16 +179,18 @@ void load(const CaseFields& f, int row, bool countByAddresses, CaseIndex& x) {
   x = CaseIndex{};
   std::vector<float> a1(kMaxCases), a2(kMaxCases), fw(kMaxIndexValues);
   std::vector<int> ad(kMaxIndexValues);
-  int n1 = kMaxCases;
+  // Count 0 asks for each whole array, cut at its vector's room: a count
+  // above the number stored would be reported as an error.
+  int n1 = 0;
   DEDYAR(JGET, f.table, row, f.dir1, 1, n1, a1);
   int n2 = n1;
   if (f.dir2 != 0) {
-    n2 = kMaxCases;
+    n2 = 0;
     DEDYAR(JGET, f.table, row, f.dir2, 1, n2, a2);
   }
-  int nf = kMaxIndexValues;
+  int nf = 0;
   DEDYAR(JGET, f.table, row, f.fws, 1, nf, fw);
-  int na = kMaxIndexValues;
+  int na = 0;
   DEDYIA(JGET, f.table, row, f.tfd, 1, na, ad);
   // Cases beyond what every array delivered are not searched: their
   // values would not be there to compare.

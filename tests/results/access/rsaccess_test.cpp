@@ -401,6 +401,35 @@ TEST_F(QtfTest, SetOfFrequenciesOfAGrid) {
             std::string::npos);
 }
 
+// Reading the stored arrays of a control row (its directions, Froude
+// numbers, record addresses, a record's frequencies) asks for no more than
+// is stored: no database error is shown on the way.
+TEST_F(QtfTest, ReadingTheSetsShowsNoDatabaseError) {
+  makeQtf("QDRIFT");
+  for (float d1 : {0.0f, 90.0f})
+    for (float d2 : {0.0f, 90.0f}) ASSERT_EQ(putGrid("QDRIFT", d1, d2, 0, {0.1f, 0.2f}), 0);
+  makeTrc("HEAVE");
+  ASSERT_EQ(putCase("HEAVE", 30, 0, {0.1f, 0.2f}), 0);
+  messageLog() = MessageLog{};
+  std::vector<float> v(10), a(10), b(10), r(10), i(10);
+  int n = 0, st = -9;
+  RS2TCS(padded("QDRIFT", 8), 0, 10, n, v, st);
+  EXPECT_EQ(st, 0);
+  EXPECT_EQ(n, 2);
+  RS2TCW(padded("QDRIFT", 8), n, v, st);
+  EXPECT_EQ(st, 0);
+  EXPECT_EQ(n, 2);
+  RS2TCF(padded("QDRIFT", 8), 90, 90, 0, 10, n, v, st);
+  EXPECT_EQ(st, 0);
+  EXPECT_EQ(n, 2);
+  RS2TCD(padded("QDRIFT", 8), 90, 0, 0, n, a, b, r, i, st);
+  EXPECT_EQ(st, 0);
+  EXPECT_EQ(n, 4);
+  EXPECT_EQ(getCase("HEAVE", 30, 0, st), (std::vector<float>{0.1f, 0.2f}));
+  EXPECT_EQ(st, 0);
+  EXPECT_TRUE(messageLog().shown.empty()) << joined(lastMessage());
+}
+
 TEST_F(QtfTest, CaseReadsAtMost3600Pairs) {
   makeQtf("QDRIFT");
   std::vector<float> set(61);
