@@ -55,6 +55,14 @@ class Sequential : public RifTest {
     EXPECT_EQ(put("WBODCON", {3, 1, 7}), 0);
     EXPECT_EQ(put("IEND", {0, 0, 0, 0}), 0);
   }
+  // The sample written to s.OIF (formatted) or s.OIU and closed; its name.
+  static std::string sampleFile(bool formatted) {
+    const std::string path = formatted ? "s.OIF" : "s.OIU";
+    writeTo(path, formatted);
+    writeSample();
+    closeAll();
+    return path;
+  }
   // The import's copy: the sequential file as the current input, a new
   // direct-access file as the output, each record delivered with status 0
   // stored; then the direct-access file as input and output. The status of
@@ -152,10 +160,7 @@ TEST_F(Sequential, FormattedCardsAreLaidOutInColumns) {
 TEST_F(Sequential, BothFormsReadBackRecordByRecord) {
   for (const bool formatted : {true, false}) {
     SCOPED_TRACE(formatted ? "OIF" : "OIU");
-    const std::string path = formatted ? "s.OIF" : "s.OIU";
-    writeTo(path, formatted);
-    writeSample();
-    closeAll();
+    const std::string path = sampleFile(formatted);
     int st = 0;
     const auto got = readAll(path, formatted, st);
     EXPECT_EQ(st, 7301);
@@ -177,10 +182,7 @@ TEST_F(Sequential, BothFormsReadBackRecordByRecord) {
 TEST_F(Sequential, TheImportCopyKeepsEveryRecordApart) {
   for (const bool formatted : {true, false}) {
     SCOPED_TRACE(formatted ? "OIF" : "OIU");
-    const std::string path = formatted ? "s.OIF" : "s.OIU";
-    writeTo(path, formatted);
-    writeSample();
-    closeAll();
+    const std::string path = sampleFile(formatted);
     EXPECT_EQ(copyIn(path, formatted), 7301);
     std::vector<float> r;
     EXPECT_EQ(get("W1MOTION", {1, 2}, r), 0);
