@@ -16,21 +16,10 @@
 namespace wr {
 namespace {
 
-using test::RifTest;
+using test::SequentialRifTest;
 
-constexpr int kSeqUnit = 14;
-
-class Sequential : public RifTest {
+class Sequential : public SequentialRifTest {
  protected:
-  // Opens the sequential unit on path for reading or writing.
-  static void openUnit(const std::string& path, bool formatted, bool write) {
-    rio::OpenSpec spec;
-    spec.file = path;
-    spec.status = write ? "REPLACE" : "OLD";
-    spec.form = formatted ? rio::Form::Formatted : rio::Form::Unformatted;
-    ASSERT_EQ(rio::open(kSeqUnit, spec), 0);
-  }
-  static std::string kind(bool formatted) { return formatted ? "FORMATTED" : "UNFORMATTED"; }
   // The sequential unit made the current output (nothing as input).
   static void writeTo(const std::string& path, bool formatted) {
     openUnit(path, formatted, true);
