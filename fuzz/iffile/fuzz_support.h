@@ -11,7 +11,13 @@
 #include <string_view>
 
 #include "common/messag.h"
+#include "iffile/dhs/areas.h"
+#include "iffile/dhs/cdarray.h"
+#include "iffile/dhs/dhsmsg.h"
 #include "iffile/dhs/dhspar.h"
+#include "iffile/dhs/pool.h"
+#include "iffile/sysio/catalogue.h"
+#include "iffile/sysio/word_io.h"
 #include "platform/record_io.h"
 
 namespace wr::fuzz {
@@ -40,6 +46,17 @@ inline bool startToolkitQuietly(std::int64_t lengt) {
   p.IPSWCD = p.IPSWMD = p.IPSWAL = p.IPSWSA = -1;
   IDHS00("LENGT", lengt, 1);
   return quiet;
+}
+
+// Before each input: the file layer, the DHS messages, the buffer pool, the
+// current-data array and the areas as new (the parameter block is kept).
+inline void resetDataHandling() {
+  resetCatalogueForTest();
+  resetWordIoForTest();
+  resetDhsMsgForTest();
+  resetPoolForTest();
+  resetCdArrayForTest();
+  resetAreasForTest();
 }
 
 }  // namespace wr::fuzz

@@ -43,12 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string file = (folder() / "input.oin").string();
   static const bool ready = fuzz::startToolkitQuietly(40000);
   (void)ready;
-  resetCatalogueForTest();
-  resetWordIoForTest();
-  resetDhsMsgForTest();
-  resetPoolForTest();
-  resetCdArrayForTest();
-  resetAreasForTest();
+  fuzz::resetDataHandling();
   DhsParams& p = DHSPAR();
   std::int64_t nsf = 0, nwr = 0;
   const std::vector<std::int64_t> one{1}, unit{12}, cd{10, 11};

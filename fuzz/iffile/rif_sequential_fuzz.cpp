@@ -57,12 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string file = (folder() / "input.oif").string();
   static const bool ready = fuzz::startToolkitQuietly(200000);
   (void)ready;
-  resetCatalogueForTest();
-  resetWordIoForTest();
-  resetDhsMsgForTest();
-  resetPoolForTest();
-  resetCdArrayForTest();
-  resetAreasForTest();
+  fuzz::resetDataHandling();
   resetGroupsForTest();
   resetMdAccessForTest();
   resetPlexanForTest();
