@@ -30,12 +30,7 @@ struct Session : bench::ScratchDatabase {
     DADADM(st);
     DADCTB(st);
     makeCurrent(1);
-    std::string name = padded("WAVEREST", 11), version = padded("1.0-00", 11),
-                title = padded("NONE", 72);
-    int dbv = 1;
-    DACADM("INIT", FText(name), FText(version), dbv, FText(title), st);
-    int one = 1;
-    DASDIR("INSTALL", one);
+    installSettings();
     DAINCD(padded("", 32), padded("BENCH", 32), padded("WAVEREST", 11), padded("1.0-00", 11),
            padded("31-DEC-2026", 11), 0, 9, st);
     openDirectory(2, "Body directory: BENCH");

@@ -45,12 +45,7 @@ struct Session : bench::ScratchDatabase {
     DADCTB(st);
     RSINTB(st);
     makeCurrent(1);
-    std::string name = padded("WAVEREST", 11), version = padded("1.0-00", 11),
-                title = padded("NONE", 72);
-    int dbv = 1;
-    DACADM("INIT", FText(name), FText(version), dbv, FText(title), st);
-    int one = 1;
-    DASDIR("INSTALL", one);
+    installSettings();
     DADFRC("TOLER DIR DEG", 0.005f, " ", st);
     DADFRC("TOLER FROUDE", 0.0005f, " ", st);
     DADFRC("TOLERANCE FR", 0.001f, " ", st);

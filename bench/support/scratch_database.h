@@ -9,6 +9,8 @@
 #include <string_view>
 
 #include "common/messag.h"
+#include "database/daadm.h"
+#include "database/dalib.h"
 #include "database/dedict.h"
 #include "database/dedyar.h"
 #include "database/ds.h"
@@ -48,6 +50,18 @@ struct ScratchDatabase {
     DSDIRO(unit, d, JNEWRW, 0, JCOMON, FText(t), mxtab, mxfld, msdir, st);
     DEDIDT(st);
     DEDYDT(st);
+  }
+  // The settings store's administration record, as the program WAVEREST
+  // 1.0-00 makes it, and the store installed in the current directory
+  // (whose tables DADADM and DADCTB made).
+  static void installSettings() {
+    int st = 0;
+    std::string name = padded("WAVEREST", 11), version = padded("1.0-00", 11),
+                title = padded("NONE", 72);
+    int dbv = 1;
+    DACADM("INIT", FText(name), FText(version), dbv, FText(title), st);
+    int one = 1;
+    DASDIR("INSTALL", one);
   }
   // Makes directory d current and its identifiers known.
   void makeCurrent(int d) const {
