@@ -1,7 +1,9 @@
 // tests/app/line_mode_process_test.cpp: the program in line mode as a
 // process: command files and typed input through the interpreter, the
 // journal of a session and its replay, the Set command's settings kept over
-// a restart, the pages its validity settings allow, and the exit codes.
+// a restart, the pages its validity settings allow, the exit codes, and the
+// S-N curve and wave statistics editors driven by command files, with the
+// records read back in a second session.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -9,6 +11,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "app/process_run.h"
 #include "support/test_support.h"
@@ -41,6 +44,18 @@ std::string commands(const std::string& journal) {
     if (line.rfind("%%", 0) != 0) out += line + "\n";
   }
   return out;
+}
+
+// The first of the parts that does not follow the part before it in the
+// text; "" when all appear in this order.
+std::string missingInOrder(const std::string& text, const std::vector<std::string>& parts) {
+  std::size_t at = 0;
+  for (const std::string& part : parts) {
+    const std::size_t found = text.find(part, at);
+    if (found == std::string::npos) return part;
+    at = found + part.size();
+  }
+  return "";
 }
 
 class LineModeProcessTest : public ::testing::Test {
@@ -153,6 +168,103 @@ TEST_F(LineModeProcessTest, StartUpValuesAreDataAndNeverReachAShell) {
   const ProcessRun f = run(program("/NAME=Y /STATUS=NEW \"/COMMAND-FILE=c.cmd !touch ran2.txt\""), "EXIT\n");
   EXPECT_FALSE(std::filesystem::exists("ran2.txt")) << f.out;
   EXPECT_TRUE(has(f.out, "Cannot open file: c.cmd !touch ran2.txt")) << f.out;
+}
+
+// The editors' records as a later session reads them through the module's
+// accessors: the session driver prints a diagram ("wave NAME: ...", EFWSGT)
+// or a curve ("curve NAME: ...", EFSNGT).
+std::vector<std::string> storedRecords(const std::string& database, const std::vector<std::string>& queries) {
+  std::string actions;
+  for (const std::string& q : queries) actions += " " + q;
+  const ProcessRun r =
+      run(std::string(WR_SESSION_DRIVER) + " /NAME=" + database + " /STATUS=OLD -L --" + actions);
+  std::istringstream in(r.out);
+  std::string line;
+  std::vector<std::string> lines;
+  while (std::getline(in, line)) {
+    if (line.rfind("wave ", 0) == 0 || line.rfind("curve ", 0) == 0) lines.push_back(line);
+  }
+  return lines;
+}
+
+TEST_F(LineModeProcessTest, EditorCommandFilesStoreTheirRecordsOrSayWhyNot) {
+  struct Case {
+    const char* what;
+    const char* commands;             // the command file
+    int code;                         // the program's exit code
+    std::vector<std::string> shown;   // parts of the output, in order
+    std::vector<std::string> stored;  // the records read back; "= KIND NAME" as built in
+  };
+  const std::vector<Case> cases = {
+      {"a scatter diagram of occurrences",
+       "CREATE WAVE-STATISTICS S1 'North' SCATTER-DIAGRAM OCCURENCE \\\n"
+       "  ( 1.0 5.5 10 1.0 6.5 30 3.0 5.5 60 ) ;\n",
+       1,
+       {"Total Occurence of scatter diagram S1 is:       100.0", "Closing input file: editor.cmd"},
+       {"wave S1: status 0, hs 1 3, tz 5.5 6.5, prob 0.1 0.3 0.6 -"}},
+      // The change dialog offers the stored kind once the chosen name has
+      // loaded it.
+      {"a diagram of percentages changed",
+       "CREATE WAVE-STATISTICS S2 'first' SCATTER-DIAGRAM PERCENTAGE ( 1.0 5.5 50 2.0 5.5 50 ) ;\n"
+       "CHANGE WAVE-STATISTICS S2 'second' SCATTER-DIAGRAM ( ONLY 1.0 5.5 25 2.0 6.5 75 ) ;\n",
+       1,
+       {"Total Percentage of scatter diagram S2 is:   100. %", "Total Percentage of scatter diagram S2 is:   100. %",
+        "Closing input file: editor.cmd"},
+       {"wave S2: status 0, hs 1 2, tz 5.5 6.5, prob 0.25 - - 0.75"}},
+      // A refused command stops the reading of the file: S4 is not made.
+      {"occurrences that add up to zero",
+       "CREATE WAVE-STATISTICS Z0 'zero' SCATTER-DIAGRAM OCCURENCE ( 1.0 5.5 0 3.0 5.5 0 ) ;\n"
+       "CREATE WAVE-STATISTICS S4 'after' SCATTER-DIAGRAM OCCURENCE ( 1.0 5.5 1 ) ;\n",
+       1,
+       {"Total Occurence of scatter diagram Z0 is:         0.0",
+        "** The occurrences of the diagram add up to 0. The\n      scatter diagram is not stored"},
+       {"wave Z0: status -1, hs, tz, prob", "wave S4: status -1, hs, tz, prob"}},
+      {"a built-in diagram changed",
+       "CHANGE WAVE-STATISTICS HLX-NA 'mine' SCATTER-DIAGRAM ( ONLY 1.0 5.5 1 ) ;\n", 1,
+       {"** HLX-NA scatter can not be changed."}, {"= wave HLX-NA"}},
+      {"an S-N curve", "CREATE SN-CURVE C1 USER 'welded' 3 1.0E8 7 DEFAULT-TAIL\n", 1,
+       {"SN-curve C1 created", "Closing input file: editor.cmd"},
+       {"curve C1: status 0, USER, text 'welded', Default tail/Aligned with second, par 3 1e+08 7 31 5 0 0 47 0 0"}},
+      {"an S-N curve whose second slope is below the first",
+       "CREATE SN-CURVE B1 USER 'steep' 3 1.0E8 7 ARBITRARY-TAIL 2 ALIGNED-WITH-SECOND\n", 1,
+       {"** Non-consistent value of M1       =   2.00     <= m0\n      SN-curve B1 is NOT created"},
+       {"curve B1: status -1"}},
+      // The change dialog lists the user's curves only.
+      {"a library curve changed",
+       "CREATE SN-CURVE C1 USER 'welded' 3 1.0E8 7 DEFAULT-TAIL\n"
+       "CHANGE SN-CURVE HLX-X USER 'mine' 4 1.0E8 7 DEFAULT-TAIL\n",
+       2,
+       {"SN-curve C1 created", "Input: HLX-X does not match alternative list",
+        "INPUT FILE ERROR -- FORCED EXIT OF PROGRAM"},
+       {"= curve HLX-X",
+        "curve C1: status 0, USER, text 'welded', Default tail/Aligned with second, par 3 1e+08 7 31 5 0 0 47 0 0"}},
+      {"a library curve's name for a new curve", "CREATE SN-CURVE HLX-X USER 'mine' 4 1.0E8 7 DEFAULT-TAIL\n",
+       2, {"SN curve name: HLX-X matches the name of an existing SN Curve.", "INPUT FILE ERROR"},
+       {"= curve HLX-X"}},
+  };
+  // The built-in records as a new database holds them.
+  ASSERT_EQ(run(program("/NAME=FRESH /STATUS=NEW /FORCED-EXIT=ON")).code, 1);
+  const std::vector<std::string> builtIn = storedRecords("FRESH", {"curve HLX-X", "wave HLX-NA"});
+  ASSERT_EQ(builtIn.size(), 2u);
+  ASSERT_TRUE(has(builtIn[0], "curve HLX-X: status 0, LIBRARY")) << builtIn[0];
+  ASSERT_TRUE(has(builtIn[1], "wave HLX-NA: status 0, hs 0.5 1.5")) << builtIn[1];
+  int row = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string database = "EDIT" + std::to_string(++row);
+    write("editor.cmd", c.commands);
+    const ProcessRun r = run(program("/NAME=" + database + " /STATUS=NEW /COMMAND-FILE=editor.cmd /FORCED-EXIT=ON"));
+    EXPECT_EQ(r.code, c.code) << r.out;
+    EXPECT_EQ(missingInOrder(r.out, c.shown), "") << r.out;
+    std::vector<std::string> queries, expected;
+    for (const std::string& line : c.stored) {
+      const bool asBuiltIn = line.rfind("= ", 0) == 0;
+      const std::string record = asBuiltIn ? line.substr(2) : line.substr(0, line.find(':'));
+      queries.push_back(record);
+      expected.push_back(!asBuiltIn ? line : record == "curve HLX-X" ? builtIn[0] : builtIn[1]);
+    }
+    EXPECT_EQ(storedRecords(database, queries), expected);
+  }
 }
 
 }  // namespace

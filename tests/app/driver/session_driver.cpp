@@ -6,11 +6,14 @@
 // "Initiate+Acc" through the registry, and File > Exit (PCEXIT). The
 // process ends with the exit code the program ends with.
 //
-//   session_driver [program arguments] -- [set KEY VALUE] [show KEY] [hold]
+//   session_driver [program arguments] -- [set KEY VALUE] [show KEY]
+//                  [wave NAME] [curve NAME] [hold]
 //
 // After the start: "set" changes an integer setting, "show" prints
-// "KEY = value", "READY" is printed, and "hold" waits for a line on
-// standard input before File > Exit.
+// "KEY = value", "wave" prints the scatter diagram of that name as EFWSGT
+// gives it, "curve" the S-N curve as EFSNGT gives it, "READY" is printed,
+// and "hold" waits for a line on standard input before File > Exit.
+#include <array>
 #include <cstdio>
 #include <iostream>
 #include <string>
@@ -18,6 +21,8 @@
 
 #include "common/strpar.h"
 #include "database/dalib.h"
+#include "fatigue/sncurve.h"
+#include "fatigue/wstat.h"
 #include "platform/program_end.h"
 #include "session/registration.h"
 #include "ui/framework/base/arguments.h"
@@ -34,6 +39,50 @@ std::string argument(const char* name, const char* otherwise) {
   int status = 0;
   const VkText value = VkArgGet(name, status);
   return status == 0 && value ? *value : otherwise;
+}
+
+// "wave NAME: status S, hs ..., tz ..., prob ..." with the cells row by row
+// (Hs class by Hs class), a cell no sea state falls into as "-".
+void printWave(const std::string& name) {
+  constexpr int kRoom = 25;
+  std::vector<float> hs(kRoom), tz(kRoom), prob(kRoom * kRoom, -1.0f);
+  int nhs = 0, ntz = 0, status = 99;
+  EFWSGT(name, kRoom, kWsClassTolerance, kWsClassTolerance, nhs, hs, ntz, tz, prob, status);
+  std::printf("wave %s: status %d, hs", name.c_str(), status);
+  for (int i = 0; i < nhs; ++i) std::printf(" %g", hs[static_cast<std::size_t>(i)]);
+  std::printf(", tz");
+  for (int j = 0; j < ntz; ++j) std::printf(" %g", tz[static_cast<std::size_t>(j)]);
+  std::printf(", prob");
+  for (int i = 0; i < nhs; ++i) {
+    for (int j = 0; j < ntz; ++j) {
+      const float p = prob[static_cast<std::size_t>(i + kRoom * j)];
+      if (p < 0.0f) {
+        std::printf(" -");
+      } else {
+        std::printf(" %g", p);
+      }
+    }
+  }
+  std::printf("\n");
+}
+
+// "curve NAME: status S, TYPE, text 'TEXT', OPTION1/OPTION2, par ..." with
+// the ten parameters.
+void printCurve(const std::string& name) {
+  std::string type(72, ' '), text(72, ' ');
+  std::array<std::string, 2> options{std::string(20, ' '), std::string(20, ' ')};
+  std::array<float, 10> par{};
+  std::array<float, 3> thi{};
+  int status = 99;
+  EFSNGT(name, FText(type), FText(text), TextArray(std::span<std::string>(options)), par, 10, thi, status);
+  std::printf("curve %s: status %d", name.c_str(), status);
+  if (status == 0) {
+    std::printf(", %s, text '%s', %s/%s, par", std::string(trimmedView(type)).c_str(),
+                std::string(trimmedView(text)).c_str(), std::string(trimmedView(options[0])).c_str(),
+                std::string(trimmedView(options[1])).c_str());
+    for (const float p : par) std::printf(" %g", p);
+  }
+  std::printf("\n");
 }
 
 // The alternative of the start-up dialog's status field for the argument.
@@ -67,6 +116,10 @@ int run(int argc, char** argv, const std::vector<std::string>& actions) {
       DAGEIC(actions[i + 1], value);
       std::printf("%s = %d\n", actions[i + 1].c_str(), value);
       ++i;
+    } else if (actions[i] == "wave" && i + 1 < actions.size()) {
+      printWave(actions[++i]);
+    } else if (actions[i] == "curve" && i + 1 < actions.size()) {
+      printCurve(actions[++i]);
     } else if (actions[i] == "hold") {
       hold = true;
     }

@@ -591,6 +591,10 @@ void other(VkTtyToken& token) {
   } else if (q->type == kVkSelection && status == kVkTtyDone) {
     if (accept(q)) moveNext(q);
   } else if (insideDialog(q)) {
+    // A field with Init is chosen as a window's field change chooses it:
+    // the dialog's update with the field's action text and the fills run
+    // before the next item, so that what they load is offered there.
+    if (q->init == 1 && !accept(q)) return;
     moveNext(q);
   }
 }

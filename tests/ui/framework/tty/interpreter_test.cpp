@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "common/messag.h"
 #include "support/test_support.h"
 #include "ui/framework/base/callback_registry.h"
 #include "ui/framework/base/message_queue.h"
@@ -185,6 +186,25 @@ TEST_F(InterpreterTest, ARefusedCommandDropsTheRestOfTheLineAndKeepsTheProgram) 
   EXPECT_EQ(gCalls, (std::vector<std::string>{"Cre+Upd", "refused Cre+Bad+Acc"}));
   EXPECT_TRUE(vkTtyLineError());
   EXPECT_EQ(VkTtyCurrentItem(), bar_);
+}
+
+TEST_F(InterpreterTest, AFieldWithInitCallsTheUpdateOnceItsValueIsTaken) {
+  // The fields travel back from the buffer after an update; an undefined
+  // one is reported through the message module.
+  resetMessagForTest();
+  int nstars = 5, mstaru = 2;
+  MSGINI(6, nstars, mstaru);
+  title_->cbkUpd = std::string("REC");
+  line1_->init = 1;
+  line1_->actTxt = std::string("+Li1");
+  EXPECT_EQ(lines({"TITLE 'A title' 3"}), -1);
+  EXPECT_EQ(gCalls, (std::vector<std::string>{"Tit+Upd", "Tit+Li1+Upd", "Tit+Acc"}));
+  // A refused update drops the rest of the line: the dialog is not accepted.
+  gCalls.clear();
+  line1_->cbkUpd = std::string("NO");
+  EXPECT_EQ(lines({"TITLE 'A title' 3"}), -1);
+  EXPECT_EQ(gCalls, (std::vector<std::string>{"Tit+Upd", "refused Tit+Li1+Upd"}));
+  EXPECT_TRUE(vkTtyLineError());
 }
 
 TEST_F(InterpreterTest, LoopsAndTheirRefusals) {
