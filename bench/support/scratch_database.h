@@ -5,6 +5,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -21,7 +22,10 @@ namespace wr::bench {
 struct ScratchDatabase {
   std::filesystem::path dir;
   int unit;
-  ScratchDatabase(std::string_view folder, int dbUnit) : unit(dbUnit) {
+  // started, when given, runs once the DS system is started and before the
+  // file is opened (to install file operations of its own, say).
+  ScratchDatabase(std::string_view folder, int dbUnit, const std::function<void()>& started = {})
+      : unit(dbUnit) {
     dir = std::filesystem::temp_directory_path() / folder;
     std::filesystem::create_directories(dir);
     const std::string file = (dir / "BENCH.MOD").string();
@@ -30,6 +34,7 @@ struct ScratchDatabase {
     int mstaru = 2;
     MSGINI(6, nstars, mstaru);
     DSINIT(51, 4, 4, 8, 5, 6, 6, 2097152);
+    if (started) started();
     int mxdir = 50;
     int st = 0;
     DSDBFO(unit, JNEW, file, mxdir, st);
