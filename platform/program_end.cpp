@@ -1,6 +1,7 @@
 // platform/program_end.cpp: stop actions and the program-end exception.
 #include "platform/program_end.h"
 
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -9,7 +10,7 @@ namespace {
 
 struct StopState {
   std::vector<std::pair<std::string, StopAction>> actions;
-  int override = 0;
+  std::optional<int> override;
 };
 
 StopState& stopState() {
@@ -46,16 +47,17 @@ void runStopActions(int exitCode) {
 }
 
 void OSEXIT(int code) {
-  const int given = stopState().override;
-  throw ProgramEnd{given != 0 ? given : code};
+  const std::optional<int> given = stopState().override;
+  throw ProgramEnd{given ? *given : code};
 }
 
 void setExitCodeOverride(int code) { stopState().override = code; }
-int exitCodeOverride() { return stopState().override; }
+void clearExitCodeOverride() { stopState().override.reset(); }
+int exitCodeOverride() { return stopState().override.value_or(0); }
 
 void resetStopActions() {
   stopState().actions.clear();
-  stopState().override = 0;
+  stopState().override.reset();
 }
 
 }  // namespace wr

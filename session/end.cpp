@@ -6,6 +6,7 @@
 #include "common/text_helpers.h"
 #include "database/dalib.h"
 #include "database/ds.h"
+#include "iffile/riffile.h"
 #include "session/stand_ins.h"
 
 namespace wr {
@@ -30,7 +31,7 @@ void RSTERM() {
   standInDWEXIT();
   int status = 0;
   DSDBFS(0, 0, status);
-  standInMACL02(0);
+  MACL02(0);
   MSGPUT(" ");
   MSGPUT("Your WAVEREST session is terminated");
   MSGPUT(" ");

@@ -22,9 +22,23 @@
 #include "fatigue/eflib.h"
 #include "fatigue/sncurve.h"
 #include "fatigue/snlib.h"
+#include "fatigue/wsimport.h"
+#include "iffile/dhs/areas.h"
+#include "iffile/dhs/cdarray.h"
+#include "iffile/dhs/dhsmsg.h"
+#include "iffile/dhs/dhspar.h"
+#include "iffile/dhs/groups.h"
+#include "iffile/dhs/mdaccess.h"
+#include "iffile/dhs/pool.h"
+#include "iffile/plexan.h"
+#include "iffile/riffile.h"
+#include "iffile/sysio/catalogue.h"
+#include "iffile/sysio/word_io.h"
 #include "platform/fixed_text.h"
 #include "platform/program_end.h"
 #include "platform/record_io.h"
+#include "results/access/rsaccess.h"
+#include "results/import/rsimport.h"
 #include "results/schema/rsdatasets.h"
 #include "results/schema/rsnames.h"
 #include "results/schema/rsschema.h"
@@ -69,7 +83,7 @@ void REGCBK() {
   // then each module's own in the order of their numbers.
   registerVersionRoutines();
   registerEflibVersion();
-  standInRegisterToolkitVersions();
+  registerToolkitVersionRoutines();
   registerDistributionLibraryVersion();
   standInRegisterDrawingVersion();
   standInRegisterPrintVersions();
@@ -150,6 +164,20 @@ void resetProgramForTest() {
   resetStandInsForTest();
   resetSessionStartForTest();
   resetCommandsForTest();
+  resetWsImportForTest();
+  resetResultsAccessForTest();
+  resetResultsImportForTest();
+  resetRifForTest();
+  resetPlexanForTest();
+  resetCatalogueForTest();
+  resetWordIoForTest();
+  resetDhsMsgForTest();
+  resetPoolForTest();
+  resetDhsParForTest();
+  resetMdAccessForTest();
+  resetCdArrayForTest();
+  resetAreasForTest();
+  resetGroupsForTest();
 }
 
 }  // namespace wr

@@ -14,7 +14,6 @@ namespace {
 
 struct StandIns {
   std::vector<std::string> calls;
-  int toolkitStarts = 0;
 };
 
 StandIns& state() {
@@ -42,9 +41,7 @@ void note(std::string_view routine, const A&... args) {
 struct ModuleRecord {
   std::string_view registration, key, title, version, date;
 };
-constexpr std::array<ModuleRecord, 5> kRecords{{
-    {"VERSION_3", "PLEXANTD", "Ombra Interface File Toolkit", "8.3-10", "19-MAR-2019"},
-    {"VERSION_4", "VALDORD", "General Finite Element Library", "8.4-02", "19-MAR-2019"},
+constexpr std::array<ModuleRecord, 3> kRecords{{
     {"VERSION_7", "PLOVEN", " ", "2.3-10", "19-MAR-2019"},
     {"VERSION_8", "DURURU", "OMBRA Extended Print Module", "5.5-05", "19-MAR-2019"},
     {"VERSION_9", "DORIRO", "OMBRA low-level print module", "5.3-04", "19-MAR-2019"},
@@ -67,21 +64,7 @@ void registerVersions() {
 
 }  // namespace
 
-void standInRegisterToolkitVersions() { registerVersions<0, 1>(); }
-
-void standInPLEXAN(int messageUnit, int printUnit, int cdArrays, int masterUnit, int cdUnit,
-                   int mdFiles, std::span<const int> mdUnits, int& status) {
-  note("PLEXAN", messageUnit, printUnit, cdArrays, masterUnit, cdUnit, mdFiles,
-       mdUnits.empty() ? 0 : mdUnits[0], status);
-  ++state().toolkitStarts;
-  status = 0;
-}
-
-int standInTKINIC() { return state().toolkitStarts; }
-
-void standInMACL02(std::int64_t file) { note("MACL02", file); }
-
-void standInRegisterPrintVersions() { registerVersions<3, 4>(); }
+void standInRegisterPrintVersions() { registerVersions<1, 2>(); }
 
 void standInINIOPT() { note("INIOPT"); }
 
@@ -98,7 +81,7 @@ void standInPTPRID(std::string_view systemName, std::span<const std::string> ver
   status = 0;
 }
 
-void standInRegisterDrawingVersion() { registerVersions<2>(); }
+void standInRegisterDrawingVersion() { registerVersions<0>(); }
 
 void standInDWINIT(std::string_view program, std::string_view version, std::string_view frame,
                    int plotUnit, int& status) {

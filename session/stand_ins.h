@@ -1,7 +1,6 @@
 // session/stand_ins.h: the narrow stand-ins through which the registration,
 // the session start and the session end reach the subsystems that are not
-// built yet: the interface-file toolkit, the print modules' start and the
-// drawing library. (The print destinations are the Set command's stand-in
+// built yet: the print modules' start and the drawing library. (The print destinations are the Set command's stand-in
 // of them, database/dialogs/print_dest.h.) Each stand-in is named
 // for the routine it stands in for and takes that routine's arguments; the
 // subsystem's own work deletes the stand-in and the session calls its
@@ -12,7 +11,7 @@
 // call.
 //
 // State block: the calls noted (one line each, the routine's name and its
-// arguments, for tests) and the toolkit's start count;
+// arguments, for tests);
 // resetStandInsForTest(). Units: none.
 #pragma once
 
@@ -23,18 +22,6 @@
 #include <vector>
 
 namespace wr {
-
-// ---- interface-file toolkit and data handling system ----
-// VERSION_3 ("PLEXANTD") and VERSION_4 ("VALDORD") registered.
-void standInRegisterToolkitVersions();
-// PLEXAN: status 0 (in: the host number); counts its start. The data
-// handling system it starts (iffile/dhs) is not started by it yet.
-void standInPLEXAN(int messageUnit, int printUnit, int cdArrays, int masterUnit, int cdUnit,
-                   int mdFiles, std::span<const int> mdUnits, int& status);
-// TKINIC: how many times standInPLEXAN has run.
-int standInTKINIC();
-// MACL02: the data handling system's files closed (none are open).
-void standInMACL02(std::int64_t file);
 
 // ---- print modules ----
 // VERSION_8 ("DURURU") and VERSION_9 ("DORIRO") registered.

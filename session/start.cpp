@@ -21,6 +21,7 @@
 #include "database/ds.h"
 #include "fatigue/snlib.h"
 #include "fatigue/wsbuiltin.h"
+#include "iffile/plexan.h"
 #include "results/schema/rsdatasets.h"
 #include "results/schema/rsnames.h"
 #include "results/schema/rsschema.h"
@@ -377,8 +378,10 @@ void RSSTUP(std::string_view /*program*/, std::string_view /*date*/, std::string
   // steps have run.
   HSTINF(FText(installation), FText(processor), FText(opsys), status, upper);
   putText(step, "PLEXAN");
+  const std::array<int, 2> storageUnits{10, 11};
   const std::array<int, 1> mdUnits{12};
-  standInPLEXAN(6, -1, 10, 10, 11, 1, mdUnits, status);
+  int slots = 10;
+  PLEXAN(6, -1, slots, storageUnits, 1, mdUnits, status);
   if (status != 0) return;
   const std::array<std::string, 4> states{padded("EquSolv", 12), padded("SecStat", 12),
                                           padded("TimeDom", 12), padded("Fatigue", 12)};

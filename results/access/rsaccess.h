@@ -33,7 +33,8 @@
 // RS2TCF: no message; RSMACD: severity 1); -3 a stored matrix has another
 // dimension than the one requested; 1 the caller's room is too small
 // (filled as far as it goes); 2 refused, nothing stored (a control row that
-// already holds 360 cases, a matrix kind that holds 1001 frequencies, a
+// already holds 360 cases, a first-order case of an 11th distinct Froude
+// number, a matrix kind that holds 1001 frequencies, a
 // curve that holds 360 directions, a direction or Froude number that is
 // not a finite number, a new name longer than its 8 characters), reported
 // with severity 2. A name with a non-blank character beyond its width
@@ -53,6 +54,8 @@ namespace wr {
 // case; most frequency pairs returned of a second-order case; most
 // frequencies of a matrix kind; most values of one matrix.
 inline constexpr int kRsMaxCases = 360;
+// Most distinct Froude numbers of a first-order variable.
+inline constexpr int kRsMaxFroude = 10;
 inline constexpr int kRsMaxFrequencies = 1001;
 inline constexpr int kRsMaxPairs = 3600;
 inline constexpr int kRsMaxMatrixFrequencies = 1001;
@@ -139,8 +142,9 @@ void RSFWDC(std::string_view action, float dir, FText text, float& probability,
 void RSSPDC(std::string_view action, std::string_view name, TextArray text, int& count,
             std::span<float> hs, std::span<float> froude, int& status);
 // The directions assigned to a curve ("GET"), or assigns directions(count)
-// to it, taking it from every other curve whose first count directions
-// hold it.
+// to it: a direction belongs to one curve, so every other curve that holds
+// it (anywhere in its list) loses that one direction and keeps the others;
+// a direction the curve holds already is not added again.
 void RSSPCC(std::string_view action, std::string_view curve, int& count,
             std::span<float> dirs, int& status);
 

@@ -86,9 +86,12 @@ struct KindData {
   int n = 0;
 };
 void readKind(const Ids& i, int row, KindData& k) {
-  k.nf = kRsMaxMatrixFrequencies;
+  // A count of 0 asks for every stored value (as many as the room holds),
+  // so that a row holding fewer than the room is not reported as a read
+  // past its end.
+  k.nf = 0;
   DEDYAR(JGET, i.mac, row, i.frq, 1, k.nf, k.frq);
-  k.n = kRsMaxMatrixValues;
+  k.n = 0;
   DEDYIA(JGET, i.mac, row, i.madr, 1, k.n, k.mad);
 }
 int findFrequency(const KindData& k, float frequency, float tol) {
@@ -293,8 +296,11 @@ void RSMACF(std::string_view body, std::string_view kind, int& count, std::span<
     count = 0;
     return;
   }
-  DEDYAR(JGET, i.mac, row, i.frq, 1, n, freqs.first(static_cast<std::size_t>(n)));
-  count = n;
+  // Every stored frequency that fits the room (a count of 0 asks for all,
+  // so that fewer stored than wanted is no read past the end).
+  int got = 0;
+  DEDYAR(JGET, i.mac, row, i.frq, 1, got, freqs.first(static_cast<std::size_t>(n)));
+  count = std::min(got, n);
 }
 
 }  // namespace wr

@@ -218,8 +218,9 @@ void RSSPCC(std::string_view action, std::string_view curve, int& count,
     return;
   }
   const float d = dirs[static_cast<std::size_t>(count - 1)];
-  // 1-2: another curve whose first count directions hold d loses its
-  // assignment row.
+  // A direction belongs to one curve: every other curve that holds it
+  // loses that direction (only that one; a curve left with none loses its
+  // assignment row).
   std::vector<std::string> names(1000, std::string(8, ' '));
   int nnames = 0;
   RSLNAM("SPD.NAM", " ", 1000, nnames, TextArray(std::span<std::string>(names)));
@@ -229,13 +230,17 @@ void RSSPCC(std::string_view action, std::string_view curve, int& count,
     if (trimmedView(other) == trimmedView(curve)) continue;
     const int orow = spcRow(f, other);
     if (orow == JNOADR) continue;
-    int n = count;
-    DEDYAR(JGET, t, orow, f.ids[1], 1, n, std::span<float>(w).first(static_cast<std::size_t>(count)));
-    for (int j = 0; j < n; ++j)
-      if (tol >= std::fabs(d - w[static_cast<std::size_t>(j)])) {
-        DEDYRD(t, orow);
-        break;
-      }
+    int n = kRsMaxCases;
+    DEDYAR(JGET, t, orow, f.ids[1], 1, n, std::span<float>(w).first(kRsMaxCases));
+    n = std::clamp(n, 0, kRsMaxCases);
+    const auto end = std::remove_if(w.begin(), w.begin() + n,
+                                    [&](float x) { return tol >= std::fabs(d - x); });
+    const int kept = static_cast<int>(end - w.begin());
+    if (kept == n) continue;
+    if (kept == 0)
+      DEDYRD(t, orow);
+    else
+      rsacc::writeReals(t, orow, f.ids[1], 5, kept, w);
   }
   if (row != JNOADR) {
     int n = kRsMaxCases;
@@ -260,7 +265,7 @@ void RSSPCC(std::string_view action, std::string_view curve, int& count,
     status = -1;
     return;
   }
-  float first = dirs[0];
+  float first = d;
   int one = 1;
   DEDYAR(JPUT, t, nrow, f.ids[1], 1, one, std::span<float>(&first, 1));
   count = std::min(count, 1);

@@ -244,6 +244,25 @@ void RSTRCP(std::string_view name, float dir, float fws, int& n, std::span<const
       status = 2;
       return;
     }
+    // The distinct Froude numbers (merged within the tolerance) fill a
+    // work area of 10: an 11th is refused.
+    const float tolF = rsacc::tolFroude();
+    std::vector<float> distinct;
+    for (const float f : x.fws) {
+      if (std::none_of(distinct.begin(), distinct.end(),
+                       [&](float g) { return std::fabs(f - g) <= tolF; }))
+        distinct.push_back(f);
+    }
+    if (static_cast<int>(distinct.size()) >= kRsMaxFroude &&
+        std::none_of(distinct.begin(), distinct.end(),
+                     [&](float g) { return std::fabs(fws - g) <= tolF; })) {
+      MSGPUT("Transfer function $$$$$$$$ holds 10 Froude numbers already.");
+      MSGPUT("No transfer function data stored");
+      MSGFTX(name);
+      MSGUSE(2);
+      status = 2;
+      return;
+    }
     int st = 0;
     DEDYRN(i.trd, rec, st);
     if (st != 0 || rec == JNOADR) {

@@ -14,6 +14,8 @@
 // Units: none.
 #pragma once
 
+#include <span>
+#include <string>
 #include <string_view>
 
 #include "platform/fixed_text.h"
@@ -38,6 +40,17 @@ void PCRDOP(FText action, int& status);  // FILE READ OPTIONS
 void PCRUNF(FText action, int& status);  // RUN
 void PCSELF(FText action, int& status);  // SELECT
 void PCLSTF(FText action, int& status);  // the Froude-number list
+
+// The body list of the matrix dialogs: names[0 .. count-1] (texts of the
+// caller's width) without the entry "COMMON" and, when "MULTIPLE BODY" is
+// 1, followed by "<i>-<j>" for every ordered pair of different entries as
+// far as room allows; status the number of pairs that did not fit.
+void RSLBPR(int room, std::span<std::string> names, int& count, int& status);
+
+// Deletes the object named (8 characters) of the type (16 characters)
+// with its data records: status 0 deleted, 1 no object of that name, -1
+// an unknown type (reported).
+void RSDELF(std::string_view name, std::string_view type, int& status);
 
 // The read options of FILE READ, kept for the session: whether the
 // kinematics are read, and the storage size (1 to 16; a body data set gets

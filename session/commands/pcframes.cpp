@@ -1,10 +1,12 @@
-// session/commands/pcframes.cpp: the callbacks of the commands that are not
-// built yet, the read options and the report of an illegal action code.
-// Each command's own work replaces its frame here.
+// session/commands/pcframes.cpp: the report of an illegal action code that
+// every command callback shares, the read options, and the reset of the
+// callbacks' state for tests.
 #include <string>
 
 #include "common/messag.h"
 #include "session/commands/pccmds.h"
+#include "session/commands/pccommon.h"
+#include "session/commands/pcroutines.h"
 
 namespace wr {
 
@@ -15,30 +17,17 @@ void refuseActionCode(std::string_view callback, FText action, int& status) {
   status = 1;
 }
 
-#define WR_COMMAND_FRAME(name) \
-  void name(FText action, int& status) { refuseActionCode(#name, action, status); }
-
-WR_COMMAND_FRAME(PCASSC)
-WR_COMMAND_FRAME(PCCHAF)
-WR_COMMAND_FRAME(PCCREF)
-WR_COMMAND_FRAME(PCDEFF)
-WR_COMMAND_FRAME(PCDELF)
-WR_COMMAND_FRAME(PCDISF)
-WR_COMMAND_FRAME(PCPLOT)
-WR_COMMAND_FRAME(PCPRIF)
-WR_COMMAND_FRAME(PCREAD)
-WR_COMMAND_FRAME(PCRDOP)
-WR_COMMAND_FRAME(PCRUNF)
-WR_COMMAND_FRAME(PCSELF)
-WR_COMMAND_FRAME(PCLSTF)
-
-#undef WR_COMMAND_FRAME
-
 ReadOptions& RDOPTS() {
   static ReadOptions options;
   return options;
 }
 
-void resetCommandsForTest() { RDOPTS() = ReadOptions{}; }
+void resetCommandsForTest() {
+  RDOPTS() = ReadOptions{};
+  pc::resetDeleteState();
+  pc::resetChangeState();
+  pc::resetSelectionState();
+  resetPcRoutinesForTest();
+}
 
 }  // namespace wr

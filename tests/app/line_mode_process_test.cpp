@@ -117,12 +117,29 @@ TEST_F(LineModeProcessTest, TypedInputAsksTheStartUpQuestionsAndTheEndOfInputEnd
   EXPECT_TRUE(has(readFile("models/TYPED.JNL"), "SET TITLE 'typed' ' ' ' ' ' '"));
 }
 
+// The README's run command: the example command file reads the boxes and
+// FORCED-EXIT ends the session cleanly.
+TEST_F(LineModeProcessTest, TheExampleCommandFileReadsTheBoxesAndEndsWithExitCodeZero) {
+  std::filesystem::create_directories("examples");
+  for (const char* f : {"read-box.cmd", "box.OIF"})
+    std::filesystem::copy_file(std::string(WR_SOURCE_DIR) + "/examples/" + f, std::string("examples/") + f);
+  std::filesystem::create_directories("build");
+  const ProcessRun r = run(program("/PREFIX=build/ /NAME=EXAMPLE /STATUS=NEW /COMMAND-FILE=examples/read-box.cmd "
+                                   "/FORCED-EXIT=ON"));
+  EXPECT_EQ(r.code, 0) << r.out;
+  EXPECT_TRUE(has(r.out, "Transferring data for body BOX")) << r.out;
+  EXPECT_TRUE(has(r.out, "Current body is now: BARGE"));
+  EXPECT_TRUE(has(r.out, "Your WAVEREST session is terminated"));
+  EXPECT_TRUE(has(readFile("build/EXAMPLE.JNL"), "FILE READ")) << readFile("build/EXAMPLE.JNL");
+}
+
 TEST_F(LineModeProcessTest, TheSetCommandsSettingsSurviveARestartOnTheSameDatabase) {
   write("set.cmd", "SET TITLE 'Kept over a restart' 'Second line' ; \n");
-  ASSERT_EQ(run(program("/NAME=KEPT /STATUS=NEW /COMMAND-FILE=set.cmd /FORCED-EXIT=ON")).code, 1);
+  // FORCED-EXIT closes the session through File > Exit and ends cleanly.
+  ASSERT_EQ(run(program("/NAME=KEPT /STATUS=NEW /COMMAND-FILE=set.cmd /FORCED-EXIT=ON")).code, 0);
   write("read.cmd", "SET TITLE ; \n");
   const ProcessRun old = run(program("/NAME=KEPT /STATUS=OLD /COMMAND-FILE=read.cmd /FORCED-EXIT=ON"));
-  EXPECT_EQ(old.code, 1) << old.out;
+  EXPECT_EQ(old.code, 0) << old.out;
   EXPECT_TRUE(has(old.out, "Accsessing an OLD database")) << old.out;
   EXPECT_TRUE(has(readFile("KEPT.JNL"), "SET TITLE 'Kept over a restart' 'Second line' ' ' ' '\n"))
       << readFile("KEPT.JNL");
@@ -191,7 +208,7 @@ TEST_F(LineModeProcessTest, EditorCommandFilesStoreTheirRecordsOrSayWhyNot) {
   struct Case {
     const char* what;
     const char* commands;             // the command file
-    int code;                         // the program's exit code
+    int code;                         // the program's exit code (FORCED-EXIT: 0)
     std::vector<std::string> shown;   // parts of the output, in order
     std::vector<std::string> stored;  // the records read back; "= KIND NAME" as built in
   };
@@ -199,7 +216,7 @@ TEST_F(LineModeProcessTest, EditorCommandFilesStoreTheirRecordsOrSayWhyNot) {
       {"a scatter diagram of occurrences",
        "CREATE WAVE-STATISTICS S1 'North' SCATTER-DIAGRAM OCCURENCE \\\n"
        "  ( 1.0 5.5 10 1.0 6.5 30 3.0 5.5 60 ) ;\n",
-       1,
+       0,
        {"Total Occurence of scatter diagram S1 is:       100.0", "Closing input file: editor.cmd"},
        {"wave S1: status 0, hs 1 3, tz 5.5 6.5, prob 0.1 0.3 0.6 -"}},
       // The change dialog offers the stored kind once the chosen name has
@@ -207,7 +224,7 @@ TEST_F(LineModeProcessTest, EditorCommandFilesStoreTheirRecordsOrSayWhyNot) {
       {"a diagram of percentages changed",
        "CREATE WAVE-STATISTICS S2 'first' SCATTER-DIAGRAM PERCENTAGE ( 1.0 5.5 50 2.0 5.5 50 ) ;\n"
        "CHANGE WAVE-STATISTICS S2 'second' SCATTER-DIAGRAM ( ONLY 1.0 5.5 25 2.0 6.5 75 ) ;\n",
-       1,
+       0,
        {"Total Percentage of scatter diagram S2 is:   100. %", "Total Percentage of scatter diagram S2 is:   100. %",
         "Closing input file: editor.cmd"},
        {"wave S2: status 0, hs 1 2, tz 5.5 6.5, prob 0.25 - - 0.75"}},
@@ -215,18 +232,18 @@ TEST_F(LineModeProcessTest, EditorCommandFilesStoreTheirRecordsOrSayWhyNot) {
       {"occurrences that add up to zero",
        "CREATE WAVE-STATISTICS Z0 'zero' SCATTER-DIAGRAM OCCURENCE ( 1.0 5.5 0 3.0 5.5 0 ) ;\n"
        "CREATE WAVE-STATISTICS S4 'after' SCATTER-DIAGRAM OCCURENCE ( 1.0 5.5 1 ) ;\n",
-       1,
+       0,
        {"Total Occurence of scatter diagram Z0 is:         0.0",
         "** The occurrences of the diagram add up to 0. The\n      scatter diagram is not stored"},
        {"wave Z0: status -1, hs, tz, prob", "wave S4: status -1, hs, tz, prob"}},
       {"a built-in diagram changed",
-       "CHANGE WAVE-STATISTICS HLX-NA 'mine' SCATTER-DIAGRAM ( ONLY 1.0 5.5 1 ) ;\n", 1,
+       "CHANGE WAVE-STATISTICS HLX-NA 'mine' SCATTER-DIAGRAM ( ONLY 1.0 5.5 1 ) ;\n", 0,
        {"** HLX-NA scatter can not be changed."}, {"= wave HLX-NA"}},
-      {"an S-N curve", "CREATE SN-CURVE C1 USER 'welded' 3 1.0E8 7 DEFAULT-TAIL\n", 1,
+      {"an S-N curve", "CREATE SN-CURVE C1 USER 'welded' 3 1.0E8 7 DEFAULT-TAIL\n", 0,
        {"SN-curve C1 created", "Closing input file: editor.cmd"},
        {"curve C1: status 0, USER, text 'welded', Default tail/Aligned with second, par 3 1e+08 7 31 5 0 0 47 0 0"}},
       {"an S-N curve whose second slope is below the first",
-       "CREATE SN-CURVE B1 USER 'steep' 3 1.0E8 7 ARBITRARY-TAIL 2 ALIGNED-WITH-SECOND\n", 1,
+       "CREATE SN-CURVE B1 USER 'steep' 3 1.0E8 7 ARBITRARY-TAIL 2 ALIGNED-WITH-SECOND\n", 0,
        {"** Non-consistent value of M1       =   2.00     <= m0\n      SN-curve B1 is NOT created"},
        {"curve B1: status -1"}},
       // The change dialog lists the user's curves only.
@@ -243,7 +260,7 @@ TEST_F(LineModeProcessTest, EditorCommandFilesStoreTheirRecordsOrSayWhyNot) {
        {"= curve HLX-X"}},
   };
   // The built-in records as a new database holds them.
-  ASSERT_EQ(run(program("/NAME=FRESH /STATUS=NEW /FORCED-EXIT=ON")).code, 1);
+  ASSERT_EQ(run(program("/NAME=FRESH /STATUS=NEW /FORCED-EXIT=ON")).code, 0);
   const std::vector<std::string> builtIn = storedRecords("FRESH", {"curve HLX-X", "wave HLX-NA"});
   ASSERT_EQ(builtIn.size(), 2u);
   ASSERT_TRUE(has(builtIn[0], "curve HLX-X: status 0, LIBRARY")) << builtIn[0];

@@ -35,7 +35,7 @@ TEST_F(EndTest, FileExitClosesTheSessionAndEndsWithExitCodeOne) {
             (std::vector<std::string>{"", "Your WAVEREST session is terminated", ""}));
   const std::vector<std::string> closing(standInCalls().begin() + static_cast<long>(before),
                                          standInCalls().end());
-  EXPECT_EQ(closing, (std::vector<std::string>{"DWEXIT", "MACL02 0"}));
+  EXPECT_EQ(closing, (std::vector<std::string>{"DWEXIT"}));
   // The database was closed properly: a later run opens it without repair.
   newRun();
   ASSERT_EQ(startOld().code, std::nullopt) << allLines();

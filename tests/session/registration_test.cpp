@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include <string>
 #include <vector>
 
@@ -42,8 +44,6 @@ TEST_F(RegistrationTest, TheVersionRecordsOfModulesNotBuiltYet) {
     const char* title;
     const char* version;
   } table[] = {
-      {"VERSION_3", "Ombra Interface File Toolkit", "8.3-10"},
-      {"VERSION_4", "General Finite Element Library", "8.4-02"},
       {"VERSION_7", "", "2.3-10"},
       {"VERSION_8", "OMBRA Extended Print Module", "5.5-05"},
       {"VERSION_9", "OMBRA low-level print module", "5.3-04"},
@@ -57,6 +57,20 @@ TEST_F(RegistrationTest, TheVersionRecordsOfModulesNotBuiltYet) {
     EXPECT_EQ(trimmedView(r.impupd), "");
     EXPECT_EQ(trimmedView(r.notes), "");
     EXPECT_EQ(trimmedView(r.date), "19-MAR-2019");
+  }
+}
+
+// The toolkit's own records, registered by the toolkit (dated by its build).
+TEST_F(RegistrationTest, TheToolkitsVersionRecordsAreItsOwn) {
+  for (const auto& [name, title, version] :
+       {std::tuple{"VERSION_3", "Ombra Interface File Toolkit", "8.3-10"},
+        std::tuple{"VERSION_4", "General Finite Element Library", "8.4-02"}}) {
+    SCOPED_TRACE(name);
+    VersionRecord r;
+    readVersionRecord(name, r);
+    EXPECT_EQ(trimmedView(r.title), title);
+    EXPECT_EQ(trimmedView(r.version), version);
+    EXPECT_EQ(trimmedView(r.date).size(), 11u);
   }
 }
 
@@ -102,16 +116,17 @@ TEST_F(RegistrationTest, TheCommandCallbacksAndTheModulesCallbacksAreRegistered)
   EXPECT_EQ(RDOPTS().storageSize, 1);
 }
 
-TEST_F(RegistrationTest, TheCallbacksOfLaterWorkRefuseEveryActionCode) {
+TEST_F(RegistrationTest, EveryCommandCallbackRefusesAnEventItDoesNotServe) {
+  ASSERT_EQ(startNew().status, 0);
   for (const char* name : {"PCASSC", "PCCHAF", "PCCREF", "PCDEFF", "PCDELF", "PCDISF", "PCPLOT",
-                           "PCPRIF", "PCREAD", "PCRDOP", "PCRUNF", "PCSELF", "PCLSTF"}) {
+                           "PCPRIF", "PCRUNF", "PCSELF", "PCLSTF"}) {
     SCOPED_TRACE(name);
     sessionLines().clear();
-    EXPECT_EQ(VkCbkCallByName(name, "Dis+RVa+Acc"), 1);
+    EXPECT_EQ(VkCbkCallByName(name, "Xyz+RSp+Pck"), 1);
     ASSERT_EQ(sessionLines().size(), 2u) << allLines();
     EXPECT_EQ(sessionLines()[0],
               "Callback to S/R " + std::string(name) + " is illegal. Action code:");
-    EXPECT_EQ(sessionLines()[1], "Dis+RVa+Acc");
+    EXPECT_EQ(sessionLines()[1], "Xyz+RSp+Pck");
   }
 }
 

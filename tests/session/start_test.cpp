@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "iffile/plexan.h"
+
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -171,10 +173,7 @@ TEST_F(StartTest, ANewDatabaseSaysWhatItDoesInOrder) {
 
 TEST_F(StartTest, TheNeighboursAreCalledWithTheirArgumentsInOrder) {
   ASSERT_EQ(startNew().code, std::nullopt) << allLines();
-  int host = 0;
-  HSTNUM(host);
   const std::vector<std::string> want = {
-      "PLEXAN 6 -1 10 10 11 1 12 " + std::to_string(host),
       "INIOPT",
       "PTINIT " + std::to_string(intSetting("FIL DMP UNIT")),
       "PTPRID OMBRA WAVEREST|Statistics of Wave-Induced Responses|6.9-02|||19-FEB-2020| 0",
@@ -183,7 +182,9 @@ TEST_F(StartTest, TheNeighboursAreCalledWithTheirArgumentsInOrder) {
       "DWNDIS GRAPH PHASE",
   };
   EXPECT_EQ(standInCalls(), want);
-  EXPECT_EQ(standInTKINIC(), 1);
+  EXPECT_EQ(PLXNST(), 1);
+  EXPECT_EQ(mdFileCount(), 1);
+  EXPECT_EQ(mdFileUnit(1), 12);
   // The print destinations, "SCREEN" current.
   const struct {
     const char* name;

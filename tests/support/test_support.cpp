@@ -1,6 +1,9 @@
 // tests/support/test_support.cpp: helpers shared by the unit tests.
 #include "support/test_support.h"
 
+#include <sys/wait.h>
+
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <random>
@@ -19,6 +22,22 @@ std::optional<int> exitCodeOf(const std::function<void()>& f) {
     return end.code;
   }
   return std::nullopt;
+}
+
+ProgramOutput runWithInput(const std::string& command, const std::string& input) {
+  {
+    std::ofstream in("stdin.txt", std::ios::binary);
+    in << input;
+  }
+  ProgramOutput r;
+  FILE* p = popen((command + " 2>&1 <stdin.txt").c_str(), "r");
+  if (p == nullptr) return r;
+  char buffer[4096];
+  std::size_t n = 0;
+  while ((n = std::fread(buffer, 1, sizeof buffer, p)) > 0) r.out.append(buffer, n);
+  const int status = pclose(p);
+  r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return r;
 }
 
 TempDir::TempDir() {

@@ -36,6 +36,16 @@ std::string readFile(const std::string& path);
 // newline counts; an empty text has none).
 std::vector<std::string> splitLines(const std::string& s);
 
+// A program run as a process: its exit code (-1 when it did not exit) and
+// its standard output with standard error joined.
+struct ProgramOutput {
+  int code = -1;
+  std::string out;
+};
+// Runs the command in the working directory with the text on its standard
+// input (written to "stdin.txt" there).
+ProgramOutput runWithInput(const std::string& command, const std::string& input);
+
 // Restores (or removes) an environment variable when it goes away.
 class EnvGuard {
  public:

@@ -342,9 +342,8 @@ void CHWUSR(int& status) {
   InCommon common;
   Row r;
   if (!loadRow("WAV-SPC-USER", 3, r, status)) return;
+  clearUserWork();
   TfWork& w = TFWORK();
-  std::fill(w.TFWAMP.begin(), w.TFWAMP.end(), 1.0f);
-  std::fill(w.TFWGRD.begin(), w.TFWGRD.end(), 0.0f);
   int n = 0;
   const int problem = readUserPoints(n);
   if (problem == -4) {

@@ -428,10 +428,9 @@ void CRWISS(int mode, int& status) {
 
 namespace wsobj {
 
-bool userSpectrum(int n, std::span<float> frq, std::span<float> dns, float& hs, float& tz) {
+void userMoments(int n, std::span<const float> frq, std::span<const float> dns, float& hs,
+                 float& tz) {
   TfWork& w = TFWORK();
-  std::vector<int> p(static_cast<std::size_t>(n));
-  SRTR2I(1, n, frq, dns, p);
   std::fill(w.TFWAMP.begin(), w.TFWAMP.end(), 1.0f);
   EQGRID(frq[static_cast<std::size_t>(n - 1)], frq[0], w.TFWGRD, kGridPoints);
   std::array<float, kGridPoints> s{};
@@ -439,7 +438,27 @@ bool userSpectrum(int n, std::span<float> frq, std::span<float> dns, float& hs, 
   for (float& v : s) v = std::sqrt(std::max(v, 0.0f));
   float m0 = 0, m1 = 0, m2 = 0, m4 = 0, eps = 0;
   SPMOMS(kGridPoints, w.TFWGRD, w.TFWGRD, s, m0, m1, m2, m4, hs, tz, eps);
-  return true;
+}
+
+void userSpectrum(int n, std::span<float> frq, std::span<float> dns, float& hs, float& tz) {
+  std::vector<int> p(static_cast<std::size_t>(n));
+  SRTR2I(1, n, frq, dns, p);
+  userMoments(n, frq, dns, hs, tz);
+}
+
+void clearUserWork() {
+  TfWork& w = TFWORK();
+  std::fill(w.TFWAMP.begin(), w.TFWAMP.end(), 1.0f);
+  std::fill(w.TFWGRD.begin(), w.TFWGRD.end(), 0.0f);
+}
+
+bool readNewName(std::string& name, std::string& descr) {
+  if (!readText("Name", kNameLength, name)) return false;
+  if (funExists(name) || dwcExists(name)) {
+    reportUsedName(name);
+    return false;
+  }
+  return readText("Descr", kDescrLength, descr);
 }
 
 int readUserPoints(int& n) {
@@ -477,16 +496,10 @@ void reportUserPoints(int problem, std::string_view outcome) {
 void CRWUSR(int& status) {
   status = 0;
   InCommon common;
+  clearUserWork();
   TfWork& w = TFWORK();
-  std::fill(w.TFWAMP.begin(), w.TFWAMP.end(), 1.0f);
-  std::fill(w.TFWGRD.begin(), w.TFWGRD.end(), 0.0f);
   std::string name, descr;
-  if (!readText("Name", kNameLength, name)) return void(status = 1);
-  if (funExists(name) || dwcExists(name)) {
-    reportUsedName(name);
-    return void(status = 1);
-  }
-  if (!readText("Descr", kDescrLength, descr)) return void(status = 1);
+  if (!readNewName(name, descr)) return void(status = 1);
   int n = 0;
   const int problem = readUserPoints(n);
   if (problem == -1 || problem == -4) return void(status = 1);

@@ -103,10 +103,12 @@ std::span<float> writable(std::span<const float> v, int n) {
   return {const_cast<float*>(v.data()), static_cast<std::size_t>(n)};
 }
 
-}  // namespace
-
-void EFDWFP(std::string_view name, int n, float heading, std::span<const float> frq,
-            std::span<const float> dns, int& status) {
+// Stores the arrays of a heading: into the first stored heading within
+// "TOLER DIR DEG" when matchStored, else always as a new heading (a new
+// spectrum's groups lie apart already; matching them again against
+// headings rounded through radians could merge two of them).
+void storeHeading(std::string_view name, int n, float heading, std::span<const float> frq,
+                  std::span<const float> dns, bool matchStored, int& status) {
   status = 0;
   const float tol = realSetting("TOLER DIR DEG", 0.005f);
   const DwcIds& s = currentIds();
@@ -120,7 +122,7 @@ void EFDWFP(std::string_view name, int n, float heading, std::span<const float> 
   std::vector<float> deg;
   std::vector<int> wfd;
   headings(s, iarec, deg, wfd);
-  const int i = matchHeading(deg, heading, tol);
+  const int i = matchStored ? matchHeading(deg, heading, tol) : -1;
   int rec = JNOADR;
   if (i >= 0) {
     rec = wfd[static_cast<std::size_t>(i)];
@@ -158,6 +160,13 @@ void EFDWFP(std::string_view name, int n, float heading, std::span<const float> 
   }
 }
 
+}  // namespace
+
+void EFDWFP(std::string_view name, int n, float heading, std::span<const float> frq,
+            std::span<const float> dns, int& status) {
+  storeHeading(name, n, heading, frq, dns, true, status);
+}
+
 void EFDWFG(std::string_view name, float heading, int& n, std::span<float> frq,
             std::span<float> dns, int& status) {
   status = 0;
@@ -193,18 +202,11 @@ void EFDWFG(std::string_view name, float heading, int& n, std::span<float> frq,
 void CRWU2D(int& status) {
   status = 0;
   InCommon common;
-  TfWork& w = TFWORK();
-  std::fill(w.TFWAMP.begin(), w.TFWAMP.end(), 1.0f);
-  std::fill(w.TFWGRD.begin(), w.TFWGRD.end(), 0.0f);
+  clearUserWork();
+  // A name of either table is refused: the new spectrum never merges into
+  // a stored one.
   std::string name, descr;
-  if (!readText("Name", kNameLength, name)) return void(status = 1);
-  // A name of either table is taken: the new spectrum never merges into a
-  // stored one.
-  if (funExists(name) || dwcExists(name)) {
-    reportUsedName(name);
-    return void(status = 1);
-  }
-  if (!readText("Descr", kDescrLength, descr)) return void(status = 1);
+  if (!readNewName(name, descr)) return void(status = 1);
   std::vector<float> head(kWs2dMaxRows), frq(kWs2dMaxRows), dns(kWs2dMaxRows);
   int nh = 0, nf = 0, n = 0, st = 0;
   XSGRVC("Head", kWs2dMaxRows, head, nh, st);
@@ -276,7 +278,6 @@ void CRWU2D(int& status) {
                                padded(kDensityLine, kDescrLength)};
   std::array<int, 2> scl{1, 1};
   std::array<float, kWs2dMaxFrequencies> gf{}, gd{};
-  std::array<float, kGridPoints> s{};
   for (const Group& g : groups) {
     const int j = static_cast<int>(g.count);
     for (std::size_t k = 0; k < g.count; ++k) {
@@ -285,17 +286,14 @@ void CRWU2D(int& status) {
       gd[k] = dns[r];
     }
     const float h = head[static_cast<std::size_t>(order[g.first])];
-    EQGRID(gf[g.count - 1], gf[0], w.TFWGRD, kGridPoints);
-    RSPORD(j, gf, gd, kGridPoints, w.TFWGRD, w.TFWAMP, s);
-    for (float& v : s) v = std::sqrt(std::max(v, 0.0f));
-    float m0 = 0, m1 = 0, m2 = 0, m4 = 0, hs = 0, tz = 0, eps = 0;
-    SPMOMS(kGridPoints, w.TFWGRD, w.TFWGRD, s, m0, m1, m2, m4, hs, tz, eps);
+    float hs = 0, tz = 0;
+    userMoments(j, gf, gd, hs, tz);
     std::array<float, 3> par{static_cast<float>(j), hs, tz};
     int npar = 3;
     EFDWCD("PUT", padded(name, kNameLength), FText(typ), TextArray(std::span<std::string>(txt)), scl,
            npar, par, st);
     if (st != 0) return void(status = 1);
-    EFDWFP(padded(name, kNameLength), j, h, gf, gd, st);
+    storeHeading(padded(name, kNameLength), j, h, gf, gd, false, st);
     if (st != 0) return void(status = 1);
   }
   MSGPUT("Created user defined 2D wave spectrum:");

@@ -81,10 +81,19 @@ bool storeFunction(std::string_view name, std::string_view type, std::string_vie
 // Appends a real in the "Pretty" form of 6 digits after one blank.
 void appendReal(float value);
 
-// A user spectrum of n points (frq, dns; sorted here by frequency): Hs
-// and Tz from its densities interpolated at 1001 points between its first
-// and last frequency (TFWGRD, TFWAMP used).
-bool userSpectrum(int n, std::span<float> frq, std::span<float> dns, float& hs, float& tz);
+// Hs and Tz of a user spectrum of n points (frq ascending): its densities
+// interpolated at 1001 points between its first and last frequency
+// (TFWGRD, TFWAMP used).
+void userMoments(int n, std::span<const float> frq, std::span<const float> dns, float& hs,
+                 float& tz);
+// The same after sorting the points by frequency (each density with its
+// frequency).
+void userSpectrum(int n, std::span<float> frq, std::span<float> dns, float& hs, float& tz);
+// TFWAMP 1 and TFWGRD 0, as the user-spectrum routines begin.
+void clearUserWork();
+// "Name" of a new spectrum (refused when a FUN or a DWC row has it) and
+// "Descr"; false when a field cannot be read or the name is used.
+bool readNewName(std::string& name, std::string& descr);
 // Reads "Freq" and "Dens" (at most 1001) into TFWFRQ and TFWORD: 0 done
 // (n the number of densities), -1 a field cannot be read, -2 the columns
 // differ in length, -3 a frequency not above 0 or a density below 0 (or

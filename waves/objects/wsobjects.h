@@ -7,14 +7,22 @@
 //
 // Spectra are FUN rows of COMMON ("WAV-SPC-..."), two-dimensional ones a DWC
 // row "WAV-SPC-US2D" with one DWF record per heading. A FUN row and a DWC
-// row never share a name. Every routine remembers the current data set,
+// row never share a name. Every command routine remembers the current data set,
 // works in COMMON and selects the remembered one again on every exit; the
 // frequency range ("LOWER FREQ", "UPPER FREQ") is that of the remembered
 // data set. Parametric spectra are evaluated at 1001 equidistant
 // frequencies in TFWORK's TFWFRQ and TFWORD (waves/rows/tfwork.h).
 //
 // Dialog fields are read by their Idents through the field binding of the
-// framework (ui/framework/base/binding.h).
+// framework (ui/framework/base/binding.h). The CREATE callback calls the
+// creators on the accepted "Cre+WSP" dialog with the mode of its range
+// field; the CHANGE callback calls CHWFIL on the dialog's updates and, on
+// accept, the change routine of the row's type (DWC first, then FUN):
+// "WAV-SPC-GAMMA" CHWGAM, "-JONSWAP" CHWJON, "-PM" CHWPMO, "-TH" CHWTOR,
+// "-OCHIHUBB" CHWOCH, "-USER" CHWUSR, "-US2D" CHWU2D, "-ISSC" CHWISS. A
+// change reads and evaluates everything before it writes: a refused change
+// leaves the row as it was; a change routine refuses a row of another
+// type.
 //
 // Modes of the parametric creators: 1 full range, 2 scatter diagram, 3
 // single. Scatter-diagram periods are taken as zero-crossing periods, or
@@ -51,6 +59,9 @@ void CRWPMO(int mode, int& status);            // Pierson Moskowitz
 void CRWUSR(int& status);                      // user specified
 void CRWTOR(int mode, int& status);            // Torsethaugen
 void CRWOCH(int mode, int& status);            // Ochi-Hubble
+// Rows (heading, frequency, density) grouped into headings within
+// "TOLER DIR DEG" of a group's first heading, the tolerance EFDWFP stores
+// with; at most 360 headings of at most 1001 frequencies.
 void CRWU2D(int& status);                      // two-dimensional user specified
 void CRWISS(int mode, int& status);            // ISSC
 
@@ -65,6 +76,8 @@ void CHWPMO(int& status);
 void CHWUSR(int& status);
 void CHWTOR(int& status);
 void CHWOCH(int& status);
+// Turns the reference frame of a two-dimensional spectrum by "Rot"
+// degrees: each heading d becomes d - Rot, brought once into 0 to 360.
 void CHWU2D(int& status);
 void CHWISS(int& status);
 

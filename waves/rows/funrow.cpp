@@ -77,7 +77,15 @@ void EFFUNG(std::string_view name, int& n, std::span<float> x, std::span<float> 
     status = -1;
     return;
   }
-  const int room = std::min({kFunMaxValues, static_cast<int>(x.size()), static_cast<int>(y.size())});
+  // Ask for no more than the row holds: the database reports a longer
+  // request as an error.
+  int stored = 0;
+  DEDYLN(s.table, iarec, s.frq, stored);
+  const int room = std::min({kFunMaxValues, stored, static_cast<int>(x.size()), static_cast<int>(y.size())});
+  if (room <= 0) {
+    n = 0;
+    return;
+  }
   int nx = room;
   DEDYAR(JGET, s.table, iarec, s.frq, 1, nx, x);
   int ny = room;

@@ -222,6 +222,22 @@ TEST_F(AccessTest, RefusesCase361AndNonFiniteKeys) {
   EXPECT_EQ(nd, 0);
 }
 
+TEST_F(AccessTest, RefusesAnEleventhFroudeNumber) {
+  makeTrc("ROLL");
+  for (int k = 0; k < kRsMaxFroude; ++k)
+    ASSERT_EQ(putCase("ROLL", 0.0f, 0.1f * static_cast<float>(k), {0.1f}), 0);
+  EXPECT_EQ(putCase("ROLL", 0.0f, 1.0f, {0.1f}), 2);
+  EXPECT_EQ(lastMessage().at(0), "Transfer function ROLL     holds 10 Froude numbers already.");
+  // A stored Froude number (within the tolerance) takes further directions.
+  EXPECT_EQ(putCase("ROLL", 30.0f, 0.9002f, {0.1f}), 0);
+  std::vector<float> d(360), fw(10);
+  int nd = 0, nf = 0, st = 0;
+  RSTRCW(padded("ROLL", 8), nd, d, nf, fw, st);
+  EXPECT_EQ(st, 0);
+  EXPECT_EQ(nf, 10);
+  EXPECT_EQ(nd, 2);
+}
+
 TEST_F(AccessTest, CaseIndexFollowsRowsChangedBehindIt) {
   makeTrc("HEAVE");
   ASSERT_EQ(putCase("HEAVE", 0.0f, 0.0f, {0.1f}), 0);
@@ -574,20 +590,21 @@ TEST_F(MatrixTest, SpeedReductionCurvesAndAssignments) {
   RSSPCC("PUT", padded("A", 8), n, d, st);
   d[0] = 60;
   RSSPCC("PUT", padded("A", 8), n, d, st);
-  // 30 is A's first direction: B taking it deletes A's row.
+  // B taking 30 takes only that direction from A, which keeps 60.
   d[0] = 30;
   RSSPCC("PUT", padded("B", 8), n, d, st);
   std::vector<float> got(10);
   n = 10;
   RSSPCC("GET", padded("A", 8), n, got, st);
-  EXPECT_EQ(st, -1);
+  EXPECT_EQ(st, 0);
+  EXPECT_EQ(std::vector<float>(got.begin(), got.begin() + n), (std::vector<float>{60}));
   n = 10;
   RSSPCC("GET", padded("B", 8), n, got, st);
   EXPECT_EQ(st, 0);
   EXPECT_EQ(n, 1);
   EXPECT_EQ(got[0], 30);
-  // 30 as the second direction of C: C keeps it when B takes 30 again
-  // with a count of 1, and a direction B holds changes nothing.
+  // 30 as the second direction of C: B taking 30 again takes it from C,
+  // wherever C holds it, and a direction B holds is not added twice.
   RSSPDC("PUT", padded("C", 8), TextArray(std::span<std::string>(text)), n = 3, hs, fr, st);
   RSSDIR(1, st);
   d[0] = 45;
@@ -602,10 +619,17 @@ TEST_F(MatrixTest, SpeedReductionCurvesAndAssignments) {
   n = 10;
   RSSPCC("GET", padded("C", 8), n, got, st);
   EXPECT_EQ(st, 0);
-  EXPECT_EQ(std::vector<float>(got.begin(), got.begin() + n), (std::vector<float>{45, 30}));
+  EXPECT_EQ(std::vector<float>(got.begin(), got.begin() + n), (std::vector<float>{45}));
+  // A curve left with no direction has no assignment.
+  d[0] = 60;
+  n = 1;
+  RSSPCC("PUT", padded("B", 8), n, d, st);
+  n = 10;
+  RSSPCC("GET", padded("A", 8), n, got, st);
+  EXPECT_EQ(st, -1);
   n = 10;
   RSSPCC("GET", padded("B", 8), n, got, st);
-  EXPECT_EQ(n, 1);
+  EXPECT_EQ(std::vector<float>(got.begin(), got.begin() + n), (std::vector<float>{30, 60}));
 }
 
 }  // namespace

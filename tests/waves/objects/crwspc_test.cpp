@@ -138,6 +138,23 @@ TEST_F(CreateTest, RangeMakesUnitMembersUpToTheClippedMaximum) {
   EXPECT_FLOAT_EQ(spectrum("AB3").par[2], 5.0f);  // untouched
 }
 
+TEST_F(CreateTest, JonswapRangeOverPeakFrequenciesHasUnitAlpha) {
+  const Dialog d{{"Name", std::string("J")}, {"Descr", std::string("")}, {"JOmPMin", 0.5f},
+                 {"JOmPMax", 0.7f},           {"JAInc", 0.1f},            {"JFAGam", 3.3f},
+                 {"JFASiA", 0.07f},           {"JFASiB", 0.09f}};
+  ASSERT_EQ(run(d, [](int& s) { CRWJON(1, 2, s); }), 0);
+  EXPECT_EQ(shownLines(), (Lines{"Creating full range of Jonswap spectra named from",
+                                 "J1 (OmegaP = 0.5) to J3 (OmegaP = 0.7)"}));
+  for (const auto& [name, wp] : {std::pair{"J1", 0.5f}, std::pair{"J3", 0.7f}}) {
+    const StoredSpectrum s = spectrum(name);
+    ASSERT_TRUE(s.found) << name;
+    EXPECT_FLOAT_EQ(s.par[3], wp);
+    EXPECT_FLOAT_EQ(s.par[4], 1.0f);
+    EXPECT_EQ(s.par[8], 2.0f);
+    EXPECT_EQ(s.txt[0].rfind("Omega P = ", 0), 0u) << s.txt[0];
+  }
+}
+
 TEST_F(CreateTest, FamilyNamesTakeAtMostFourCharacters) {
   const Dialog d{{"Name", std::string("ABCDEFGH")}, {"Descr", std::string("")},
                  {"GTzMin", 6.0f},                  {"GTzMax", 6.0f},
@@ -222,7 +239,9 @@ TEST_F(CreateTest, UserSpectrumIsStoredSortedWithMomentsOfItsInterpolation) {
 TEST_F(CreateTest, RefusedDialogsStoreNothing) {
   Dialog used{{"Name", std::string("USED")}, {"Descr", std::string("")}, {"PHs", 1.0f}, {"PTz", 5.0f}};
   ASSERT_EQ(run(used, [](int& s) { CRWPMO(3, s); }), 0);
+  scatter("TPD", "Tp", {1}, {8});
   takeShown();
+  const Lines rows = rowNames("FUN.NAM");  // with the diagram's own spectra
   const StoredSpectrum before = spectrum("USED");
   const auto pm = [](float mn, float mx, float inc) {
     return Dialog{{"Name", std::string("R")}, {"Descr", std::string("")}, {"PTzMin", mn},
@@ -255,6 +274,12 @@ TEST_F(CreateTest, RefusedDialogsStoreNothing) {
        {{"Name", std::string("R")}, {"Descr", std::string("")}, {"PSDNam", std::string("NONE")}},
        [](int& s) { CRWPMO(2, s); },
        {"Scatter diagram NONE     does not exist", "No wave spectra are created"}},
+      {"General Gamma over peak periods",
+       {{"Name", std::string("R")}, {"Descr", std::string("")}, {"GSDNam", std::string("TPD")},
+        {"GSDL", 5.0f}, {"GSDN", 4.0f}},
+       [](int& s) { CRWGAM(2, s); },
+       {"The periods of scatter diagram TPD      are not those of this spectrum type",
+        "No wave spectra are created"}},
       {"a used single name", used, [](int& s) { CRWPMO(3, s); },
        {"Cannot create wave spectrum USED      The name has already been used."}},
       {"Hs below 0",
@@ -290,7 +315,7 @@ TEST_F(CreateTest, RefusedDialogsStoreNothing) {
   for (const Case& c : cases) {
     EXPECT_EQ(run(c.dialog, c.routine), 1) << c.what;
     EXPECT_EQ(shownLines(), c.lines) << c.what;
-    EXPECT_EQ(rowNames("FUN.NAM"), Lines{"USED"}) << c.what;
+    EXPECT_EQ(rowNames("FUN.NAM"), rows) << c.what;
   }
   const StoredSpectrum after = spectrum("USED");
   EXPECT_EQ(after.par, before.par);

@@ -101,6 +101,14 @@ TEST_F(TwoDimTest, HeadingsGroupedApartAreStoredApart) {
   EXPECT_EQ(headings("B"), (Reals{10}));
   EXPECT_EQ(heading("B", 10.5f).f, (Reals{0.5f, 0.6f, 0.7f, 0.8f}));
   EXPECT_EQ(heading("B", 9.5f).d, (Reals{1, 2, 3, 4}));  // within the tolerance
+  // Two headings just over the default tolerance apart stay two even where
+  // the first, read back through radians, lies within the tolerance of the
+  // second.
+  setTolerance(0.005f);
+  const float h0 = -179.98629760742188f, h1 = -179.98129272460938f;
+  ASSERT_GT(h1 - h0, 0.005f);
+  ASSERT_EQ(run(create("C", {h1, h0}, {0.5f, 0.5f}, {2, 1}), CRWU2D), 0);
+  EXPECT_EQ(headings("C").size(), 2u);
 }
 
 TEST_F(TwoDimTest, RefusedDialogsLeaveTheStoredRowsAsTheyWere) {

@@ -72,7 +72,9 @@ TEST_F(FunRowTest, CurvesReadBackAtTheirLength) {
     const std::string name = "C" + std::to_string(n);
     addRow("FUN", name, "WAV-SPC-PM");
     ASSERT_EQ(put(name, n, 5.0f), 0);
+    takeShown();
     expectCurve(get(name), n, 5.0f);
+    EXPECT_TRUE(takeShown().empty()) << n;  // a short curve is no error
   }
 }
 

@@ -1017,6 +1017,11 @@ void VkTtyStart() {
   if (status == 0 && forced && VkStrEqualIC(VkStrTrim(forced), "ON") == 1) {
     VkMsgAppend("\nProgram exit requested from command line\n");
     VkMsgFlush(kVkMsgInfo, nullptr);
+    // The end the command line asked for is a clean end: it closes the
+    // session through File > Exit but ends with exit code 0, as every end
+    // through the framework's exit does; File > Exit given as a command
+    // keeps its 1.
+    setExitCodeOverride(0);
     VkQuit();
   }
   VkTtyLoop(prompt);

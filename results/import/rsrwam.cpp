@@ -1,0 +1,181 @@
+// results/import/rsrwam.cpp: the frame around the conversion of the output
+// files of one WAMIT run into a scratch results file (RSRWAM). The
+// conversion itself is the WAMIT import's (WamitImport); until it is
+// installed the form is refused as not available.
+#include <array>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "common/files.h"
+#include "common/messag.h"
+#include "database/dalib.h"
+#include "iffile/riffile.h"
+#include "platform/record_io.h"
+#include "results/import/rsimport.h"
+#include "results/import/rsimport_internal.h"
+
+namespace wr {
+namespace {
+
+WamitImport& wamit() {
+  static WamitImport w;
+  return w;
+}
+
+bool put(std::string_view group, std::vector<float> values) {
+  values.insert(values.begin(), static_cast<float>(values.size() + 1));
+  int len = static_cast<int>(values.size()), st = 0;
+  PRES73(rsimp::pad(group, 8), len, values, len, st);
+  return st >= 0;
+}
+
+void aborted() {
+  MSGPUT("Error detected when transferring");
+  MSGPUT("data from WAMIT files.");
+  MSGPUT("The operation has been aborted.");
+  MSGUSE(2);
+}
+
+}  // namespace
+
+void installWamitImport(const WamitImport& w) { wamit() = w; }
+
+void RSRWAM(std::string_view prefix, std::string_view name, int& file, int& status) {
+  status = 0;
+  file = 1;
+  rsForgetReferences();
+  if (wamit().rwdres == nullptr || wamit().rwfile == nullptr) {
+    MSGPUT("The form \"WAMIT Results\" cannot be read yet: the WAMIT import is not");
+    MSGPUT("available in this version. Nothing was read.");
+    MSGUSE(2);
+    status = -1;
+    return;
+  }
+  std::array<int, 16> options{1, 0, 0, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0};
+  float tolDir = 0.005f, tolFreq = 0.001f, density = 1025.0f, gravity = 9.81f;
+  DAGERC("TOLER DIR DEG", tolDir);
+  DAGERC("TOLERANCE FR", tolFreq);
+  DAGERC("WATER DENSITY", density);
+  const std::string pre(trimmedView(prefix)), nam(trimmedView(name));
+  constexpr int kUnit = 36;
+  float length = 1.0f;
+  int io = 0;
+  FILOPN(kUnit, "", pre + nam, ".GDF", "OLD", "FORMATTED", io);
+  bool fromFile = false;
+  if (io == 0) {
+    std::string title, line;
+    int rs = rio::readLine(kUnit, title);
+    if (rs == 0) rs = rio::readLine(kUnit, line);
+    float l = 0, g = 0;
+    if (rs == 0 && std::sscanf(line.c_str(), " %f%*[ ,]%f", &l, &g) == 2) {
+      length = l;
+      gravity = g;
+      fromFile = true;
+    }
+    CLSFIL(kUnit, io);
+  }
+  if (fromFile) {
+    float oldG = gravity;
+    DAGERC("GRAVITY", oldG);
+    if (oldG != gravity) {
+      MSGPUT("FILE READ changes GRAVITY from $$$$$$$$G$$$ to $$$$$$$$G$$$");
+      MSGFRE(oldG);
+      MSGFRE(gravity);
+      MSGUSE(1);
+    }
+    DACHRC("GRAVITY", gravity);
+    const std::array<float, 1> v{length};
+    int st = 0;
+    DAPURA("CHAR LENGTH", 1, v, 1, st);
+    MSGPUT(" ");
+    MSGPUT("Gravity and characteristic length read from WAMIT files.");
+  } else {
+    DAGERC("GRAVITY", gravity);
+    std::array<float, 1> v{1.0f};
+    int n = 0, st = 0;
+    DAGERA("CHAR LENGTH", 1, 1, n, v, st);
+    length = v[0];
+    MSGPUT(" ");
+    MSGPUT("Default values for gravity and characteristic length used.");
+  }
+  MSGPUT("Gravity:               $$$$$$$$G$$$");
+  MSGFRE(gravity);
+  MSGPUT("Characteristic length: $$$$$$$$G$$$");
+  MSGFRE(length);
+  MSGPUT("Water density:         $$$$$$$$G$$$");
+  MSGFRE(density);
+  MSGUSE(0);
+
+  std::string tried;
+  bool open = false;
+  for (const char* ext : {".3", ".2", ".4"}) {
+    tried = pre + nam + ext;
+    FILOPN(kUnit, "", pre + nam, ext, "OLD", "FORMATTED", io);
+    if (io == 0) {
+      if (std::string_view(ext) == ".3") {
+        options[1] = 0;
+        options[2] = 1;
+      } else if (std::string_view(ext) == ".2") {
+        options[1] = 1;
+        options[2] = 0;
+      }
+      open = true;
+      break;
+    }
+  }
+  if (!open) {
+    MSGPUT("Error locating WAMIT results file:");
+    MSGPUT(tried.substr(0, 90));
+    MSGPUT("Transfer of data requires that FORCES or MOTIONS exist");
+    MSGUSE(2);
+    status = -1;
+    return;
+  }
+  std::string st7 = rsimp::pad("SCRATCH", 7);
+  OPEN73(1, "", "", "OIN", FText(st7));
+  if (trimmedView(st7) == "ERROR") {
+    MSGPUT("Cannot open scratch OIN file");
+    MSGUSE(2);
+    CLSFIL(kUnit, io);
+    status = -1;
+    return;
+  }
+  int in = 1, out = 1, sel = 0;
+  MDCI02(in, "VALDOR", out, "VALDOR", 0, sel);
+  bool ok = sel >= 0;
+  if (ok) {
+    int rec = 0;
+    RSRREC(rec);
+    ok = rec >= 0 && put("IDENT", {1, 1, 0, 0}) && put("WGLOBDEF", {gravity, density, 0, 0}) &&
+         put("WBODCON", {1, 1, 1, 1, 1, 0});
+    if (ok) {
+      std::vector<float> body(31, 0.0f);
+      body[0] = 1;
+      body[1] = length;
+      body[5] = 1;
+      ok = put("WBODY", body);
+    }
+  }
+  std::vector<float> refs;
+  if (ok) {
+    int count = 0, rs = 0;
+    wamit().rwdres(kUnit, tolDir, tolFreq, 73000, count, refs, rs);
+    ok = rs >= 0;
+  }
+  CLSFIL(kUnit, io);
+  if (ok) {
+    const std::array<int, 3> units{36, 37, 38};
+    int rs = 0;
+    wamit().rwfile(pre, nam, units, options, refs, tolDir, tolFreq, density, gravity, length, 1.0f, rs);
+    ok = rs >= 0 && put("IEND", {2, 0, 0, 0});
+  }
+  if (!ok) {
+    aborted();
+    int closed = 0;
+    CLOS73(1, closed);
+    status = -1;
+  }
+}
+
+}  // namespace wr

@@ -1,0 +1,156 @@
+// stats/response/searsp.cpp: the response of one sea state, with spreading
+// and speed reduction.
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "fatigue/efaccess.h"
+#include "results/access/rsaccess.h"
+#include "results/schema/rsdatasets.h"
+#include "stats/response/rsdb_internal.h"
+#include "waves/rows/tfwork.h"
+#include "waves/sorts.h"
+
+namespace wr {
+
+using namespace rsp;
+
+float rsp::seaStateResponse(double m0, double m2, int drift) {
+  if (std::fabs(m0) < kRspMomentFloor && std::fabs(m2) < kRspMomentFloor) return 0.0f;
+  if (drift == 1) return static_cast<float>(2.0 * m0);
+  return m0 >= 0.0 ? static_cast<float>(4.0 * std::sqrt(m0)) : 0.0f;
+}
+
+float rsp::seaStatePeriod(double m0, double m2) {
+  if (std::fabs(m0) < kRspMomentFloor && std::fabs(m2) < kRspMomentFloor) return 0.0f;
+  if (m2 != 0.0 && m0 / m2 >= 0.0) return static_cast<float>(6.2831855 * std::sqrt(m0 / m2));
+  return 0.0f;
+}
+
+void SPRREL(float mainDeg, int n, std::span<const float> dirsDeg, std::string_view spreading,
+            SpreadingSetup& setup, int& status) {
+  prepareSpreading(spreading, mainDeg, n, dirsDeg, true, setup, status);
+}
+
+void SEARSP(std::string_view resp, float dirDeg, float froude, int n,
+            std::span<const float> dirsDeg, std::string_view spectrum, std::string_view spreading,
+            const SpreadingSetup& setup, int drift, int& aux, float& period, float& response,
+            int& status) {
+  aux = 0;
+  period = response = 0.0f;
+  status = 0;
+  const bool spread = !isNone(spreading);
+  SpectrumInfo spc;
+  spectrumControl(spectrum, spc, status);
+  if (status != 0) {
+    reportMissingSpectrum(spectrum);
+    return;
+  }
+  const float c = speedOverGravity(froude, status);
+  if (status != 0) return;
+  TfWork& tw = TFWORK();
+  static std::array<float, kRspMaxFrequencies> ordinates;
+  int ngrid = 0;
+  bool haveGrid = false;
+  double m0 = 0, m1 = 0, m2 = 0;
+  const int count = spread ? n : 1;
+  for (int i = 0; i < count; ++i) {
+    const float w = spread ? (static_cast<std::size_t>(i) < setup.weight.size()
+                                  ? setup.weight[static_cast<std::size_t>(i)]
+                                  : 0.0f)
+                           : 1.0f;
+    if (spread && !(w > kTiny)) continue;
+    const float dir = spread ? dirsDeg[static_cast<std::size_t>(i)] : dirDeg;
+    int nf = 0;
+    RSTRCD(name8(resp), dir, froude, nf, tw.TFWFRQ, tw.TFWREA, tw.TFWIMA, status);
+    if (status != 0) return;
+    if (!spc.gamma() && (!haveGrid || spc.directional)) {
+      spectrumOrdinates(spc, dir, ngrid, tw.TFWGRD, tw.TFWORD, status);
+      if (status != 0) {
+        reportMissingSpectrum(spectrum);
+        return;
+      }
+      haveGrid = true;
+    }
+    ResponseMoments m;
+    oneDirection(spc, nf, tw.TFWFRQ, tw.TFWREA, tw.TFWIMA, drift, ngrid, tw.TFWGRD, tw.TFWORD, c,
+                 dir * kDegToRad, ordinates, m, status);
+    if (status != 0) return;
+    m0 += w * m.m0;
+    m1 += w * m.m1;
+    m2 += w * m.m2;
+  }
+  response = seaStateResponse(m0, m2, drift);
+  period = seaStatePeriod(m0, m2);
+}
+
+void SPDFRN(float dirDeg, float hs, std::span<const float> froude, int nfroude, float& lower,
+            float& upper, float& weight, int& flag, int& status) {
+  status = 0;
+  flag = -1;
+  weight = 0.0f;
+  lower = upper = nfroude > 0 ? froude[0] : 0.0f;
+  const float tol = setting("TOLER DIR DEG", 0.005f);
+  DataSetGuard guard;
+  guard.common();
+  std::vector<std::string> names(kEfMaxNames, std::string(8, ' '));
+  int ncurves = 0;
+  RSLNAM("SPD.NAM", "", kEfMaxNames, ncurves, TextArray(std::span<std::string>(names)));
+  for (int k = 0; k < ncurves; ++k) {
+    const std::string& curve = names[static_cast<std::size_t>(k)];
+    std::array<float, kRsMaxCases> assigned{};
+    int na = kRsMaxCases, st = 0;
+    RSSPCC("GET", curve, na, assigned, st);
+    if (st != 0 || TOLIDX(dirDeg, assigned, na, tol) < 0) continue;
+    std::vector<std::string> text(3, std::string(72, ' '));
+    std::array<float, kRsMaxCases> chs{}, cfn{};
+    int np = 0;
+    RSSPDC("GET", curve, TextArray(std::span<std::string>(text)), np, chs, cfn, st);
+    if (st != 0 || np < 1) continue;
+    int c = -1;
+    for (int i = 0; i < np && c < 0; ++i)
+      if (chs[static_cast<std::size_t>(i)] >= hs) c = i;
+    if (c < 0) continue;  // above this curve: look further
+    float fr = cfn[static_cast<std::size_t>(c)];
+    if (c > 0) {
+      const float h0 = chs[static_cast<std::size_t>(c - 1)], h1 = chs[static_cast<std::size_t>(c)];
+      const float f0 = cfn[static_cast<std::size_t>(c - 1)], f1 = cfn[static_cast<std::size_t>(c)];
+      fr = h1 == h0 ? f1 : f0 + (f1 - f0) * (hs - h0) / (h1 - h0);
+    }
+    flag = 0;
+    if (nfroude < 1) return;
+    int j = 0;
+    while (j < nfroude && !(fr <= froude[static_cast<std::size_t>(j)])) ++j;
+    if (nfroude == 1 || j == 0) {
+      lower = upper = froude[0];
+    } else if (j == nfroude) {
+      lower = upper = froude[static_cast<std::size_t>(nfroude - 1)];
+    } else {
+      lower = froude[static_cast<std::size_t>(j - 1)];
+      upper = froude[static_cast<std::size_t>(j)];
+      weight = (fr - lower) / (upper - lower);
+    }
+    return;
+  }
+}
+
+void SPDRSP(float dirDeg, float hs, std::span<const float> froude, int nfroude,
+            std::string_view resp, int n, std::span<const float> dirsDeg,
+            std::string_view spectrum, std::string_view spreading, const SpreadingSetup& setup,
+            int drift, float& period, float& response, int& status) {
+  period = response = 0.0f;
+  float lo = 0, up = 0, w = 0;
+  int flag = 0;
+  SPDFRN(dirDeg, hs, froude, nfroude, lo, up, w, flag, status);
+  if (status != 0 || flag == -1) return;
+  int aux = 0;
+  float t0 = 0, r0 = 0, t1 = 0, r1 = 0;
+  SEARSP(resp, dirDeg, lo, n, dirsDeg, spectrum, spreading, setup, drift, aux, t0, r0, status);
+  if (status != 0) return;
+  SEARSP(resp, dirDeg, up, n, dirsDeg, spectrum, spreading, setup, drift, aux, t1, r1, status);
+  if (status != 0) return;
+  period = t0 + w * (t1 - t0);
+  response = r0 + w * (r1 - r0);
+}
+
+}  // namespace wr

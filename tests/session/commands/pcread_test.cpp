@@ -1,0 +1,349 @@
+// tests/session/commands/pcread_test.cpp: FILE READ of the floating boxes
+// (tests/fixtures/results, written by tools/box/box_fixture from the closed
+// forms of tools/box/box_model.h) in each form, against those closed forms;
+// broken files, each with its message; the limits and names of data sets;
+// the read options.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <complex>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "results/access/rsaccess.h"
+#include "results/import/rsimport.h"
+#include "session/commands/pccmds.h"
+#include "session/session_fixture.h"
+#include "tools/box/box_model.h"
+#include "ui/framework/base/binding.h"
+
+namespace wr::test {
+namespace {
+
+namespace bx = wr::box;
+
+std::string fixture(const std::string& name) { return std::string(WR_FIXTURES) + "/results/" + name; }
+
+std::string slurp(const std::string& path) {
+  std::ifstream f(path, std::ios::binary);
+  std::ostringstream s;
+  s << f.rdbuf();
+  return s.str();
+}
+void spill(const std::string& path, const std::string& text) {
+  std::ofstream f(path, std::ios::binary);
+  f << text;
+}
+
+// Whether the current data set holds a first-order transfer function.
+bool rsimp_exists(const std::string& name) {
+  std::string type(16, ' ');
+  std::vector<std::string> text(3, std::string(72, ' '));
+  int cpx = 0, st = 0;
+  float depth = 0;
+  RSTRCC("GET", padded(name, 8), FText(type), TextArray(std::span<std::string>(text)), cpx, depth, st);
+  return st == 0;
+}
+
+bool near(float got, float want) { return std::fabs(got - want) <= 1e-4f * std::max(1.0f, std::fabs(want)); }
+
+class ReadTest : public SessionTest {
+ protected:
+  void SetUp() override {
+    SessionTest::SetUp();
+    ASSERT_EQ(startNew().code, std::nullopt) << allLines();
+    for (const char* ext : {"OIN", "OIF", "OIU"})
+      std::filesystem::copy_file(fixture(std::string("BOX.") + ext), dir_.file(std::string("BOX.") + ext));
+    sessionLines().clear();
+  }
+  // FILE READ of prefix + name in the form (the Format alternative); the
+  // callback's status.
+  static int fileRead(const std::string& format, const std::string& name, const std::string& prefix = "") {
+    int st = 0;
+    XSPALT("Format", format, st);
+    XSPTXT("Prefix", prefix, st);
+    XSPTXT("Name", name, st);
+    return VkCbkCallByName("PCREAD", "Fil+Rea+Acc");
+  }
+  static bool saidPart(std::string_view part) {
+    for (const std::string& l : sessionLines())
+      if (l.find(part) != std::string::npos) return true;
+    return false;
+  }
+  static void select(const std::string& body) {
+    int st = 0;
+    RSSBOD(padded(body, 16), st);
+    ASSERT_EQ(st, 0) << body;
+  }
+  static std::vector<float> trc(const std::string& name, float dir, float fn, std::vector<float>* re,
+                                std::vector<float>* im) {
+    std::vector<float> f(kRsMaxFrequencies), r(kRsMaxFrequencies), i(kRsMaxFrequencies);
+    int n = 0, st = 0;
+    RSTRCD(padded(name, 8), dir, fn, n, f, r, i, st);
+    EXPECT_EQ(st, 0) << name << " " << dir << " " << fn;
+    f.resize(static_cast<std::size_t>(std::max(n, 0)));
+    r.resize(f.size());
+    i.resize(f.size());
+    *re = r;
+    *im = i;
+    return f;
+  }
+};
+
+class EveryForm : public ReadTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(EveryForm, StoresEveryBodyAtItsDirectionsAndFroudeNumbers) {
+  ASSERT_EQ(fileRead(GetParam(), "BOX"), 0) << allLines();
+  EXPECT_TRUE(said("Transferring data for body BOX")) << allLines();
+  EXPECT_TRUE(said("Transferring data for body BARGE"));
+  EXPECT_EQ(textSetting("BODY NAME"), "BARGE");
+  // Per data set (2 and 3): length, two conditions, the frequency range.
+  for (int d : {2, 3}) {
+    std::vector<float> v(1);
+    std::vector<int> iv(1);
+    int n = 0, st = 0;
+    DAGERA("CHAR LENGTH", 1, d, n, v, st);
+    EXPECT_FLOAT_EQ(v[0], bx::kSize[static_cast<std::size_t>(d - 2)][0]);
+    DAGEIA("FORWARD SPEED", 1, d, n, iv, st);
+    EXPECT_EQ(iv[0], 2);
+    DAGERA("LOWER FREQ", 1, d, n, v, st);
+    EXPECT_FLOAT_EQ(v[0], 0.2f);
+    DAGERA("UPPER FREQ", 1, d, n, v, st);
+    EXPECT_FLOAT_EQ(v[0], 1.2f);
+  }
+  static const char* const kMotions[] = {"SURGE", "SWAY", "HEAVE", "ROLL", "PITCH", "YAW"};
+  for (int r = 1; r <= bx::kConditions; ++r) {
+    const int body = bx::conditionBody(r);
+    select(body == 1 ? "BOX" : "BARGE");
+    for (int h = 0; h < bx::kHeadings; ++h)
+      for (int m = 1; m <= 6; ++m) {
+        SCOPED_TRACE(std::to_string(r) + " " + std::to_string(h) + " " + kMotions[m - 1]);
+        std::vector<float> re, im;
+        const std::vector<float> f = trc(kMotions[m - 1], bx::kHeadingDeg[h], bx::froude(r), &re, &im);
+        ASSERT_EQ(f.size(), static_cast<std::size_t>(bx::kFrequencies));
+        for (std::size_t q = 0; q < f.size(); ++q) {
+          // Frequencies listed descending in the file are stored ascending.
+          EXPECT_FLOAT_EQ(f[q], bx::kFrequency[bx::kFrequencies - 1 - q]);
+          const std::complex<float> x = bx::motion(r, m, bx::kHeadingDeg[h], f[q]);
+          EXPECT_TRUE(near(re[q], x.real())) << re[q] << " " << x.real();
+          EXPECT_TRUE(near(im[q], x.imag())) << im[q] << " " << x.imag();
+          // |X/F| of the closed form.
+          const bx::Oscillator o = bx::mode(body, m);
+          const float w = f[q];
+          const float amp = std::abs(bx::force(r, m, bx::kHeadingDeg[h], w)) /
+                            std::sqrt(std::pow(o.c - w * w * (o.m + o.a), 2.0f) + std::pow(w * o.b, 2.0f));
+          EXPECT_TRUE(near(std::hypot(re[q], im[q]), amp));
+        }
+      }
+  }
+}
+
+TEST_P(EveryForm, StoresTheMatricesWithTheTotalDampingAndTheCoupledPair) {
+  ASSERT_EQ(fileRead(GetParam(), "BOX"), 0) << allLines();
+  select("BOX");
+  const std::string self(8, ' ');
+  for (float w : bx::kFrequency) {
+    std::vector<float> m(36);
+    int rows = 6, cols = 6, st = 0;
+    RSMACD(self, padded("DAMPING", 8), w, rows, cols, m, st);
+    ASSERT_EQ(st, 0) << w;
+    for (int j = 1; j <= 6; ++j)
+      for (int i = 1; i <= 6; ++i)
+        EXPECT_TRUE(near(m[static_cast<std::size_t>((j - 1) * 6 + i - 1)],
+                         bx::potentialDamping(1, i, j, w) + bx::viscousDamping(1, i, j)))
+            << i << j << " at " << w;
+    RSMACD(self, padded("ADDMASS", 8), w, rows, cols, m, st);
+    ASSERT_EQ(st, 0);
+    EXPECT_TRUE(near(m[14], bx::addedMass(1, 3, 3, w)));
+  }
+  std::vector<float> m(36);
+  int rows = 6, cols = 6, st = 0;
+  RSMACD(" 1. 2   ", "ADD 1. 2", bx::kFrequency[0], rows, cols, m, st);
+  ASSERT_EQ(st, 0) << allLines();
+  EXPECT_TRUE(near(m[0], 0.5f * bx::addedMass(1, 1, 1, bx::kFrequency[0])));
+}
+
+TEST_P(EveryForm, StoresTheSecondOrderForcesByDirectionPair) {
+  ASSERT_EQ(fileRead(GetParam(), "BOX"), 0) << allLines();
+  select("BOX");
+  for (int r : {1, 3})
+    for (int p = 0; p < bx::kPairs; ++p)
+      for (int c = 1; c <= 6; ++c) {
+        std::vector<float> f1(kRsMaxPairs), f2(kRsMaxPairs), re(kRsMaxPairs), im(kRsMaxPairs);
+        int count = 0, st = 0;
+        RS2TCD(padded("FRCDIF" + std::to_string(c), 8), bx::kPairDeg[p][0], bx::kPairDeg[p][1], bx::froude(r),
+               count, f1, f2, re, im, st);
+        ASSERT_EQ(st, 0) << r << " " << p << " " << c;
+        ASSERT_EQ(count, bx::kQtfFrequencies * bx::kQtfFrequencies);
+        for (int k = 0; k < count; ++k) {
+          const std::complex<float> q = bx::qtf(r, p, c, f1[k], f2[k]);
+          EXPECT_TRUE(near(re[k], q.real()) && near(im[k], q.imag())) << k;
+        }
+      }
+  // The other body has the control rows but no cases.
+  select("BARGE");
+  std::vector<float> f1(kRsMaxPairs), f2(kRsMaxPairs), re(kRsMaxPairs), im(kRsMaxPairs);
+  int count = 0, st = 0;
+  RS2TCD(padded("FRCDIF1", 8), 0, 0, 0, count, f1, f2, re, im, st);
+  EXPECT_NE(st, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, EveryForm, ::testing::Values("OIF Formatted", "OIN Direct Access", "OIU Unformatted"));
+
+TEST_F(ReadTest, BrokenFilesAreRefusedEachWithItsMessage) {
+  const std::string good = slurp("BOX.OIF");
+  const std::size_t motion = good.find("\nW1MOTION  1.6");
+  ASSERT_NE(motion, std::string::npos);
+  const std::size_t next = good.find("\nW1EXFORC", motion + 1);
+  const std::string oneMotion = good.substr(motion + 1, next - motion);
+  const struct {
+    const char* name;
+    std::string text;
+    const char* message;
+    int status;
+  } cases[] = {
+      {"TRUNC", good.substr(0, good.size() / 2), "The Result Interface File cannot be read to its end", 1},
+      {"DUPL", good.substr(0, next + 1) + oneMotion + good.substr(next + 1),
+       "records of the Result Interface File were not copied", 0},
+      {"COUNT", good.substr(0, motion + 1) + "W1MOTION  9.90000000E+01" + good.substr(motion + 25),
+       "The Result Interface File cannot be read to its end", 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    spill(std::string(c.name) + ".OIF", c.text);
+    sessionLines().clear();
+    EXPECT_EQ(fileRead("OIF Formatted", c.name), c.status) << allLines();
+    EXPECT_TRUE(saidPart(c.message)) << allLines();
+    if (c.status != 0) {
+      EXPECT_EQ(currentDirectory(), 1);
+    }
+  }
+  sessionLines().clear();
+  EXPECT_EQ(fileRead("OIF Formatted", "MISSING"), 1);
+  EXPECT_TRUE(said("Cannot open Result Interface File")) << allLines();
+  sessionLines().clear();
+  EXPECT_EQ(fileRead("OIN Direct Access", "MISSING"), 1);
+  EXPECT_TRUE(said("Cannot open Results Interface File")) << allLines();
+  // A failed read closes what it opened: the next one works.
+  EXPECT_EQ(fileRead("OIN Direct Access", "BOX"), 0) << allLines();
+}
+
+TEST_F(ReadTest, WamitOutputIsNotAvailableYet) {
+  EXPECT_EQ(fileRead("WAMIT Results", "BOX"), 1);
+  EXPECT_TRUE(saidPart("the WAMIT import is not")) << allLines();
+  EXPECT_EQ(currentDirectory(), 1);
+}
+
+TEST_F(ReadTest, AFileReadTwiceGetsNewNamesAndKeepsTheDirectionsAssigned) {
+  ASSERT_EQ(fileRead("OIN Direct Access", "BOX"), 0);
+  // A probability assigned to a direction survives a later read.
+  std::string text = padded(" ", 72), stats = padded("MYSCAT", 8);
+  float prob = 0.25f;
+  int st = 0;
+  RSFWDC("PUT", 90.0f, FText(text), prob, FText(stats), st);
+  ASSERT_EQ(st, 0);
+  sessionLines().clear();
+  ASSERT_EQ(fileRead("OIF Formatted", "BOX"), 0) << allLines();
+  EXPECT_TRUE(saidPart("BOX_2")) << allLines();
+  EXPECT_EQ(textSetting("BODY NAME"), "BARGE_2");
+  select("BOX_2");
+  select("BOX");
+  prob = 0;
+  RSFWDC("GET", 90.0f, FText(text), prob, FText(stats), st);
+  EXPECT_EQ(st, 0);
+  EXPECT_FLOAT_EQ(prob, 0.25f);
+  EXPECT_EQ(trimmedView(stats), "MYSCAT");
+}
+
+TEST_F(ReadTest, TheLimitOnDataSetsCountsTheFilesBodiesBeforeAnythingIsStored) {
+  // COMMON and 24 reads of two bodies: 49 data sets.
+  for (int k = 0; k < 24; ++k) ASSERT_EQ(fileRead("OIN Direct Access", "BOX"), 0) << k;
+  sessionLines().clear();
+  EXPECT_EQ(fileRead("OIN Direct Access", "BOX"), 1);
+  EXPECT_TRUE(said("Number of bodies or data sets stored in the same data base")) << allLines();
+  EXPECT_FALSE(saidPart("Transferring data for body"));
+  // The data sets read before stay.
+  select("BOX_24");
+  select("BARGE_24");
+}
+
+TEST_F(ReadTest, FluidKinematicsFollowTheReadOptionAndGiveTheSurfaceElevation) {
+  for (const bool include : {true, false}) {
+    SCOPED_TRACE(include ? "Yes" : "No");
+    RDOPTS().includeKinematics = include ? 1 : 0;
+    ASSERT_EQ(fileRead("OIF Formatted", "BOX"), 0) << allLines();
+    select(include ? "BOX" : "BOX_2");
+    // Point 1 lies below the water line, point 2 at it.
+    EXPECT_TRUE(rsimp_exists("PRES1"));
+    EXPECT_EQ(rsimp_exists("PVE11"), include);
+    EXPECT_EQ(rsimp_exists("PVE13"), include);
+    EXPECT_EQ(rsimp_exists("PRES2"), include);
+    EXPECT_EQ(rsimp_exists("PVE21"), include);
+    EXPECT_FALSE(rsimp_exists("ELEV1"));
+    ASSERT_TRUE(rsimp_exists("ELEV2"));
+    std::vector<float> re, im;
+    const std::vector<float> f = trc("ELEV2", 90.0f, bx::froude(3), &re, &im);
+    ASSERT_EQ(f.size(), static_cast<std::size_t>(bx::kFrequencies));
+    for (std::size_t q = 0; q < f.size(); ++q)
+      EXPECT_TRUE(near(re[q], bx::kinematics(2, f[q])[0] / (bx::kGravity * bx::kDensity))) << q;
+  }
+  // The points are common; their coordinates as the file gives them.
+  std::string text(72, ' ');
+  std::vector<float> xyz(3);
+  int st = 0;
+  RSSDIR(1, st);
+  RSSPPC(padded("FKPT1", 8), FText(text), xyz, st);
+  ASSERT_EQ(st, 0);
+  EXPECT_FLOAT_EQ(xyz[2], -10.0f);
+  EXPECT_EQ(trimmedView(text), "Fluid kinematics reference point");
+}
+
+TEST_F(ReadTest, ChangesOfGravityAndACharacteristicLengthOfZeroAreReported) {
+  DACHRC("GRAVITY", 9.80665f);
+  ASSERT_EQ(fileRead("OIN Direct Access", "BOX"), 0);
+  EXPECT_TRUE(saidPart("FILE READ changes GRAVITY from")) << allLines();
+  EXPECT_FLOAT_EQ(realSetting("GRAVITY"), bx::kGravity);
+  // The box's length (its first WBODY value after the reference) set to 0.
+  std::string text = slurp("BOX.OIF");
+  const std::size_t at = text.find("WBODY     3.20000000E+01  1.00000000E+00  1.00000000E+02");
+  ASSERT_NE(at, std::string::npos);
+  text.replace(at + 42, 15, " 0.00000000E+00");
+  spill("FLAT.OIF", text);
+  sessionLines().clear();
+  EXPECT_EQ(fileRead("OIF Formatted", "FLAT"), 0);
+  EXPECT_TRUE(saidPart("numbers are undefined. No transfer functions of the body are stored.")) << allLines();
+  // The flat box is stored without transfer functions; the barge with them.
+  select("BOX_2");
+  EXPECT_FALSE(rsimp_exists("HEAVE"));
+  select("BARGE_2");
+  EXPECT_TRUE(rsimp_exists("HEAVE"));
+}
+
+TEST_F(ReadTest, TheReadOptionsTakeTheirFields) {
+  int st = 0;
+  XSPALT("KinMatI", "No", st);
+  XSPINT("StoSiz", 4, st);
+  EXPECT_EQ(VkCbkCallByName("PCRDOP", "Fil+Opt+Acc"), 0);
+  EXPECT_EQ(RDOPTS().includeKinematics, 0);
+  EXPECT_EQ(RDOPTS().storageSize, 4);
+  XSPALT("KinMatI", "Yes", st);
+  EXPECT_EQ(VkCbkCallByName("PCRDOP", "Fil+Opt+Upd"), 0);
+  EXPECT_EQ(RDOPTS().includeKinematics, 0);
+}
+
+TEST_F(ReadTest, TheUpdateEventPutsThePrefixAndTheDefaultName) {
+  DACHTC("FIL RIF PRFX", "models/");
+  EXPECT_EQ(VkCbkCallByName("PCREAD", "Fil+Rea+Upd"), 0);
+  std::string prefix(72, ' '), name(72, ' ');
+  int st = 0;
+  XSGTXT("Prefix", FText(prefix), st);
+  XSGTXT("Name", FText(name), st);
+  EXPECT_EQ(trimmedView(prefix), "models/");
+  EXPECT_EQ(trimmedView(name), "G1");
+}
+
+}  // namespace
+}  // namespace wr::test
