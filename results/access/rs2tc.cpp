@@ -72,6 +72,22 @@ void missingCase(std::string_view name, float d1, float d2, bool setOfFrequencie
   MSGUSE(2);
 }
 
+// Whether one of the first count values of list lies within tol of v.
+bool within(float v, float tol, std::span<const float> list, int count) {
+  for (int j = 0; j < count; ++j)
+    if (tol >= std::fabs(v - list[static_cast<std::size_t>(j)])) return true;
+  return false;
+}
+
+// Appends v to the distinct values list[0..count) unless one lies within
+// tol of it; false (nothing appended) when v is new and count is room.
+bool addDistinct(float v, float tol, std::span<float> list, int room, int& count) {
+  if (within(v, tol, list, count)) return true;
+  if (count >= room) return false;
+  list[static_cast<std::size_t>(count++)] = v;
+  return true;
+}
+
 // The record of the case, JNOADR when none.
 int caseRecord(const Ids& i, int row, float d1, float d2, float fws) {
   const rsacc::CaseIndex& x = rsacc::caseIndex(caseFields(i), row, false);
@@ -212,15 +228,11 @@ void RS2TCW(std::string_view name, int& count, std::span<float> dirs, int& statu
   int n = 0;  // the whole array, as far as d holds it
   DEDYAR(JGET, i.tc, row, i.di1, 1, n, d);
   for (int k = 0; k < n; ++k) {
-    const float v = rsacc::toDegrees(d[static_cast<std::size_t>(k)]);
-    bool seen = false;
-    for (int j = 0; j < count && !seen; ++j) seen = tol >= std::fabs(v - dirs[static_cast<std::size_t>(j)]);
-    if (seen) continue;
-    if (count >= static_cast<int>(dirs.size())) {
+    if (!addDistinct(rsacc::toDegrees(d[static_cast<std::size_t>(k)]), tol, dirs, static_cast<int>(dirs.size()),
+                     count)) {
       status = 1;
       return;
     }
-    dirs[static_cast<std::size_t>(count++)] = v;
   }
 }
 
@@ -367,25 +379,17 @@ void RS2TCS(std::string_view name, float fws, int room, int& count, std::span<fl
     return;
   }
   for (int m = 1; m < n; ++m) {
-    const float v = deg(d1, kept[static_cast<std::size_t>(m)]);
-    bool seen = false;
-    for (int j = 0; j < count && !seen; ++j) seen = tolD >= std::fabs(v - dirs[static_cast<std::size_t>(j)]);
-    if (seen) continue;
-    if (count >= room) {
+    if (!addDistinct(deg(d1, kept[static_cast<std::size_t>(m)]), tolD, dirs, room, count)) {
       status = 1;
       return;
     }
-    dirs[static_cast<std::size_t>(count++)] = v;
   }
   if (n != count * count) {
     status = -2;
     return;
   }
   for (int m = 0; m < n; ++m) {
-    const float v = deg(d2, kept[static_cast<std::size_t>(m)]);
-    bool seen = false;
-    for (int j = 0; j < count && !seen; ++j) seen = tolD >= std::fabs(v - dirs[static_cast<std::size_t>(j)]);
-    if (!seen) {
+    if (!within(deg(d2, kept[static_cast<std::size_t>(m)]), tolD, dirs, count)) {
       status = -2;
       return;
     }

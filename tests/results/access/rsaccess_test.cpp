@@ -370,7 +370,14 @@ TEST_F(QtfTest, SetOfDirectionsMustBeASquare) {
   EXPECT_EQ(n, 1);
   std::vector<float> w(10);
   RS2TCW(padded("QDRIFT", 8), n, w, st);
+  EXPECT_EQ(st, 0);
   EXPECT_EQ(std::vector<float>(w.begin(), w.begin() + n), (std::vector<float>{90.0f, 0.0f}));
+  // Room for one direction: the first kept, the second refused.
+  std::vector<float> one(1);
+  RS2TCW(padded("QDRIFT", 8), n, one, st);
+  EXPECT_EQ(st, 1);
+  EXPECT_EQ(n, 1);
+  EXPECT_EQ(one[0], 90.0f);
 }
 
 TEST_F(QtfTest, SetOfFrequenciesOfAGrid) {
