@@ -30,7 +30,7 @@ class CommandsProcessTest : public ::testing::Test {
 TEST_F(CommandsProcessTest, DoneCommandsAreJournalledRefusedOnesAreNot) {
   const ProgramOutput r = runWithInput(std::string(WR_PROGRAM) + " /NAME=CMDS /STATUS=NEW -L",
                            "SELECT DATA-SET COMMON\n"
-                           "DEFINE CONSTANTS 9.5\n"
+                           "DEFINE CONSTANTS GRAVITY 9.5\n"
                            "DEFINE LONG-TERM-PROBABILITY ( ONLY 3 5 )\n"
                            "CREATE SPECIFIC-POINT P1 'Bow' 10 0 5\n"
                            "CREATE WAVE-SPECTRUM WS1 'PM sea' PIERSON-MOSKOWITZ SINGLE 2 8 ;\n"
@@ -41,7 +41,7 @@ TEST_F(CommandsProcessTest, DoneCommandsAreJournalledRefusedOnesAreNot) {
                            "ASSIGN SPEED-REDUCTION-CURVE-WAVE-DIRECTION\n"
                            "..\n"
                            "RUN EQUATION-SOLVER ( ) ORIGINAL-FREQUENCIES\n"
-                           "DEFINE CONSTANTS ?\n");
+                           "DEFINE CONSTANTS GRAVITY ?\n");
   EXPECT_EQ(r.code, 1) << r.out;
   for (const char* line :
        {"Current data set or body changed from", "Defining specific points is not available yet",
@@ -53,7 +53,7 @@ TEST_F(CommandsProcessTest, DoneCommandsAreJournalledRefusedOnesAreNot) {
     EXPECT_NE(r.out.find(line), std::string::npos) << line << "\n" << r.out;
   EXPECT_EQ(journalCommands(readFile("CMDS.JNL")),
             "SELECT DATA-SET COMMON\n"
-            "DEFINE CONSTANTS 9.5\n"
+            "DEFINE CONSTANTS GRAVITY 9.5\n"
             "DEFINE LONG-TERM-PROBABILITY ( ONLY 3 5 )\n");
 }
 

@@ -1,7 +1,9 @@
 // tests/app/line_mode_process_test.cpp: the program in line mode as a
 // process: command files and typed input through the interpreter, the
 // journal of a session and its replay, the Set command's settings kept over
-// a restart, the pages its validity settings allow, the exit codes, and the
+// a restart (every page but Plot, whose accept needs a plot format and none
+// is offered until the drawing library's drivers are linked), the pages its
+// validity settings allow, the exit codes, and the
 // S-N curve and wave statistics editors driven by command files, with the
 // records read back in a second session.
 #include <gtest/gtest.h>
@@ -143,6 +145,108 @@ TEST_F(LineModeProcessTest, TheSetCommandsSettingsSurviveARestartOnTheSameDataba
   EXPECT_TRUE(has(old.out, "Accsessing an OLD database")) << old.out;
   EXPECT_TRUE(has(readFile("KEPT.JNL"), "SET TITLE 'Kept over a restart' 'Second line' ' ' ' '\n"))
       << readFile("KEPT.JNL");
+}
+
+// The journal of the last session written to it: from its last "%% Opened".
+std::string lastSession(const std::string& journal) {
+  const std::size_t at = journal.rfind("%% Opened");
+  return at == std::string::npos ? journal : journal.substr(at);
+}
+
+// Each page's values set by a command file in one session come back as the
+// defaults of the same page in the next session on the same database (the
+// journal writes what ";" took); a refused input stores nothing. A page with
+// Select is a choice of one field per command, several in a LOOP.
+TEST_F(LineModeProcessTest, EachSetPageKeepsWhatItStoredOverARestart) {
+  struct Case {
+    const char* what;
+    std::string set;                // the first session's command file
+    int code;                       // its exit code (FORCED-EXIT: 0)
+    std::string shown;              // a part of its output ("" for none)
+    std::string read;               // the second session's command file
+    std::vector<std::string> back;  // parts of the second session's journal, in order ("@": the database)
+  };
+  const std::string longName(81, 'N');  // the setting holds 80
+  const std::vector<Case> cases = {
+      // The destination is set back to the screen at every start.
+      {"display",
+       "SET DISPLAY LOOP COLOUR OFF DESTINATION FILE WORKSTATION-WINDOW 10 100 2 90 END\n", 0, "",
+       "SET DISPLAY LOOP COLOUR ; DESTINATION ; WORKSTATION-WINDOW ; END\n",
+       {"SET DISPLAY LOOP COLOUR OFF\n", "DESTINATION SCREEN\n", "WORKSTATION-WINDOW 10 100 2 90\n"}},
+      {"drawing",
+       "SET DRAWING LOOP GRID ON FRAME OFF CHARACTER-TYPE HARDWARE FONT-TYPE ROMAN-ITALIC \\\n"
+       "  FONT-SIZE RELATIVE 1.5 END\n",
+       0, "", "SET DRAWING LOOP GRID ; FRAME ; CHARACTER-TYPE ; FONT-TYPE ; FONT-SIZE ; END\n",
+       {"SET DRAWING LOOP GRID ON\n", "FRAME OFF\n", "CHARACTER-TYPE HARDWARE\n", "FONT-TYPE ROMAN-ITALIC\n",
+        "FONT-SIZE RELATIVE 1.5\n"}},
+      {"company name", "SET COMPANY-NAME 'Yard and Sons'\n", 0, "", "SET COMPANY-NAME ;\n",
+       {"SET COMPANY-NAME 'Yard and Sons'\n"}},
+      {"histogram", "SET GRAPH HISTOGRAM LOOP COLUMNS 12 FILLING SOLID END\n", 0, "",
+       "SET GRAPH HISTOGRAM LOOP COLUMNS ; FILLING ; END\n",
+       {"SET GRAPH HISTOGRAM LOOP COLUMNS 12\n", "FILLING SOLID\n"}},
+      {"line options", "SET GRAPH LINE-OPTIONS LOOP MARKER ON MARKER-SIZE 2.5 END\n", 0, "",
+       "SET GRAPH LINE-OPTIONS LOOP MARKER ; MARKER-SIZE ; END\n",
+       {"SET GRAPH LINE-OPTIONS LOOP MARKER ON\n", "MARKER-SIZE 2.5\n"}},
+      {"pie chart",
+       "SET GRAPH PIE-CHART LOOP EXPLODED-SEGMENT SEGMENT-NAME 'Bow' FILLING HOLLOW LABEL VISIBILITY SHOW END\n",
+       0, "", "SET GRAPH PIE-CHART LOOP EXPLODED-SEGMENT ; FILLING ; LABEL VISIBILITY ; END\n",
+       {"SET GRAPH PIE-CHART LOOP EXPLODED-SEGMENT SEGMENT-NAME Bow\n", "FILLING HOLLOW\n",
+        "LABEL VISIBILITY SHOW\n"}},
+      {"the three axes",
+       "SET GRAPH XAXIS-ATTRIBUTES LOOP DECIMAL-FORMAT EXPONENTIAL LIMITS FIXED -1.5 8 \\\n"
+       "  SPACING LOGARITHMIC TITLE SPECIFIED 'Period' END\n"
+       "SET GRAPH YAXIS-ATTRIBUTES LIMITS FIXED 0 2\n"
+       "SET GRAPH ZAXIS-ATTRIBUTES TITLE SPECIFIED 'Heading'\n",
+       0, "",
+       "SET GRAPH XAXIS-ATTRIBUTES LOOP DECIMAL-FORMAT ; LIMITS ; SPACING ; TITLE ; END\n"
+       "SET GRAPH YAXIS-ATTRIBUTES LIMITS ;\n"
+       "SET GRAPH ZAXIS-ATTRIBUTES TITLE ;\n",
+       {"SET GRAPH XAXIS-ATTRIBUTES LOOP DECIMAL-FORMAT EXPONENTIAL\n", "LIMITS FIXED -1.5 8.0\n",
+        "SPACING LOGARITHMIC\n", "TITLE SPECIFIED Period\n", "SET GRAPH YAXIS-ATTRIBUTES LIMITS FIXED 0.0 2.0\n",
+        "SET GRAPH ZAXIS-ATTRIBUTES TITLE SPECIFIED Heading\n"}},
+      // The destination and the two heights are set back at every start.
+      {"print",
+       "SET PRINT LOOP PAGE-HEIGHT 70 SCREEN-HEIGHT 30 PAGE-ORIENTATION PORTRAIT FILE 'out/' 'LIST' \\\n"
+       "  DESTINATION FILE END\n",
+       0, "", "SET PRINT LOOP PAGE-HEIGHT ; SCREEN-HEIGHT ; PAGE-ORIENTATION ; FILE ; DESTINATION ; END\n",
+       {"SET PRINT LOOP PAGE-HEIGHT 60\n", "SCREEN-HEIGHT 24\n", "PAGE-ORIENTATION PORTRAIT\n", "FILE out/ LIST\n",
+        "DESTINATION SCREEN\n"}},
+      // Refused: neither the prefix typed before the name nor the name is
+      // stored, and the name is not cut to fit.
+      {"a print file name longer than its setting", "SET PRINT FILE 'out/' '" + longName + "'\n", 2,
+       "Name: '" + longName + "' is too long. It must have at most 80 characters.",
+       "SET PRINT FILE ;\n", {"SET PRINT FILE ' ' @\n"}},
+      // Refused: the borders typed before the wrong one are not stored.
+      {"a border out of its bounds", "SET DISPLAY WORKSTATION-WINDOW 10 100 200 90\n", 2,
+       "Bottom Border: 200 is too large. It must be >= 1.0 and <= 100.0.", "SET DISPLAY WORKSTATION-WINDOW ;\n",
+       {"SET DISPLAY WORKSTATION-WINDOW 60 120 40 100\n"}},
+  };
+  const std::string driver = std::string(WR_SESSION_DRIVER);
+  int row = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string database = "PAGE" + std::to_string(++row);
+    // A new database offers the histogram and pie-chart pages once allowed.
+    ASSERT_EQ(run(driver + " /NAME=" + database + " /STATUS=NEW -L -- set \"VLD SET GRA HIS\" -1 " +
+                  "set \"VLD SET GRA PIE\" -1")
+                  .code,
+              1);
+    write("set.cmd", c.set);
+    const ProcessRun first =
+        run(program("/NAME=" + database + " /STATUS=OLD /COMMAND-FILE=set.cmd /FORCED-EXIT=ON"));
+    EXPECT_EQ(first.code, c.code) << first.out;
+    EXPECT_TRUE(has(first.out, c.shown)) << first.out;
+    write("read.cmd", c.read);
+    const ProcessRun second =
+        run(program("/NAME=" + database + " /STATUS=OLD /COMMAND-FILE=read.cmd /FORCED-EXIT=ON"));
+    EXPECT_EQ(second.code, 0) << second.out;
+    std::vector<std::string> back = c.back;
+    for (std::string& part : back) {
+      if (const std::size_t at = part.find('@'); at != std::string::npos) part.replace(at, 1, database);
+    }
+    const std::string journal = lastSession(readFile(database + ".JNL"));
+    EXPECT_EQ(missingInOrder(journal, back), "") << journal;
+  }
 }
 
 TEST_F(LineModeProcessTest, TheSetMenuOffersOnlyThePagesItsValiditySettingsAllow) {

@@ -248,6 +248,10 @@ int VkFieldCheckInput(VkMenuItem* item, VkTextIn text) {
   return 1;
 }
 
+namespace {
+bool isPath(const VkInputFieldItem* f) { return f->valueType == kVkFilename || f->valueType == kVkDirname; }
+}  // namespace
+
 void VkFieldInputError(VkMenuItem* item, VkText& text, int code) {
   VkInputFieldItem* f = fieldOf(item);
   if (f == nullptr) return;
@@ -264,7 +268,10 @@ void VkFieldInputError(VkMenuItem* item, VkText& text, int code) {
     return;
   }
   std::string m = l.empty() ? std::string() : l + ": ";
-  if (code == -3) {
+  if (code == -3 && isPath(f)) {
+    // A path cut short names another file: refused, never cut.
+    m += t + " is too long. It must have at most " + std::to_string(f->length) + " characters.\n";
+  } else if (code == -3) {
     const VkText cut = VkStrNDup(text, f->length);
     m += t + " has been truncated to " + cut.value_or("") + " (" + std::to_string(f->length) + " characters)\n";
     text = cut;
@@ -387,7 +394,7 @@ int VkFieldTtyInput(VkMenuItem* item, VkTtyToken& token) {
         token.source = typed;
       }
       int code = VkFieldCheckInput(f, text);
-      if (code == -3) {
+      if (code == -3 && !isPath(f)) {
         // Cut to Length with its warning, then checked like any other text.
         VkFieldInputError(f, text, code);
         VkMsgFlush(kVkMsgWarning, nullptr);

@@ -222,6 +222,7 @@ bool insideDialog(VkMenuItem* item) { return VkItemDialog(item) != nullptr; }
 // it in the same dialog).
 void placeAt(VkMenuItem* item) {
   Tty& t = tty();
+  if (!t.path.empty() && t.path.back() == item) return;  // a choosing dialog stays where it is
   VkMenuItem* dialog = VkItemDialog(item);
   while (t.path.size() > 1) {
     VkMenuItem* q = t.path.back();

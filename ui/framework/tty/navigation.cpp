@@ -178,8 +178,9 @@ VkMenuItem* VkTtyNextItem(VkMenuItem* item) {
   if (item == nullptr) return nullptr;
   VkMenuItem* dialog = vkIsDialog(item) ? item : VkItemDialog(item);
   if (dialog == nullptr) return firstOfferedChild(item);
-  if ((vkIsDialog(item) || item->type == kVkOptionButton || item->type == kVkRadioButton) && item->select != 0 &&
-      item != dialog) {
+  // A dialog or button with Select is where its fields are chosen, one per
+  // command (or several in a loop).
+  if ((vkIsDialog(item) || item->type == kVkOptionButton || item->type == kVkRadioButton) && item->select != 0) {
     return item;
   }
   if (item->type != kVkSelection && !isBox(item) && item->type != kVkPushButton) {

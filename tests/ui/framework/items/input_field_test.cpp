@@ -57,6 +57,12 @@ TEST_F(InputFieldTest, TokenSequencesGiveValuesOrMessages) {
       {"abort keeps the value", kVkInteger, 0, 0, "..", "5", "old", ""},
       {"back keeps the value", kVkInteger, 0, 0, "<<<", "5", "old", ""},
       {"a parenthesis at a number", kVkInteger, 0, 0, ")", "3", "old", "Size: ) is not a whole number.\n"},
+      // A path cut short would name another file: refused, never cut.
+      {"a path as long as its field", kVkFilename, 8, 0, "'/tmp/abc'", "5", "/tmp/abc", ""},
+      {"a path longer than its field", kVkFilename, 8, 0, "'/tmp/abcd'", "3", "old",
+       "Size: '/tmp/abcd' is too long. It must have at most 8 characters.\n"},
+      {"a directory longer than its field", kVkDirname, 8, 0, "/tmp/abc/", "3", "old",
+       "Size: /tmp/abc/ is too long. It must have at most 8 characters.\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -207,6 +207,38 @@ TEST_F(InterpreterTest, AFieldWithInitCallsTheUpdateOnceItsValueIsTaken) {
   EXPECT_TRUE(vkTtyLineError());
 }
 
+// A dialog with Select is where one of its fields is chosen; each field
+// given is one accept, several in a loop.
+TEST_F(InterpreterTest, ADialogWithSelectChoosesTheFieldToSet) {
+  const std::vector<CommandCase> cases = {
+      {{"TITLE COUNT 3"}, {"Tit+Acc"}, -1},
+      {{"TITLE ;"}, {}, -1},  // no field is named as the default
+      {{"TITLE LOOP LINE-1 x COUNT 2 END"}, {"Tit+Acc", "Tit+Acc"}, -1},
+      {{"TITLE 3"}, {}, kVkTtyInputErrorExit},
+  };
+  for (const CommandCase& c : cases) {
+    SCOPED_TRACE(c.lines.front());
+    TearDown();
+    SetUp();
+    title_->select = 1;
+    EXPECT_EQ(lines(c.lines), c.code);
+    EXPECT_EQ(gCalls, c.calls);
+  }
+  TearDown();
+  SetUp();
+  title_->select = 1;
+  title_->lastAsDef = 1;
+  // The first field, then the one chosen last, is the default.
+  EXPECT_EQ(lines({"TITLE ;"}), -1);
+  EXPECT_EQ(gCalls, std::vector<std::string>{"Tit+Acc"});
+  EXPECT_EQ(lines({"TITLE"}), -1);
+  EXPECT_EQ(VkTtyCurrentItem(), title_);
+  EXPECT_EQ(VkTtyPrompt(title_, false), VkText("Title? /LINE-1/"));
+  EXPECT_EQ(lines({"COUNT 4"}), -1);
+  EXPECT_EQ(VkTtyCurrentItem(), bar_);
+  EXPECT_EQ(VkTtyDefault(title_), VkText("COUNT"));
+}
+
 TEST_F(InterpreterTest, LoopsAndTheirRefusals) {
   EXPECT_EQ(lines({"CREATE LOOP"}), -1);
   EXPECT_EQ(VkTtyCurrentItem(), create_);
