@@ -595,6 +595,28 @@ TEST_F(LongTermRuns, WithoutFakesTheRunsTakeTheResponseSpectrumModulesRoutines) 
   EXPECT_NEAR(r.records[0].par[4], scale, 1e-3 * scale);
 }
 
+// A direction of probability zero is skipped: it does not stop the levels
+// of the directions after it.
+TEST_F(LongTermRuns, ADirectionOfProbabilityZeroLeavesTheOthersLevels) {
+  scatter("ONE", {4.0f}, {8.0f}, {1.0f}, 0.0f, 0.0f);
+  scatter("ONE", {4.0f}, {8.0f}, {1.0f}, 90.0f, 1.0f);
+  LtGeneratedSpectra guard;
+  int st = -9;
+  const LtResponse r = response(true, {0.0f, 90.0f}, st);
+  ASSERT_EQ(st, 0);
+  const std::vector<std::string> lines = shownLines();
+  auto shown = [&](std::string_view start) {
+    return std::any_of(lines.begin(), lines.end(),
+                       [&](const std::string& l) { return l.rfind(start, 0) == 0; });
+  };
+  EXPECT_TRUE(shown("Direction probability is set to zero. Long term"));
+  EXPECT_FALSE(shown("Error input to routine GETRSP"));
+  ASSERT_GE(r.records.size(), 2u);
+  EXPECT_EQ(r.records[0].levels[1], 0.0f);
+  const float scale = 2.0f * 4.0f / 2.828427f;
+  EXPECT_NEAR(r.records[1].levels[1], scale * std::sqrt(4 * std::log(10.0f)), 1e-3 * scale);
+}
+
 TEST_F(LongTermRuns, DirectionProbabilitiesDecideTheAllDirectionRecord) {
   scatter("ONE", {4.0f}, {8.0f}, {1.0f}, 0.0f, 0.6f);
   scatter("ONE", {4.0f}, {8.0f}, {1.0f}, 90.0f, 0.4f);
