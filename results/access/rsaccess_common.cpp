@@ -174,21 +174,23 @@ int lastAddress(int idtab, int row, int idfld, int n) {
 }
 
 // Reads the row's arrays as the accessors do: directions at most 360,
-// Froude numbers and record addresses at most 10000.
+// Froude numbers and record addresses at most 10000. Each array is read to
+// its end (n 0), cut at the span: asking for more than is stored would be
+// refused with a message.
 void load(const CaseFields& f, int row, bool countByAddresses, CaseIndex& x) {
   x = CaseIndex{};
   std::vector<float> a1(kMaxCases), a2(kMaxCases), fw(kMaxIndexValues);
   std::vector<int> ad(kMaxIndexValues);
-  int n1 = kMaxCases;
+  int n1 = 0;
   DEDYAR(JGET, f.table, row, f.dir1, 1, n1, a1);
   int n2 = n1;
   if (f.dir2 != 0) {
-    n2 = kMaxCases;
+    n2 = 0;
     DEDYAR(JGET, f.table, row, f.dir2, 1, n2, a2);
   }
-  int nf = kMaxIndexValues;
+  int nf = 0;
   DEDYAR(JGET, f.table, row, f.fws, 1, nf, fw);
-  int na = kMaxIndexValues;
+  int na = 0;
   DEDYIA(JGET, f.table, row, f.tfd, 1, na, ad);
   // Cases beyond what every array delivered are not searched: their
   // values would not be there to compare.

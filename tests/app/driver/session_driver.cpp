@@ -7,19 +7,27 @@
 // process ends with the exit code the program ends with.
 //
 //   session_driver [program arguments] -- [set KEY VALUE] [show KEY]
-//                  [wave NAME] [curve NAME] [result BODY PREFIX NUMBER] [hold]
+//                  [wave NAME] [curve NAME] [result BODY PREFIX NUMBER]
+//                  [direction DIR STATISTICS PROBABILITY]
+//                  [longterm BODY NAME DIR FROUDE] [hold]
 //
 // After the start: "set" changes an integer setting, "show" prints
 // "KEY = value", "wave" prints the scatter diagram of that name as EFWSGT
 // gives it, "curve" the S-N curve as EFSNGT gives it, "result" the stored
 // result row of a body (prefix IRS a response spectrum, ISR a short-term
-// response; its parameters and curve) as EFFUND and EFFUNG give it, "READY"
+// response; its parameters and curve) as EFFUND and EFFUNG give it,
+// "direction" assigns wave statistics and a probability to a wave direction
+// of the common data set (RSFWDC; "direction DIR: status S"), "longterm"
+// prints a long-term response of a body at a direction and Froude number
+// ("longterm BODY NAME: status S, prob ..., values ..., par ...", RSLTCD),
+// "READY"
 // is printed, and "hold" waits for a line on standard input before
 // File > Exit.
 #include <array>
 #include <cstdio>
 #include <iostream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "common/strpar.h"
@@ -28,6 +36,8 @@
 #include "fatigue/sncurve.h"
 #include "fatigue/wstat.h"
 #include "platform/program_end.h"
+#include "results/access/rsaccess.h"
+#include "results/access/rslongterm.h"
 #include "results/schema/rsdatasets.h"
 #include "session/registration.h"
 #include "ui/framework/base/arguments.h"
@@ -125,6 +135,37 @@ void printResult(const std::string& body, const std::string& prefix, int number)
   }
 }
 
+void assignDirection(float dir, const std::string& statistics, float probability) {
+  int st = 0;
+  RSSDIR(1, st);
+  std::string text(72, ' '), name = padded(statistics, 8);
+  float p = probability;
+  if (st == 0) RSFWDC("PUT", dir, FText(text), p, FText(name), st);
+  std::printf("direction %g: status %d\n", dir, st);
+}
+
+void printLongTerm(const std::string& body, const std::string& name, float dir, float fws) {
+  int st = 0;
+  RSSBOD(padded(body, 16), st);
+  std::printf("longterm %s %s: status ", body.c_str(), name.c_str());
+  if (st != 0) {
+    std::printf("%d (body)\n", st);
+    return;
+  }
+  std::array<float, 20> prob{}, values{}, par{};
+  int count = 0, npar = 20;
+  RSLTCD(padded(name, 8), dir, fws, count, prob, values, npar, par, st);
+  std::printf("%d", st);
+  if (st == 0) {
+    for (const auto& [word, v, n] : {std::tuple{"prob", &prob, count}, std::tuple{"values", &values, count},
+                                     std::tuple{"par", &par, npar}}) {
+      std::printf(", %s", word);
+      for (int i = 0; i < n; ++i) std::printf(" %.9g", (*v)[static_cast<std::size_t>(i)]);
+    }
+  }
+  std::printf("\n");
+}
+
 // The alternative of the start-up dialog's status field for the argument.
 std::string statusAlternative(const std::string& value) {
   const char c = value.empty() ? 'U' : value[0];
@@ -163,6 +204,12 @@ int run(int argc, char** argv, const std::vector<std::string>& actions) {
     } else if (actions[i] == "result" && i + 3 < actions.size()) {
       printResult(actions[i + 1], actions[i + 2], std::stoi(actions[i + 3]));
       i += 3;
+    } else if (actions[i] == "direction" && i + 3 < actions.size()) {
+      assignDirection(std::stof(actions[i + 1]), actions[i + 2], std::stof(actions[i + 3]));
+      i += 3;
+    } else if (actions[i] == "longterm" && i + 4 < actions.size()) {
+      printLongTerm(actions[i + 1], actions[i + 2], std::stof(actions[i + 3]), std::stof(actions[i + 4]));
+      i += 4;
     } else if (actions[i] == "hold") {
       hold = true;
     }
