@@ -1,10 +1,13 @@
 // tests/app/end_to_end_process_test.cpp: one line-mode session from the
 // results file to the statistics: the boxes of examples/box.OIF read, a
 // Pierson-Moskowitz spectrum, the response spectrum and short-term response
-// of the barge's heave, and a long-term run; a second session reads the
-// stored results back, and the response spectrum's zeroth moment is checked
-// against a numerical integral of |H|^2 S computed here from the box's
-// closed forms.
+// of the barge's heave, and a long-term run while no direction has a
+// probability; then a built-in scatter diagram assigned to head seas (by
+// the session driver, the assign commands not being there yet) and the
+// long-term response changed in a later session. The stored results are
+// read back: the response spectrum's zeroth moment against a numerical
+// integral of |H|^2 S computed here from the box's closed forms, the
+// long-term levels against their own Weibull parameters.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -24,33 +27,35 @@ namespace bx = wr::box;
 
 bool has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
-// The values after the word that starts the line "result <word> ...".
-std::vector<double> resultValues(const std::string& out, const std::string& word) {
-  std::istringstream in(out);
-  std::string line;
-  while (std::getline(in, line)) {
-    if (line.rfind("result " + word + " ", 0) != 0) continue;
-    std::istringstream values(line.substr(8 + word.size()));
-    std::vector<double> v;
-    double x = 0;
-    while (values >> x) v.push_back(x);
-    return v;
-  }
-  return {};
+// The line of the text that holds the part ("" when none does).
+std::string lineWith(const std::string& text, const std::string& part) {
+  const std::size_t at = text.find(part);
+  if (at == std::string::npos) return "";
+  const std::size_t begin = text.rfind('\n', at);
+  const std::size_t end = text.find('\n', at);
+  return text.substr(begin == std::string::npos ? 0 : begin + 1, end == std::string::npos ? end : end - begin - 1);
 }
 
-// The parameters of a "result BODY NAME: status 0, type T, par ..." line.
-std::vector<double> resultParameters(const std::string& out, const std::string& head) {
-  const std::size_t at = out.find(head);
+// The numbers after the label, up to the next comma.
+std::vector<double> numbersAfter(const std::string& line, const std::string& label) {
+  const std::size_t at = line.find(label);
   if (at == std::string::npos) return {};
-  const std::size_t par = out.find(", par", at);
-  const std::size_t end = out.find('\n', at);
-  if (par == std::string::npos || par > end) return {};
-  std::istringstream values(out.substr(par + 5, end - par - 5));
+  const std::size_t from = at + label.size();
+  std::istringstream values(line.substr(from, line.find(',', from) - from));
   std::vector<double> v;
   double x = 0;
   while (values >> x) v.push_back(x);
   return v;
+}
+
+// The values of the line "result <word> ..." (x or y).
+std::vector<double> resultValues(const std::string& out, const std::string& word) {
+  return numbersAfter(lineWith(out, "result " + word + " "), "result " + word + " ");
+}
+
+// The parameters of a "result BODY NAME: status 0, type T, par ..." line.
+std::vector<double> resultParameters(const std::string& out, const std::string& head) {
+  return numbersAfter(lineWith(out, head), ", par ");
 }
 
 // |heave / wave| of the barge at rest in head seas (the box's record 2),
@@ -151,6 +156,47 @@ TEST_F(EndToEndProcessTest, FromTheResultsFileToTheResponseStatisticsOfTheBarge)
   ASSERT_EQ(sig.size(), 1u);
   EXPECT_NEAR(tz[0], 8.0, 1e-5);
   EXPECT_NEAR(sig[0], par[5], 1e-5 * par[5]);
+
+  // Head seas of the built-in North Atlantic diagram, then the long-term
+  // response again in a later session (which builds its indexes anew).
+  const ProgramOutput assigned = runWithInput(
+      std::string(WR_SESSION_DRIVER) + " /NAME=E2E /STATUS=OLD -L -- direction 0 HLX-NA 1.0", "");
+  ASSERT_TRUE(has(assigned.out, "direction 0: status 0")) << assigned.out;
+  {
+    std::ofstream f("longterm.cmd", std::ios::binary);
+    f << "CHANGE LONG-TERM-RESPONSE RESPONSE-VARIABLE ( HEAVE ) ( 0 )\n";
+  }
+  const ProgramOutput lt = runWithInput(
+      std::string(WR_PROGRAM) + " /NAME=E2E /STATUS=OLD /COMMAND-FILE=longterm.cmd /FORCED-EXIT=ON -L", "");
+  EXPECT_EQ(lt.code, 0) << lt.out;
+  const std::size_t change = lt.out.find("CHANGE LONG-TERM-RESPONSE");
+  ASSERT_NE(change, std::string::npos) << lt.out;
+  EXPECT_TRUE(has(lt.out, "Creating long term response for variable HEAVE")) << lt.out;
+  for (const std::string& line : splitLines(lt.out.substr(change))) {
+    const std::size_t text = line.find_first_not_of(' ');
+    EXPECT_FALSE(text != std::string::npos && line.compare(text, 1, "*") == 0) << line;
+  }
+  const ProgramOutput levels = runWithInput(
+      std::string(WR_SESSION_DRIVER) + " /NAME=E2E /STATUS=OLD -L -- longterm BARGE HEAVE 0 0", "");
+  const std::string record = lineWith(levels.out, "longterm BARGE HEAVE: status 0, prob ");
+  const std::vector<double> prob = numbersAfter(record, "prob "), value = numbersAfter(record, "values "),
+                            lpar = numbersAfter(record, "par ");
+  ASSERT_EQ(prob, (std::vector<double>{2, 4, 6, 8, 10})) << levels.out;
+  ASSERT_EQ(value.size(), 5u);
+  ASSERT_EQ(lpar.size(), 9u);
+  EXPECT_EQ(lpar[0], 60.0);  // the unit scale of heave: the barge's length
+  EXPECT_EQ(lpar[1], 1.0);   // the direction's probability
+  EXPECT_EQ(lpar[8], 1.0);   // a two-parameter Weibull fit
+  EXPECT_GT(lpar[3], 2.0);   // mean period (s) of the sea states' responses
+  EXPECT_LT(lpar[3], 20.0);
+  // Level at probability 10^-n: A (n ln 10)^(1/B), A and B as stored.
+  for (std::size_t i = 0; i < prob.size(); ++i) {
+    const double expected = lpar[4] * std::pow(prob[i] * std::log(10.0), 1.0 / lpar[5]);
+    EXPECT_NEAR(value[i], expected, 1e-3 * expected) << prob[i];
+    if (i > 0) {
+      EXPECT_GT(value[i], value[i - 1]);
+    }
+  }
 }
 
 }  // namespace
