@@ -189,6 +189,10 @@ Group lookup(bool input, std::string_view name) {
 
 Group lookupInput(std::string_view name) { return lookup(true, name); }
 Group lookupOutput(std::string_view name) { return lookup(false, name); }
+int noPointerTable(std::string_view name) {
+  if (state().printLevel >= 1) say("     Pointer table does not exist, IDGR:" + name8(name));
+  return 7309;
+}
 
 std::string name8(std::string_view name) { return padded(name, 8); }
 bool isName(std::string_view name, std::string_view what) { return trimmedView(name) == what; }

@@ -421,8 +421,7 @@ void DTAB73(std::string_view NAME, int& status) {
   if (isName(name, "HIERARCH") || isName(name, "HSUPTRAN")) return;
   const Group g = lookupOutput(name);
   if (g.status != 0) {
-    status = 7309;
-    if (state().printLevel >= 1) say("     Pointer table does not exist, IDGR:" + name);
+    status = noPointerTable(name);
     return;
   }
   const std::int64_t ind = g.ind;

@@ -141,6 +141,9 @@ struct Group {
 };
 Group lookupInput(std::string_view name);
 Group lookupOutput(std::string_view name);
+// 7309, the status of a data group without a pointer table, after saying so
+// at print level 1 and above.
+int noPointerTable(std::string_view name);
 
 // A name as 8 characters.
 std::string name8(std::string_view name);

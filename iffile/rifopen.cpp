@@ -140,20 +140,13 @@ bool writeResultsBlock(std::int64_t md) {
   std::int64_t file = md;
   const std::int64_t dir = IAMI03(file, kPtabWords);
   if (dhsError() < 0 || dir <= 0) return false;
-  auto textRecord = [](std::string_view name) {
-    std::string n = padded(name, 8);
-    std::array<std::int32_t, 3> w{};
-    std::int64_t nchar = 0, nwords = 0;
-    TXWD73(FText(n), nchar, w, nwords, 1);
-    return w;
-  };
   std::vector<std::int64_t> words(kPtabWords, 0);
-  const auto ptab = textRecord("PTAB");
+  const auto ptab = nameRecord("PTAB");
   std::memcpy(words.data(), ptab.data(), sizeof ptab);
   std::int64_t at = dir;
   MAWI02(md, at, kPtabWords, words);
-  const auto results = textRecord("RESULTS");
-  const auto iend = textRecord("IEND");
+  const auto results = nameRecord("RESULTS");
+  const auto iend = nameRecord("IEND");
   const std::array<std::int32_t, 16> control{
       results[0], results[1], results[2], 5, 1, static_cast<std::int32_t>(dir & 0xFFFFFFFF), static_cast<std::int32_t>(dir >> 32), 0,
       iend[0],    iend[1],    iend[2],    5, 0, 0, 0, 0};

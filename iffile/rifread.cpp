@@ -32,10 +32,7 @@ struct Found {
 int findRecord(std::string_view name, std::span<const int> IREF, int NREF, bool complete, Found& f) {
   const int level = state().printLevel;
   const Group g = lookupInput(name);
-  if (g.status != 0) {
-    if (level >= 1) say("     Pointer table does not exist, IDGR:" + name8(name));
-    return 7309;
-  }
+  if (g.status != 0) return noPointerTable(name);
   f.ind = g.ind;
   f.nref = g.nref;
   f.type = g.type;
@@ -511,8 +508,7 @@ void RSEQ73(std::string_view NAME, int MODE, int& status) {
   if (MODE != 0) s.defaultMode = MODE;
   const Group g = lookupInput(name);
   if (g.status != 0) {
-    status = 7309;
-    if (s.printLevel >= 1) say("     Pointer table does not exist, IDGR:" + name);
+    status = noPointerTable(name);
     return;
   }
   const std::int64_t ind = g.ind;

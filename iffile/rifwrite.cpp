@@ -279,8 +279,7 @@ void PREM73(std::string_view NAME, int NW, std::span<const int> IREF, int NREF, 
   if (state().printLevel >= 4) say("     PREM73, IDGR: " + name);
   const Group g = lookupOutput(name);
   if (g.status != 0) {
-    status = 7309;
-    if (state().printLevel >= 1) say("     Pointer table does not exist, IDGR:" + name);
+    status = noPointerTable(name);
     return;
   }
   const std::int64_t ind = g.ind;

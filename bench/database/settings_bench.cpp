@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/scratch_database.h"
 #include "common/messag.h"
 #include "database/daadm.h"
 #include "database/dalib.h"
@@ -22,51 +23,18 @@ using namespace wr;
 
 // A database with the default settings in directory 1 and a body
 // directory 2, which is current. Made once for the program.
-struct Session {
-  std::filesystem::path dir;
-  Session() {
-    dir = std::filesystem::temp_directory_path() / "wr-settings-bench";
-    std::filesystem::create_directories(dir);
-    const std::string file = (dir / "BENCH.MOD").string();
-    std::filesystem::remove(file);
-    int nstars = 5;
-    int mstaru = 2;
-    MSGINI(6, nstars, mstaru);
-    DSINIT(51, 4, 4, 8, 5, 6, 6, 2097152);
-    int mxdir = 50;
+struct Session : bench::ScratchDatabase {
+  Session() : ScratchDatabase("wr-settings-bench", 9) {
     int st = 0;
-    DSDBFO(9, JNEW, file, mxdir, st);
-    open(1, "Directory 1 for Common Data");
-    DEDIDT(st);
-    DEDYDT(st);
+    openDirectory(1, "Directory 1 for Common Data");
     DADADM(st);
     DADCTB(st);
-    DSDIRU(9, 1, 0, " ", st);
-    DEDCID(st);
-    std::string name = padded("WAVEREST", 11), version = padded("1.0-00", 11),
-                title = padded("NONE", 72);
-    int dbv = 1;
-    DACADM("INIT", FText(name), FText(version), dbv, FText(title), st);
-    int one = 1;
-    DASDIR("INSTALL", one);
+    makeCurrent(1);
+    installSettings();
     DAINCD(padded("", 32), padded("BENCH", 32), padded("WAVEREST", 11), padded("1.0-00", 11),
            padded("31-DEC-2026", 11), 0, 9, st);
-    open(2, "Body directory: BENCH");
-    DEDIDT(st);
-    DEDYDT(st);
-    DSDIRU(9, 2, 0, " ", st);
-    DEDCID(st);
-  }
-  ~Session() {
-    int st = 0;
-    DSDBFS(0, 0, st);
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
-  }
-  static void open(int d, std::string_view text) {
-    std::string t = padded(text, 80);
-    int mxtab = 96, mxfld = 288, msdir = 268435456, st = 0;
-    DSDIRO(9, d, JNEWRW, 0, JCOMON, FText(t), mxtab, mxfld, msdir, st);
+    openDirectory(2, "Body directory: BENCH");
+    makeCurrent(2);
   }
 };
 

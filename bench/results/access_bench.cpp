@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/scratch_database.h"
 #include "common/messag.h"
 #include "database/daadm.h"
 #include "database/dalib.h"
@@ -34,54 +35,23 @@ constexpr int kFrequencies = 200;
 
 // A new database: directory 1 with the settings store and the result
 // tables, a body data set in directory 2, current.
-struct Session {
-  std::filesystem::path dir;
-  Session() {
-    dir = std::filesystem::temp_directory_path() / "wr-access-bench";
-    std::filesystem::create_directories(dir);
-    const std::string file = (dir / "BENCH.MOD").string();
-    std::filesystem::remove(file);
-    int nstars = 5;
-    int mstaru = 2;
-    MSGINI(6, nstars, mstaru);
-    DSINIT(51, 4, 4, 8, 5, 6, 6, 2097152);
+struct Session : bench::ScratchDatabase {
+  Session() : ScratchDatabase("wr-access-bench", kResultsDbUnit) {
     resetResultsAccessForTest();
     RSDBUN() = kResultsDbUnit;
-    int mxdir = 50;
     int st = 0;
-    DSDBFO(kResultsDbUnit, JNEW, file, mxdir, st);
-    open(1, "Directory 1 for Common Data");
+    openDirectory(1, "Directory 1 for Common Data");
     DADADM(st);
     DADCTB(st);
     RSINTB(st);
-    DSDIRU(kResultsDbUnit, 1, 0, " ", st);
-    DEDCID(st);
-    std::string name = padded("WAVEREST", 11), version = padded("1.0-00", 11),
-                title = padded("NONE", 72);
-    int dbv = 1;
-    DACADM("INIT", FText(name), FText(version), dbv, FText(title), st);
-    int one = 1;
-    DASDIR("INSTALL", one);
+    makeCurrent(1);
+    installSettings();
     DADFRC("TOLER DIR DEG", 0.005f, " ", st);
     DADFRC("TOLER FROUDE", 0.0005f, " ", st);
     DADFRC("TOLERANCE FR", 0.001f, " ", st);
-    open(2, "Body directory: BENCH");
+    openDirectory(2, "Body directory: BENCH");
     RSDBTB(st);
-    DSDIRU(kResultsDbUnit, 2, 0, " ", st);
-    DEDCID(st);
-  }
-  ~Session() {
-    int st = 0;
-    DSDBFS(0, 0, st);
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
-  }
-  static void open(int d, std::string_view text) {
-    std::string t = padded(text, 80);
-    int mxtab = 96, mxfld = 288, msdir = 268435456, st = 0;
-    DSDIRO(kResultsDbUnit, d, JNEWRW, 0, JCOMON, FText(t), mxtab, mxfld, msdir, st);
-    DEDIDT(st);
-    DEDYDT(st);
+    makeCurrent(2);
   }
 };
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/scratch_database.h"
 #include "common/messag.h"
 #include "database/dedict.h"
 #include "database/dedyar.h"
@@ -22,44 +23,18 @@ using namespace wr;
 
 // Directory 1 with the result tables and a body data set (directory 2,
 // current) whose TRC table holds the rows made by fill().
-struct Session {
-  std::filesystem::path dir;
+struct Session : bench::ScratchDatabase {
   int rows = 0;
-  Session() {
-    dir = std::filesystem::temp_directory_path() / "wr-datasets-bench";
-    std::filesystem::create_directories(dir);
-    const std::string file = (dir / "BENCH.MOD").string();
-    std::filesystem::remove(file);
-    int nstars = 5;
-    int mstaru = 2;
-    MSGINI(6, nstars, mstaru);
-    DSINIT(51, 4, 4, 8, 5, 6, 6, 2097152);
+  Session() : ScratchDatabase("wr-datasets-bench", kResultsDbUnit) {
     RSDBUN() = kResultsDbUnit;
-    int mxdir = 50;
     int st = 0;
-    DSDBFO(kResultsDbUnit, JNEW, file, mxdir, st);
-    open(1, "Directory 1 for Common Data");
+    openDirectory(1, "Directory 1 for Common Data");
     RSINTB(st);
-    DSDIRU(kResultsDbUnit, 1, 0, " ", st);
-    DEDCID(st);
-    open(2, "Body directory: BENCH");
+    makeCurrent(1);
+    openDirectory(2, "Body directory: BENCH");
     RSDBTB(st);
     RSDFUN(st);
-    DSDIRU(kResultsDbUnit, 2, 0, " ", st);
-    DEDCID(st);
-  }
-  ~Session() {
-    int st = 0;
-    DSDBFS(0, 0, st);
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
-  }
-  static void open(int d, std::string_view text) {
-    std::string t = padded(text, 80);
-    int mxtab = 96, mxfld = 288, msdir = 268435456, st = 0;
-    DSDIRO(kResultsDbUnit, d, JNEWRW, 0, JCOMON, FText(t), mxtab, mxfld, msdir, st);
-    DEDIDT(st);
-    DEDYDT(st);
+    makeCurrent(2);
   }
   // Rows up to n: six motions, six excitation forces, six sectional forces
   // for every twenty rows, the rest panel pressures.

@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/scratch_database.h"
 #include "common/messag.h"
 #include "database/daadm.h"
 #include "database/dalib.h"
@@ -112,36 +113,28 @@ void searsp(std::string_view name, float dir, float fws, int n, std::span<const 
   tz = m2 > 0 ? static_cast<float>(6.2831855 * std::sqrt(m0 / m2)) : 0.0f;
 }
 
-struct Session {
-  std::filesystem::path dir;
+// The page writes are counted by a file layer of its own.
+void countPageWrites() {
+  MSGLVL("OFF", 1);
+  DsFileOps ops = dsDefaultFileOps();
+  auto write = ops.write;
+  ops.write = [write](int unit, int record, std::span<int> words) {
+    ++g_pageWrites;
+    return write(unit, record, words);
+  };
+  dsSetFileOps(ops);
+}
+
+struct Session : bench::ScratchDatabase {
   std::string curve;
-  Session() {
-    dir = std::filesystem::temp_directory_path() / "wr-longterm-bench";
-    std::filesystem::create_directories(dir);
-    const std::string file = (dir / "BENCH.MOD").string();
-    std::filesystem::remove(file);
-    int nstars = 5, mstaru = 2;
-    MSGINI(6, nstars, mstaru);
-    MSGLVL("OFF", 1);
-    DsFileOps ops = dsDefaultFileOps();
-    auto write = ops.write;
-    ops.write = [write](int unit, int record, std::span<int> words) {
-      ++g_pageWrites;
-      return write(unit, record, words);
-    };
-    DSINIT(51, 4, 4, 8, 5, 6, 6, 2097152);
-    dsSetFileOps(ops);
+  Session() : ScratchDatabase("wr-longterm-bench", kResultsDbUnit, countPageWrites) {
     RSDBUN() = kResultsDbUnit;
-    int mxdir = 50, st = 0;
-    DSDBFO(kResultsDbUnit, JNEW, file, mxdir, st);
-    openDir(1, "Directory 1 for Common Data");
-    DEDIDT(st);
-    DEDYDT(st);
+    int st = 0;
+    openDirectory(1, "Directory 1 for Common Data");
     DADADM(st);
     DADCTB(st);
     RSINTB(st);
-    DSDIRU(kResultsDbUnit, 1, 0, " ", st);
-    DEDCID(st);
+    makeCurrent(1);
     int one = 1;
     DASDIR("INSTALL", one);
     EFINCD(st);
@@ -195,13 +188,10 @@ struct Session {
     EFFLNA("SNC.NAM", " ", 300, n, TextArray(std::span<std::string>(names)), false);
     curve = names[0];
     // The body and its response variable.
-    openDir(2, "Body directory: SHIP");
-    DEDIDT(st);
-    DEDYDT(st);
+    openDirectory(2, "Body directory: SHIP");
     RSDBTB(st);
     RSDFUN(st);
-    DSDIRU(kResultsDbUnit, 2, 0, " ", st);
-    DEDCID(st);
+    makeCurrent(2);
     RSSDIR(1, st);
     RSSUPP(padded("SHIP", 16), -1, -1, padded("Body", 72), -1, 2, padded("01-JAN-2024", 11), 0, st);
     RSSDIR(2, st);
@@ -224,17 +214,6 @@ struct Session {
     h.sprrel = sprrel;
     h.searsp = searsp;
     ltInstallSeaState(h);
-  }
-  static void openDir(int d, std::string_view text) {
-    std::string t = padded(text, 80);
-    int mxtab = 96, mxfld = 288, msdir = 268435456, st = 0;
-    DSDIRO(kResultsDbUnit, d, JNEWRW, 0, JCOMON, FText(t), mxtab, mxfld, msdir, st);
-  }
-  ~Session() {
-    int st = 0;
-    DSDBFS(0, 0, st);
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
   }
 };
 Session& session() {

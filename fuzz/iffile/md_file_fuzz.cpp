@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "common/messag.h"
+#include "fuzz/iffile/fuzz_support.h"
 #include "iffile/dhs/areas.h"
 #include "iffile/dhs/cdarray.h"
 #include "iffile/dhs/dhsmsg.h"
@@ -28,11 +29,7 @@ namespace {
 
 const std::filesystem::path& folder() {
   static const std::filesystem::path dir = [] {
-    // A memory file system when there is one: every input is a file.
-    const std::filesystem::path base =
-        std::filesystem::is_directory("/dev/shm") ? std::filesystem::path("/dev/shm") : std::filesystem::temp_directory_path();
-    auto d = base / ("wr_fuzz_md_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(d);
+    auto d = wr::fuzz::inputFolder("wr_fuzz_md_");
     ::setenv("TMPDIR", d.c_str(), 1);
     return d;
   }();
@@ -44,27 +41,9 @@ const std::filesystem::path& folder() {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace wr;
   const std::string file = (folder() / "input.oin").string();
-  static const bool ready = [] {
-    // The message module as the program starts it, its log thrown away.
-    const bool quiet = wr::rio::open(6, {.file = "/dev/null"}) == 0;
-    int nstars = 5, mstaru = 2;
-    MSGINI(6, nstars, mstaru);
-    // The parameter block once: print switches off, LENGT small, so that
-    // each start (which clears LENGT words) is cheap.
-    resetDhsParForTest();
-    DhsParams& p = DHSPAR();
-    p.IPSWCD = p.IPSWMD = p.IPSWAL = p.IPSWSA = -1;
-    std::int64_t lengt = 40000;
-    IDHS00("LENGT", lengt, 1);
-    return quiet;
-  }();
+  static const bool ready = fuzz::startToolkitQuietly(40000);
   (void)ready;
-  resetCatalogueForTest();
-  resetWordIoForTest();
-  resetDhsMsgForTest();
-  resetPoolForTest();
-  resetCdArrayForTest();
-  resetAreasForTest();
+  fuzz::resetDataHandling();
   DhsParams& p = DHSPAR();
   std::int64_t nsf = 0, nwr = 0;
   const std::vector<std::int64_t> one{1}, unit{12}, cd{10, 11};

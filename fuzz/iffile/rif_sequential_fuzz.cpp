@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "common/messag.h"
+#include "fuzz/iffile/fuzz_support.h"
 #include "iffile/dhs/areas.h"
 #include "iffile/dhs/cdarray.h"
 #include "iffile/dhs/dhsmsg.h"
@@ -39,10 +40,7 @@ constexpr int kMaxRecords = 20000;
 
 const std::filesystem::path& folder() {
   static const std::filesystem::path dir = [] {
-    const std::filesystem::path base =
-        std::filesystem::is_directory("/dev/shm") ? std::filesystem::path("/dev/shm") : std::filesystem::temp_directory_path();
-    auto d = base / ("wr_fuzz_rif_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(d);
+    auto d = wr::fuzz::inputFolder("wr_fuzz_rif_");
     ::setenv("TMPDIR", d.c_str(), 1);
     // The scratch file the toolkit makes lies here, never in the tree.
     std::filesystem::current_path(d);
@@ -57,24 +55,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   using namespace wr;
   if (size < 1) return 0;
   const std::string file = (folder() / "input.oif").string();
-  static const bool ready = [] {
-    const bool quiet = wr::rio::open(6, {.file = "/dev/null"}) == 0;
-    int nstars = 5, mstaru = 2;
-    MSGINI(6, nstars, mstaru);
-    resetDhsParForTest();
-    DhsParams& p = DHSPAR();
-    p.IPSWCD = p.IPSWMD = p.IPSWAL = p.IPSWSA = -1;
-    std::int64_t lengt = 200000;
-    IDHS00("LENGT", lengt, 1);
-    return quiet;
-  }();
+  static const bool ready = fuzz::startToolkitQuietly(200000);
   (void)ready;
-  resetCatalogueForTest();
-  resetWordIoForTest();
-  resetDhsMsgForTest();
-  resetPoolForTest();
-  resetCdArrayForTest();
-  resetAreasForTest();
+  fuzz::resetDataHandling();
   resetGroupsForTest();
   resetMdAccessForTest();
   resetPlexanForTest();

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "fuzz/iffile/fuzz_support.h"
 #include "iffile/dhs/dhsmsg.h"
 #include "iffile/dhs/dhspar.h"
 #include "iffile/dhs/textrec.h"
@@ -24,12 +25,7 @@ namespace {
 
 const std::string& scratchFile() {
   static const std::string name = [] {
-    // A memory file system when there is one: every input is a file.
-    const std::filesystem::path base =
-        std::filesystem::is_directory("/dev/shm") ? std::filesystem::path("/dev/shm") : std::filesystem::temp_directory_path();
-    const auto dir = base / ("wr_fuzz_wf_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
-    return (dir / "input.oin").string();
+    return (wr::fuzz::inputFolder("wr_fuzz_wf_") / "input.oin").string();
   }();
   return name;
 }

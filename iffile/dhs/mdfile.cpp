@@ -39,13 +39,7 @@ std::int64_t join64(std::int32_t low, std::int32_t high) {
 // ---- control records ----
 
 // Writes the text record of an 8-character name at single address a.
-void writeName(std::int64_t f, std::int64_t& a, std::string_view name) {
-  std::string n = padded(name, 8);
-  std::array<std::int32_t, 3> w{};
-  std::int64_t nchar = 0, nwords = 0;
-  TXWD73(FText(n), nchar, w, nwords, 1);
-  MAWS02(f, a, 3, w);
-}
+void writeName(std::int64_t f, std::int64_t& a, std::string_view name) { MAWS02(f, a, 3, nameRecord(name)); }
 
 void writeValues(std::int64_t f, std::int64_t& a, std::span<const std::int32_t> v) {
   MAWS02(f, a, static_cast<std::int64_t>(v.size()), v);

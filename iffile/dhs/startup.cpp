@@ -347,32 +347,25 @@ void CDOP00(std::int64_t NCDA, std::int64_t NWR, std::span<const std::int64_t> M
 void MDHD00(std::int64_t /*NWR*/, std::span<const std::int64_t> /*MMDFU*/, std::span<const std::int64_t> /*MAXL*/) {
   DhsParams& p = par();
   if (p.IERR < 0) return;
-  auto name = [](std::string_view n) {
-    std::string t = padded(n, 8);
-    std::array<std::int32_t, 3> w{};
-    std::int64_t nchar = 0, nwords = 0;
-    TXWD73(FText(t), nchar, w, nwords, 1);
-    return w;
-  };
   for (std::int64_t i = 1; i <= hNMDF() && p.IERR >= 0; ++i) {
     const std::int64_t ind = packetOf(i);
     if (rw(ind, 15) == 0 || rw(ind, 14) < 0) continue;
     std::int64_t a = 1;
-    MAWS02(i, a, 3, name("SCRATCH"));
+    MAWS02(i, a, 3, nameRecord("SCRATCH"));
     const std::array<std::int32_t, 6> s{6, static_cast<std::int32_t>(rw(ind, 19)), static_cast<std::int32_t>(rw(ind, 13)), 2, 0, 0};
     MAWS02(i, a, 6, s);
     if (cdArrayLength(10) >= 10 * i + 1) {
       std::array<std::int64_t, 10> acc{};
       std::int64_t ip = 10 * i + 1;
       NCDR01(10, ip, 10, acc);
-      MAWS02(i, a, 3, name("ALLOCATE"));
+      MAWS02(i, a, 3, nameRecord("ALLOCATE"));
       const std::array<std::int32_t, 1> c{21};
       MAWS02(i, a, 1, c);
       std::array<std::int32_t, 20> singles{};
       std::memcpy(singles.data(), acc.data(), sizeof acc);
       MAWS02(i, a, 20, singles);
     }
-    MAWS02(i, a, 3, name("IEND"));
+    MAWS02(i, a, 3, nameRecord("IEND"));
     const std::array<std::int32_t, 5> e{5, 0, 0, 0, 0};
     MAWS02(i, a, 5, e);
   }

@@ -48,4 +48,12 @@ std::int64_t SWTX02(std::int64_t IFILE, std::span<std::int32_t> RECORD) {
   return n;
 }
 
+std::array<std::int32_t, 3> nameRecord(std::string_view name) {
+  std::string n = padded(name, 8);
+  std::array<std::int32_t, 3> w{};
+  std::int64_t nchar = 0, nwords = 0;
+  TXWD73(FText(n), nchar, w, nwords, 1);
+  return w;
+}
+
 }  // namespace wr

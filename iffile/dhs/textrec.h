@@ -11,8 +11,10 @@
 // gives a blank text and NCHAR 0.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
+#include <string_view>
 
 #include "platform/fixed_text.h"
 
@@ -35,5 +37,9 @@ void TXWD73(FText TEXT, std::int64_t& NCHAR, std::span<std::int32_t> IWORDS, std
 // bits of its first word, at most RECORD's size) and returns that count;
 // 0 when the file is not swapped.
 std::int64_t SWTX02(std::int64_t IFILE, std::span<std::int32_t> RECORD);
+
+// The text record of a name as 8 characters (blank-padded or cut): the 3
+// words TXWD73 packs.
+std::array<std::int32_t, 3> nameRecord(std::string_view name);
 
 }  // namespace wr

@@ -72,6 +72,22 @@ void missingCase(std::string_view name, float d1, float d2, bool setOfFrequencie
   MSGUSE(2);
 }
 
+// Whether one of the first count values of list lies within tol of v.
+bool within(float v, float tol, std::span<const float> list, int count) {
+  for (int j = 0; j < count; ++j)
+    if (tol >= std::fabs(v - list[static_cast<std::size_t>(j)])) return true;
+  return false;
+}
+
+// Appends v to the distinct values list[0..count) unless one lies within
+// tol of it; false (nothing appended) when v is new and count is room.
+bool addDistinct(float v, float tol, std::span<float> list, int room, int& count) {
+  if (within(v, tol, list, count)) return true;
+  if (count >= room) return false;
+  list[static_cast<std::size_t>(count++)] = v;
+  return true;
+}
+
 // The record of the case, JNOADR when none.
 int caseRecord(const Ids& i, int row, float d1, float d2, float fws) {
   const rsacc::CaseIndex& x = rsacc::caseIndex(caseFields(i), row, false);
@@ -209,18 +225,14 @@ void RS2TCW(std::string_view name, int& count, std::span<float> dirs, int& statu
   }
   const float tol = rsacc::tolDir();
   std::vector<float> d(kRsMaxCases);
-  int n = kRsMaxCases;
+  int n = 0;  // the whole array, as far as d holds it
   DEDYAR(JGET, i.tc, row, i.di1, 1, n, d);
   for (int k = 0; k < n; ++k) {
-    const float v = rsacc::toDegrees(d[static_cast<std::size_t>(k)]);
-    bool seen = false;
-    for (int j = 0; j < count && !seen; ++j) seen = tol >= std::fabs(v - dirs[static_cast<std::size_t>(j)]);
-    if (seen) continue;
-    if (count >= static_cast<int>(dirs.size())) {
+    if (!addDistinct(rsacc::toDegrees(d[static_cast<std::size_t>(k)]), tol, dirs, static_cast<int>(dirs.size()),
+                     count)) {
       status = 1;
       return;
     }
-    dirs[static_cast<std::size_t>(count++)] = v;
   }
 }
 
@@ -340,7 +352,9 @@ void RS2TCS(std::string_view name, float fws, int room, int& count, std::span<fl
     return;
   }
   std::vector<float> d1(kRsMaxCases), d2(kRsMaxCases), f(10000);
-  int n1 = kRsMaxCases, n2 = kRsMaxCases, nf = 10000;
+  // Count 0 asks for the whole array, cut at the room of the vector: a
+  // count above the number stored would be reported as an error.
+  int n1 = 0, n2 = 0, nf = 0;
   DEDYAR(JGET, i.tc, row, i.di1, 1, n1, d1);
   DEDYAR(JGET, i.tc, row, i.di2, 1, n2, d2);
   DEDYAR(JGET, i.tc, row, i.fws, 1, nf, f);
@@ -365,25 +379,17 @@ void RS2TCS(std::string_view name, float fws, int room, int& count, std::span<fl
     return;
   }
   for (int m = 1; m < n; ++m) {
-    const float v = deg(d1, kept[static_cast<std::size_t>(m)]);
-    bool seen = false;
-    for (int j = 0; j < count && !seen; ++j) seen = tolD >= std::fabs(v - dirs[static_cast<std::size_t>(j)]);
-    if (seen) continue;
-    if (count >= room) {
+    if (!addDistinct(deg(d1, kept[static_cast<std::size_t>(m)]), tolD, dirs, room, count)) {
       status = 1;
       return;
     }
-    dirs[static_cast<std::size_t>(count++)] = v;
   }
   if (n != count * count) {
     status = -2;
     return;
   }
   for (int m = 0; m < n; ++m) {
-    const float v = deg(d2, kept[static_cast<std::size_t>(m)]);
-    bool seen = false;
-    for (int j = 0; j < count && !seen; ++j) seen = tolD >= std::fabs(v - dirs[static_cast<std::size_t>(j)]);
-    if (!seen) {
+    if (!within(deg(d2, kept[static_cast<std::size_t>(m)]), tolD, dirs, count)) {
       status = -2;
       return;
     }
@@ -414,11 +420,10 @@ void RS2TCF(std::string_view name, float dir1, float dir2, float fws, int room, 
     return;
   }
   std::vector<float> w(10000);
-  int n1 = 10000;
+  int n1 = 0;  // the whole array, as far as the scratch holds it
   DEDYAR(JGET, i.td, rec, i.fr1, 1, n1, w);
-  int m = 10000 - n1;
-  if (m > 0) DEDYAR(JGET, i.td, rec, i.fr2, 1, m, std::span<float>(w).subspan(static_cast<std::size_t>(n1)));
-  else m = 0;
+  int m = 0;
+  if (n1 < 10000) DEDYAR(JGET, i.td, rec, i.fr2, 1, m, std::span<float>(w).subspan(static_cast<std::size_t>(n1)));
   const float* fr1 = w.data();
   const float* fr2 = w.data() + n1;
   room = std::min(room, static_cast<int>(freqs.size()));

@@ -174,13 +174,13 @@ int lastAddress(int idtab, int row, int idfld, int n) {
 }
 
 // Reads the row's arrays as the accessors do: directions at most 360,
-// Froude numbers and record addresses at most 10000. Each array is read to
-// its end (n 0), cut at the span: asking for more than is stored would be
-// refused with a message.
+// Froude numbers and record addresses at most 10000.
 void load(const CaseFields& f, int row, bool countByAddresses, CaseIndex& x) {
   x = CaseIndex{};
   std::vector<float> a1(kMaxCases), a2(kMaxCases), fw(kMaxIndexValues);
   std::vector<int> ad(kMaxIndexValues);
+  // Count 0 asks for each whole array, cut at its vector's room: a count
+  // above the number stored would be reported as an error.
   int n1 = 0;
   DEDYAR(JGET, f.table, row, f.dir1, 1, n1, a1);
   int n2 = n1;

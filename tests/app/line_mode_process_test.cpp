@@ -5,7 +5,6 @@
 // S-N curve and wave statistics editors driven by command files, with the
 // records read back in a second session.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -14,15 +13,11 @@
 #include <string>
 #include <vector>
 
+#include "app/process_run.h"
 #include "support/test_support.h"
 
 namespace wr::test {
 namespace {
-
-struct ProcessRun {
-  int code = -1;
-  std::string out;
-};
 
 // Runs the command with the input text on standard input (standard error
 // joined to standard output).
@@ -31,15 +26,7 @@ ProcessRun run(const std::string& command, const std::string& input = "") {
     std::ofstream in("input.txt", std::ios::binary);
     in << input;
   }
-  ProcessRun r;
-  FILE* p = popen((command + " 2>&1 <input.txt").c_str(), "r");
-  if (p == nullptr) return r;
-  char buffer[4096];
-  std::size_t n = 0;
-  while ((n = std::fread(buffer, 1, sizeof buffer, p)) > 0) r.out.append(buffer, n);
-  const int status = pclose(p);
-  r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return r;
+  return runProcess(command, "input.txt");
 }
 
 std::string program(const std::string& args) { return std::string(WR_PROGRAM) + " " + args + " -L"; }
@@ -48,8 +35,6 @@ void write(const std::string& path, const std::string& text) {
   std::ofstream f(path, std::ios::binary);
   f << text;
 }
-
-bool has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 // The journal's command lines: its "%%" header and closing lines left out.
 std::string commands(const std::string& journal) {

@@ -12,35 +12,17 @@
 #include <string>
 #include <thread>
 
+#include "app/process_run.h"
 #include "support/test_support.h"
 
 namespace wr::test {
 namespace {
 
-struct ProcessRun {
-  int code = -1;
-  std::string out;
-};
-
 // Runs the command (standard error joined to standard output) in the
 // working directory; its exit code and output.
-ProcessRun run(const std::string& command) {
-  ProcessRun r;
-  FILE* p = popen((command + " 2>&1 </dev/null").c_str(), "r");
-  if (p == nullptr) return r;
-  char buffer[4096];
-  std::size_t n = 0;
-  while ((n = std::fread(buffer, 1, sizeof buffer, p)) > 0) r.out.append(buffer, n);
-  const int status = pclose(p);
-  r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return r;
-}
+ProcessRun run(const std::string& command) { return runProcess(command, "/dev/null"); }
 
 std::string driver(const std::string& args) { return std::string(WR_SESSION_DRIVER) + " " + args; }
-
-bool has(const std::string& text, const std::string& part) {
-  return text.find(part) != std::string::npos;
-}
 
 class ProcessTest : public ::testing::Test {
  protected:

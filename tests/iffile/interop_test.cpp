@@ -15,17 +15,15 @@
 namespace wr {
 namespace {
 
-using test::RifTest;
+using test::SequentialRifTest;
 
-constexpr int kSeqUnit = 14;
-
-class Interop : public RifTest {
+class Interop : public SequentialRifTest {
  protected:
   void SetUp() override {
 #ifndef WR_RIF_FORTRAN
     GTEST_SKIP() << "no Fortran compiler in this build";
 #endif
-    RifTest::SetUp();
+    SequentialRifTest::SetUp();
   }
   int runFortran(const std::string& mode) {
 #ifdef WR_RIF_FORTRAN
@@ -35,14 +33,6 @@ class Interop : public RifTest {
     (void)mode;
     return -1;
 #endif
-  }
-  static std::string kind(bool formatted) { return formatted ? "FORMATTED" : "UNFORMATTED"; }
-  static void openUnit(const std::string& path, bool formatted, bool write) {
-    rio::OpenSpec spec;
-    spec.file = path;
-    spec.status = write ? "REPLACE" : "OLD";
-    spec.form = formatted ? rio::Form::Formatted : rio::Form::Unformatted;
-    ASSERT_EQ(rio::open(kSeqUnit, spec), 0);
   }
   static void closeAll() {
     int st = -1;

@@ -19,6 +19,7 @@
 #include "iffile/dhs_support.h"
 #include "iffile/plexan.h"
 #include "iffile/riffile.h"
+#include "platform/record_io.h"
 #include "support/common_support.h"
 
 namespace wr::test {
@@ -93,6 +94,22 @@ class RifTest : public DhsTest {
     out.resize(static_cast<std::size_t>(std::max(nw, 0)));
     return st;
   }
+};
+
+// The tests of sequential interface files: the file on unit kSeqUnit.
+class SequentialRifTest : public RifTest {
+ protected:
+  static constexpr int kSeqUnit = 14;
+  // Opens the sequential unit on path for reading (an old file) or writing.
+  static void openUnit(const std::string& path, bool formatted, bool write) {
+    rio::OpenSpec spec;
+    spec.file = path;
+    spec.status = write ? "REPLACE" : "OLD";
+    spec.form = formatted ? rio::Form::Formatted : rio::Form::Unformatted;
+    ASSERT_EQ(rio::open(kSeqUnit, spec), 0);
+  }
+  // The file kind MDCI02 takes for the form.
+  static std::string kind(bool formatted) { return formatted ? "FORMATTED" : "UNFORMATTED"; }
 };
 
 // A packed text line as words of a record (as reals holding the bit

@@ -16,21 +16,10 @@
 namespace wr {
 namespace {
 
-using test::RifTest;
+using test::SequentialRifTest;
 
-constexpr int kSeqUnit = 14;
-
-class Sequential : public RifTest {
+class Sequential : public SequentialRifTest {
  protected:
-  // Opens the sequential unit on path for reading or writing.
-  static void openUnit(const std::string& path, bool formatted, bool write) {
-    rio::OpenSpec spec;
-    spec.file = path;
-    spec.status = write ? "REPLACE" : "OLD";
-    spec.form = formatted ? rio::Form::Formatted : rio::Form::Unformatted;
-    ASSERT_EQ(rio::open(kSeqUnit, spec), 0);
-  }
-  static std::string kind(bool formatted) { return formatted ? "FORMATTED" : "UNFORMATTED"; }
   // The sequential unit made the current output (nothing as input).
   static void writeTo(const std::string& path, bool formatted) {
     openUnit(path, formatted, true);
@@ -54,6 +43,14 @@ class Sequential : public RifTest {
     EXPECT_EQ(put("W2MOTDIF", {5, 1, 2, 1, 0.125f}), 0);
     EXPECT_EQ(put("WBODCON", {3, 1, 7}), 0);
     EXPECT_EQ(put("IEND", {0, 0, 0, 0}), 0);
+  }
+  // The sample written to s.OIF (formatted) or s.OIU and closed; its name.
+  static std::string sampleFile(bool formatted) {
+    const std::string path = formatted ? "s.OIF" : "s.OIU";
+    writeTo(path, formatted);
+    writeSample();
+    closeAll();
+    return path;
   }
   // The import's copy: the sequential file as the current input, a new
   // direct-access file as the output, each record delivered with status 0
@@ -152,10 +149,7 @@ TEST_F(Sequential, FormattedCardsAreLaidOutInColumns) {
 TEST_F(Sequential, BothFormsReadBackRecordByRecord) {
   for (const bool formatted : {true, false}) {
     SCOPED_TRACE(formatted ? "OIF" : "OIU");
-    const std::string path = formatted ? "s.OIF" : "s.OIU";
-    writeTo(path, formatted);
-    writeSample();
-    closeAll();
+    const std::string path = sampleFile(formatted);
     int st = 0;
     const auto got = readAll(path, formatted, st);
     EXPECT_EQ(st, 7301);
@@ -177,10 +171,7 @@ TEST_F(Sequential, BothFormsReadBackRecordByRecord) {
 TEST_F(Sequential, TheImportCopyKeepsEveryRecordApart) {
   for (const bool formatted : {true, false}) {
     SCOPED_TRACE(formatted ? "OIF" : "OIU");
-    const std::string path = formatted ? "s.OIF" : "s.OIU";
-    writeTo(path, formatted);
-    writeSample();
-    closeAll();
+    const std::string path = sampleFile(formatted);
     EXPECT_EQ(copyIn(path, formatted), 7301);
     std::vector<float> r;
     EXPECT_EQ(get("W1MOTION", {1, 2}, r), 0);

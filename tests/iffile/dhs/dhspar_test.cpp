@@ -218,6 +218,12 @@ TEST(TextRecords, PackAndUnpack) {
   std::string untouched = "same";
   TXWD73(FText(untouched), nchar, w, nwords, 3);
   EXPECT_EQ(untouched, "same");
+  // A name's record: 8 characters, blank-padded or cut.
+  for (const auto& [given, stored] : {std::pair{"IEND", "IEND    "}, std::pair{"ALLOCATES", "ALLOCATE"}}) {
+    const std::array<std::int32_t, 3> r = nameRecord(given);
+    EXPECT_EQ(r[0], 2051) << given;
+    EXPECT_EQ(std::memcmp(&r[1], stored, 8), 0) << given;
+  }
 }
 
 TEST_F(DhsParTest, TextOfASwappedFileIsPutRight) {

@@ -392,7 +392,14 @@ TEST_F(QtfTest, SetOfDirectionsMustBeASquare) {
   EXPECT_EQ(n, 1);
   std::vector<float> w(10);
   RS2TCW(padded("QDRIFT", 8), n, w, st);
+  EXPECT_EQ(st, 0);
   EXPECT_EQ(std::vector<float>(w.begin(), w.begin() + n), (std::vector<float>{90.0f, 0.0f}));
+  // Room for one direction: the first kept, the second refused.
+  std::vector<float> one(1);
+  RS2TCW(padded("QDRIFT", 8), n, one, st);
+  EXPECT_EQ(st, 1);
+  EXPECT_EQ(n, 1);
+  EXPECT_EQ(one[0], 90.0f);
 }
 
 TEST_F(QtfTest, SetOfFrequenciesOfAGrid) {
@@ -421,6 +428,35 @@ TEST_F(QtfTest, SetOfFrequenciesOfAGrid) {
   EXPECT_EQ(st, -1);
   EXPECT_NE(joined(lastMessage()).find("has no data. Cannot return the set of frequencies"),
             std::string::npos);
+}
+
+// Reading the stored arrays of a control row (its directions, Froude
+// numbers, record addresses, a record's frequencies) asks for no more than
+// is stored: no database error is shown on the way.
+TEST_F(QtfTest, ReadingTheSetsShowsNoDatabaseError) {
+  makeQtf("QDRIFT");
+  for (float d1 : {0.0f, 90.0f})
+    for (float d2 : {0.0f, 90.0f}) ASSERT_EQ(putGrid("QDRIFT", d1, d2, 0, {0.1f, 0.2f}), 0);
+  makeTrc("HEAVE");
+  ASSERT_EQ(putCase("HEAVE", 30, 0, {0.1f, 0.2f}), 0);
+  messageLog() = MessageLog{};
+  std::vector<float> v(10), a(10), b(10), r(10), i(10);
+  int n = 0, st = -9;
+  RS2TCS(padded("QDRIFT", 8), 0, 10, n, v, st);
+  EXPECT_EQ(st, 0);
+  EXPECT_EQ(n, 2);
+  RS2TCW(padded("QDRIFT", 8), n, v, st);
+  EXPECT_EQ(st, 0);
+  EXPECT_EQ(n, 2);
+  RS2TCF(padded("QDRIFT", 8), 90, 90, 0, 10, n, v, st);
+  EXPECT_EQ(st, 0);
+  EXPECT_EQ(n, 2);
+  RS2TCD(padded("QDRIFT", 8), 90, 0, 0, n, a, b, r, i, st);
+  EXPECT_EQ(st, 0);
+  EXPECT_EQ(n, 4);
+  EXPECT_EQ(getCase("HEAVE", 30, 0, st), (std::vector<float>{0.1f, 0.2f}));
+  EXPECT_EQ(st, 0);
+  EXPECT_TRUE(messageLog().shown.empty()) << joined(lastMessage());
 }
 
 TEST_F(QtfTest, CaseReadsAtMost3600Pairs) {

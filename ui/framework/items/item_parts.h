@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "ui/framework/items/menu_item.h"
@@ -44,6 +45,18 @@ int vkOutMadeList(VkAttrOut& out, VkTextVec list);
 // The integer of a value written as a switch, an integer or the first of
 // the value types of a Type attribute.
 int vkAttrInteger(const VkAttrValue& v);
+
+// The words of an Action attribute (MListBox, Matrix): a word that
+// abbreviates one of `choices` (tried in order) makes its code the default
+// action, REQUIRED sets `required`, NONE makes `none` the default and sets
+// `required`. At a word none of them abbreviates: 0, nothing changed;
+// else 1 with the last default chosen.
+struct VkActionChoice {
+  const char* word;
+  int code;
+};
+int vkSetActionWords(const std::vector<std::string>& words, std::initializer_list<VkActionChoice> choices,
+                     int none, int& defaultAction, int& required);
 
 // ---- the list part (ListBox, MListBox, Matrix, PFListBox) ----
 struct VkListPart {

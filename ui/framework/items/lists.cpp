@@ -606,29 +606,9 @@ std::unique_ptr<VkMenuItem> VkMListBoxItem::copyRecord() const {
   return c;
 }
 int VkMListBoxItem::setAttr(const VkAttrValue& v) {
-  if (v.code == kVkAttrAction) {
-    int def = defaultAction;
-    int req = required;
-    for (const std::string& w : v.list) {
-      if (VkStrAbbrevMatch("ONLY", w) != 0) {
-        def = kVkMlbOnly;
-      } else if (VkStrAbbrevMatch("INCLUDE", w) != 0) {
-        def = kVkMlbInclude;
-      } else if (VkStrAbbrevMatch("EXCLUDE", w) != 0) {
-        def = kVkMlbExclude;
-      } else if (VkStrAbbrevMatch("REQUIRED", w) != 0) {
-        req = 1;
-      } else if (VkStrAbbrevMatch("NONE", w) != 0) {
-        def = kVkMlbNone;
-        req = 1;
-      } else {
-        return 0;
-      }
-    }
-    defaultAction = def;
-    required = req;
-    return 1;
-  }
+  if (v.code == kVkAttrAction)
+    return vkSetActionWords(v.list, {{"ONLY", kVkMlbOnly}, {"INCLUDE", kVkMlbInclude}, {"EXCLUDE", kVkMlbExclude}},
+                            kVkMlbNone, defaultAction, required);
   if (vkInMask(kListPartCodes, v.code)) return vkListPartSet(this, lp, v);
   return vkSetCommonIn(this, kMListBoxSet, v);
 }

@@ -466,33 +466,14 @@ std::unique_ptr<VkMenuItem> VkMatrixItem::copyRecord() const {
 
 int VkMatrixItem::setAttr(const VkAttrValue& v) {
   switch (v.code) {
-    case kVkAttrAction: {
-      int def = defaultAction;
-      int req = required;
-      for (const std::string& w : v.list) {
-        if (VkStrAbbrevMatch("ONLY", w) != 0) {
-          def = kVkMatOnly;
-        } else if (VkStrAbbrevMatch("INCLUDE", w) != 0) {
-          def = kVkMatInclude;
-        } else if (VkStrAbbrevMatch("EXCLUDE", w) != 0) {
-          def = kVkMatExclude;
-        } else if (VkStrAbbrevMatch("INSERT", w) != 0) {
-          def = kVkMatInsert;
-        } else if (VkStrAbbrevMatch("OVERWRITE", w) != 0) {
-          def = kVkMatOverwrite;
-        } else if (VkStrAbbrevMatch("REQUIRED", w) != 0) {
-          req = 1;
-        } else if (VkStrAbbrevMatch("NONE", w) != 0) {
-          def = kVkMatNone;
-          req = 1;
-        } else {
-          return 0;
-        }
-      }
-      defaultAction = def;
-      required = req;
-      return 1;
-    }
+    case kVkAttrAction:
+      return vkSetActionWords(v.list,
+                              {{"ONLY", kVkMatOnly},
+                               {"INCLUDE", kVkMatInclude},
+                               {"EXCLUDE", kVkMatExclude},
+                               {"INSERT", kVkMatInsert},
+                               {"OVERWRITE", kVkMatOverwrite}},
+                              kVkMatNone, defaultAction, required);
     case kVkAttrBounds: bounds = v.bounds; return 1;
     case kVkAttrLength: length = v.integer; return 1;
     case kVkAttrWidth: width = v.integer; return 1;

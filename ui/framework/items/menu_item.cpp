@@ -297,6 +297,30 @@ int vkAttrInteger(const VkAttrValue& v) {
   return v.integer;
 }
 
+int vkSetActionWords(const std::vector<std::string>& words, std::initializer_list<VkActionChoice> choices,
+                     int none, int& defaultAction, int& required) {
+  int def = defaultAction;
+  int req = required;
+  for (const std::string& w : words) {
+    const VkActionChoice* c = std::find_if(choices.begin(), choices.end(), [&](const VkActionChoice& a) {
+      return VkStrAbbrevMatch(a.word, w) != 0;
+    });
+    if (c != choices.end()) {
+      def = c->code;
+    } else if (VkStrAbbrevMatch("REQUIRED", w) != 0) {
+      req = 1;
+    } else if (VkStrAbbrevMatch("NONE", w) != 0) {
+      def = none;
+      req = 1;
+    } else {
+      return 0;
+    }
+  }
+  defaultAction = def;
+  required = req;
+  return 1;
+}
+
 void vkSetPair(std::optional<VkPair>& to, float column, float line) {
   if (to) {
     to->column = column;

@@ -74,6 +74,30 @@ TEST_F(MatrixTest, ColumnsAreBuiltFromIdentsAndLabels) {
                          "Ident   0 :   A\nIdent   1 :   B\nLabel   0 :   Box\nLabel   1 :   A-label\n"});
 }
 
+// The Action words: abbreviations of the defaults tried in their order,
+// REQUIRED and NONE; a word of none of them changes nothing.
+TEST_F(MatrixTest, ActionWordsSetTheDefaultActionAndRequired) {
+  struct Case {
+    VkTextVec words;
+    int result, defaultAction, required;
+  };
+  const Case cases[] = {
+      {texts({"ONLY"}), 1, kVkMatOnly, 0},
+      {texts({"IN"}), 1, kVkMatInclude, 0},
+      {texts({"INS"}), 1, kVkMatInsert, 0},
+      {texts({"OVER", "REQ"}), 1, kVkMatOverwrite, 1},
+      {texts({"EXCLUDE", "ONLY"}), 1, kVkMatOnly, 0},
+      {texts({"NONE"}), 1, kVkMatNone, 1},
+      {texts({"OVERWRITE", "SOMETIMES"}), 0, kVkMatInclude, 0},
+  };
+  for (const Case& c : cases) {
+    VkMenuItem* m = matrix({"A"});
+    EXPECT_EQ(set(m, vkAttrList(kVkAttrAction, c.words)), c.result);
+    EXPECT_EQ(vkMatrix(m)->defaultAction, c.defaultAction) << c.words.front().value_or("");
+    EXPECT_EQ(vkMatrix(m)->required, c.required) << c.words.front().value_or("");
+  }
+}
+
 TEST_F(MatrixTest, TokenSequencesOnAOneColumnMatrix) {
   struct Case {
     const char* what;
