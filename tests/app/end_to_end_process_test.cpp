@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "app/process_run.h"
 #include "support/test_support.h"
 #include "tools/box/box_model.h"
 
@@ -24,8 +25,6 @@ namespace wr::test {
 namespace {
 
 namespace bx = wr::box;
-
-bool has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 // The line of the text that holds the part ("" when none does).
 std::string lineWith(const std::string& text, const std::string& part) {

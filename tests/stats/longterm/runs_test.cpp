@@ -506,6 +506,14 @@ TEST_F(LongTermRuns, TwoPeakShapesGetASpectrumForEachSeaState) {
   EXPECT_NEAR(f.directions[0].pdm[0] / f.directions[0].pdm[1], tz2 / tz1, 1e-4);
 }
 
+// A speed-reduction routine that fails.
+void failingSpdrsp(float, float, std::span<const float>, int, std::string_view, int,
+                   std::span<const float>, std::string_view, std::string_view, const LtSpreading&,
+                   int, float& tz, float& sig, int& status) {
+  tz = sig = 0.0f;
+  status = -1;
+}
+
 // Speed reduction: sea states of Hs above 2.5 lie above the curve.
 void fakeSpdrsp(float, float hs, std::span<const float>, int, std::string_view, int,
                 std::span<const float>, std::string_view spectrum, std::string_view,
@@ -542,28 +550,10 @@ TEST_F(LongTermRuns, WithSpeedReductionASeaStateAboveTheCurveDoesNoDamage) {
   FATRUN(" ", "HEAVE   ", firstCurve(), 1, dirs, names, 1, f, st);
   EXPECT_EQ(st, -1);
   EXPECT_FALSE(shownLines().empty());
-}
-
-// A speed-reduction routine that fails fails the run.
-void failingSpdrsp(float, float, std::span<const float>, int, std::string_view, int,
-                   std::span<const float>, std::string_view, std::string_view, const LtSpreading&,
-                   int, float& tz, float& sig, int& status) {
-  tz = sig = 0.0f;
-  status = -1;
-}
-
-TEST_F(LongTermRuns, AFailingSpeedReductionResponseFailsTheRun) {
-  scatter("TWO", {2.0f, 3.0f}, {8.0f, 9.0f}, {0.5f, 0.5f}, 0.0f, 1.0f);
-  LtSeaStateRoutines h = ltSeaState();
-  h.spdrsp = failingSpdrsp;
-  ltInstallSeaState(h);
-  LtGeneratedSpectra guard;
-  std::vector<LtName> names;
-  std::vector<float> par(1);
-  int st = 0;
-  const std::vector<float> dirs{0.0f};
-  LTENVB(2, 1, dirs, 0.1f, 9.81f, 100.0f, names, par, st);
-  LtFatigue f;
+  // A speed-reduction routine that fails fails the run.
+  only.spdrsp = failingSpdrsp;
+  ltInstallSeaState(only);
+  st = 0;
   FATRUN(" ", "HEAVE   ", firstCurve(), 1, dirs, names, 1, f, st);
   EXPECT_EQ(st, -1);
 }
