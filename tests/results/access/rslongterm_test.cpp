@@ -70,6 +70,16 @@ TEST_F(LongTermAccessTest, ResponseRecordsByDirectionAndFroudeNumber) {
   EXPECT_EQ(npar, 2);
   EXPECT_EQ(count, 3);
   EXPECT_EQ(px[2], 6.0f);
+  // Room beyond what is stored: what is stored, read without complaint.
+  messageLog() = MessageLog{};
+  std::vector<float> roomy(9);
+  npar = 9;
+  RSLTCD("HEAVE   ", 180.0f, 0.1f, count, pq, px, npar, roomy, st);
+  EXPECT_EQ(st, 0);
+  EXPECT_EQ(npar, 3);
+  EXPECT_EQ(count, 3);
+  EXPECT_EQ(roomy[2], 3.0f);
+  EXPECT_TRUE(messageLog().shown.empty()) << messageLog().shown.front().front();
   // Replacing a pair with fewer values leaves only those.
   RSLTCP("HEAVE   ", 180.0f, 0.1f, 1, std::vector<float>{1e-2f}, std::vector<float>{9}, 3, par, st);
   npar = 3;
