@@ -681,6 +681,9 @@ TEST_F(MatrixTest, SpeedReductionCurvesAndAssignments) {
   n = 10;
   RSSPCC("GET", padded("B", 8), n, got, st);
   EXPECT_EQ(std::vector<float>(got.begin(), got.begin() + n), (std::vector<float>{30, 60}));
+  // Reads with room beyond the directions held, and the moves above, show
+  // no database error.
+  for (const auto& shown : messageLog().shown) ADD_FAILURE() << joined(shown);
 }
 
 }  // namespace
