@@ -168,6 +168,9 @@ TEST_F(LongTermAccessTest, WorkabilityControlDataAndVariables) {
   EXPECT_EQ(count, 2);
   EXPECT_NEAR(d2[1], 90.0f, 1e-4);
   EXPECT_EQ(o2[0], 0.9f);
+  EXPECT_EQ(s2[1], "NORTHSEA");
+  // Rooms beyond what is stored are read without a database message.
+  for (const auto& shown : messageLog().shown) ADD_FAILURE() << shown.front();
   count = 5;
   RSWACD("WORK    ", "HEAVE    X", level, count, v, st);
   EXPECT_EQ(st, -1);
