@@ -38,6 +38,7 @@
 #include "platform/program_end.h"
 #include "platform/record_io.h"
 #include "results/access/rsaccess.h"
+#include "results/access/rslongterm.h"
 #include "results/import/rsimport.h"
 #include "results/schema/rsdatasets.h"
 #include "results/schema/rsnames.h"
@@ -46,7 +47,15 @@
 #include "session/end.h"
 #include "session/stand_ins.h"
 #include "session/start.h"
+#include "session/wiring.h"
 #include "stats/distlib.h"
+#include "stats/longterm/env.h"
+#include "stats/longterm/ltstab.h"
+#include "stats/longterm/seastate.h"
+#include "stats/longterm/weibull.h"
+#include "stats/response/response.h"
+#include "waves/objects/wsobjects.h"
+#include "waves/rows/funrow.h"
 #include "ui/framework/base/binding.h"
 #include "ui/framework/entry.h"
 
@@ -104,6 +113,7 @@ void REGCBK() {
   registerCallback(&PCLSTF, "PCLSTF");
   DAREGC();
   EFREGC();
+  installSubsystemRoutines();
   RDOPTS() = ReadOptions{.includeKinematics = 1, .storageSize = 1};
   vkSetIdentificationRoutine(&VRSBAN);
 }
@@ -167,6 +177,14 @@ void resetProgramForTest() {
   resetWsImportForTest();
   resetResultsAccessForTest();
   resetResultsImportForTest();
+  resetLongTermAccessForTest();
+  resetWsObjectsForTest();
+  resetFunRowForTest();
+  resetResponseForTest();
+  resetLtEnvForTest();
+  resetLtstabForTest();
+  resetPrseasForTest();
+  resetLtSeaStateForTest();
   resetRifForTest();
   resetPlexanForTest();
   resetCatalogueForTest();

@@ -9,8 +9,10 @@
 // callbacks PCASSC, PCCHAF, PCCREF, PCDEFF, PCDELF, PCDISF, PCEXIT,
 // PCINIT, PCPLOT, PCPRIF, PCREAD, PCRDOP, PCRUNF, PCSELF and PCLSTF, lets
 // the settings store register DACSET and the environment and fatigue module
-// its six callbacks, sets both read options to 1, and installs VRSBAN as the
-// framework's identification routine. Registration results are not looked
+// its six callbacks, points the command callbacks' routine table to the
+// subsystems built (installSubsystemRoutines, session/wiring.h), sets both
+// read options to 1, and installs VRSBAN as the framework's identification
+// routine. Registration results are not looked
 // at: the framework reports a registration that fails.
 //
 // The version record is read with GETVRS and readVersionRecord
@@ -38,7 +40,8 @@ void VRSBAN(int flag, AiRoutine versionRoutine);
 // For tests: every state block of the program back to program start (the
 // framework's, the units and stop actions, the common services, the
 // database and settings store, the results schema and data sets, the
-// distribution library, the stand-ins and the session's own), as at the
+// distribution library, the wave-spectrum objects, response spectra and
+// long-term tables, the stand-ins and the session's own), as at the
 // start of a new run; the services installed in common/ai_services.h are
 // left as they are.
 void resetProgramForTest();

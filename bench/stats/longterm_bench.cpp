@@ -64,17 +64,17 @@ void sprrel(float mainDir, int n, std::span<const float> dirs, std::string_view,
             int& status) {
   status = 0;
   out.type = "WAV-SPR-COS";
-  out.weights.assign(static_cast<std::size_t>(n), 0.0f);
+  out.weight.assign(static_cast<std::size_t>(n), 0.0f);
   float sum = 0.0f;
   for (int i = 0; i < n; ++i) {
     float d = std::fabs(std::remainder(dirs[static_cast<std::size_t>(i)] - mainDir, 360.0f));
     if (d <= 90.0f) {
       const float c = std::cos(d * 3.1415927f / 180.0f);
-      out.weights[static_cast<std::size_t>(i)] = c * c;
+      out.weight[static_cast<std::size_t>(i)] = c * c;
       sum += c * c;
     }
   }
-  for (float& w : out.weights) w /= sum;
+  for (float& w : out.weight) w /= sum;
 }
 
 void searsp(std::string_view name, float dir, float fws, int n, std::span<const float> dirs,
@@ -92,7 +92,7 @@ void searsp(std::string_view name, float dir, float fws, int n, std::span<const 
   double m0 = 0, m2 = 0;
   const float dw = ns > 1 ? x[1] - x[0] : 0.0f;
   for (int i = 0; i < (spread ? n : 1); ++i) {
-    const float w = spread ? prepared.weights[static_cast<std::size_t>(i)] : 1.0f;
+    const float w = spread ? prepared.weight[static_cast<std::size_t>(i)] : 1.0f;
     if (w == 0.0f) continue;
     int nf = 0;
     RSTRCD(name, spread ? dirs[static_cast<std::size_t>(i)] : dir, fws, nf, f, re, im, status);

@@ -96,9 +96,12 @@ int findPair(const rsacc::CaseIndex& x, float dir, float fws) {
 }
 
 void readReals(int idtab, int rec, int idfld, int room, int& n, std::span<float> out) {
-  n = std::max(0, std::min<int>(room, static_cast<int>(out.size())));
-  if (n == 0) return;
-  DEDYAR(JGET, idtab, rec, idfld, 1, n, out.first(static_cast<std::size_t>(n)));
+  const int take = std::max(0, std::min<int>(room, static_cast<int>(out.size())));
+  n = 0;
+  if (take == 0) return;
+  // To the end of the array (n 0), cut at the room: asking for more than
+  // is stored would be refused with a message.
+  DEDYAR(JGET, idtab, rec, idfld, 1, n, out.first(static_cast<std::size_t>(take)));
 }
 
 // One element (1-based) of a real dynamic array; 0 when it is not there.

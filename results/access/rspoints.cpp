@@ -207,10 +207,12 @@ void RSSPCC(std::string_view action, std::string_view curve, int& count,
       status = -1;
       return;
     }
-    int n = std::clamp(count, 0, static_cast<int>(dirs.size()));
-    int want = n;
-    if (n > 0) DEDYAR(JGET, t, row, f.ids[1], 1, n, dirs.first(static_cast<std::size_t>(n)));
-    count = std::min(want, n);
+    // The directions held, to the end of the array (n 0) within the room:
+    // asking for more than is held would be reported as an error.
+    const int room = std::clamp(count, 0, static_cast<int>(dirs.size()));
+    int n = 0;
+    if (room > 0) DEDYAR(JGET, t, row, f.ids[1], 1, n, dirs.first(static_cast<std::size_t>(room)));
+    count = room > 0 ? std::min(room, n) : 0;
     return;
   }
   if (count < 1 || count > static_cast<int>(dirs.size())) {
@@ -230,7 +232,7 @@ void RSSPCC(std::string_view action, std::string_view curve, int& count,
     if (trimmedView(other) == trimmedView(curve)) continue;
     const int orow = spcRow(f, other);
     if (orow == JNOADR) continue;
-    int n = kRsMaxCases;
+    int n = 0;
     DEDYAR(JGET, t, orow, f.ids[1], 1, n, std::span<float>(w).first(kRsMaxCases));
     n = std::clamp(n, 0, kRsMaxCases);
     const auto end = std::remove_if(w.begin(), w.begin() + n,
@@ -243,7 +245,7 @@ void RSSPCC(std::string_view action, std::string_view curve, int& count,
       rsacc::writeReals(t, orow, f.ids[1], 5, kept, w);
   }
   if (row != JNOADR) {
-    int n = kRsMaxCases;
+    int n = 0;
     DEDYAR(JGET, t, row, f.ids[1], 1, n, std::span<float>(w).first(kRsMaxCases));
     for (int j = 0; j < n; ++j)
       if (tol >= std::fabs(d - w[static_cast<std::size_t>(j)])) return;

@@ -210,6 +210,11 @@ void LTENVB(int mode, int ndir, std::span<const float> dirs, float tolTz, float 
     lt.ncel[ud] = 0;
     lt.nspc[ud] = 0;
     lt.sprd[ud] = ltName("NONE");
+    // A skipped direction keeps the two-parameter forms, so that the level
+    // routines take it as a direction without result.
+    lt.ni1[ud] = 0;
+    lt.ni2[ud] = 1;
+    lt.ni3[ud] = 1;
     std::string text(72, ' '), stat(8, ' ');
     float prob = 0.0f;
     int st = 0;

@@ -356,10 +356,10 @@ void run(const LtResponseArgs& a, Mode mode, LtResponse& out, int& status) {
     for (std::size_t d = 0; d < ndir; ++d) {
       pdir[d] = lt.pdir[d];
       form[d] = a.slamming == 1 ? 2 : lt.ni2[d];
-      lastForm = form[d];
       announce(a, fwsStored, a.dirs[d]);
       composeText(a, static_cast<int>(d), out);
       if (lt.ncel[d] == 0) continue;
+      lastForm = form[d];  // the form of the last direction handled
       Passes p;
       if (!levelPasses(a, s, static_cast<int>(d), nrsp, p, status)) return;
       iters[d] = p.iter;

@@ -7,7 +7,7 @@ namespace wr {
 namespace {
 
 LtSeaStateRoutines& routines() {
-  static LtSeaStateRoutines r;
+  static LtSeaStateRoutines r = ltResponseSeaState();
   return r;
 }
 
@@ -18,6 +18,14 @@ void notAvailable(std::string_view routine) {
 }
 
 }  // namespace
+
+LtSeaStateRoutines ltResponseSeaState() {
+  LtSeaStateRoutines r;
+  r.sprrel = &SPRREL;
+  r.searsp = &SEARSP;
+  r.spdrsp = &SPDRSP;
+  return r;
+}
 
 void ltInstallSeaState(const LtSeaStateRoutines& r) { routines() = r; }
 const LtSeaStateRoutines& ltSeaState() { return routines(); }
@@ -60,9 +68,9 @@ void ltSpdrsp(float dir, float hs, std::span<const float> froudes, int nfroude,
     return;
   }
   routines().spdrsp(dir, hs, froudes, nfroude, name, n, dirs, spectrum, spreading, prepared, 0,
-                    tz, significant);
+                    tz, significant, status);
 }
 
-void resetLtSeaStateForTest() { routines() = LtSeaStateRoutines{}; }
+void resetLtSeaStateForTest() { routines() = ltResponseSeaState(); }
 
 }  // namespace wr

@@ -2,14 +2,15 @@
 // runs call it: SPRREL (spreading weights about a main direction), SEARSP
 // (significant response and zero-crossing period of a response variable in
 // one wave spectrum) and SPDRSP (the same at the speed a speed-reduction
-// curve gives for the sea state's Hs). The routines themselves belong to
-// the response-spectrum module; the long-term runs reach them through the
-// hooks installed here (ltInstallSeaState), so that this library does not
-// depend on that module. Until one is installed every call reports that the
-// response of a sea state is not available and fails.
+// curve gives for the sea state's Hs), the routines of the response-spectrum
+// module (stats/response/response.h). The runs call them through the hooks
+// held here, which are those routines from the start and again after
+// resetLtSeaStateForTest(); tests install fakes with ltInstallSeaState. A
+// hook left empty in an installed table reports that the response of a sea
+// state is not available and fails.
 //
-// State block: the installed hooks. Statuses as the routines give them:
-// 0 done, non-zero failed (the routine has reported).
+// State block: the hooks. Statuses as the routines give them: 0 done,
+// non-zero failed (the routine has reported).
 #pragma once
 
 #include <span>
@@ -17,16 +18,12 @@
 #include <string_view>
 #include <vector>
 
+#include "stats/response/response.h"
+
 namespace wr {
 
-// What SPRREL prepares and SEARSP takes: the spreading function's type, the
-// index map of 2n entries, the mirror flags and the weights.
-struct LtSpreading {
-  std::string type;
-  std::vector<int> index;
-  std::vector<int> mirror;
-  std::vector<float> weights;
-};
+// What SPRREL prepares and SEARSP takes (its per-direction weights).
+using LtSpreading = SpreadingSetup;
 
 struct LtSeaStateRoutines {
   void (*sprrel)(float mainDir, int n, std::span<const float> dirs, std::string_view spreading,
@@ -38,8 +35,12 @@ struct LtSeaStateRoutines {
   void (*spdrsp)(float dir, float hs, std::span<const float> froudes, int nfroude,
                  std::string_view name, int n, std::span<const float> dirs,
                  std::string_view spectrum, std::string_view spreading,
-                 const LtSpreading& prepared, int drift, float& tz, float& significant) = nullptr;
+                 const LtSpreading& prepared, int drift, float& tz, float& significant,
+                 int& status) = nullptr;
 };
+
+// The routines of the response-spectrum module.
+LtSeaStateRoutines ltResponseSeaState();
 
 void ltInstallSeaState(const LtSeaStateRoutines& r);
 const LtSeaStateRoutines& ltSeaState();
@@ -50,12 +51,14 @@ void ltSprrel(float mainDir, int n, std::span<const float> dirs, std::string_vie
 void ltSearsp(std::string_view name, float dir, float froude, int n, std::span<const float> dirs,
               std::string_view spectrum, std::string_view spreading, const LtSpreading& prepared,
               int drift, float& tz, float& significant, int& status);
-// Status 0, or -1 when no routine is installed (tz and significant 0).
+// Status that of the routine, or -1 when none is installed (tz and
+// significant 0).
 void ltSpdrsp(float dir, float hs, std::span<const float> froudes, int nfroude,
               std::string_view name, int n, std::span<const float> dirs,
               std::string_view spectrum, std::string_view spreading, const LtSpreading& prepared,
               float& tz, float& significant, int& status);
 
+// For tests: the hooks back to the response-spectrum module's routines.
 void resetLtSeaStateForTest();
 
 }  // namespace wr

@@ -2,6 +2,7 @@
 // typed line-mode input through the program's interpreter: what is done is
 // journalled, what is refused (a routine that is not there yet, nothing to
 // delete or assign, no display to replay) is reported and not journalled.
+// The creation routines are the subsystems' own, wired at registration.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -44,8 +45,8 @@ TEST_F(CommandsProcessTest, DoneCommandsAreJournalledRefusedOnesAreNot) {
                            "DEFINE CONSTANTS GRAVITY ?\n");
   EXPECT_EQ(r.code, 1) << r.out;
   for (const char* line :
-       {"Current data set or body changed from", "Defining specific points is not available yet",
-        "Creating Pierson Moskowitz wave spectra is not available yet",
+       {"Current data set or body changed from",
+        "Created Pierson Moskowitz spectrum WS1 with Hs = 2.0 and Tz = 8.0",
         "No display has been performed", "Print of limitations is not available yet",
         "No Response Spectrum exist, thus none can be deleted.",
         "No Speed-reduction curve exist", "No Wave direction has been selected",
@@ -54,7 +55,9 @@ TEST_F(CommandsProcessTest, DoneCommandsAreJournalledRefusedOnesAreNot) {
   EXPECT_EQ(journalCommands(readFile("CMDS.JNL")),
             "SELECT DATA-SET COMMON\n"
             "DEFINE CONSTANTS GRAVITY 9.5\n"
-            "DEFINE LONG-TERM-PROBABILITY ( ONLY 3 5 )\n");
+            "DEFINE LONG-TERM-PROBABILITY ( ONLY 3 5 )\n"
+            "CREATE SPECIFIC-POINT P1 'Bow' 10 0 5\n"
+            "CREATE WAVE-SPECTRUM WS1 'PM sea' PIERSON-MOSKOWITZ SINGLE 2 8\n");
 }
 
 }  // namespace

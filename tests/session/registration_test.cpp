@@ -6,12 +6,19 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <tuple>
+#include <utility>
 
 #include <string>
 #include <vector>
 
 #include "common/versions.h"
+#include "session/commands/pcroutines.h"
+#include "stats/longterm/ltcmds.h"
+#include "stats/response/response.h"
+#include "waves/objects/wsobjects.h"
+#include "waves/variables/rvars.h"
 #include "session_fixture.h"
 #include "ui/framework/base/app_interface.h"
 
@@ -114,6 +121,42 @@ TEST_F(RegistrationTest, TheCommandCallbacksAndTheModulesCallbacksAreRegistered)
   }
   EXPECT_EQ(RDOPTS().includeKinematics, 1);
   EXPECT_EQ(RDOPTS().storageSize, 1);
+}
+
+// The routine table's member calls the routine itself (its target is that
+// function), or after the reset for tests a stand-in.
+template <class F, class R>
+bool calls(const std::function<F>& member, R* routine) {
+  R* const* target = member.template target<R*>();
+  return target != nullptr && *target == routine;
+}
+
+TEST_F(RegistrationTest, TheRoutineTableCallsTheSubsystemsRoutinesThatExist) {
+  const PcRoutines& r = pcRoutines();
+  const std::vector<std::pair<const char*, bool>> wired{
+      {"CRWGAM", calls(r.CRWGAM, &CRWGAM)}, {"CRWJON", calls(r.CRWJON, &CRWJON)},
+      {"CRWPMO", calls(r.CRWPMO, &CRWPMO)}, {"CRWUSR", calls(r.CRWUSR, &CRWUSR)},
+      {"CRWTOR", calls(r.CRWTOR, &CRWTOR)}, {"CRWOCH", calls(r.CRWOCH, &CRWOCH)},
+      {"CRWU2D", calls(r.CRWU2D, &CRWU2D)}, {"CRWISS", calls(r.CRWISS, &CRWISS)},
+      {"CHWFIL", calls(r.CHWFIL, &CHWFIL)}, {"CHWGAM", calls(r.CHWGAM, &CHWGAM)},
+      {"CHWJON", calls(r.CHWJON, &CHWJON)}, {"CHWPMO", calls(r.CHWPMO, &CHWPMO)},
+      {"CHWUSR", calls(r.CHWUSR, &CHWUSR)}, {"CHWTOR", calls(r.CHWTOR, &CHWTOR)},
+      {"CHWOCH", calls(r.CHWOCH, &CHWOCH)}, {"CHWU2D", calls(r.CHWU2D, &CHWU2D)},
+      {"CHWISS", calls(r.CHWISS, &CHWISS)}, {"CRERVA", calls(r.CRERVA, &CRERVA)},
+      {"DEFSPP", calls(r.DEFSPP, &DEFSPP)}, {"MIRRVA", calls(r.MIRRVA, &MIRRVA)},
+      {"CHRVAL", calls(r.CHRVAL, &CHRVAL)}, {"RUNEQS", calls(r.RUNEQS, &RUNEQS)},
+      {"CRERSP", calls(r.CRERSP, &CRERSP)}, {"CRESTR", calls(r.CRESTR, &CRESTR)},
+      {"CRESPD", calls(r.CRESPD, &CRESPD)}, {"CRELTF", calls(r.CRELTF, &CRELTF)},
+      {"CRELTR", calls(r.CRELTR, &CRELTR)}, {"CREWOR", calls(r.CREWOR, &CREWOR)}};
+  for (const auto& [name, ok] : wired) EXPECT_TRUE(ok) << name;
+  // A routine not built yet keeps its stand-in.
+  int st = 0;
+  pcRoutines().PRTLIM(st);
+  EXPECT_EQ(st, 1);
+  EXPECT_TRUE(said("Print of limitations is not available yet"));
+  resetPcRoutinesForTest();
+  EXPECT_FALSE(calls(pcRoutines().CRWPMO, &CRWPMO));
+  EXPECT_FALSE(calls(pcRoutines().CRELTR, &CRELTR));
 }
 
 TEST_F(RegistrationTest, EveryCommandCallbackRefusesAnEventItDoesNotServe) {

@@ -7,29 +7,45 @@
 // process ends with the exit code the program ends with.
 //
 //   session_driver [program arguments] -- [set KEY VALUE] [show KEY]
-//                  [wave NAME] [curve NAME] [hold]
+//                  [wave NAME] [curve NAME] [result BODY PREFIX NUMBER]
+//                  [direction DIR STATISTICS PROBABILITY]
+//                  [longterm BODY NAME DIR FROUDE] [hold]
 //
 // After the start: "set" changes an integer setting, "show" prints
 // "KEY = value", "wave" prints the scatter diagram of that name as EFWSGT
-// gives it, "curve" the S-N curve as EFSNGT gives it, "READY" is printed,
-// and "hold" waits for a line on standard input before File > Exit.
+// gives it, "curve" the S-N curve as EFSNGT gives it, "result" the stored
+// result row of a body (prefix IRS a response spectrum, ISR a short-term
+// response; its parameters and curve) as EFFUND and EFFUNG give it,
+// "direction" assigns wave statistics and a probability to a wave direction
+// of the common data set (RSFWDC; "direction DIR: status S"), "longterm"
+// prints a long-term response of a body at a direction and Froude number
+// ("longterm BODY NAME: status S, prob ..., values ..., par ...", RSLTCD),
+// "READY"
+// is printed, and "hold" waits for a line on standard input before
+// File > Exit.
 #include <array>
 #include <cstdio>
 #include <iostream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "common/strpar.h"
 #include "database/dalib.h"
+#include "fatigue/efaccess.h"
 #include "fatigue/sncurve.h"
 #include "fatigue/wstat.h"
 #include "platform/program_end.h"
+#include "results/access/rsaccess.h"
+#include "results/access/rslongterm.h"
+#include "results/schema/rsdatasets.h"
 #include "session/registration.h"
 #include "ui/framework/base/arguments.h"
 #include "ui/framework/base/binding.h"
 #include "ui/framework/base/callback_registry.h"
 #include "ui/framework/base/services.h"
 #include "ui/framework/entry.h"
+#include "waves/rows/funrow.h"
 
 namespace {
 
@@ -85,6 +101,71 @@ void printCurve(const std::string& name) {
   std::printf("\n");
 }
 
+// "result BODY NAME: status S, type T, par ..." and, when the row holds a
+// curve, "result x ..." and "result y ..." (the values at %.9g).
+void printResult(const std::string& body, const std::string& prefix, int number) {
+  std::string name = prefix;
+  name.resize(8, ' ');
+  int st = 0;
+  RGENAM(0, number, FText(name), st);
+  RSSBOD(padded(body, 16), st);
+  std::printf("result %s %s: ", body.c_str(), std::string(trimmedView(name)).c_str());
+  if (st != 0) {
+    std::printf("body status %d\n", st);
+    return;
+  }
+  std::string type(16, ' ');
+  std::vector<std::string> text(3, std::string(72, ' '));
+  std::array<int, 2> scl{};
+  std::array<float, 20> par{};
+  int npar = 20;
+  EFFUND("GET", name, FText(type), TextArray(std::span<std::string>(text)), scl, npar, par, st);
+  std::printf("status %d, type %s, par", st, std::string(trimmedView(type)).c_str());
+  for (int i = 0; st == 0 && i < npar; ++i) std::printf(" %.9g", par[static_cast<std::size_t>(i)]);
+  std::printf("\n");
+  if (st != 0) return;
+  std::vector<float> x(kFunMaxValues), y(kFunMaxValues);
+  int n = 0;
+  EFFUNG(name, n, x, y, st);
+  if (st != 0 || n < 1) return;
+  for (const auto* v : {&x, &y}) {
+    std::printf("result %s", v == &x ? "x" : "y");
+    for (int i = 0; i < n; ++i) std::printf(" %.9g", (*v)[static_cast<std::size_t>(i)]);
+    std::printf("\n");
+  }
+}
+
+void assignDirection(float dir, const std::string& statistics, float probability) {
+  int st = 0;
+  RSSDIR(1, st);
+  std::string text(72, ' '), name = padded(statistics, 8);
+  float p = probability;
+  if (st == 0) RSFWDC("PUT", dir, FText(text), p, FText(name), st);
+  std::printf("direction %g: status %d\n", dir, st);
+}
+
+void printLongTerm(const std::string& body, const std::string& name, float dir, float fws) {
+  int st = 0;
+  RSSBOD(padded(body, 16), st);
+  std::printf("longterm %s %s: status ", body.c_str(), name.c_str());
+  if (st != 0) {
+    std::printf("%d (body)\n", st);
+    return;
+  }
+  std::array<float, 20> prob{}, values{}, par{};
+  int count = 0, npar = 20;
+  RSLTCD(padded(name, 8), dir, fws, count, prob, values, npar, par, st);
+  std::printf("%d", st);
+  if (st == 0) {
+    for (const auto& [word, v, n] : {std::tuple{"prob", &prob, count}, std::tuple{"values", &values, count},
+                                     std::tuple{"par", &par, npar}}) {
+      std::printf(", %s", word);
+      for (int i = 0; i < n; ++i) std::printf(" %.9g", (*v)[static_cast<std::size_t>(i)]);
+    }
+  }
+  std::printf("\n");
+}
+
 // The alternative of the start-up dialog's status field for the argument.
 std::string statusAlternative(const std::string& value) {
   const char c = value.empty() ? 'U' : value[0];
@@ -120,6 +201,15 @@ int run(int argc, char** argv, const std::vector<std::string>& actions) {
       printWave(actions[++i]);
     } else if (actions[i] == "curve" && i + 1 < actions.size()) {
       printCurve(actions[++i]);
+    } else if (actions[i] == "result" && i + 3 < actions.size()) {
+      printResult(actions[i + 1], actions[i + 2], std::stoi(actions[i + 3]));
+      i += 3;
+    } else if (actions[i] == "direction" && i + 3 < actions.size()) {
+      assignDirection(std::stof(actions[i + 1]), actions[i + 2], std::stof(actions[i + 3]));
+      i += 3;
+    } else if (actions[i] == "longterm" && i + 4 < actions.size()) {
+      printLongTerm(actions[i + 1], actions[i + 2], std::stof(actions[i + 3]), std::stof(actions[i + 4]));
+      i += 4;
     } else if (actions[i] == "hold") {
       hold = true;
     }

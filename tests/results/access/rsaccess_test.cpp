@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "results/access/rsaccess.h"
+#include "results/access/rsaccess_internal.h"
 #include "results/schema/results_fixture.h"
 
 namespace wr::test {
@@ -255,6 +256,27 @@ TEST_F(AccessTest, CaseIndexFollowsRowsChangedBehindIt) {
   EXPECT_EQ(st, -1);
   ASSERT_EQ(putCase("HEAVE", 5.0f, 0.0f, {0.3f}), 0);
   EXPECT_EQ(getCase("HEAVE", 5.0f, 0.0f, st), (std::vector<float>{0.3f}));
+}
+
+// A later session builds the index from the stored arrays: that reads
+// them without complaint.
+TEST_F(AccessTest, TheIndexOfALaterSessionIsReadWithoutMessages) {
+  makeTrc("HEAVE");
+  for (float d : {0.0f, 90.0f, 180.0f})
+    for (float fws : {0.0f, 0.2f}) ASSERT_EQ(putCase("HEAVE", d, fws, {0.1f, 0.2f}), 0);
+  rsacc::forgetCaseIndexes();
+  messageLog() = MessageLog{};
+  std::vector<float> dirs(10), fws(10);
+  int ndir = 0, nfws = 0, st = -9;
+  RSTRCW(padded("HEAVE", 8), ndir, dirs, nfws, fws, st);
+  EXPECT_EQ(st, 0);
+  EXPECT_EQ(ndir, 3);
+  EXPECT_EQ(nfws, 2);
+  EXPECT_TRUE(messageLog().shown.empty()) << joined(lastMessage());
+  rsacc::forgetCaseIndexes();
+  EXPECT_EQ(getCase("HEAVE", 180.0f, 0.2f, st), (std::vector<float>{0.1f, 0.2f}));
+  EXPECT_EQ(st, 0);
+  EXPECT_TRUE(messageLog().shown.empty()) << joined(lastMessage());
 }
 
 // ---- second order ----
@@ -659,6 +681,9 @@ TEST_F(MatrixTest, SpeedReductionCurvesAndAssignments) {
   n = 10;
   RSSPCC("GET", padded("B", 8), n, got, st);
   EXPECT_EQ(std::vector<float>(got.begin(), got.begin() + n), (std::vector<float>{30, 60}));
+  // Reads with room beyond the directions held, and the moves above, show
+  // no database error.
+  for (const auto& shown : messageLog().shown) ADD_FAILURE() << joined(shown);
 }
 
 }  // namespace

@@ -70,6 +70,16 @@ TEST_F(LongTermAccessTest, ResponseRecordsByDirectionAndFroudeNumber) {
   EXPECT_EQ(npar, 2);
   EXPECT_EQ(count, 3);
   EXPECT_EQ(px[2], 6.0f);
+  // Room beyond what is stored: what is stored, read without complaint.
+  messageLog() = MessageLog{};
+  std::vector<float> roomy(9);
+  npar = 9;
+  RSLTCD("HEAVE   ", 180.0f, 0.1f, count, pq, px, npar, roomy, st);
+  EXPECT_EQ(st, 0);
+  EXPECT_EQ(npar, 3);
+  EXPECT_EQ(count, 3);
+  EXPECT_EQ(roomy[2], 3.0f);
+  EXPECT_TRUE(messageLog().shown.empty()) << messageLog().shown.front().front();
   // Replacing a pair with fewer values leaves only those.
   RSLTCP("HEAVE   ", 180.0f, 0.1f, 1, std::vector<float>{1e-2f}, std::vector<float>{9}, 3, par, st);
   npar = 3;
@@ -158,6 +168,9 @@ TEST_F(LongTermAccessTest, WorkabilityControlDataAndVariables) {
   EXPECT_EQ(count, 2);
   EXPECT_NEAR(d2[1], 90.0f, 1e-4);
   EXPECT_EQ(o2[0], 0.9f);
+  EXPECT_EQ(s2[1], "NORTHSEA");
+  // Rooms beyond what is stored are read without a database message.
+  for (const auto& shown : messageLog().shown) ADD_FAILURE() << shown.front();
   count = 5;
   RSWACD("WORK    ", "HEAVE    X", level, count, v, st);
   EXPECT_EQ(st, -1);

@@ -1,9 +1,9 @@
 // tests/stats/longterm/runs_test.cpp: the long-term environment, responses
 // with and without fit, fatigue and workability runs and their commands, on
 // a results database with scatter diagrams, wave directions and a response
-// variable; the response of one sea state is a stand-in installed through
-// the hooks (the wave spectrum's period as Tz, a fixed response per unit
-// Hs).
+// variable; the response of one sea state is mostly a stand-in installed
+// through the hooks (the wave spectrum's period as Tz, a fixed response per
+// unit Hs), once the response-spectrum module's own.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -23,6 +23,7 @@
 #include "stats/longterm/ltstab.h"
 #include "stats/longterm/seastate.h"
 #include "stats/longterm/weibull.h"
+#include "stats/response/response.h"
 #include "waves/rows/funrow.h"
 
 namespace wr::test {
@@ -505,10 +506,19 @@ TEST_F(LongTermRuns, TwoPeakShapesGetASpectrumForEachSeaState) {
   EXPECT_NEAR(f.directions[0].pdm[0] / f.directions[0].pdm[1], tz2 / tz1, 1e-4);
 }
 
+// A speed-reduction routine that fails.
+void failingSpdrsp(float, float, std::span<const float>, int, std::string_view, int,
+                   std::span<const float>, std::string_view, std::string_view, const LtSpreading&,
+                   int, float& tz, float& sig, int& status) {
+  tz = sig = 0.0f;
+  status = -1;
+}
+
 // Speed reduction: sea states of Hs above 2.5 lie above the curve.
 void fakeSpdrsp(float, float hs, std::span<const float>, int, std::string_view, int,
                 std::span<const float>, std::string_view spectrum, std::string_view,
-                const LtSpreading&, int, float& tz, float& sig) {
+                const LtSpreading&, int, float& tz, float& sig, int& status) {
+  status = 0;
   tz = hs > 2.5f ? 0.0f : periodOf(spectrum);
   sig = hs > 2.5f ? 0.0f : fake().perHs;
 }
@@ -540,6 +550,61 @@ TEST_F(LongTermRuns, WithSpeedReductionASeaStateAboveTheCurveDoesNoDamage) {
   FATRUN(" ", "HEAVE   ", firstCurve(), 1, dirs, names, 1, f, st);
   EXPECT_EQ(st, -1);
   EXPECT_FALSE(shownLines().empty());
+  // A speed-reduction routine that fails fails the run.
+  only.spdrsp = failingSpdrsp;
+  ltInstallSeaState(only);
+  st = 0;
+  FATRUN(" ", "HEAVE   ", firstCurve(), 1, dirs, names, 1, f, st);
+  EXPECT_EQ(st, -1);
+}
+
+// With no fakes installed the runs take the response of a sea state from
+// the response-spectrum module: the Rayleigh scale of one sea state is
+// SEARSP's significant response of the generated unit-Hs spectrum times
+// Hs / (2 sqrt 2).
+TEST_F(LongTermRuns, WithoutFakesTheRunsTakeTheResponseSpectrumModulesRoutines) {
+  resetLtSeaStateForTest();
+  EXPECT_EQ(ltSeaState().sprrel, &SPRREL);
+  EXPECT_EQ(ltSeaState().searsp, &SEARSP);
+  EXPECT_EQ(ltSeaState().spdrsp, &SPDRSP);
+  scatter("ONE", {4.0f}, {8.0f}, {1.0f}, 0.0f, 1.0f);
+  LtGeneratedSpectra guard;
+  int st = -9;
+  const LtResponse r = response(true, {0.0f}, st);
+  ASSERT_EQ(st, 0) << shownLines().size();
+  ASSERT_EQ(r.records.size(), 2u);
+  const std::vector<float> dirs{0.0f, 90.0f, 180.0f};
+  SpreadingSetup none;
+  int aux = 0;
+  float tz = 0, sig = 0;
+  SEARSP("HEAVE   ", 0.0f, 0.0f, 3, dirs, ltView(ltstab().spcn[0][0]), "NONE", none, 0, aux, tz,
+         sig, st);
+  ASSERT_EQ(st, 0);
+  ASSERT_GT(sig, 0.0f);
+  const float scale = sig * 4.0f / 2.828427f;
+  EXPECT_NEAR(r.records[0].par[4], scale, 1e-3 * scale);
+}
+
+// A direction of probability zero is skipped: it does not stop the levels
+// of the directions after it.
+TEST_F(LongTermRuns, ADirectionOfProbabilityZeroLeavesTheOthersLevels) {
+  scatter("ONE", {4.0f}, {8.0f}, {1.0f}, 0.0f, 0.0f);
+  scatter("ONE", {4.0f}, {8.0f}, {1.0f}, 90.0f, 1.0f);
+  LtGeneratedSpectra guard;
+  int st = -9;
+  const LtResponse r = response(true, {0.0f, 90.0f}, st);
+  ASSERT_EQ(st, 0);
+  const std::vector<std::string> lines = shownLines();
+  auto shown = [&](std::string_view start) {
+    return std::any_of(lines.begin(), lines.end(),
+                       [&](const std::string& l) { return l.rfind(start, 0) == 0; });
+  };
+  EXPECT_TRUE(shown("Direction probability is set to zero. Long term"));
+  EXPECT_FALSE(shown("Error input to routine GETRSP"));
+  ASSERT_GE(r.records.size(), 2u);
+  EXPECT_EQ(r.records[0].levels[1], 0.0f);
+  const float scale = 2.0f * 4.0f / 2.828427f;
+  EXPECT_NEAR(r.records[1].levels[1], scale * std::sqrt(4 * std::log(10.0f)), 1e-3 * scale);
 }
 
 TEST_F(LongTermRuns, DirectionProbabilitiesDecideTheAllDirectionRecord) {

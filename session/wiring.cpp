@@ -1,0 +1,47 @@
+// session/wiring.cpp: the routine table's members for the subsystems built.
+#include "session/wiring.h"
+
+#include "session/commands/pcroutines.h"
+#include "stats/longterm/ltcmds.h"
+#include "stats/response/response.h"
+#include "waves/objects/wsobjects.h"
+#include "waves/variables/rvars.h"
+
+namespace wr {
+
+void installSubsystemRoutines() {
+  PcRoutines& r = pcRoutines();
+  // wave spectra
+  r.CRWGAM = &CRWGAM;
+  r.CRWJON = &CRWJON;
+  r.CRWPMO = &CRWPMO;
+  r.CRWUSR = &CRWUSR;
+  r.CRWTOR = &CRWTOR;
+  r.CRWOCH = &CRWOCH;
+  r.CRWU2D = &CRWU2D;
+  r.CRWISS = &CRWISS;
+  r.CHWFIL = &CHWFIL;
+  r.CHWGAM = &CHWGAM;
+  r.CHWJON = &CHWJON;
+  r.CHWPMO = &CHWPMO;
+  r.CHWUSR = &CHWUSR;
+  r.CHWTOR = &CHWTOR;
+  r.CHWOCH = &CHWOCH;
+  r.CHWU2D = &CHWU2D;
+  r.CHWISS = &CHWISS;
+  // response variables, specific points, equation solver
+  r.CRERVA = &CRERVA;
+  r.DEFSPP = &DEFSPP;
+  r.MIRRVA = &MIRRVA;
+  r.CHRVAL = &CHRVAL;
+  r.RUNEQS = &RUNEQS;
+  // response statistics
+  r.CRERSP = &CRERSP;
+  r.CRESTR = &CRESTR;
+  r.CRESPD = &CRESPD;
+  r.CRELTF = &CRELTF;
+  r.CRELTR = &CRELTR;
+  r.CREWOR = &CREWOR;
+}
+
+}  // namespace wr
