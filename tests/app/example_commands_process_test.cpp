@@ -104,7 +104,7 @@ constexpr const char* kSetUp =
     "CREATE SPECIFIC-POINT P1 'Bow' 30 0 5\n"
     "CREATE RESPONSE-VARIABLE HEAVEV 'Heave velocity' FIRST-DERIVATED HEAVE\n"
     "CREATE RESPONSE-VARIABLE HPCOMB 'Heave and pitch' GENERAL-COMBINATION ( HEAVE 1 PITCH 2 )\n"
-    "CREATE RESPONSE-VARIABLE P1Z 'Vertical at P1' COMBINED-MOTION P1 HEAVE PITCH DISPLACEMENT ABSOLUTE Z\n"
+    "CREATE RESPONSE-VARIABLE P1Z 'Vertical at P1' COMBINED-MOTION P1 ( HEAVE PITCH ) DISPLACEMENT ABSOLUTE Z\n"
     "CHANGE RESPONSE-VARIABLE MIRROR ( SWAY )\n"
     "CREATE WAVE-SPECTRUM WS1 'PM sea' PIERSON-MOSKOWITZ SINGLE 2 8 ;\n"
     "CREATE RESPONSE-SPECTRUM ( HEAVEV ) ( 0 ) ( WS1 ) NONE\n"
@@ -136,7 +136,10 @@ TEST_F(ExampleCommandsProcessTest, CreateAndChangeCommandsStoreWhatTheirVariable
        {"SELECT DATA-SET BARGE", "CREATE SPECIFIC-POINT P1 'Bow' 30 0 5",
         "CREATE RESPONSE-VARIABLE HEAVEV 'Heave velocity' FIRST-DERIVATED HEAVE",
         "CREATE RESPONSE-VARIABLE HPCOMB 'Heave and pitch' GENERAL-COMBINATION (",
-        "CREATE RESPONSE-VARIABLE P1Z 'Vertical at P1' COMBINED-MOTION P1", "CHANGE RESPONSE-VARIABLE MIRROR (",
+        // The list in parentheses goes to the first field of the order's
+        // transparent alternative.
+        "CREATE RESPONSE-VARIABLE P1Z 'Vertical at P1' COMBINED-MOTION P1 ( INCLUDE",
+        "CHANGE RESPONSE-VARIABLE MIRROR (",
         "CREATE SHORT-TERM-RESPONSE", "CREATE SPEED-REDUCTION-CURVE SC1 'Curve' (",
         "ASSIGN SPEED-REDUCTION-CURVE-WAVE-DIRECTION 0.0 SC1", "DEFINE CONSTANTS GRAVITY 9.81",
         "DEFINE LONG-TERM-PROBABILITY ( ONLY 3 5 )"})
@@ -209,6 +212,7 @@ TEST_F(ExampleCommandsProcessTest, RefusedCommandsShowWhyJournalNothingAndKeepWh
   const Row rows[] = {
       {"DISPLAY RESPONSE-SPECTRUM ( 1 )", "** Display of response spectra is not available yet", "", {1, 2, 3, 4}, {}},
       {"PRINT LIMITATIONS", "** Print of limitations is not available yet", "", {1, 2, 3, 4}, {}},
+      {"PRINT RESPONSE-SPECTRUM ( 1 )", "** Print of response spectra is not available yet", "", {1, 2, 3, 4}, {}},
       {"DELETE RESPONSE-SPECTRUM ( 1 )", "** Cannot perform this delete operation.", "", {1, 2, 3, 4}, {}},
       {"DELETE RESPONSE-SPECTRUM ( 2 3 )", "up to, and including, the highest number.", "", {1, 2, 3, 4}, {}},
       {"CREATE RESPONSE-VARIABLE HEAVEV 'Again' FIRST-DERIVATED HEAVE", "HEAVEV", "", {1, 2, 3, 4}, {}},

@@ -282,7 +282,10 @@ int VkTtyChooseInput(VkMenuItem* item, VkTtyToken& token, VkMenuItem*& reached) 
             if (!VkTtyItemValid(f) || !vkTtyTakesInput(f)) continue;
             VkTtyToken copy = token;
             VkMenuItem* r = nullptr;
-            if (vkTtyMenuItemInput(f, copy, r) == kVkTtyDone) {
+            // A field that takes the token (a value, or the opening of a
+            // list that goes on) chooses its button.
+            const int took = vkTtyMenuItemInput(f, copy, r);
+            if (took == kVkTtyDone || took == kVkTtyMore) {
               VkMsgClear();
               token = copy;
               (void)VkMenuItemSetChoice(item, b);
