@@ -182,6 +182,25 @@ TEST_F(ExampleCommandsProcessTest, CreateAndChangeCommandsStoreWhatTheirVariable
     }
   }
 
+  // One case changed by its values (the rows in any order, stored by
+  // frequency); the other cases stay as they were. The name field takes
+  // its value through the Transparent alternative "Data" and the walk goes
+  // on to the description.
+  const Case head = variable("HEAVE", 0, 0);
+  const ProgramOutput changed = session(
+      "CHANGE RESPONSE-VARIABLE HEAVE 'Changed heave' 0.0 90 ( ONLY 0.2 1 0.5 0.6 2 0 0.9 3 0 1.2 4 0 0.4 5 0 )\n",
+      false);
+  EXPECT_EQ(changed.code, 0) << changed.out;
+  EXPECT_TRUE(has(changed.out, "Closing input file: run.cmd")) << changed.out;
+  EXPECT_TRUE(has(journalCommands(readFile("BOXES.JNL")), "CHANGE RESPONSE-VARIABLE HEAVE 'Changed heave' 0.0 90.0 ("))
+      << readFile("BOXES.JNL");
+  const Case beam = variable("HEAVE", 90, 0);
+  EXPECT_EQ(beam.re, (std::vector<double>{1, 5, 2, 3, 4}));
+  EXPECT_EQ(beam.im, (std::vector<double>{0.5, 0, 0, 0, 0}));
+  const Case headAfter = variable("HEAVE", 0, 0);
+  EXPECT_EQ(headAfter.re, head.re);
+  EXPECT_EQ(headAfter.im, head.im);
+
   // The equation solver on the barge's own matrices and forces, for head
   // seas at every frequency of the forces: heave as the oscillator of the
   // stored matrices gives it (the couplings are orders of magnitude

@@ -22,6 +22,11 @@ std::map<const VkMenuItem*, VkMenuItem*>& lastChosen() {
   return m;
 }
 
+VkMenuItem*& transparentTaker() {
+  static VkMenuItem* taker = nullptr;
+  return taker;
+}
+
 bool isBox(const VkMenuItem* i) { return i != nullptr && (i->type == kVkOptionMenu || i->type == kVkRadioBox); }
 
 bool isTransparentButton(VkMenuItem* c) {
@@ -245,8 +250,11 @@ VkText VkTtyPrompt(VkMenuItem* item, bool topLevel) {
 
 void vkTtyNoteChoice(VkMenuItem* item, VkMenuItem* child) { lastChosen()[item] = child; }
 
+VkMenuItem* vkTtyTransparentTaker() { return transparentTaker(); }
+
 int VkTtyChooseInput(VkMenuItem* item, VkTtyToken& token, VkMenuItem*& reached) {
   reached = nullptr;
+  transparentTaker() = nullptr;
   VkText word;
   const bool byDefault = token.kind == kVkTokColon || token.kind == kVkTokSemicolon;
   if (byDefault) {
@@ -290,6 +298,7 @@ int VkTtyChooseInput(VkMenuItem* item, VkTtyToken& token, VkMenuItem*& reached) 
               token = copy;
               (void)VkMenuItemSetChoice(item, b);
               reached = b;
+              if (took == kVkTtyDone) transparentTaker() = f;
               return kVkTtyReached;
             }
             VkMsgClear();
@@ -382,6 +391,9 @@ VkTextVec VkTtyChoices(VkMenuItem* item, int& defaultIndex) {
   return words;
 }
 
-void resetTtyNavigationForTest() { lastChosen().clear(); }
+void resetTtyNavigationForTest() {
+  lastChosen().clear();
+  transparentTaker() = nullptr;
+}
 
 }  // namespace wr
