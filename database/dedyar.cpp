@@ -379,6 +379,17 @@ int transfer(int op, int idtab, int iarec, int idfld, const Header& h, int ipos,
     return v.inPlace ? steps.step(v.at.link) : steps.next(rec);
   };
   ValueRecord v;
+  // A position in the last record is reached through the header's last
+  // record, not by a walk: arrays grown one value at a time are read at
+  // their end on every append, and a walk there would grow with the array.
+  if (const int last = h[hLast]; last != JNOADR && last != rec && ipos > start) {
+    const ValueRecord t = valueRecord(varTab, point, field, last);
+    const int tailStart = h[hCount] - t.count + 1;
+    if (t.count > 0 && tailStart > start && ipos >= tailStart) {
+      rec = last;
+      start = tailStart;
+    }
+  }
   while (rec != JNOADR) {
     v = valueRecord(varTab, point, field, rec);
     if (ipos < start + v.count) break;

@@ -1,12 +1,16 @@
 // bench/results/import_bench.cpp: the import of a synthetic results file:
-// 2 bodies x 3 speeds x H headings x F frequencies x (6 motions + 20
+// 2 bodies x S speeds x H headings x F frequencies x (6 motions + 20
 // sections x 6 components), and second order for 36 direction pairs x Q x Q
 // frequency pairs, read from its direct-access form into a new database.
-// Arguments (H, F, Q): the full size (72, 200, 60) and twice the headings
-// (144, 200, 60) should take about twice the time (the work grows with the
-// file); CI runs the small sizes (6, 20, 6) and (12, 20, 6):
-//   ./build/bench/bench_results --benchmark_filter='BM_ImportResultsFile/6/|BM_ImportResultsFile/12/'
-// Counters: records of the file, and the database pages written.
+// Arguments (H, F, Q, S). The full size is (72, 200, 60, 3). A transfer
+// function holds at most 360 cases (headings x speeds), so the pair that
+// shows the growth has 2 speeds: (72, 200, 60, 2) and twice the headings
+// (144, 200, 60, 2) should take about the ratio of their records (the work
+// grows with the file); CI runs the small sizes (6, 20, 6, 3) and (12, 20, 6, 3):
+//   ./build/bench/bench_results --benchmark_filter='BM_ImportResultsFile/(6|12)/20/'
+// Counters: records of the file, the database pages written, and the
+// stores refused (reported failures, and the last case of a motion and of a
+// sectional force not found): 0 when everything was stored.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -36,7 +40,6 @@ namespace {
 using namespace wr;
 
 constexpr int kBodies = 2;
-constexpr int kSpeeds = 3;
 constexpr int kSections = 20;
 constexpr int kPairs = 36;
 
@@ -58,7 +61,7 @@ void put(std::string_view group, std::vector<float>& v) {
 }
 
 // Writes the synthetic file prefix + "SYN<H>.OIN"; the number of records.
-long long writeFile(const std::string& name, int headings, int freqs, int q) {
+long long writeFile(const std::string& name, int headings, int freqs, int q, int speeds) {
   std::string st7 = padded("NEW", 7);
   OPEN73(1, folder().string() + "/", name, ".OIN", FText(st7));
   const std::array<int, 3> sizes{10, 12, 10};
@@ -70,7 +73,7 @@ long long writeFile(const std::string& name, int headings, int freqs, int q) {
   std::vector<float> v;
   v = {0, 9.81f, 1025.0f, 0, 0};
   put("WGLOBDEF", v);
-  for (int r = 1; r <= kBodies * kSpeeds; ++r) {
+  for (int r = 1; r <= kBodies * speeds; ++r) {
     v = {0, static_cast<float>(r), static_cast<float>((r - 1) % kBodies + 1), 1, 1, 0,
          static_cast<float>((r - 1) / kBodies) * 2.0f};
     put("WBODCON", v);
@@ -105,7 +108,7 @@ long long writeFile(const std::string& name, int headings, int freqs, int q) {
         put("WDRESREF", v);
         ++records;
       }
-  for (int r = 1; r <= kBodies * kSpeeds; ++r) {
+  for (int r = 1; r <= kBodies * speeds; ++r) {
     for (int k = 0; k < headings * freqs; ++k) {
       v.assign(16, 0.0f);
       v[1] = static_cast<float>(r);
@@ -183,9 +186,27 @@ struct Database {
   }
 };
 
-void importFile(const std::string& name) {
+// True when the function's last stored case (its last direction and Froude
+// number) is there with all its frequencies, and there are as many
+// directions and Froude numbers as the file has.
+bool lastCaseStored(const std::string& function, int headings, int freqs, int speeds) {
+  std::vector<float> dirs(kRsMaxCases), fws(kRsMaxFroude);
+  int ndir = 0, nfws = 0, st = 0;
+  RSTRCW(padded(function, 8), ndir, dirs, nfws, fws, st);
+  if (st != 0 || ndir != headings || nfws != speeds) return false;
+  std::vector<float> f(static_cast<std::size_t>(freqs)), re(f.size()), im(f.size());
+  int n = 0;
+  RSTRCD(padded(function, 8), dirs[static_cast<std::size_t>(ndir - 1)], fws[static_cast<std::size_t>(nfws - 1)], n,
+         f, re, im, st);
+  return st == 0 && n == freqs;
+}
+
+// Imports both bodies; the number of stores refused.
+int importFile(const std::string& name, int headings, int freqs, int speeds) {
+  int refused = 0;
   int file = 0, st = 0;
   RSRRIF("", folder().string() + "/" + name, padded("OIN", 20), file, st);
+  if (st != 0) ++refused;
   for (int b = 1; b <= kBodies; ++b) {
     const int dir = b + 1;
     Database::open(dir, "Body directory");
@@ -194,24 +215,30 @@ void importFile(const std::string& name) {
     DSDIRU(kResultsDbUnit, dir, 0, " ", st);
     DEDCID(st);
     std::vector<int> conds;
-    std::vector<float> speeds;
-    for (int s = 0; s < kSpeeds; ++s) {
+    std::vector<float> fws;
+    for (int s = 0; s < speeds; ++s) {
       conds.push_back(b + s * kBodies);
-      speeds.push_back(2.0f * static_cast<float>(s));
+      fws.push_back(2.0f * static_cast<float>(s));
     }
-    RSRBOD(padded("BODY" + std::to_string(b), 16), padded("Body", 72), b, kSpeeds, speeds, conds, 9.81f, 1025.0f,
+    RSRBOD(padded("BODY" + std::to_string(b), 16), padded("Body", 72), b, speeds, fws, conds, 9.81f, 1025.0f,
            0.0f, st);
+    if (st != 0) ++refused;
     RSRMAT(b, b, conds, conds, 0.0f, st);
+    if (st != 0) ++refused;
+    for (const char* function : {"SURGE", "SECL206"})
+      if (!lastCaseStored(function, headings, freqs, speeds)) ++refused;
     RSSDIR(1, st);
   }
   CLOS73(1, st);
   rsForgetReferences();
+  return refused;
 }
 
 void BM_ImportResultsFile(benchmark::State& state) {
   const int headings = static_cast<int>(state.range(0));
   const int freqs = static_cast<int>(state.range(1));
   const int q = static_cast<int>(state.range(2));
+  const int speeds = static_cast<int>(state.range(3));
   (void)folder();
   int nstars = 5, mstaru = 2;
   MSGINI(6, nstars, mstaru);
@@ -223,15 +250,17 @@ void BM_ImportResultsFile(benchmark::State& state) {
     PLEXAN(6, -1, slots, storage, 1, md, st);
     started = true;
   }
-  const std::string name = "SYN" + std::to_string(headings) + "_" + std::to_string(freqs) + "_" + std::to_string(q);
-  const long long records = writeFile(name, headings, freqs, q);
+  const std::string name = "SYN" + std::to_string(headings) + "_" + std::to_string(freqs) + "_" +
+                           std::to_string(q) + "_" + std::to_string(speeds);
+  const long long records = writeFile(name, headings, freqs, q, speeds);
   double pages = 0;
+  int refused = 0;
   for (auto _ : state) {
     state.PauseTiming();
     auto db = std::make_unique<Database>();
     resetResultsImportForTest();
     state.ResumeTiming();
-    importFile(name);
+    refused = importFile(name, headings, freqs, speeds);
     state.PauseTiming();
     pages = db->close();
     state.ResumeTiming();
@@ -240,12 +269,15 @@ void BM_ImportResultsFile(benchmark::State& state) {
   runStopActions(0);  // the toolkit's temporary name is released
   state.counters["records"] = static_cast<double>(records);
   state.counters["pages_written"] = pages;
+  state.counters["refused"] = refused;
+  if (refused != 0) state.SkipWithError("stores were refused: the sizes exceed the accessors' limits");
 }
 BENCHMARK(BM_ImportResultsFile)
-    ->Args({6, 20, 6})
-    ->Args({12, 20, 6})
-    ->Args({72, 200, 60})
-    ->Args({144, 200, 60})
+    ->Args({6, 20, 6, 3})
+    ->Args({12, 20, 6, 3})
+    ->Args({72, 200, 60, 3})
+    ->Args({72, 200, 60, 2})
+    ->Args({144, 200, 60, 2})
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 

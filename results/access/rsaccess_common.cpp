@@ -145,6 +145,21 @@ void CaseIndex::append(float a1, float a2, float f, int address) {
   byD1.insert(std::upper_bound(byD1.begin(), byD1.end(), e), e);
 }
 
+const std::vector<float>& CaseIndex::distinctFroude(float tol) {
+  // Another tolerance merges differently: start again (a NaN one always).
+  if (distinctOf_ > fws.size() || !(tol == distinctTol_)) {
+    distinct_.clear();
+    distinctOf_ = 0;
+    distinctTol_ = tol;
+  }
+  for (; distinctOf_ < fws.size(); ++distinctOf_) {
+    const float f = fws[distinctOf_];
+    if (std::none_of(distinct_.begin(), distinct_.end(), [&](float g) { return std::fabs(f - g) <= tol; }))
+      distinct_.push_back(f);
+  }
+  return distinct_;
+}
+
 namespace {
 
 struct IndexKey {

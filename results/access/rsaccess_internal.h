@@ -90,6 +90,15 @@ struct CaseIndex {
   int find(float q1, float q2, bool pairOfDirs, float qf, float tolD, float tolF) const;
   void append(float a1, float a2, float f, int address);
   int size() const { return static_cast<int>(addr.size()); }
+  // The distinct Froude numbers in storage order, each case's merged into
+  // the first one within tol; kept up to date over appends, built again
+  // when tol changes.
+  const std::vector<float>& distinctFroude(float tol);
+
+ private:
+  std::vector<float> distinct_;
+  std::size_t distinctOf_ = 0;  // cases merged into distinct_
+  float distinctTol_ = 0.0f;
 };
 // The fields of a control row that the index is made of: direction 1,
 // direction 2 (0 when the row has one direction), Froude number, record

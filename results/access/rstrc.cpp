@@ -247,12 +247,7 @@ void RSTRCP(std::string_view name, float dir, float fws, int& n, std::span<const
     // The distinct Froude numbers (merged within the tolerance) fill a
     // work area of 10: an 11th is refused.
     const float tolF = rsacc::tolFroude();
-    std::vector<float> distinct;
-    for (const float f : x.fws) {
-      if (std::none_of(distinct.begin(), distinct.end(),
-                       [&](float g) { return std::fabs(f - g) <= tolF; }))
-        distinct.push_back(f);
-    }
+    const std::vector<float>& distinct = x.distinctFroude(tolF);
     if (static_cast<int>(distinct.size()) >= kRsMaxFroude &&
         std::none_of(distinct.begin(), distinct.end(),
                      [&](float g) { return std::fabs(fws - g) <= tolF; })) {

@@ -337,6 +337,59 @@ TEST_F(DedyarTest, InterleavedSlicesAfterChanges) {
   }
 }
 
+// Arrays grown a few values at a time, appends to each in turn: the
+// values of the last record are reached from the header's last record and
+// the rest by the walk, and slices that cross into the last record, start
+// in it or end at the array's end all hold what was appended and put.
+TEST_F(DedyarTest, SlicesAtTheEndOfArraysGrownInTurn) {
+  const int rec2 = newArrRecord();
+  std::vector<float> a, b;
+  const int sizes[] = {3, 1, 4, 1, 5};
+  for (const int c : sizes) {
+    for (int r : {rec, rec2}) {
+      std::vector<float>& model = r == rec ? a : b;
+      std::vector<float> part(static_cast<std::size_t>(c));
+      for (float& x : part) x = static_cast<float>(model.size() + 1) + (r == rec ? 0.25f : 0.75f);
+      for (std::size_t i = 1; i < part.size(); ++i) part[i] = part[0] + static_cast<float>(i);
+      int n = c;
+      DEDYAR(JAPP, arr, r, fRea, 0, n, part);
+      model.insert(model.end(), part.begin(), part.end());
+      // The last value as stored, read after the other array grew.
+      float last = 0.0f;
+      n = 1;
+      DEDYAR(JGET, arr, r == rec ? rec2 : rec, fRea, static_cast<int>((r == rec ? b : a).size()), n,
+             std::span<float>(&last, 1));
+      if (!(r == rec ? b : a).empty()) {
+        ASSERT_EQ(last, (r == rec ? b : a).back());
+      }
+    }
+  }
+  ASSERT_EQ(recordSizes(rec, fRea), (std::vector<int>{3, 1, 4, 1, 5}));
+  // Values 10..14 in the last record: put the last two.
+  std::vector<float> two{-1.0f, -2.0f};
+  int n = 2;
+  DEDYAR(JPUT, arr, rec, fRea, 13, n, two);
+  a[12] = -1.0f;
+  a[13] = -2.0f;
+  const struct {
+    int ipos, n;
+  } cases[] = {{14, 1}, {10, 5}, {12, 0}, {9, 3}, {8, 7}, {1, 14}, {5, 0}};
+  for (const auto& c : cases) {
+    for (int r : {rec, rec2}) {
+      const std::vector<float>& model = r == rec ? a : b;
+      std::vector<float> out(20, 0.0f);
+      int m = c.n;
+      DEDYAR(JGET, arr, r, fRea, c.ipos, m, out);
+      const int want = c.n == 0 ? 14 - c.ipos + 1 : c.n;
+      ASSERT_EQ(m, want) << c.ipos;
+      for (int i = 0; i < m; ++i)
+        ASSERT_EQ(out[static_cast<std::size_t>(i)], model[static_cast<std::size_t>(c.ipos - 1 + i)])
+            << c.ipos << " " << i;
+    }
+  }
+  EXPECT_TRUE(capturedLines().empty());
+}
+
 // A double array on a file in a block that must replace pages: its value
 // records (5000 doubles) are longer than a page. Slices are moved in place
 // while a record's pages are in memory and through the checked access when

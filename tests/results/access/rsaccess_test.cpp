@@ -239,6 +239,26 @@ TEST_F(AccessTest, RefusesAnEleventhFroudeNumber) {
   EXPECT_EQ(nd, 2);
 }
 
+// The Froude numbers counted against the limit are merged within the
+// tolerance in force at each store, not the one of earlier stores.
+TEST_F(AccessTest, FroudeNumbersCountUnderTheToleranceOfEachStore) {
+  makeTrc("ROLL");
+  for (int k = 0; k < kRsMaxFroude; ++k)
+    ASSERT_EQ(putCase("ROLL", 0.0f, 0.1f * static_cast<float>(k), {0.1f}), 0);
+  int st = 0;
+  // Within 0.15 the ten merge into 0, 0.2, 0.4, 0.6 and 0.8: room for 1.0.
+  DACHRC("TOLER FROUDE", 0.15f);
+  EXPECT_EQ(putCase("ROLL", 90.0f, 1.0f, {0.1f}), 0);
+  // Back at 0.0005 the eleven are distinct: a twelfth is refused.
+  DACHRC("TOLER FROUDE", 0.0005f);
+  EXPECT_EQ(putCase("ROLL", 90.0f, 1.5f, {0.1f}), 2);
+  EXPECT_EQ(lastMessage().at(0), "Transfer function ROLL     holds 10 Froude numbers already.");
+  std::vector<float> d(360), fw(12);
+  int nd = 0, nf = 0;
+  RSTRCW(padded("ROLL", 8), nd, d, nf, fw, st);
+  EXPECT_EQ(nf, 11);
+}
+
 TEST_F(AccessTest, CaseIndexFollowsRowsChangedBehindIt) {
   makeTrc("HEAVE");
   ASSERT_EQ(putCase("HEAVE", 0.0f, 0.0f, {0.1f}), 0);
