@@ -10,6 +10,7 @@
 //                  [wave NAME] [curve NAME] [result BODY PREFIX NUMBER]
 //                  [direction DIR STATISTICS PROBABILITY]
 //                  [longterm BODY NAME DIR FROUDE] [hold]
+//                  [variable BODY NAME DIR FROUDE] [point NAME] [speedcurve NAME]
 //
 // After the start: "set" changes an integer setting, "show" prints
 // "KEY = value", "wave" prints the scatter diagram of that name as EFWSGT
@@ -20,6 +21,11 @@
 // of the common data set (RSFWDC; "direction DIR: status S"), "longterm"
 // prints a long-term response of a body at a direction and Froude number
 // ("longterm BODY NAME: status S, prob ..., values ..., par ...", RSLTCD),
+// "variable" prints one case of a first-order response variable of a body
+// ("variable BODY NAME: status S, freq ..., re ..., im ...", RSTRCD),
+// "point" a specific point of the common data set ("point NAME: status S,
+// xyz ...", RSSPPC), "speedcurve" the wave directions assigned to a
+// speed-reduction curve ("speedcurve NAME: status S, dirs ...", RSSPCC),
 // "READY"
 // is printed, and "hold" waits for a line on standard input before
 // File > Exit.
@@ -28,6 +34,7 @@
 #include <iostream>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "common/strpar.h"
@@ -166,6 +173,49 @@ void printLongTerm(const std::string& body, const std::string& name, float dir, 
   std::printf("\n");
 }
 
+void printVariable(const std::string& body, const std::string& name, float dir, float fws) {
+  int st = 0;
+  RSSBOD(padded(body, 16), st);
+  std::printf("variable %s %s: status ", body.c_str(), name.c_str());
+  if (st != 0) {
+    std::printf("%d (body)\n", st);
+    return;
+  }
+  std::vector<float> frq(kRsMaxFrequencies), re(kRsMaxFrequencies), im(kRsMaxFrequencies);
+  int n = 0;
+  RSTRCD(padded(name, 8), dir, fws, n, frq, re, im, st);
+  std::printf("%d", st);
+  if (st == 0) {
+    for (const auto& [word, v] : {std::pair{"freq", &frq}, std::pair{"re", &re}, std::pair{"im", &im}}) {
+      std::printf(", %s", word);
+      for (int i = 0; i < n; ++i) std::printf(" %.9g", (*v)[static_cast<std::size_t>(i)]);
+    }
+  }
+  std::printf("\n");
+}
+
+void printPoint(const std::string& name) {
+  int st = 0;
+  RSSDIR(1, st);
+  std::string text(72, ' ');
+  std::array<float, 3> xyz{};
+  if (st == 0) RSSPPC(padded(name, 8), FText(text), xyz, st);
+  std::printf("point %s: status %d", name.c_str(), st);
+  if (st == 0) std::printf(", xyz %g %g %g", xyz[0], xyz[1], xyz[2]);
+  std::printf("\n");
+}
+
+void printSpeedCurve(const std::string& name) {
+  int st = 0;
+  RSSDIR(1, st);
+  std::array<float, 360> dirs{};
+  int count = static_cast<int>(dirs.size());
+  if (st == 0) RSSPCC("GET", padded(name, 8), count, dirs, st);
+  std::printf("speedcurve %s: status %d, dirs", name.c_str(), st);
+  for (int i = 0; st == 0 && i < count; ++i) std::printf(" %g", dirs[static_cast<std::size_t>(i)]);
+  std::printf("\n");
+}
+
 // The alternative of the start-up dialog's status field for the argument.
 std::string statusAlternative(const std::string& value) {
   const char c = value.empty() ? 'U' : value[0];
@@ -212,6 +262,13 @@ int run(int argc, char** argv, const std::vector<std::string>& actions) {
       i += 4;
     } else if (actions[i] == "hold") {
       hold = true;
+    } else if (actions[i] == "variable" && i + 4 < actions.size()) {
+      printVariable(actions[i + 1], actions[i + 2], std::stof(actions[i + 3]), std::stof(actions[i + 4]));
+      i += 4;
+    } else if (actions[i] == "point" && i + 1 < actions.size()) {
+      printPoint(actions[++i]);
+    } else if (actions[i] == "speedcurve" && i + 1 < actions.size()) {
+      printSpeedCurve(actions[++i]);
     }
   }
   std::printf("READY\n");

@@ -587,7 +587,14 @@ void other(VkTtyToken& token) {
     placeAt(reached);
     return;
   }
-  if (choice) {
+  VkMenuItem* taker = choice ? vkTtyTransparentTaker() : nullptr;
+  if (taker != nullptr) {
+    // A field of the Transparent button took its value: on after it, as
+    // after a value given at the field itself.
+    placeAt(taker);
+    if (taker->init == 1 && !accept(taker)) return;
+    moveNext(taker);
+  } else if (choice) {
     enter(reached);
   } else if (q->type == kVkSelection && status == kVkTtyDone) {
     if (accept(q)) moveNext(q);

@@ -22,6 +22,11 @@ std::map<const VkMenuItem*, VkMenuItem*>& lastChosen() {
   return m;
 }
 
+VkMenuItem*& transparentTaker() {
+  static VkMenuItem* taker = nullptr;
+  return taker;
+}
+
 bool isBox(const VkMenuItem* i) { return i != nullptr && (i->type == kVkOptionMenu || i->type == kVkRadioBox); }
 
 bool isTransparentButton(VkMenuItem* c) {
@@ -245,8 +250,11 @@ VkText VkTtyPrompt(VkMenuItem* item, bool topLevel) {
 
 void vkTtyNoteChoice(VkMenuItem* item, VkMenuItem* child) { lastChosen()[item] = child; }
 
+VkMenuItem* vkTtyTransparentTaker() { return transparentTaker(); }
+
 int VkTtyChooseInput(VkMenuItem* item, VkTtyToken& token, VkMenuItem*& reached) {
   reached = nullptr;
+  transparentTaker() = nullptr;
   VkText word;
   const bool byDefault = token.kind == kVkTokColon || token.kind == kVkTokSemicolon;
   if (byDefault) {
@@ -282,11 +290,15 @@ int VkTtyChooseInput(VkMenuItem* item, VkTtyToken& token, VkMenuItem*& reached) 
             if (!VkTtyItemValid(f) || !vkTtyTakesInput(f)) continue;
             VkTtyToken copy = token;
             VkMenuItem* r = nullptr;
-            if (vkTtyMenuItemInput(f, copy, r) == kVkTtyDone) {
+            // A field that takes the token (a value, or the opening of a
+            // list that goes on) chooses its button.
+            const int took = vkTtyMenuItemInput(f, copy, r);
+            if (took == kVkTtyDone || took == kVkTtyMore) {
               VkMsgClear();
               token = copy;
               (void)VkMenuItemSetChoice(item, b);
               reached = b;
+              if (took == kVkTtyDone) transparentTaker() = f;
               return kVkTtyReached;
             }
             VkMsgClear();
@@ -379,6 +391,9 @@ VkTextVec VkTtyChoices(VkMenuItem* item, int& defaultIndex) {
   return words;
 }
 
-void resetTtyNavigationForTest() { lastChosen().clear(); }
+void resetTtyNavigationForTest() {
+  lastChosen().clear();
+  transparentTaker() = nullptr;
+}
 
 }  // namespace wr

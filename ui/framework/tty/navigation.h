@@ -43,6 +43,10 @@ VkText VkTtyPrompt(VkMenuItem* item, bool topLevel);
 // The input of one token at a choosing item: 1 the loop word, 2 a child
 // chosen (reached), 3 refused (message queued), 4 nothing to take.
 int VkTtyChooseInput(VkMenuItem* item, VkTtyToken& token, VkMenuItem*& reached);
+// The field of a Transparent button that took the last token given to
+// VkTtyChooseInput as its whole value (nullptr when none did): the walk goes
+// on after that field, not at it again.
+VkMenuItem* vkTtyTransparentTaker();
 // Notes the child chosen at the item (LastAsDef).
 void vkTtyNoteChoice(VkMenuItem* item, VkMenuItem* child);
 

@@ -239,6 +239,40 @@ TEST_F(InterpreterTest, ADialogWithSelectChoosesTheFieldToSet) {
   EXPECT_EQ(VkTtyDefault(title_), VkText("COUNT"));
 }
 
+// A value that a field of a Transparent alternative takes chooses that
+// alternative and the walk goes on after the field; an alternative named
+// goes on to its own fields.
+TEST_F(InterpreterTest, AValueATransparentAlternativesFieldTakesMovesOnAfterIt) {
+  VkMenuItem* pick = item(bar_, kVkDialogBox, "Pick", "Pic");
+  VkMenuItem* box = VkMenuItemNew(pick, kVkRadioBox, 0);
+  box->label = {std::string("Kind")};
+  box->ident = {std::string("Kind")};
+  VkMenuItem* byCount = VkMenuItemNew(box, kVkRadioButton, 0);
+  byCount->label = {std::string("By Count")};
+  VkAttrValue transparent;
+  transparent.code = kVkAttrTransparent;
+  transparent.kind = kVkValInteger;
+  transparent.integer = 1;
+  ASSERT_EQ(VkMenuItemSetAttrib(byCount, transparent), 1);
+  VkMenuItem* n = VkMenuItemNew(byCount, kVkInputField, kVkInteger);
+  n->label = {std::string("N")};
+  n->ident = {std::string("N")};
+  VkMenuItem* other = VkMenuItemNew(box, kVkRadioButton, 0);
+  other->label = {std::string("Other")};
+  VkMenuItem* tail = VkMenuItemNew(pick, kVkInputField, kVkInteger);
+  tail->label = {std::string("Tail")};
+  tail->ident = {std::string("Tail")};
+  VkMenuItem* buttons = VkMenuItemNew(pick, kVkFinalButtons, 0);
+  buttons->cbkAcc = std::string("REC");
+  VkMenuItemSetAction(buttons, {std::string("OK"), std::string("Cancel")});
+  EXPECT_EQ(lines({"PICK 3 7"}), -1);
+  EXPECT_EQ(gCalls, std::vector<std::string>{"Pic+Acc"});
+  EXPECT_EQ(VkTtyCurrentItem(), bar_);
+  gCalls.clear();
+  EXPECT_EQ(lines({"PICK OTHER 7"}), -1);
+  EXPECT_EQ(gCalls, std::vector<std::string>{"Pic+Acc"});
+}
+
 TEST_F(InterpreterTest, LoopsAndTheirRefusals) {
   EXPECT_EQ(lines({"CREATE LOOP"}), -1);
   EXPECT_EQ(VkTtyCurrentItem(), create_);
