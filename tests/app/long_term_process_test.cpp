@@ -206,7 +206,7 @@ TEST_F(LongTermProcessTest, NoFitFatigueAndWorkabilityOfTheBargeInTheNorthAtlant
     worst = std::max(worst, std::abs(pdm[i] - d) / d);
   }
   ASSERT_GT(expected, 0.0);
-  EXPECT_NEAR(total[0], expected, 5e-3 * expected);
+  EXPECT_NEAR(total[0], expected, 2e-3 * expected);
   EXPECT_LT(worst, 1e-2);
 
   // Without fit: the level at probability 10^-n (and at each return period
@@ -226,7 +226,7 @@ TEST_F(LongTermProcessTest, NoFitFatigueAndWorkabilityOfTheBargeInTheNorthAtlant
   double rate = 0;
   for (std::size_t i = 0; i < hs.size(); ++i) rate += occ[i] / heaveOf[i].tz;
   const double tmean = 1.0 / rate;
-  EXPECT_NEAR(par[3], tmean, 5e-3 * tmean);
+  EXPECT_NEAR(par[3], tmean, 2e-3 * tmean);
   const auto exceedance = [&](double x) {
     double q = 0;
     for (std::size_t i = 0; i < hs.size(); ++i) {
@@ -242,7 +242,7 @@ TEST_F(LongTermProcessTest, NoFitFatigueAndWorkabilityOfTheBargeInTheNorthAtlant
       const double mid = 0.5 * (lo + hi);
       (exceedance(mid) > target ? lo : hi) = mid;
     }
-    EXPECT_NEAR(value[k], lo, 1e-2 * lo) << "probability " << prob[k] << (k < 5 ? "" : " (years)");
+    EXPECT_NEAR(value[k], lo, 3e-3 * lo) << "probability " << prob[k] << (k < 5 ? "" : " (years)");
     if (k > 0 && k != 5) {
       EXPECT_GT(value[k], value[k - 1]);
     }
