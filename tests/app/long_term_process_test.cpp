@@ -274,6 +274,38 @@ TEST_F(LongTermProcessTest, NoFitFatigueAndWorkabilityOfTheBargeInTheNorthAtlant
     ASSERT_EQ(values.size(), 1u) << line;
     EXPECT_NEAR(values[0], ok, 1e-5) << line;
   }
+
+  // A second CREATE of the fatigue is refused and keeps the result; CHANGE
+  // with another one-slope curve replaces it by the damage of that curve.
+  const auto runFile = [](const std::string& command) {
+    {
+      std::ofstream f("again.cmd", std::ios::binary);
+      f << command << "\n";
+    }
+    return runWithInput(
+        std::string(WR_PROGRAM) + " /NAME=LTP /STATUS=OLD /COMMAND-FILE=again.cmd /FORCED-EXIT=ON -L", "");
+  };
+  const auto totalNow = [&]() {
+    return numbersAfter(lineWith(driver("fatigue BARGE FORCE3 0 0").out, "fatigue BARGE FORCE3: status 0"),
+                        "total ");
+  };
+  const ProgramOutput refused = runFile("CREATE LONG-TERM-FATIGUE ( FORCE3 ) ( 0 ) HLXC-IV");
+  EXPECT_TRUE(has(refused.out, "** Long term fatigue already exist for FORCE3")) << refused.out;
+  EXPECT_TRUE(has(refused.out, "It can be modified by use of the CHANGE command")) << refused.out;
+  EXPECT_EQ(totalNow(), total);
+  const ProgramOutput changed = runFile("CHANGE LONG-TERM-FATIGUE ( FORCE3 ) ( 0 ) HLXC-IV");
+  EXPECT_EQ(changed.code, 0) << changed.out;
+  EXPECT_TRUE(has(changed.out, "Creating long term fatigue for variable FORCE3")) << changed.out;
+  const std::string other = lineWith(driver("curve HLXC-IV").out, "curve HLXC-IV: status 0");
+  const std::vector<double> sn4 = numbersAfter(other, ", par ");
+  ASSERT_EQ(sn4.size(), 10u) << other;
+  ASSERT_TRUE(has(other, "Aligned with first/Aligned with second")) << other;
+  ASSERT_EQ(sn4[0], m);
+  ASSERT_NE(sn4[3], loga);
+  const std::vector<double> now = totalNow();
+  ASSERT_EQ(now.size(), 2u);
+  const double scaled = expected * std::pow(10.0, loga - sn4[3]);
+  EXPECT_NEAR(now[0], scaled, 2e-3 * scaled);
 }
 
 }  // namespace
