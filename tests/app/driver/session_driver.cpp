@@ -11,6 +11,7 @@
 //                  [direction DIR STATISTICS PROBABILITY]
 //                  [longterm BODY NAME DIR FROUDE] [hold]
 //                  [variable BODY NAME DIR FROUDE] [point NAME] [speedcurve NAME]
+//                  [fatigue BODY NAME DIR FROUDE] [workability BODY NAME VARIABLE]
 //
 // After the start: "set" changes an integer setting, "show" prints
 // "KEY = value", "wave" prints the scatter diagram of that name as EFWSGT
@@ -26,9 +27,14 @@
 // "point" a specific point of the common data set ("point NAME: status S,
 // xyz ...", RSSPPC), "speedcurve" the wave directions assigned to a
 // speed-reduction curve ("speedcurve NAME: status S, dirs ...", RSSPCC),
-// "READY"
-// is printed, and "hold" waits for a line on standard input before
-// File > Exit.
+// "fatigue" prints a long-term fatigue calculation's total damages and its
+// record of a direction and Froude number ("fatigue BODY NAME: status S,
+// total ..., statistics W, prob P, damage D, hs ..., tz ..., occ ...,
+// pdm ...", RSFACC and RSFACD), "workability" the allowable level and the
+// workabilities per direction of one variable of an analysis
+// ("workability BODY NAME VARIABLE: status S, level L, values ...",
+// RSWACD), "READY" is printed, and "hold" waits for a line on standard
+// input before File > Exit.
 #include <array>
 #include <cstdio>
 #include <iostream>
@@ -90,13 +96,14 @@ void printWave(const std::string& name) {
 }
 
 // "curve NAME: status S, TYPE, text 'TEXT', OPTION1/OPTION2, par ..." with
-// the ten parameters.
+// the ten parameters, from the common data set (which stays current).
 void printCurve(const std::string& name) {
   std::string type(72, ' '), text(72, ' ');
   std::array<std::string, 2> options{std::string(20, ' '), std::string(20, ' ')};
   std::array<float, 10> par{};
   std::array<float, 3> thi{};
   int status = 99;
+  RSSDIR(1, status);  // the curves are those of the common data set
   EFSNGT(name, FText(type), FText(text), TextArray(std::span<std::string>(options)), par, 10, thi, status);
   std::printf("curve %s: status %d", name.c_str(), status);
   if (status == 0) {
@@ -216,6 +223,61 @@ void printSpeedCurve(const std::string& name) {
   std::printf("\n");
 }
 
+void printFatigue(const std::string& body, const std::string& name, float dir, float fws) {
+  int st = 0;
+  RSSBOD(padded(body, 16), st);
+  std::printf("fatigue %s %s: status ", body.c_str(), name.c_str());
+  if (st != 0) {
+    std::printf("%d (body)\n", st);
+    return;
+  }
+  std::string text(72, ' '), curve(16, ' '), statistics(8, ' ');
+  std::array<float, 10> total{};
+  int count = 10;
+  RSFACC("GET", padded(name, 8), FText(text), FText(curve), count, total, st);
+  if (st != 0) {
+    std::printf("%d (control)\n", st);
+    return;
+  }
+  constexpr int kRoom = 625;
+  std::vector<float> hs(kRoom), tz(kRoom), occ(kRoom), pdm(kRoom);
+  float prob = 0.0f, damage = 0.0f;
+  int n = kRoom;
+  RSFACD(padded(name, 8), dir, fws, FText(statistics), prob, damage, n, hs, tz, occ, pdm, st);
+  std::printf("%d, total", st);
+  for (int i = 0; i < count; ++i) std::printf(" %.9g", total[static_cast<std::size_t>(i)]);
+  if (st == 0) {
+    std::printf(", statistics %s, prob %.9g, damage %.9g", std::string(trimmedView(statistics)).c_str(), prob,
+                damage);
+    for (const auto& [word, v] :
+         {std::pair{"hs", &hs}, std::pair{"tz", &tz}, std::pair{"occ", &occ}, std::pair{"pdm", &pdm}}) {
+      std::printf(", %s", word);
+      for (int i = 0; i < n; ++i) std::printf(" %.9g", (*v)[static_cast<std::size_t>(i)]);
+    }
+  }
+  std::printf("\n");
+}
+
+void printWorkability(const std::string& body, const std::string& name, const std::string& variable) {
+  int st = 0;
+  RSSBOD(padded(body, 16), st);
+  std::printf("workability %s %s %s: status ", body.c_str(), name.c_str(), variable.c_str());
+  if (st != 0) {
+    std::printf("%d (body)\n", st);
+    return;
+  }
+  std::array<float, 36> values{};
+  float level = 0.0f;
+  int n = 36;
+  RSWACD(padded(name, 8), padded(variable, 8), level, n, values, st);
+  std::printf("%d", st);
+  if (st == 0) {
+    std::printf(", level %.9g, values", level);
+    for (int i = 0; i < n; ++i) std::printf(" %.9g", values[static_cast<std::size_t>(i)]);
+  }
+  std::printf("\n");
+}
+
 // The alternative of the start-up dialog's status field for the argument.
 std::string statusAlternative(const std::string& value) {
   const char c = value.empty() ? 'U' : value[0];
@@ -262,6 +324,12 @@ int run(int argc, char** argv, const std::vector<std::string>& actions) {
       i += 4;
     } else if (actions[i] == "hold") {
       hold = true;
+    } else if (actions[i] == "fatigue" && i + 4 < actions.size()) {
+      printFatigue(actions[i + 1], actions[i + 2], std::stof(actions[i + 3]), std::stof(actions[i + 4]));
+      i += 4;
+    } else if (actions[i] == "workability" && i + 3 < actions.size()) {
+      printWorkability(actions[i + 1], actions[i + 2], actions[i + 3]);
+      i += 3;
     } else if (actions[i] == "variable" && i + 4 < actions.size()) {
       printVariable(actions[i + 1], actions[i + 2], std::stof(actions[i + 3]), std::stof(actions[i + 4]));
       i += 4;

@@ -1,0 +1,312 @@
+// tests/app/long_term_process_test.cpp: the long-term commands run from a
+// command file on the barge of examples/box.OIF in head seas of the
+// built-in North Atlantic diagram (assigned by the session driver, the
+// assign commands not being there yet): a long-term response without fit,
+// a long-term fatigue analysis with a built-in S-N curve and a workability
+// analysis. The stored results are read back and checked against sums over
+// the diagram's sea states computed here from the box's closed forms: the
+// Miner damage of Rayleigh stress ranges, the exceedance probability of the
+// response maxima (weighted by their rates) and the occurrence of the sea
+// states whose significant response stays within its allowable level.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "app/process_run.h"
+#include "support/test_support.h"
+#include "tools/box/box_model.h"
+
+namespace wr::test {
+namespace {
+
+namespace bx = wr::box;
+constexpr double kPi = 3.141592653589793;
+
+// The line of the text that begins with the head ("" when none does).
+std::string lineWith(const std::string& text, const std::string& head) {
+  for (const std::string& line : splitLines(text))
+    if (line.rfind(head, 0) == 0) return line;
+  return "";
+}
+
+// The numbers after ", label " (or at the line's start), up to the next
+// comma.
+std::vector<double> numbersAfter(const std::string& line, const std::string& label) {
+  const std::size_t at = line.find(label);
+  if (at == std::string::npos) return {};
+  const std::size_t from = at + label.size();
+  std::istringstream values(line.substr(from, line.find(',', from) - from));
+  std::vector<double> v;
+  double x = 0;
+  while (values >> x) v.push_back(x);
+  return v;
+}
+
+// A transfer function of the barge at rest in head seas, its amplitude
+// linear between the stored frequencies and 0 outside them, as the
+// response of a sea state carries it onto the spectrum's grid.
+double amplitudeAt(const std::function<double(float)>& amplitude, double w) {
+  std::vector<double> f, a;
+  for (int q = bx::kFrequencies - 1; q >= 0; --q) {
+    const float fq = bx::kFrequency[static_cast<std::size_t>(q)];
+    f.push_back(fq);
+    a.push_back(amplitude(fq));
+  }
+  for (std::size_t i = 1; i < f.size(); ++i)
+    if (w >= f[i - 1] && w <= f[i]) return a[i - 1] + (w - f[i - 1]) / (f[i] - f[i - 1]) * (a[i] - a[i - 1]);
+  return 0.0;
+}
+
+// The Pierson-Moskowitz spectrum of unit significant wave height and zero
+// crossing period tz.
+double piersonMoskowitz(double w, double tz) {
+  const double wz4 = std::pow(2.0 * kPi / tz, 4.0);
+  return 1.0 / (4.0 * kPi) * wz4 * std::pow(w, -5.0) * std::exp(-wz4 / (kPi * std::pow(w, 4.0)));
+}
+
+// m0 and the zero-crossing period of the response to a unit-Hs sea state.
+struct Moments {
+  double m0 = 0, tz = 0;
+};
+Moments responseMoments(const std::function<double(float)>& amplitude, double tz) {
+  constexpr int kSteps = 20000;
+  const double lo = 0.2, hi = 1.2, h = (hi - lo) / kSteps;
+  double m0 = 0, m2 = 0;
+  for (int i = 0; i <= kSteps; ++i) {
+    const double w = lo + h * i;
+    const double end = i == 0 || i == kSteps ? 0.5 : 1.0;
+    const double s = std::pow(amplitudeAt(amplitude, w), 2) * piersonMoskowitz(w, tz) * end;
+    m0 += s * h;
+    m2 += s * w * w * h;
+  }
+  return {m0, 2.0 * kPi * std::sqrt(m0 / m2)};
+}
+
+double heave(float w) { return std::abs(bx::motion(2, 3, 0.0f, w)); }
+double force3(float w) { return std::abs(bx::force(2, 3, 0.0f, w)); }
+
+// A sea state of the diagram as the fatigue record stores it.
+struct Cell {
+  double hs, tz, occ, pdm;
+};
+
+class LongTermProcessTest : public ::testing::Test {
+ protected:
+  TempDir dir_;
+  EnvGuard installation_{"WAVEREST_INSTALLATION"};
+  void SetUp() override { installation_.set(dir_.file("none.txt")); }
+
+  static ProgramOutput driver(const std::string& actions) {
+    return runWithInput(std::string(WR_SESSION_DRIVER) + " /NAME=LTP /STATUS=OLD -L -- " + actions, "");
+  }
+};
+
+TEST_F(LongTermProcessTest, NoFitFatigueAndWorkabilityOfTheBargeInTheNorthAtlantic) {
+  std::filesystem::create_directories("examples");
+  std::filesystem::copy_file(std::string(WR_SOURCE_DIR) + "/examples/box.OIF", "examples/box.OIF");
+  {
+    std::ofstream f("read.cmd", std::ios::binary);
+    f << "FILE READ OIF-FORMATTED 'examples/' 'box'\n";
+  }
+  const ProgramOutput read = runWithInput(
+      std::string(WR_PROGRAM) + " /NAME=LTP /STATUS=NEW /COMMAND-FILE=read.cmd /FORCED-EXIT=ON -L", "");
+  ASSERT_EQ(read.code, 0) << read.out;
+  ASSERT_TRUE(has(read.out, "Current body is now: BARGE")) << read.out;
+  const ProgramOutput assigned = driver("direction 0 HLX-NA 1.0");
+  ASSERT_TRUE(has(assigned.out, "direction 0: status 0")) << assigned.out;
+
+  // The allowable levels: significant heave 6 m and vertical force 30 MN.
+  constexpr double kHeaveLevel = 6.0, kForceLevel = 3.0e7;
+  {
+    std::ofstream f("longterm.cmd", std::ios::binary);
+    f << "CREATE LONG-TERM-RESPONSE NO-WEIBULL-FIT ( HEAVE ) ( 0 )\n"
+         "CREATE LONG-TERM-FATIGUE ( FORCE3 ) ( 0 ) HLXC-Ib\n"
+         "CREATE WORKABILITY WORK1 'heave and force' ( ONLY HEAVE 6.0 FORCE3 3.0E7 ) ( 0 )\n";
+  }
+  const ProgramOutput r = runWithInput(
+      std::string(WR_PROGRAM) + " /NAME=LTP /STATUS=OLD /COMMAND-FILE=longterm.cmd /FORCED-EXIT=ON -L", "");
+  EXPECT_EQ(r.code, 0) << r.out;
+  for (const char* line :
+       {"Creating long term response for variable HEAVE", "Creating long term fatigue for variable FORCE3",
+        "Response variable FORCE3   is analysed", "Response variable HEAVE    is analysed"})
+    EXPECT_TRUE(has(r.out, line)) << line << "\n" << r.out;
+  const std::size_t first = r.out.find("CREATE LONG-TERM-RESPONSE");
+  ASSERT_NE(first, std::string::npos) << r.out;
+  for (const std::string& line : splitLines(r.out.substr(first))) {
+    const std::size_t text = line.find_first_not_of(' ');
+    EXPECT_FALSE(text != std::string::npos && line.compare(text, 1, "*") == 0) << line;
+    EXPECT_FALSE(has(line, "rror")) << line;
+    EXPECT_FALSE(has(line, "not available yet")) << line;
+  }
+  const std::string journal = readFile("LTP.JNL");
+  for (const char* command : {"CREATE LONG-TERM-RESPONSE", "CREATE LONG-TERM-FATIGUE", "CREATE WORKABILITY"})
+    EXPECT_TRUE(has(journal, command)) << command << "\n" << journal;
+
+  const ProgramOutput back = driver(
+      "curve HLXC-Ib fatigue BARGE FORCE3 0 0 fatigue BARGE FORCE3 0 0.1649 longterm BARGE HEAVE 0 0 "
+      "workability BARGE WORK1 HEAVE workability BARGE WORK1 FORCE3 workability BARGE WORK1 WAA_COMB");
+
+  // The sea states of head seas as the fatigue record holds them: those of
+  // the diagram, with their wave periods and occurrences.
+  const std::string fat = lineWith(back.out, "fatigue BARGE FORCE3: status 0, total");
+  ASSERT_FALSE(fat.empty()) << back.out;
+  EXPECT_TRUE(has(fat, ", statistics HLX-NA, prob 1, ")) << fat;
+  const std::vector<double> total = numbersAfter(fat, "total "), hs = numbersAfter(fat, ", hs "),
+                            tz = numbersAfter(fat, ", tz "), occ = numbersAfter(fat, ", occ "),
+                            pdm = numbersAfter(fat, ", pdm "), damage = numbersAfter(fat, ", damage ");
+  ASSERT_EQ(total.size(), 2u) << fat;  // one per Froude number of the barge
+  ASSERT_EQ(hs.size(), 197u) << fat;
+  ASSERT_EQ(tz.size(), hs.size());
+  ASSERT_EQ(occ.size(), hs.size());
+  ASSERT_EQ(pdm.size(), hs.size());
+  ASSERT_EQ(damage.size(), 1u);
+  double occSum = 0;
+  for (double p : occ) occSum += p;
+  EXPECT_NEAR(occSum, 1.0, 2e-3);
+  EXPECT_NEAR(damage[0], total[0], 1e-6 * total[0]);
+  // At 4 m/s (the second Froude number) the record holds that pass's damage.
+  const std::string moving = lineWith(back.out.substr(back.out.find(fat) + fat.size()), "fatigue BARGE FORCE3: ");
+  const std::vector<double> movingDamage = numbersAfter(moving, ", damage ");
+  ASSERT_EQ(movingDamage.size(), 1u) << back.out;
+  EXPECT_NEAR(movingDamage[0], total[1], 1e-6 * total[1]);
+  EXPECT_GT(total[1], 0.0);
+
+  // Per wave period class: the responses to a unit-Hs sea state.
+  std::vector<Moments> heaveOf, forceOf;
+  for (double t : tz) {
+    heaveOf.push_back(responseMoments(heave, t));
+    forceOf.push_back(responseMoments(force3, t));
+  }
+
+  // Fatigue: the curve's one slope m and intercept log a (N/m^2).
+  const std::string curve = lineWith(back.out, "curve HLXC-Ib: status 0");
+  const std::vector<double> sn = numbersAfter(curve, ", par ");
+  ASSERT_EQ(sn.size(), 10u) << back.out;
+  ASSERT_TRUE(has(curve, "Aligned with first/Aligned with second")) << curve;  // one slope
+  const double m = sn[0], loga = sn[3];
+  ASSERT_EQ(m, 3.0);
+  // D = sum p_i nu_i (2 sqrt(2) sigma_i)^m Gamma(1 + m/2) / a, sigma_i the
+  // standard deviation of the sea state's response and nu_i its
+  // zero-crossing rate.
+  double expected = 0;
+  double worst = 0;
+  for (std::size_t i = 0; i < hs.size(); ++i) {
+    const double sigma = std::sqrt(forceOf[i].m0) * hs[i];
+    const double d = occ[i] / forceOf[i].tz * std::pow(2.0 * std::sqrt(2.0) * sigma, m) * std::tgamma(1.0 + m / 2.0) /
+                     std::pow(10.0, loga);
+    expected += d;
+    worst = std::max(worst, std::abs(pdm[i] - d) / d);
+  }
+  ASSERT_GT(expected, 0.0);
+  EXPECT_NEAR(total[0], expected, 2e-3 * expected);
+  EXPECT_LT(worst, 1e-2);
+
+  // Without fit: the level at probability 10^-n (and at each return period
+  // r, the probability Tm / r years) is the x of Q(x), the exceedance of
+  // the maxima over the sea states weighted by their rates p_i / Tz_i:
+  // Q(x) = sum p_i / Tz_i exp(-x^2 / (2 sigma_i^2)) / sum p_i / Tz_i.
+  const std::string lt = lineWith(back.out, "longterm BARGE HEAVE: status 0, prob ");
+  const std::vector<double> prob = numbersAfter(lt, "prob "), value = numbersAfter(lt, "values "),
+                            par = numbersAfter(lt, "par ");
+  ASSERT_EQ(prob, (std::vector<double>{2, 4, 6, 8, 10, 1, 5, 10, 50, 100})) << back.out;
+  ASSERT_EQ(value.size(), prob.size());
+  ASSERT_EQ(par.size(), 9u);
+  EXPECT_EQ(par[0], 60.0);  // the unit scale of heave: the barge's length
+  EXPECT_EQ(par[1], 1.0);   // the direction's probability
+  EXPECT_EQ(par[4], 0.0);   // no Weibull parameters
+  EXPECT_EQ(par[5], 0.0);
+  double rate = 0;
+  for (std::size_t i = 0; i < hs.size(); ++i) rate += occ[i] / heaveOf[i].tz;
+  const double tmean = 1.0 / rate;
+  EXPECT_NEAR(par[3], tmean, 2e-3 * tmean);
+  const auto exceedance = [&](double x) {
+    double q = 0;
+    for (std::size_t i = 0; i < hs.size(); ++i) {
+      const double s2 = heaveOf[i].m0 * hs[i] * hs[i];
+      q += occ[i] / heaveOf[i].tz * std::exp(-x * x / (2.0 * s2));
+    }
+    return q / rate;
+  };
+  for (std::size_t k = 0; k < prob.size(); ++k) {
+    const double target = k < 5 ? std::pow(10.0, -prob[k]) : tmean / (prob[k] * 3.1536e7);
+    double lo = 0, hi = 200;
+    for (int it = 0; it < 100; ++it) {
+      const double mid = 0.5 * (lo + hi);
+      (exceedance(mid) > target ? lo : hi) = mid;
+    }
+    EXPECT_NEAR(value[k], lo, 3e-3 * lo) << "probability " << prob[k] << (k < 5 ? "" : " (years)");
+    if (k > 0 && k != 5) {
+      EXPECT_GT(value[k], value[k - 1]);
+    }
+  }
+
+  // Workability: the occurrence of the sea states whose significant
+  // response 4 sigma stays within the level, for each variable and for
+  // both at once (stored with the last variable's level).
+  double heaveOk = 0, forceOk = 0, bothOk = 0;
+  for (std::size_t i = 0; i < hs.size(); ++i) {
+    const double h = 4.0 * std::sqrt(heaveOf[i].m0) * hs[i], f = 4.0 * std::sqrt(forceOf[i].m0) * hs[i];
+    // No sea state lies so near a level that the grids could differ on it.
+    ASSERT_GT(std::abs(h - kHeaveLevel), 5e-3 * kHeaveLevel) << hs[i] << " " << tz[i];
+    ASSERT_GT(std::abs(f - kForceLevel), 5e-3 * kForceLevel) << hs[i] << " " << tz[i];
+    heaveOk += h <= kHeaveLevel ? occ[i] : 0.0;
+    forceOk += f <= kForceLevel ? occ[i] : 0.0;
+    bothOk += h <= kHeaveLevel && f <= kForceLevel ? occ[i] : 0.0;
+  }
+  ASSERT_GT(bothOk, 0.05);            // both levels matter:
+  ASSERT_LT(bothOk, heaveOk - 0.01);  // neither implies the other
+  ASSERT_LT(bothOk, forceOk - 0.01);
+  for (const auto& [variable, level, ok] : {std::tuple{"HEAVE", kHeaveLevel, heaveOk},
+                                            std::tuple{"FORCE3", kForceLevel, forceOk},
+                                            std::tuple{"WAA_COMB", kForceLevel, bothOk}}) {
+    const std::string line = lineWith(back.out, std::string("workability BARGE WORK1 ") + variable + ": status 0");
+    ASSERT_FALSE(line.empty()) << variable << "\n" << back.out;
+    EXPECT_EQ(numbersAfter(line, "level "), (std::vector<double>{level})) << line;
+    const std::vector<double> values = numbersAfter(line, "values ");
+    ASSERT_EQ(values.size(), 1u) << line;
+    EXPECT_NEAR(values[0], ok, 1e-5) << line;
+  }
+
+  // A second CREATE of the fatigue is refused and keeps the result; CHANGE
+  // with another one-slope curve replaces it by the damage of that curve.
+  const auto runFile = [](const std::string& command) {
+    {
+      std::ofstream f("again.cmd", std::ios::binary);
+      f << command << "\n";
+    }
+    return runWithInput(
+        std::string(WR_PROGRAM) + " /NAME=LTP /STATUS=OLD /COMMAND-FILE=again.cmd /FORCED-EXIT=ON -L", "");
+  };
+  const auto totalNow = [&]() {
+    return numbersAfter(lineWith(driver("fatigue BARGE FORCE3 0 0").out, "fatigue BARGE FORCE3: status 0"),
+                        "total ");
+  };
+  const ProgramOutput refused = runFile("CREATE LONG-TERM-FATIGUE ( FORCE3 ) ( 0 ) HLXC-IV");
+  EXPECT_TRUE(has(refused.out, "** Long term fatigue already exist for FORCE3")) << refused.out;
+  EXPECT_TRUE(has(refused.out, "It can be modified by use of the CHANGE command")) << refused.out;
+  EXPECT_EQ(totalNow(), total);
+  const ProgramOutput changed = runFile("CHANGE LONG-TERM-FATIGUE ( FORCE3 ) ( 0 ) HLXC-IV");
+  EXPECT_EQ(changed.code, 0) << changed.out;
+  EXPECT_TRUE(has(changed.out, "Creating long term fatigue for variable FORCE3")) << changed.out;
+  const std::string other = lineWith(driver("curve HLXC-IV").out, "curve HLXC-IV: status 0");
+  const std::vector<double> sn4 = numbersAfter(other, ", par ");
+  ASSERT_EQ(sn4.size(), 10u) << other;
+  ASSERT_TRUE(has(other, "Aligned with first/Aligned with second")) << other;
+  ASSERT_EQ(sn4[0], m);
+  ASSERT_NE(sn4[3], loga);
+  const std::vector<double> now = totalNow();
+  ASSERT_EQ(now.size(), 2u);
+  const double scaled = expected * std::pow(10.0, loga - sn4[3]);
+  EXPECT_NEAR(now[0], scaled, 2e-3 * scaled);
+}
+
+}  // namespace
+}  // namespace wr::test
