@@ -19,7 +19,7 @@
 namespace wr::test {
 namespace {
 
-// A function row as the driver prints it; status -1 when not printed.
+// A function row as the driver prints it; status -99 when not printed.
 struct Row {
   int status = -99;
   std::string type;
@@ -91,6 +91,13 @@ struct Spectrum {
   double m0Tolerance = 5e-3;  // of 4 sqrt(m0) against hs: the tail beyond the grid
 };
 
+// A user spectrum: its points as stored and the Hs it states.
+struct UserSpectrum {
+  std::string name;
+  std::vector<double> x, y;
+  double hs;
+};
+
 struct Case {
   const char* what;
   const char* commands;
@@ -99,6 +106,7 @@ struct Case {
   std::vector<Spectrum> spectra;             // rows stored as they must be
   std::vector<std::string> absent;           // names no row has
   std::vector<std::vector<std::string>> headings;  // name, heading, "frequencies, densities"
+  std::vector<UserSpectrum> users = {};
 };
 
 // The grid of every case: 1001 frequencies over 0.1 to 4 rad/s, wide enough
@@ -148,6 +156,17 @@ const std::vector<Case>& cases() {
        "CREATE WAVE-SPECTRUM U2 'two' 2D-USER-SPECIFIED ( 0 0.5 1 0 1.0 2 90 0.5 3 90 1.0 4 ) ;\n", 0,
        {"Created user defined 2D wave spectrum: U2"}, {}, {"U2"},
        {{"U2", "0", "0.5 1, 1 2"}, {"U2", "90", "0.5 1, 3 4"}, {"U2", "45", "status -2, n 0"}}},
+      // Points given out of order are stored by frequency; Hs = 4 sqrt(m0)
+      // of the points (m0 = 0.3 (0.55 + 1.5 + 1.5 + 0.55) = 1.23).
+      {"a user spectrum", "CREATE WAVE-SPECTRUM U1 'user' USER-SPECIFIED ( 0.8 2 0.2 0.1 0.5 1 1.1 1 1.4 0.1 ) ;\n",
+       0, {"Created user defined wave spectrum: U1"}, {}, {}, {},
+       {{"U1", {0.2, 0.5, 0.8, 1.1, 1.4}, {0.1, 1, 2, 1, 0.1}, 4.0 * std::sqrt(1.23)}}},
+      // The new points replace the old (m0 = 0.3 (1 + 1) = 0.6).
+      {"a user spectrum changed",
+       "CREATE WAVE-SPECTRUM U1 'user' USER-SPECIFIED ( 0.2 0.1 0.5 1 0.8 2 1.1 1 1.4 0.1 ) ;\n"
+       "CHANGE WAVE-SPECTRUM U1 'user new' USER-SPECIFIED ( ONLY 0.3 0.5 0.6 1.5 0.9 0.5 ) ;\n",
+       0, {"Created user defined wave spectrum: U1", "CHANGE WAVE-SPECTRUM U1", "Closing input file"}, {}, {}, {},
+       {{"U1", {0.3, 0.6, 0.9}, {0.5, 1.5, 0.5}, 4.0 * std::sqrt(0.6)}}},
       // Refused input: the message, and nothing stored or changed.
       {"a range whose increment is 0",
        "CREATE WAVE-SPECTRUM PR 'range' PIERSON-MOSKOWITZ FULL-RANGE 5 7 0 ;\n", 2,
@@ -220,6 +239,22 @@ TEST_P(WaveSpectrumProcessTest, StoredRowsMatchTheSpectralRoutines) {
     for (const std::size_t i : {100u, 150u, 250u, 400u, 700u}) {
       EXPECT_NEAR(row.y[i], ordinate[i], 1e-4 * ordinate[i] + 1e-12) << "w = " << row.x[i];
     }
+  }
+  for (const UserSpectrum& u : c.users) {
+    SCOPED_TRACE(u.name);
+    const Row row = storedFunction(database, u.name);
+    ASSERT_EQ(row.status, 0);
+    EXPECT_EQ(row.type, "WAV-SPC-USER");
+    ASSERT_EQ(row.x.size(), u.x.size());
+    ASSERT_EQ(row.y.size(), u.y.size());
+    for (std::size_t i = 0; i < u.x.size(); ++i) {
+      EXPECT_NEAR(row.x[i], u.x[i], 1e-6) << i;
+      EXPECT_NEAR(row.y[i], u.y[i], 1e-6) << i;
+    }
+    ASSERT_GE(row.par.size(), 2u);
+    EXPECT_EQ(row.par[0], static_cast<double>(u.x.size()));
+    EXPECT_NEAR(row.par[1], u.hs, 1e-4 * u.hs);
+    EXPECT_NEAR(4.0 * std::sqrt(m0Of(row)), u.hs, 1e-4 * u.hs);
   }
   for (const std::string& name : c.absent) EXPECT_EQ(storedFunction(database, name).status, -1) << name;
   for (const std::vector<std::string>& h : c.headings)
