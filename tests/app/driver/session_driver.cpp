@@ -12,6 +12,7 @@
 //                  [longterm BODY NAME DIR FROUDE] [hold]
 //                  [variable BODY NAME DIR FROUDE] [point NAME] [speedcurve NAME]
 //                  [fatigue BODY NAME DIR FROUDE] [workability BODY NAME VARIABLE]
+//                  [function NAME] [heading NAME DIR]
 //
 // After the start: "set" changes an integer setting, "show" prints
 // "KEY = value", "wave" prints the scatter diagram of that name as EFWSGT
@@ -33,8 +34,12 @@
 // pdm ...", RSFACC and RSFACD), "workability" the allowable level and the
 // workabilities per direction of one variable of an analysis
 // ("workability BODY NAME VARIABLE: status S, level L, values ...",
-// RSWACD), "READY" is printed, and "hold" waits for a line on standard
-// input before File > Exit.
+// RSWACD), "function" prints a function row of the common data set (a wave
+// spectrum: "function NAME: status S, type T, par ..." and its curve as
+// "function x ..." and "function y ...", EFFUND and EFFUNG), "heading" the
+// arrays of a heading of a two-dimensional spectrum ("heading NAME DIR:
+// status S, n N", "heading x ...", "heading y ...", EFDWFG), "READY" is
+// printed, and "hold" waits for a line on standard input before File > Exit.
 #include <array>
 #include <cstdio>
 #include <iostream>
@@ -58,6 +63,7 @@
 #include "ui/framework/base/callback_registry.h"
 #include "ui/framework/base/services.h"
 #include "ui/framework/entry.h"
+#include "waves/objects/wsobjects.h"
 #include "waves/rows/funrow.h"
 
 namespace {
@@ -278,6 +284,43 @@ void printWorkability(const std::string& body, const std::string& name, const st
   std::printf("\n");
 }
 
+void printCurveValues(const char* head, int n, const std::vector<float>& x, const std::vector<float>& y) {
+  for (const auto* v : {&x, &y}) {
+    std::printf("%s %s", head, v == &x ? "x" : "y");
+    for (int i = 0; i < n; ++i) std::printf(" %.9g", (*v)[static_cast<std::size_t>(i)]);
+    std::printf("\n");
+  }
+}
+
+void printFunction(const std::string& name) {
+  int st = 0;
+  RSSDIR(1, st);
+  std::string row = padded(name, 8), type(16, ' ');
+  std::vector<std::string> text(3, std::string(72, ' '));
+  std::array<int, 2> scl{};
+  std::array<float, 20> par{};
+  int npar = 20;
+  EFFUND("GET", row, FText(type), TextArray(std::span<std::string>(text)), scl, npar, par, st);
+  std::printf("function %s: status %d, type %s, par", name.c_str(), st, std::string(trimmedView(type)).c_str());
+  for (int i = 0; st == 0 && i < npar; ++i) std::printf(" %.9g", par[static_cast<std::size_t>(i)]);
+  std::printf("\n");
+  if (st != 0) return;
+  std::vector<float> x(kFunMaxValues), y(kFunMaxValues);
+  int n = 0;
+  EFFUNG(row, n, x, y, st);
+  if (st == 0 && n > 0) printCurveValues("function", n, x, y);
+}
+
+void printHeading(const std::string& name, float dir) {
+  int st = 0;
+  RSSDIR(1, st);
+  std::vector<float> x(kWs2dMaxFrequencies), y(kWs2dMaxFrequencies);
+  int n = 0;
+  EFDWFG(padded(name, 8), dir, n, x, y, st);
+  std::printf("heading %s %g: status %d, n %d\n", name.c_str(), dir, st, n);
+  if (st == 0 && n > 0) printCurveValues("heading", n, x, y);
+}
+
 // The alternative of the start-up dialog's status field for the argument.
 std::string statusAlternative(const std::string& value) {
   const char c = value.empty() ? 'U' : value[0];
@@ -324,6 +367,11 @@ int run(int argc, char** argv, const std::vector<std::string>& actions) {
       i += 4;
     } else if (actions[i] == "hold") {
       hold = true;
+    } else if (actions[i] == "function" && i + 1 < actions.size()) {
+      printFunction(actions[++i]);
+    } else if (actions[i] == "heading" && i + 2 < actions.size()) {
+      printHeading(actions[i + 1], std::stof(actions[i + 2]));
+      i += 2;
     } else if (actions[i] == "fatigue" && i + 4 < actions.size()) {
       printFatigue(actions[i + 1], actions[i + 2], std::stof(actions[i + 3]), std::stof(actions[i + 4]));
       i += 4;
