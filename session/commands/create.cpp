@@ -239,8 +239,11 @@ void createWaveSpectrum(int& status) {
                                                    "", "ISFR"};
   int range = 0;
   if (!kRange[static_cast<std::size_t>(type)].empty()) {
-    range = choice(kRange[static_cast<std::size_t>(type)], {"Full Range", "Scatter Diagram", "Single"},
-                   ok);
+    // The ISSC dialog labels its scatter-diagram option "ISSC Scatter
+    // Diagram"; it is the same range.
+    range = type == 8 ? choice("ISFR", {"Full Range", "ISSC Scatter Diagram", "Single"}, ok)
+                      : choice(kRange[static_cast<std::size_t>(type)],
+                               {"Full Range", "Scatter Diagram", "Single"}, ok);
     if (!ok) {
       status = 1;
       return;

@@ -147,6 +147,24 @@ const std::vector<Case>& cases() {
         "HLX-NA. The spectra are named from GS1 (Tz = 3.5) to GS16 (Tz = 18.5)"},
        {{"GS1", "WAV-SPC-GAMMA", 1, 3.5, 0, 0, 0, 0, 0, 0, 1e-2}, {"GS8", "WAV-SPC-GAMMA", 1, 10.5}, {"GS16", "WAV-SPC-GAMMA", 1, 18.5}},
        {"GS17"}, {}},  // the Tz 3.5 member leaves about 0.6 % of its Hs beyond 4 rad/s
+      // The scatter-diagram lists of these shapes are filled like General
+      // Gamma's, so their families are reachable in line mode.
+      {"a Pierson Moskowitz family over a built-in scatter diagram",
+       "CREATE WAVE-SPECTRUM PS 'scat' PIERSON-MOSKOWITZ SCATTER-DIAGRAM HLX-NA ;\n", 0,
+       {"Creating full range of Pierson Moskowitz spectra using the scatter", "named from PS1 (Tz = 3.5) to PS16"},
+       {{"PS8", "WAV-SPC-PM", 1, 10.5, kWsPmTz, 1, 10.5}, {"PS16", "WAV-SPC-PM", 1, 18.5, kWsPmTz, 1, 18.5}},
+       {"PS17"}, {}},
+      {"a JONSWAP family over a built-in scatter diagram",
+       "CREATE WAVE-SPECTRUM JS 'scat' JONSWAP SCATTER-DIAGRAM HLX-NA 3.3 0.07 0.09 ;\n", 0,
+       {"Creating full range of Jonswap spectra using the scatter diagram HLX-NA.", "named from JS1 (Tz = 3.5) to JS16"},
+       {{"JS8", "WAV-SPC-JONSWAP", 1, 10.5, kWsJonswapTz, 1, 10.5, 3.3f, 0.07f, 0.09f}},
+       {"JS17"}, {}},
+      // ISSC takes the Tz classes as T1 = 1.086 Tz.
+      {"an ISSC family over a built-in scatter diagram",
+       "CREATE WAVE-SPECTRUM IS 'scat' ISSC ISSC-SCATTER-DIAGRAM HLX-NA ;\n", 0,
+       {"Creating full range of ISSC spectra using the scatter diagram HLX-NA.", "named from IS1 (T1 = 3.801)"},
+       {{"IS8", "WAV-SPC-ISSC", 1, 11.403, kWsIssc, 1, 11.403f}},
+       {"IS17"}, {}},
       {"a Pierson Moskowitz spectrum changed",
        "CREATE WAVE-SPECTRUM WS1 'PM sea' PIERSON-MOSKOWITZ SINGLE 2 8 ;\n"
        "CHANGE WAVE-SPECTRUM WS1 'PM new' PIERSON-MOSKOWITZ 3 9 ;\n",
