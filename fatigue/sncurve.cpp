@@ -46,6 +46,28 @@ bool resolveSncFields(SncFields& f) {
   return true;
 }
 
+void snWriteRow(const SncFields& f, int iarec, std::string_view name, std::string_view text,
+                std::string_view type, std::string_view tail2, std::string_view tail3,
+                std::array<float, kSnParameters> par, std::array<float, kSnThickness> thi, float slk) {
+  std::string key = padded(name, kSnNameLength);
+  std::string txt = padded(text, kSnTextLength);
+  std::string typ = padded(type, kSnTextLength);
+  std::string options = padded(tail2, kSnOptionLength) + padded(tail3, kSnOptionLength);
+  int nchar = kSnNameLength;
+  DSXC1(JPUT, f.table, iarec, f.nam, FText(key), nchar);
+  nchar = kSnTextLength;
+  DSXC1(JPUT, f.table, iarec, f.txt, FText(txt), nchar);
+  DSXC1(JPUT, f.table, iarec, f.typ, FText(typ), nchar);
+  int nval = 2;
+  nchar = kSnOptionLength;
+  DSXCA1(JPUT, f.table, iarec, f.opt, TextArray(FText(options), kSnOptionLength), 2, nval, nchar);
+  nval = kSnParameters;
+  DSXRA1(JPUT, f.table, iarec, f.par, par, kSnParameters, nval);
+  nval = kSnThickness;
+  DSXRA1(JPUT, f.table, iarec, f.thi, thi, kSnThickness, nval);
+  if (f.hasSlk) DSXR1(JPUT, f.table, iarec, f.slk, slk);
+}
+
 void EFSNGT(std::string_view name, FText type, FText text, TextArray options,
             std::span<float> par, int npar, std::span<float> thi, int& status) {
   SncFields& f = state().snc;
