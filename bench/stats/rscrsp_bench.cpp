@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/results_database.h"
 #include "bench/support/scratch_database.h"
 #include "fatigue/efaccess.h"
 #include "fatigue/eflib.h"
@@ -33,14 +34,8 @@ struct Session : bench::ScratchDatabase {
   std::vector<std::string> spectra;
   bool ok = true;
   Session() : ScratchDatabase("wr-rscrsp-bench", kResultsDbUnit) {
-    RSDBUN() = kResultsDbUnit;
+    makeResultsCommon(*this);
     int st = 0;
-    openDirectory(1, "Directory 1 for Common Data");
-    DADADM(st);
-    DADCTB(st);
-    RSINTB(st);
-    makeCurrent(1);
-    installSettings();
     EFINCD(st);
     ok = ok && st == 0;
     const std::vector<int> zeros(50, 0);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/results_database.h"
 #include "bench/support/scratch_database.h"
 #include "database/daarr.h"
 #include "fatigue/efaccess.h"
@@ -24,14 +25,8 @@ using namespace wr;
 // store, current; removed at exit.
 struct Session : bench::ScratchDatabase {
   Session() : ScratchDatabase("wr-wsobj-bench", kResultsDbUnit) {
-    RSDBUN() = kResultsDbUnit;
+    makeResultsCommon(*this);
     int st = 0;
-    openDirectory(1, "Directory 1 for Common Data");
-    DADADM(st);
-    DADCTB(st);
-    RSINTB(st);
-    makeCurrent(1);
-    installSettings();
     const std::vector<float> lo(50, 0.05f), hi(50, 4.0f);
     DAPURA("LOWER FREQ", 50, lo, 1, st);
     DAPURA("UPPER FREQ", 50, hi, 1, st);
