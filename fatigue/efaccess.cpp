@@ -38,12 +38,7 @@ struct FieldId {
   int field = 0;
 };
 
-bool lookUp(std::string_view name, FieldId& id) {
-  int kind = 0;
-  int status = 0;
-  DEDIGT(name, id.table, id.field, kind, status);
-  return status == 0;
-}
+bool lookUp(std::string_view name, FieldId& id) { return efLookUpField(name, id.table, id.field); }
 
 int findByName(const FieldId& nam, std::string_view name) {
   return efFindByKey(nam.table, nam.field, name);
@@ -414,6 +409,13 @@ void FGCADR(std::string_view kind, std::string_view name, int& idir, int& iarec,
   }
   int st = 0;
   RSSDIR(current, st);
+}
+
+bool efLookUpField(std::string_view name, int& table, int& field) {
+  int kind = 0;
+  int status = 0;
+  DEDIGT(name, table, field, kind, status);
+  return status == 0;
 }
 
 int efFindByKey(int idtab, int idfld, std::string_view name) {

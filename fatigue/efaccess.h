@@ -93,6 +93,10 @@ void EFSTCH(std::string_view option, int& value);
 // ends the program.
 void FGCADR(std::string_view kind, std::string_view name, int& idir, int& iarec, int& status);
 
+// The table and field identifiers of a field name ("TAB.FLD") in the
+// dictionary of the current directory; false when it is not there.
+bool efLookUpField(std::string_view name, int& table, int& field);
+
 // The row of the table whose character key field idfld holds name (cut or
 // blank-padded to the field's width); JNOADR when there is none.
 int efFindByKey(int idtab, int idfld, std::string_view name);

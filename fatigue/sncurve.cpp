@@ -25,13 +25,6 @@ SnCurveState& state() {
   return s;
 }
 
-bool lookUp(std::string_view name, int& table, int& field) {
-  int kind = 0;
-  int status = 0;
-  DEDIGT(name, table, field, kind, status);
-  return status == 0;
-}
-
 int findCurve(int table, int nam, std::string_view name) { return efFindByKey(table, nam, name); }
 
 }  // namespace
@@ -40,17 +33,39 @@ bool resolveSncFields(SncFields& f) {
   if (f.table > 0) return true;
   SncFields r;
   int table = 0;
-  if (!lookUp("SNC.NAM", table, r.nam)) return false;
-  lookUp("SNC.TXT", table, r.txt);
-  lookUp("SNC.TYP", table, r.typ);
-  lookUp("SNC.PAR", table, r.par);
-  lookUp("SNC.OPT", table, r.opt);
-  lookUp("SNC.THI", table, r.thi);
-  lookUp("SNC.UTS", table, r.uts);
-  r.hasSlk = lookUp("SNC.SLK", table, r.slk);
+  if (!efLookUpField("SNC.NAM", table, r.nam)) return false;
+  efLookUpField("SNC.TXT", table, r.txt);
+  efLookUpField("SNC.TYP", table, r.typ);
+  efLookUpField("SNC.PAR", table, r.par);
+  efLookUpField("SNC.OPT", table, r.opt);
+  efLookUpField("SNC.THI", table, r.thi);
+  efLookUpField("SNC.UTS", table, r.uts);
+  r.hasSlk = efLookUpField("SNC.SLK", table, r.slk);
   r.table = table;
   f = r;
   return true;
+}
+
+void snWriteRow(const SncFields& f, int iarec, std::string_view name, std::string_view text,
+                std::string_view type, std::string_view tail2, std::string_view tail3,
+                std::array<float, kSnParameters> par, std::array<float, kSnThickness> thi, float slk) {
+  std::string key = padded(name, kSnNameLength);
+  std::string txt = padded(text, kSnTextLength);
+  std::string typ = padded(type, kSnTextLength);
+  std::string options = padded(tail2, kSnOptionLength) + padded(tail3, kSnOptionLength);
+  int nchar = kSnNameLength;
+  DSXC1(JPUT, f.table, iarec, f.nam, FText(key), nchar);
+  nchar = kSnTextLength;
+  DSXC1(JPUT, f.table, iarec, f.txt, FText(txt), nchar);
+  DSXC1(JPUT, f.table, iarec, f.typ, FText(typ), nchar);
+  int nval = 2;
+  nchar = kSnOptionLength;
+  DSXCA1(JPUT, f.table, iarec, f.opt, TextArray(FText(options), kSnOptionLength), 2, nval, nchar);
+  nval = kSnParameters;
+  DSXRA1(JPUT, f.table, iarec, f.par, par, kSnParameters, nval);
+  nval = kSnThickness;
+  DSXRA1(JPUT, f.table, iarec, f.thi, thi, kSnThickness, nval);
+  if (f.hasSlk) DSXR1(JPUT, f.table, iarec, f.slk, slk);
 }
 
 void EFSNGT(std::string_view name, FText type, FText text, TextArray options,
@@ -89,7 +104,8 @@ void EFTSNC(std::string_view action, std::string_view name, std::span<float> thi
   if (iarec == JNOADR) {
     if (s.sn2Table <= 0) {
       int t = 0;
-      if (lookUp("SN2.NAM", t, s.sn2Nam) && lookUp("SN2.THI", t, s.sn2Thi)) s.sn2Table = t;
+      if (efLookUpField("SN2.NAM", t, s.sn2Nam) && efLookUpField("SN2.THI", t, s.sn2Thi))
+        s.sn2Table = t;
     }
     if (s.sn2Table > 0) {
       table = s.sn2Table;

@@ -23,6 +23,7 @@
 // reported through the message module with severity 2.
 #pragma once
 
+#include <array>
 #include <span>
 #include <string_view>
 
@@ -54,6 +55,12 @@ struct SncFields {
 // Looks the fields up unless they are known; false when the table's name
 // field is not in the dictionary of the current directory (nothing kept).
 bool resolveSncFields(SncFields& f);
+// Writes an SNC row: NAM, TXT and TYP (padded to their widths), the two
+// option texts, the parameters, the thickness correction and, where the
+// table has it, SLK.
+void snWriteRow(const SncFields& f, int iarec, std::string_view name, std::string_view text,
+                std::string_view type, std::string_view tail2, std::string_view tail3,
+                std::array<float, kSnParameters> par, std::array<float, kSnThickness> thi, float slk);
 
 // Gets the curve of that name: its type (TYP), description (TXT), the two
 // option texts (OPT, each cut or blank-padded to the caller's elements),

@@ -421,22 +421,7 @@ void acceptEditor(bool change, int& status) {
     }
   }
   std::string key = padded(name, kSnNameLength);
-  std::string text = padded(c.text, kSnTextLength);
-  std::string typ = padded(type, kSnTextLength);
-  std::string options = padded(c.tail2, kSnOptionLength) + padded(c.tail3, kSnOptionLength);
-  int nchar = kSnNameLength;
-  DSXC1(JPUT, f.table, iarec, f.nam, FText(key), nchar);
-  nchar = kSnTextLength;
-  DSXC1(JPUT, f.table, iarec, f.txt, FText(text), nchar);
-  DSXC1(JPUT, f.table, iarec, f.typ, FText(typ), nchar);
-  int nval = 2;
-  nchar = kSnOptionLength;
-  DSXCA1(JPUT, f.table, iarec, f.opt, TextArray(FText(options), kSnOptionLength), 2, nval, nchar);
-  nval = kSnParameters;
-  DSXRA1(JPUT, f.table, iarec, f.par, c.par, kSnParameters, nval);
-  nval = kSnThickness;
-  DSXRA1(JPUT, f.table, iarec, f.thi, c.thi, kSnThickness, nval);
-  if (f.hasSlk) DSXR1(JPUT, f.table, iarec, f.slk, c.slk);
+  snWriteRow(f, iarec, key, c.text, type, c.tail2, c.tail3, c.par, c.thi, c.slk);
   s.work = c;
   MSGPUT("SN-curve");
   MSGAPT(1, shown);

@@ -107,25 +107,7 @@ bool storeCurve(const SncFields& f, Wording w, const SnCurve& c) {
     reportNotMade(w, name, status);
     return false;
   }
-  std::string text = padded(c.text, kSnTextLength);
-  std::string type = padded(c.type, kSnTextLength);
-  std::string options = padded(c.tail2, kSnOptionLength) + padded(kSnAlignedWithSecond, kSnOptionLength);
-  std::array<float, kSnParameters> par = c.par;
-  std::array<float, kSnThickness> thi = c.thi;
-  float slk = c.slk;
-  int nchar = kSnNameLength;
-  DSXC1(JPUT, f.table, iarec, f.nam, FText(name), nchar);
-  nchar = kSnTextLength;
-  DSXC1(JPUT, f.table, iarec, f.txt, FText(text), nchar);
-  DSXC1(JPUT, f.table, iarec, f.typ, FText(type), nchar);
-  int nval = 2;
-  nchar = kSnOptionLength;
-  DSXCA1(JPUT, f.table, iarec, f.opt, TextArray(FText(options), kSnOptionLength), 2, nval, nchar);
-  nval = kSnParameters;
-  DSXRA1(JPUT, f.table, iarec, f.par, par, kSnParameters, nval);
-  nval = kSnThickness;
-  DSXRA1(JPUT, f.table, iarec, f.thi, thi, kSnThickness, nval);
-  if (f.hasSlk) DSXR1(JPUT, f.table, iarec, f.slk, slk);
+  snWriteRow(f, iarec, name, c.text, c.type, c.tail2, kSnAlignedWithSecond, c.par, c.thi, c.slk);
   return true;
 }
 

@@ -101,10 +101,7 @@ bool storeDiagram(const Diagram& d, std::vector<float> hs, std::vector<float> tz
   int status = 0;
   if (wsStoreScatter(d.name, d.text, std::move(hs), std::move(tz), std::move(prb), total, status) ==
       JNOADR) {
-    MSGPUT("Cannot establish wave statistics $$$$$$$$ status $$$$$$$$");
-    MSGFTX(d.name);
-    MSGFIN(status);
-    MSGUSE(2);
+    wsReportNotEstablished(d.name, status);
     return false;
   }
   wsCallNewHook(d.name);
@@ -116,10 +113,7 @@ bool storeDiagram(const Diagram& d, std::vector<float> hs, std::vector<float> tz
 void EFWSBI(int& status) {
   status = 0;
   if (wstFields() == nullptr || funFields() == nullptr) {
-    MSGPUT("Cannot establish wave statistics $$$$$$$$ status $$$$$$$$");
-    MSGFTX(kWsNorthAtlantic);
-    MSGFIN(-1);
-    MSGUSE(2);
+    wsReportNotEstablished(kWsNorthAtlantic, -1);
     status = 1;
     return;
   }

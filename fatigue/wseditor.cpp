@@ -634,6 +634,17 @@ bool ochiRows(const CellInput& in, int existing, bool sameCells, int record,
   return true;
 }
 
+// The record the editor writes: its kind code written with the editor's
+// width.
+WsRecord editorRecord(std::string_view name, std::string_view text, std::string_view type) {
+  WsRecord r;
+  r.name = std::string(name);
+  r.text = std::string(text);
+  r.type = std::string(type);
+  r.typeLength = kTypeLength;
+  return r;
+}
+
 void storeCells(int kind, bool create, std::string_view name, std::string_view text,
                 int existing, int& status) {
   CellInput in;
@@ -648,19 +659,12 @@ void storeCells(int kind, bool create, std::string_view name, std::string_view t
     int st = 0;
     record = wsNewRow(kWsScatterPar, st);
     if (record == JNOADR) {
-      MSGPUT("Cannot establish wave statistics $$$$$$$$ status $$$$$$$$");
-      MSGFTX(trimmedView(name));
-      MSGFIN(st);
-      MSGUSE(2);
+      wsReportNotEstablished(trimmedView(name), st);
       status = 1;
       return;
     }
   }
-  WsRecord r;
-  r.name = std::string(name);
-  r.text = std::string(text);
-  r.type = std::string(info(kind).code);
-  r.typeLength = kTypeLength;
+  WsRecord r = editorRecord(name, text, info(kind).code);
   r.input = in.input;
   r.spectrum = kind == kAllParam ? in.spectrum : std::string();
   r.par = {static_cast<float>(wsClassCount(in.hs)), static_cast<float>(wsClassCount(in.period)),
@@ -755,19 +759,12 @@ void storeNordenstrom(bool create, std::string_view name, std::string_view text,
     int st = 0;
     record = wsNewRow(kWsNordenstromPar, st);
     if (record == JNOADR) {
-      MSGPUT("Cannot establish wave statistics $$$$$$$$ status $$$$$$$$");
-      MSGFTX(trimmedView(name));
-      MSGFIN(st);
-      MSGUSE(2);
+      wsReportNotEstablished(trimmedView(name), st);
       status = 1;
       return;
     }
   }
-  WsRecord r;
-  r.name = std::string(name);
-  r.text = std::string(text);
-  r.type = std::string(kWsNordenstrom);
-  r.typeLength = kTypeLength;
+  WsRecord r = editorRecord(name, text, kWsNordenstrom);
   r.par.assign(par.begin(), par.end());
   r.spc = {std::string(kWsPmShape)};
   r.spr = spreadingOf(existing, 1, 1);

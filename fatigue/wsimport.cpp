@@ -325,10 +325,7 @@ bool storeDiagram(int k, FileDiagram& d, float orientation, bool& failed) {
   int st = 0;
   if (wsStoreScatter(name, text, std::move(d.hs), std::move(d.tz), std::move(d.value), total, st) ==
       JNOADR) {
-    MSGPUT("Cannot establish wave statistics $$$$$$$$ status $$$$$$$$");
-    MSGFTX(name);
-    MSGFIN(st);
-    MSGUSE(2);
+    wsReportNotEstablished(name, st);
     return false;
   }
   wsEnsureShape(kWsPmShape, kWsPmType);

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "common/callit.h"
+#include "common/messag.h"
 #include "database/dedict.h"
 #include "database/dedyar.h"
 #include "database/ds.h"
@@ -27,13 +28,6 @@ struct WstatState {
 WstatState& state() {
   static WstatState s;
   return s;
-}
-
-bool lookUp(std::string_view name, int& table, int& field) {
-  int kind = 0;
-  int status = 0;
-  DEDIGT(name, table, field, kind, status);
-  return status == 0;
 }
 
 void putField(int table, int iarec, int field, std::string_view text, int length) {
@@ -63,17 +57,17 @@ const WstFields* wstFields() {
   if (f.table > 0) return &f;
   WstFields r;
   int table = 0;
-  if (!lookUp("WST.NAM", table, r.nam)) return nullptr;
-  lookUp("WST.TXT", table, r.txt);
-  lookUp("WST.TYP", table, r.typ);
-  lookUp("WST.PAR", table, r.par);
-  lookUp("WST.HSI", table, r.hsi);
-  lookUp("WST.TZI", table, r.tzi);
-  lookUp("WST.PRB", table, r.prb);
-  lookUp("WST.SPC", table, r.spc);
-  lookUp("WST.SPR", table, r.spr);
-  lookUp("WST.ASP", table, r.asp);
-  lookUp("WST.INP", table, r.inp);
+  if (!efLookUpField("WST.NAM", table, r.nam)) return nullptr;
+  efLookUpField("WST.TXT", table, r.txt);
+  efLookUpField("WST.TYP", table, r.typ);
+  efLookUpField("WST.PAR", table, r.par);
+  efLookUpField("WST.HSI", table, r.hsi);
+  efLookUpField("WST.TZI", table, r.tzi);
+  efLookUpField("WST.PRB", table, r.prb);
+  efLookUpField("WST.SPC", table, r.spc);
+  efLookUpField("WST.SPR", table, r.spr);
+  efLookUpField("WST.ASP", table, r.asp);
+  efLookUpField("WST.INP", table, r.inp);
   r.table = table;
   f = r;
   return &f;
@@ -84,9 +78,9 @@ const FunFields* funFields() {
   if (f.table > 0) return &f;
   FunFields r;
   int table = 0;
-  if (!lookUp("FUN.NAM", table, r.nam)) return nullptr;
-  lookUp("FUN.TYP", table, r.typ);
-  lookUp("FUN.PAR", table, r.par);
+  if (!efLookUpField("FUN.NAM", table, r.nam)) return nullptr;
+  efLookUpField("FUN.TYP", table, r.typ);
+  efLookUpField("FUN.PAR", table, r.par);
   r.table = table;
   f = r;
   return &f;
@@ -125,6 +119,13 @@ int wsNewRow(int npar, int& status) {
   DEDYRV(f->table, 1, size, field, iarec, status);
   if (status == 0 && iarec == JNOADR) status = -1;
   return status == 0 ? iarec : JNOADR;
+}
+
+void wsReportNotEstablished(std::string_view name, int status) {
+  MSGPUT("Cannot establish wave statistics $$$$$$$$ status $$$$$$$$");
+  MSGFTX(name);
+  MSGFIN(status);
+  MSGUSE(2);
 }
 
 void wsWriteRow(int iarec, const WsRecord& r) {

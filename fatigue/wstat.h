@@ -103,6 +103,9 @@ struct WsRecord {
 // A new WST row whose PAR holds npar values; JNOADR and a non-zero status
 // when the database cannot make it.
 int wsNewRow(int npar, int& status);
+// The error that the wave statistics name could not be stored, with the
+// database status (severity 2).
+void wsReportNotEstablished(std::string_view name, int status);
 // Writes the record into the row: NAM, TXT, TYP, INP and ASP (when given),
 // PAR (as many values as the row has room for), and the sea-state arrays,
 // each replaced by exactly the values given.

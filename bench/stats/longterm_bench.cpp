@@ -257,9 +257,11 @@ void report(benchmark::State& state, long long pages, long long tfReads, double 
   state.counters["pages_written"] = static_cast<double>(pages) / runs;
 }
 
-void BM_LongTermResponse(benchmark::State& state) {
-  Session& s = session();
-  (void)s;
+// Per iteration: the spectra of envelope kind generated over the wave
+// directions, run on them (which stores and deletes its result), the
+// pages written out.
+template <class Run>
+void measureLongTerm(benchmark::State& state, int kind, double levelBytes, Run run) {
   const std::vector<float> dirs = directions();
   const long long p0 = g_pageWrites, r0 = g_tfReads;
   int st = 0;
@@ -267,49 +269,50 @@ void BM_LongTermResponse(benchmark::State& state) {
     LtGeneratedSpectra guard;
     std::vector<LtName> names;
     std::vector<float> par(dirs.size());
-    LTENVB(1, kWaveDirs, dirs, 0.1f, 9.81f, 100.0f, names, par, st);
-    LtResponseArgs a;
-    a.name = "HEAVE   ";
-    a.ndir = kWaveDirs;
-    a.g = 9.81f;
-    a.L = 100.0f;
-    a.dirs = dirs;
-    LtResponse r;
-    LTRFIT(a, r, st);
-    if (st != 0 || r.records.empty()) state.SkipWithError("no long-term response");
-    ltStoreResponse(r, st);
-    flush();
-    int del = 0;
-    rsDeleteLongTerm("HEAVE   ", "RESPONSE", del);
+    LTENVB(kind, kWaveDirs, dirs, 0.1f, 9.81f, 100.0f, names, par, st);
+    run(dirs, names, st);
   }
+  report(state, g_pageWrites - p0, g_tfReads - r0, levelBytes);
+}
+
+void BM_LongTermResponse(benchmark::State& state) {
+  session();
   // Level passes: per grid, sea state and Froude number four values read
   // and ten levels summed.
   const double levelBytes = 2.0 * kWaveDirs * 625 * 5 * (4 * 4 + 10 * 8);
-  report(state, g_pageWrites - p0, g_tfReads - r0, levelBytes);
+  measureLongTerm(state, 1, levelBytes,
+                  [&](const std::vector<float>& dirs, std::vector<LtName>&, int& st) {
+                    LtResponseArgs a;
+                    a.name = "HEAVE   ";
+                    a.ndir = kWaveDirs;
+                    a.g = 9.81f;
+                    a.L = 100.0f;
+                    a.dirs = dirs;
+                    LtResponse r;
+                    LTRFIT(a, r, st);
+                    if (st != 0 || r.records.empty()) state.SkipWithError("no long-term response");
+                    ltStoreResponse(r, st);
+                    flush();
+                    int del = 0;
+                    rsDeleteLongTerm("HEAVE   ", "RESPONSE", del);
+                  });
 }
 BENCHMARK(BM_LongTermResponse)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_LongTermFatigue(benchmark::State& state) {
   Session& s = session();
-  const std::vector<float> dirs = directions();
-  const long long p0 = g_pageWrites, r0 = g_tfReads;
-  int st = 0;
-  for (auto _ : state) {
-    LtGeneratedSpectra guard;
-    std::vector<LtName> names;
-    std::vector<float> par(dirs.size());
-    LTENVB(2, kWaveDirs, dirs, 0.1f, 9.81f, 100.0f, names, par, st);
-    LtFatigue f;
-    FATRUN(" ", "HEAVE   ", s.curve, kWaveDirs, dirs, names, 0, f, st);
-    if (st != 0 || f.directions.empty()) state.SkipWithError("no long-term fatigue");
-    ltStoreFatigue(f, st);
-    flush();
-    int del = 0;
-    rsDeleteLongTerm("HEAVE   ", "FAT-CALC", del);
-  }
   // Per sea state and Froude number: the closed form and five values.
   const double levelBytes = 2.0 * kWaveDirs * 625 * 5 * 4;
-  report(state, g_pageWrites - p0, g_tfReads - r0, levelBytes);
+  measureLongTerm(state, 2, levelBytes,
+                  [&](const std::vector<float>& dirs, std::vector<LtName>& names, int& st) {
+                    LtFatigue f;
+                    FATRUN(" ", "HEAVE   ", s.curve, kWaveDirs, dirs, names, 0, f, st);
+                    if (st != 0 || f.directions.empty()) state.SkipWithError("no long-term fatigue");
+                    ltStoreFatigue(f, st);
+                    flush();
+                    int del = 0;
+                    rsDeleteLongTerm("HEAVE   ", "FAT-CALC", del);
+                  });
 }
 BENCHMARK(BM_LongTermFatigue)->Unit(benchmark::kMillisecond)->UseRealTime();
 

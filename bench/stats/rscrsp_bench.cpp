@@ -9,16 +9,12 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
-#include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
-#include "common/messag.h"
-#include "database/daadm.h"
-#include "database/dalib.h"
-#include "database/dedict.h"
-#include "database/dedyar.h"
-#include "database/ds.h"
+#include "bench/support/results_database.h"
+#include "bench/support/scratch_database.h"
 #include "fatigue/efaccess.h"
 #include "fatigue/eflib.h"
 #include "platform/fixed_text.h"
@@ -34,33 +30,12 @@ using namespace wr;
 
 constexpr int kDirections = 36, kGrid = 1001, kSpectra = 100, kTf = 200;
 
-struct Session {
-  std::filesystem::path dir;
+struct Session : bench::ScratchDatabase {
   std::vector<std::string> spectra;
   bool ok = true;
-  Session() {
-    dir = std::filesystem::temp_directory_path() / "wr-rscrsp-bench";
-    std::filesystem::create_directories(dir);
-    const std::string file = (dir / "BENCH.MOD").string();
-    std::filesystem::remove(file);
-    int nstars = 5, mstaru = 2;
-    MSGINI(6, nstars, mstaru);
-    DSINIT(51, 4, 4, 8, 5, 6, 6, 2097152);
-    RSDBUN() = kResultsDbUnit;
-    int mxdir = 50, st = 0;
-    DSDBFO(kResultsDbUnit, JNEW, file, mxdir, st);
-    open(1, "Directory 1 for Common Data");
-    DADADM(st);
-    DADCTB(st);
-    RSINTB(st);
-    DSDIRU(kResultsDbUnit, 1, 0, " ", st);
-    DEDCID(st);
-    std::string name = padded("WAVEREST", 11), version = padded("1.0-00", 11),
-                title = padded("NONE", 72);
-    int dbv = 1;
-    DACADM("INIT", FText(name), FText(version), dbv, FText(title), st);
-    int one = 1;
-    DASDIR("INSTALL", one);
+  Session() : ScratchDatabase("wr-rscrsp-bench", kResultsDbUnit) {
+    makeResultsCommon(*this);
+    int st = 0;
     EFINCD(st);
     ok = ok && st == 0;
     const std::vector<int> zeros(50, 0);
@@ -83,11 +58,10 @@ struct Session {
     }
     function("COS2", "WAV-SPR-COS", {2.0f}, {}, {});
     // The body data set with the response variable.
-    open(2, "Body directory: BENCH");
+    openDirectory(2, "Body directory: BENCH");
     RSDBTB(st);
     RSDFUN(st);
-    DSDIRU(kResultsDbUnit, 2, 0, " ", st);
-    DEDCID(st);
+    makeCurrent(2);
     RSSDIR(1, st);
     RSSUPP(padded("BENCH", 16), -1, -1, padded("Body", 72), -1, 2, padded("01-JAN-2024", 11), 0, st);
     RSSDIR(2, st);
@@ -106,19 +80,6 @@ struct Session {
       RSTRCP(padded("HEAVE", 8), 10.0f * static_cast<float>(h), 0.0f, n, f, re, im, st);
       ok = ok && st == 0;
     }
-  }
-  ~Session() {
-    int st = 0;
-    DSDBFS(0, 0, st);
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
-  }
-  static void open(int d, std::string_view text) {
-    std::string t = padded(text, 80);
-    int mxtab = 96, mxfld = 288, msdir = 268435456, st = 0;
-    DSDIRO(kResultsDbUnit, d, JNEWRW, 0, JCOMON, FText(t), mxtab, mxfld, msdir, st);
-    DEDIDT(st);
-    DEDYDT(st);
   }
   void function(std::string_view name, std::string_view type, std::vector<float> par,
                 const std::vector<float>& x, const std::vector<float>& y) {
@@ -139,55 +100,45 @@ Session& session() {
   return s;
 }
 
-void BM_ResponseSpectraThroughTheDatabase(benchmark::State& state) {
+// One stored curve family per iteration: the counter `key` reset so that
+// run writes its rows again; reported per frequency point.
+void measure(benchmark::State& state, const char* key, const char* what,
+             const std::function<void(Session&, int&)>& run) {
   Session& s = session();
   if (!s.ok) {
     state.SkipWithError("the benchmark database could not be set up");
     return;
   }
-  const std::vector<float> beta{90.0f};
   MSGLVL("OFF", 5);
   int status = 0;
   for (auto _ : state) {
     int st = 0;
-    DAPUIA("MAX_RE_SPEC", 1, std::vector<int>{0}, 2, st);
-    RSCRSP(1, padded("HEAVE", 8), padded("", 8), 1, beta, kSpectra, s.spectra, padded("COS2", 8),
-           status);
+    DAPUIA(key, 1, std::vector<int>{0}, 2, st);
+    run(s, status);
     if (status != 0) break;
   }
   MSGLVL("ON", 5);
-  if (status != 0) state.SkipWithError("RSCRSP failed");
+  if (status != 0) state.SkipWithError(what);
   state.counters["per_point"] = benchmark::Counter(
       static_cast<double>(kDirections) * kGrid * kSpectra,
       benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
+
+const std::vector<float> kBeta{90.0f};
+
+void BM_ResponseSpectraThroughTheDatabase(benchmark::State& state) {
+  measure(state, "MAX_RE_SPEC", "RSCRSP failed", [](Session& s, int& status) {
+    RSCRSP(1, padded("HEAVE", 8), padded("", 8), 1, kBeta, kSpectra, s.spectra, padded("COS2", 8),
+           status);
+  });
+}
 BENCHMARK(BM_ResponseSpectraThroughTheDatabase)->Unit(benchmark::kMillisecond);
-
-}  // namespace
-
-namespace {
 
 // RSCSTR over the same family: one short-term curve of 100 sea states.
 void BM_ShortTermResponseThroughTheDatabase(benchmark::State& state) {
-  Session& s = session();
-  if (!s.ok) {
-    state.SkipWithError("the benchmark database could not be set up");
-    return;
-  }
-  const std::vector<float> beta{90.0f};
-  MSGLVL("OFF", 5);
-  int status = 0;
-  for (auto _ : state) {
-    int st = 0;
-    DAPUIA("MAX_ST_RESP", 1, std::vector<int>{0}, 2, st);
-    RSCSTR(padded("HEAVE", 8), 1, beta, kSpectra, s.spectra, padded("COS2", 8), status);
-    if (status != 0) break;
-  }
-  MSGLVL("ON", 5);
-  if (status != 0) state.SkipWithError("RSCSTR failed");
-  state.counters["per_point"] = benchmark::Counter(
-      static_cast<double>(kDirections) * kGrid * kSpectra,
-      benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  measure(state, "MAX_ST_RESP", "RSCSTR failed", [](Session& s, int& status) {
+    RSCSTR(padded("HEAVE", 8), 1, kBeta, kSpectra, s.spectra, padded("COS2", 8), status);
+  });
 }
 BENCHMARK(BM_ShortTermResponseThroughTheDatabase)->Unit(benchmark::kMillisecond);
 

@@ -5,17 +5,12 @@
 // in as rows in reverse order.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
-#include "common/messag.h"
-#include "database/daadm.h"
+#include "bench/support/results_database.h"
+#include "bench/support/scratch_database.h"
 #include "database/daarr.h"
-#include "database/dalib.h"
-#include "database/dedict.h"
-#include "database/dedyar.h"
-#include "database/ds.h"
 #include "fatigue/efaccess.h"
 #include "platform/fixed_text.h"
 #include "results/schema/rsschema.h"
@@ -28,44 +23,13 @@ using namespace wr;
 
 // Directory 1 of a new file with the result tables and the settings
 // store, current; removed at exit.
-struct Session {
-  std::filesystem::path dir;
-  Session() {
-    dir = std::filesystem::temp_directory_path() / "wr-wsobj-bench";
-    std::filesystem::create_directories(dir);
-    const std::string file = (dir / "BENCH.MOD").string();
-    std::filesystem::remove(file);
-    int nstars = 5, mstaru = 2;
-    MSGINI(6, nstars, mstaru);
-    DSINIT(51, 4, 4, 8, 5, 6, 6, 2097152);
-    RSDBUN() = kResultsDbUnit;
-    int mxdir = 50, st = 0;
-    DSDBFO(kResultsDbUnit, JNEW, file, mxdir, st);
-    std::string t = padded("Directory 1 for Common Data", 80);
-    int mxtab = 96, mxfld = 288, msdir = 268435456;
-    DSDIRO(kResultsDbUnit, 1, JNEWRW, 0, JCOMON, FText(t), mxtab, mxfld, msdir, st);
-    DEDIDT(st);
-    DEDYDT(st);
-    DADADM(st);
-    DADCTB(st);
-    RSINTB(st);
-    DSDIRU(kResultsDbUnit, 1, 0, " ", st);
-    DEDCID(st);
-    std::string name = padded("WAVEREST", 11), version = padded("1.0-00", 11),
-                title = padded("NONE", 72);
-    int dbv = 1;
-    DACADM("INIT", FText(name), FText(version), dbv, FText(title), st);
-    int d = 1;
-    DASDIR("INSTALL", d);
+struct Session : bench::ScratchDatabase {
+  Session() : ScratchDatabase("wr-wsobj-bench", kResultsDbUnit) {
+    makeResultsCommon(*this);
+    int st = 0;
     const std::vector<float> lo(50, 0.05f), hi(50, 4.0f);
     DAPURA("LOWER FREQ", 50, lo, 1, st);
     DAPURA("UPPER FREQ", 50, hi, 1, st);
-  }
-  ~Session() {
-    int st = 0;
-    DSDBFS(0, 0, st);
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
   }
 };
 

@@ -32,6 +32,7 @@
 #include "fatigue/efaccess.h"
 #include "fatigue/wsimport.h"
 #include "fatigue/wstat.h"
+#include "fuzz/support/results_database.h"
 #include "platform/fixed_text.h"
 #include "platform/os_services.h"
 #include "platform/program_end.h"
@@ -173,21 +174,7 @@ bool start() {
     std::remove((path + ".lck").c_str());
   });
   if (st != 0) return false;
-  std::string text = padded("Directory 1 for Common Data", 80);
-  int mxtab = 96, mxfld = 288, msdir = 268435456;
-  DSDIRO(kUnit, 1, JNEWRW, 0, JCOMON, FText(text), mxtab, mxfld, msdir, st);
-  DEDIDT(st);
-  DEDYDT(st);
-  DADADM(st);
-  DADCTB(st);
-  RSINTB(st);
-  DSDIRU(kUnit, 1, 0, " ", st);
-  DEDCID(st);
-  std::string name = padded("WAVEREST", 11), version = padded("1.0-00", 11), title = padded("NONE", 72);
-  int dbv = 1;
-  DACADM("INIT", FText(name), FText(version), dbv, FText(title), st);
-  int dir = 1;
-  DASDIR("INSTALL", dir);
+  fuzz::installCommonDirectory(kUnit, st);
   DADFRC("STRUCT ORIENT", 0.0f, " ", st);
   int idtab = 0, fdir = 0, fang = 0, fsta = 0, fomg = 0, fres = 0, kind = 0;
   DEDIGT("FWD.DIR", idtab, fdir, kind, st);

@@ -27,6 +27,7 @@
 #include "database/dedict.h"
 #include "database/dedyar.h"
 #include "database/ds.h"
+#include "fuzz/support/results_database.h"
 #include "iffile/dhs/areas.h"
 #include "iffile/dhs/cdarray.h"
 #include "iffile/dhs/dhsmsg.h"
@@ -71,14 +72,6 @@ const std::filesystem::path& folder() {
   return dir;
 }
 
-void openDirectory(int d, std::string_view text) {
-  std::string t = padded(text, 80);
-  int mxtab = 96, mxfld = 288, msdir = 268435456, st = 0;
-  DSDIRO(kDbUnit, d, JNEWRW, 0, JCOMON, FText(t), mxtab, mxfld, msdir, st);
-  DEDIDT(st);
-  DEDYDT(st);
-}
-
 bool startDatabase() {
   AiServices s = aiServices();
   s.msgo = quiet;
@@ -92,17 +85,7 @@ bool startDatabase() {
   int mxdir = 4, st = 0;
   DSDBFO(kDbUnit, JNEW, path, mxdir, st);
   if (st != 0) return false;
-  openDirectory(1, "Directory 1 for Common Data");
-  DADADM(st);
-  DADCTB(st);
-  RSINTB(st);
-  DSDIRU(kDbUnit, 1, 0, " ", st);
-  DEDCID(st);
-  std::string name = padded("WAVEREST", 11), version = padded("1.0-00", 11), title = padded("NONE", 72);
-  int dbv = 1;
-  DACADM("INIT", FText(name), FText(version), dbv, FText(title), st);
-  int one = 1;
-  DASDIR("INSTALL", one);
+  fuzz::installCommonDirectory(kDbUnit, st);
   DADFRC("TOLER DIR DEG", 0.005f, " ", st);
   DADFRC("TOLER FROUDE", 0.0005f, " ", st);
   DADFRC("TOLERANCE FR", 0.001f, " ", st);
@@ -168,7 +151,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       speeds.push_back(nw >= 7 && std::isfinite(rec[6]) ? rec[6] : 0.0f);
     }
     if (!conds.empty()) {
-      openDirectory(2, "Body directory: FUZZ");
+      fuzz::openDirectory(kDbUnit, 2, "Body directory: FUZZ");
       int ds = 0;
       RSDBTB(ds);
       RSDFUN(ds);

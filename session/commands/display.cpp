@@ -68,27 +68,25 @@ void storeInts(std::string_view ident, std::span<const int> v) {
   if (!v.empty()) DAPUIA(key, static_cast<int>(v.size()), v, 1, st);
 }
 
-// Field reads: status of the read; the values in out.
-int readNames(std::string_view ident, int room, std::size_t width, std::vector<std::string>& out) {
-  out.assign(static_cast<std::size_t>(room), std::string(width, ' '));
+// Field reads: status of the read; the values in out (room of them
+// offered, each starting as blank; none kept when the read fails).
+template <class T>
+int readVector(void (*get)(std::string_view, int, std::span<T>, int&, int&), std::string_view ident,
+               int room, const T& blank, std::vector<T>& out) {
+  out.assign(static_cast<std::size_t>(room), blank);
   int n = 0, st = 0;
-  XSGTVC(ident, room, out, n, st);
+  get(ident, room, out, n, st);
   out.resize(static_cast<std::size_t>(st == 0 ? std::clamp(n, 0, room) : 0));
   return st;
+}
+int readNames(std::string_view ident, int room, std::size_t width, std::vector<std::string>& out) {
+  return readVector(XSGTVC, ident, room, std::string(width, ' '), out);
 }
 int readReals(std::string_view ident, int room, std::vector<float>& out) {
-  out.assign(static_cast<std::size_t>(room), 0.0f);
-  int n = 0, st = 0;
-  XSGRVC(ident, room, out, n, st);
-  out.resize(static_cast<std::size_t>(st == 0 ? std::clamp(n, 0, room) : 0));
-  return st;
+  return readVector(XSGRVC, ident, room, 0.0f, out);
 }
 int readInts(std::string_view ident, int room, std::vector<int>& out) {
-  out.assign(static_cast<std::size_t>(room), 0);
-  int n = 0, st = 0;
-  XSGIVC(ident, room, out, n, st);
-  out.resize(static_cast<std::size_t>(st == 0 ? std::clamp(n, 0, room) : 0));
-  return st;
+  return readVector(XSGIVC, ident, room, 0, out);
 }
 std::string readText(std::string_view ident, std::size_t width, int& st) {
   std::string t(width, ' ');

@@ -30,6 +30,14 @@ void severity2(std::string_view text) {
   MSGUSE(2);
 }
 
+// A message of two lines of severity 2; the command's status set to 1.
+void refuse(std::string_view first, std::string_view second, int& status) {
+  MSGPUT(first);
+  MSGPUT(second);
+  MSGUSE(2);
+  status = 1;
+}
+
 // A real list: false (reported) on a read failure; an empty list gives
 // true with no values.
 bool realList(std::string_view routine, std::string_view key, int capacity,
@@ -236,17 +244,12 @@ void CRERSP(std::string_view action, int& status) {
     return;
   }
   if (other.empty()) {
-    MSGPUT("No secondary wave spectrum given");
-    MSGPUT("Operation terminated");
-    MSGUSE(2);
-    status = 1;
+    refuse("No secondary wave spectrum given", "Operation terminated", status);
     return;
   }
   if (other.size() > static_cast<std::size_t>(kRspMaxDirections)) {
-    MSGPUT("At most 360 other contributing wave spectra can be given.");
-    MSGPUT("Operation terminated");
-    MSGUSE(2);
-    status = 1;
+    refuse("At most 360 other contributing wave spectra can be given.",
+           "Operation terminated", status);
     return;
   }
   const float tol = setting("TOLER DIR DEG", 0.005f);
@@ -271,10 +274,8 @@ void CRERSP(std::string_view action, int& status) {
   for (auto& s : otherSpr) s = upper(s);
   const std::size_t triples = otherSpr.size();
   if (otherSpc.size() < triples || other.size() < triples) {
-    MSGPUT("Each other contributing wave spectrum needs a direction, a spectrum and a");
-    MSGPUT("spreading function. Operation terminated");
-    MSGUSE(2);
-    status = 1;
+    refuse("Each other contributing wave spectrum needs a direction, a spectrum and a",
+           "spreading function. Operation terminated", status);
     return;
   }
   for (const auto& s : otherSpr)
@@ -362,17 +363,13 @@ void CRESPD(std::string_view name, std::string_view description, int& status) {
     return;
   }
   if (fro.empty()) {
-    MSGPUT("No values for a user specifed Speed-reduction");
-    MSGPUT("curve given. The curve is not stored");
-    MSGUSE(2);
-    status = 1;
+    refuse("No values for a user specifed Speed-reduction",
+           "curve given. The curve is not stored", status);
     return;
   }
   if (hs.size() != fro.size()) {
-    MSGPUT("A Speed-reduction curve needs as many significant wave heights");
-    MSGPUT("as Froude numbers. The curve is not stored");
-    MSGUSE(2);
-    status = 1;
+    refuse("A Speed-reduction curve needs as many significant wave heights",
+           "as Froude numbers. The curve is not stored", status);
     return;
   }
   int n = static_cast<int>(fro.size()), st = 0;

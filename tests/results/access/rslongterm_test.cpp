@@ -18,15 +18,7 @@ class LongTermAccessTest : public ResultsDbTest {
  protected:
   void SetUp() override {
     ResultsDbTest::SetUp();
-    newResultsDatabase();
-    int st = 0;
-    DADFRC("TOLER DIR DEG", 0.005f, " ", st);
-    DADFRC("TOLER FROUDE", 0.0005f, " ", st);
-    DADFRC("TOLERANCE FR", 0.001f, " ", st);
-    newBodyDataSet(2, "SHIP");
-    RSSDIR(2, st);
-    ASSERT_EQ(st, 0);
-    messageLog() = MessageLog{};
+    newShipDatabase();
   }
   void resetModules() override {
     ResultsDbTest::resetModules();

@@ -21,6 +21,7 @@
 #include "results/schema/rsdatasets.h"
 #include "results/schema/rsnames.h"
 #include "results/schema/rsschema.h"
+#include "results/schema/table_rows.h"
 
 namespace wr::test {
 
@@ -64,6 +65,21 @@ class ResultsDbTest : public SettingsStoreTest {
     }
   }
 
+  // The results database with the direction and Froude number tolerances
+  // the accessors use and the body data set "SHIP" (directory 2) current,
+  // the message log emptied.
+  void newShipDatabase() {
+    newResultsDatabase();
+    int st = 0;
+    DADFRC("TOLER DIR DEG", 0.005f, " ", st);
+    DADFRC("TOLER FROUDE", 0.0005f, " ", st);
+    DADFRC("TOLERANCE FR", 0.001f, " ", st);
+    newBodyDataSet(2, "SHIP");
+    RSSDIR(2, st);
+    ASSERT_EQ(st, 0);
+    messageLog() = MessageLog{};
+  }
+
   // A body data set in directory dir with its 19 tables, registered under
   // name; directory 1 is current afterwards. bodyTablesBefore_ holds the
   // tables the directory had before RSDBTB.
@@ -105,29 +121,7 @@ class ResultsDbTest : public SettingsStoreTest {
   // A row of the table (its NAM and, when given, TYP field) in the current
   // data set. FUN rows get a parameter array (FUN.PAR) of one value.
   static void addRow(std::string_view table, std::string_view name, std::string_view type = {}) {
-    int idtab = 0, idnam = 0, kind = 0, st = 0;
-    DEDIGT(std::string(table) + ".NAM", idtab, idnam, kind, st);
-    ASSERT_EQ(st, 0) << table;
-    int iarec = JNOADR;
-    if (table == "FUN") {
-      int idpar = 0;
-      DEDIGT("FUN.PAR", idtab, idpar, kind, st);
-      const int size = 1;
-      DEDYRV(idtab, 1, std::span<const int>(&size, 1), std::span<const int>(&idpar, 1), iarec, st);
-    } else {
-      DEDYRN(idtab, iarec, st);
-    }
-    ASSERT_EQ(st, 0);
-    std::string n(name);
-    int nchar = static_cast<int>(n.size());
-    DSXC1(JPUT, idtab, iarec, idnam, FText(n), nchar);
-    if (type.empty()) return;
-    int idtyp = 0;
-    DEDIGT(std::string(table) + ".TYP", idtab, idtyp, kind, st);
-    ASSERT_EQ(st, 0) << table;
-    std::string t(type);
-    nchar = static_cast<int>(t.size());
-    DSXC1(JPUT, idtab, iarec, idtyp, FText(t), nchar);
+    addTableRow(table, name, type);
   }
 
   // Names of the tables of the current directory (not the key-index

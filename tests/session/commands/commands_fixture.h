@@ -17,6 +17,7 @@
 #include "database/ds.h"
 #include "results/access/rsaccess.h"
 #include "results/schema/rsschema.h"
+#include "results/schema/table_rows.h"
 #include "session/commands/pcroutines.h"
 #include "session/session_fixture.h"
 #include "ui/framework/base/app_interface.h"
@@ -85,30 +86,7 @@ class CommandsTest : public SessionTest {
   }
   // A row of a table of the current data set with its name and type.
   static void addRow(std::string_view table, std::string_view name, std::string_view type = {}) {
-    int idtab = 0, idnam = 0, kind = 0, st = 0;
-    DEDIGT(std::string(table) + ".NAM", idtab, idnam, kind, st);
-    ASSERT_EQ(st, 0) << table;
-    int iarec = JNOADR;
-    if (table == "FUN") {
-      // FUN rows hold a parameter array.
-      int idpar = 0;
-      DEDIGT("FUN.PAR", idtab, idpar, kind, st);
-      const int size = 1;
-      DEDYRV(idtab, 1, std::span<const int>(&size, 1), std::span<const int>(&idpar, 1), iarec, st);
-    } else {
-      DEDYRN(idtab, iarec, st);
-    }
-    ASSERT_EQ(st, 0);
-    std::string n(name);
-    int nchar = static_cast<int>(n.size());
-    DSXC1(JPUT, idtab, iarec, idnam, FText(n), nchar);
-    if (type.empty()) return;
-    int idtyp = 0;
-    DEDIGT(std::string(table) + ".TYP", idtab, idtyp, kind, st);
-    ASSERT_EQ(st, 0) << table;
-    std::string ty(type);
-    nchar = static_cast<int>(ty.size());
-    DSXC1(JPUT, idtab, iarec, idtyp, FText(ty), nchar);
+    addTableRow(table, name, type);
   }
   static bool hasRow(std::string_view table, std::string_view name) {
     int idtab = 0, idnam = 0, kind = 0, st = 0;
