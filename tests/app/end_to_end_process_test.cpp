@@ -108,14 +108,7 @@ TEST_F(EndToEndProcessTest, FromTheResultsFileToTheResponseStatisticsOfTheBarge)
     EXPECT_TRUE(has(r.out, line)) << line << "\n" << r.out;
   // No error after the banner: no message of severity 2 or more ("**"
   // before its first line), no routine complaining.
-  const std::size_t session = r.out.find("Transferring data for body BOX");
-  ASSERT_NE(session, std::string::npos);
-  for (const std::string& line : splitLines(r.out.substr(session))) {
-    const std::size_t text = line.find_first_not_of(' ');
-    EXPECT_FALSE(text != std::string::npos && line.compare(text, 2, "**") == 0) << line;
-    EXPECT_FALSE(has(line, "rror")) << line;
-    EXPECT_FALSE(has(line, "not available yet")) << line;
-  }
+  expectNoErrorLines(r.out, "Transferring data for body BOX", "**");
   const std::string journal = readFile("E2E.JNL");
   for (const char* command : {"CREATE RESPONSE-SPECTRUM", "CREATE SHORT-TERM-RESPONSE", "CREATE LONG-TERM-RESPONSE"})
     EXPECT_TRUE(has(journal, command)) << command << "\n" << journal;

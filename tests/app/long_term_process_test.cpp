@@ -138,14 +138,7 @@ TEST_F(LongTermProcessTest, NoFitFatigueAndWorkabilityOfTheBargeInTheNorthAtlant
        {"Creating long term response for variable HEAVE", "Creating long term fatigue for variable FORCE3",
         "Response variable FORCE3   is analysed", "Response variable HEAVE    is analysed"})
     EXPECT_TRUE(has(r.out, line)) << line << "\n" << r.out;
-  const std::size_t first = r.out.find("CREATE LONG-TERM-RESPONSE");
-  ASSERT_NE(first, std::string::npos) << r.out;
-  for (const std::string& line : splitLines(r.out.substr(first))) {
-    const std::size_t text = line.find_first_not_of(' ');
-    EXPECT_FALSE(text != std::string::npos && line.compare(text, 1, "*") == 0) << line;
-    EXPECT_FALSE(has(line, "rror")) << line;
-    EXPECT_FALSE(has(line, "not available yet")) << line;
-  }
+  expectNoErrorLines(r.out, "CREATE LONG-TERM-RESPONSE", "*");
   const std::string journal = readFile("LTP.JNL");
   for (const char* command : {"CREATE LONG-TERM-RESPONSE", "CREATE LONG-TERM-FATIGUE", "CREATE WORKABILITY"})
     EXPECT_TRUE(has(journal, command)) << command << "\n" << journal;

@@ -4,7 +4,10 @@
 
 #include <sys/wait.h>
 
+#include <gtest/gtest.h>
+
 #include <cstdio>
+#include <sstream>
 #include <string>
 
 namespace wr::test {
@@ -31,6 +34,21 @@ inline ProcessRun runProcess(const std::string& command, const std::string& inpu
 
 inline bool has(const std::string& text, const std::string& part) {
   return text.find(part) != std::string::npos;
+}
+
+// Every line of `out` from the first that holds `from` on: none begins
+// (after blanks) with `marker`, the start of a message of the severities
+// refused, none holds "rror" or "not available yet".
+inline void expectNoErrorLines(const std::string& out, const std::string& from, const std::string& marker) {
+  const std::size_t start = out.find(from);
+  ASSERT_NE(start, std::string::npos) << from << "\n" << out;
+  std::istringstream in(out.substr(start));
+  for (std::string line; std::getline(in, line);) {
+    const std::size_t text = line.find_first_not_of(' ');
+    EXPECT_FALSE(text != std::string::npos && line.compare(text, marker.size(), marker) == 0) << line;
+    EXPECT_FALSE(has(line, "rror")) << line;
+    EXPECT_FALSE(has(line, "not available yet")) << line;
+  }
 }
 
 }  // namespace wr::test
