@@ -176,6 +176,11 @@ void writeBox() {
           put("W2EXFDIF", v);
         }
       }
+  // The scatter diagram (diagram 1, part 1): its direction record, kind 1
+  // (probabilities), the sea states in all and in this part, 3 columns.
+  std::vector<float> scatter{1, 1, static_cast<float>(w[kScatterHeading][0]), 1, kScatterCells, kScatterCells, 3};
+  for (const auto& cell : kScatter) scatter.insert(scatter.end(), cell.begin(), cell.end());
+  put("WSCATTER", scatter);
 }
 
 bool writeForm(const std::string& dir, const std::string& name, const std::string& form) {

@@ -1,7 +1,7 @@
 // tools/box/box_model.h: the floating box of the results-file fixtures: its
-// layout (bodies, conditions, headings, frequencies, direction pairs) and
-// the closed forms of its records, shared by the generator and the tests
-// that check what the import stored.
+// layout (bodies, conditions, headings, frequencies, direction pairs, a
+// scatter diagram) and the closed forms of its records, shared by the
+// generator and the tests that check what the import stored.
 //
 // Each rigid-body mode m of body b is a damped oscillator driven by the
 // wave force F: X/F = 1 / (C - w^2 (M + A) + i w B), so that
@@ -35,6 +35,14 @@ inline constexpr int kPairs = 2;
 inline constexpr std::array<std::array<float, 2>, 2> kPairDeg{{{0.0f, 0.0f}, {180.0f, 90.0f}}};
 inline constexpr int kQtfFrequencies = 3;
 inline constexpr std::array<float, 3> kQtfFrequency{0.3f, 0.5f, 0.7f};
+
+// One scatter diagram of probabilities (Hs m, Tz s, probability; 2 x 2
+// cells) at the heading kScatterHeading (an index of kHeadingDeg), whose
+// direction it takes from the first frequency's reference record.
+inline constexpr int kScatterHeading = 2;
+inline constexpr int kScatterCells = 4;
+inline constexpr std::array<std::array<float, 3>, 4> kScatter{
+    {{1.0f, 5.0f, 0.125f}, {1.0f, 7.0f, 0.25f}, {3.0f, 5.0f, 0.25f}, {3.0f, 7.0f, 0.375f}}};
 
 // Fluid-kinematics points: below the water line and at it.
 inline constexpr int kPoints = 2;

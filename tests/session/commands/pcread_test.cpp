@@ -1,7 +1,8 @@
 // tests/session/commands/pcread_test.cpp: FILE READ of the floating boxes
 // (tests/fixtures/results, written by tools/box/box_fixture from the closed
 // forms of tools/box/box_model.h) in each form, against those closed forms;
-// broken files, each with its message; the limits and names of data sets;
+// the scatter diagram under its direction and read again; broken files,
+// each with its message; the limits and names of data sets;
 // the read options.
 #include <gtest/gtest.h>
 
@@ -13,8 +14,10 @@
 #include <string>
 #include <vector>
 
+#include "fatigue/wstat.h"
 #include "results/access/rsaccess.h"
 #include "results/import/rsimport.h"
+#include "results/schema/rsdatasets.h"
 #include "session/commands/pccmds.h"
 #include "session/session_fixture.h"
 #include "tools/box/box_model.h"
@@ -189,6 +192,49 @@ TEST_P(EveryForm, StoresTheSecondOrderForcesByDirectionPair) {
   int count = 0, st = 0;
   RS2TCD(padded("FRCDIF1", 8), 0, 0, 0, count, f1, f2, re, im, st);
   EXPECT_NE(st, 0);
+}
+
+// The cells of the scatter diagram SCAT1 of the common data set, as
+// (Hs, Tz, probability) in the order of the closed form's cells.
+std::vector<std::array<float, 3>> scatterCells() {
+  int here = 0, st = 0;
+  RSGDIR(here);
+  RSSDIR(1, st);
+  std::vector<float> hs(25), tz(25), prob(625, -1.0f);
+  int nhs = 0, ntz = 0;
+  EFWSGT("SCAT1", 25, 0.01f, 0.01f, nhs, hs, ntz, tz, prob, st);
+  RSSDIR(here, st);
+  std::vector<std::array<float, 3>> cells;
+  if (st != 0) return cells;
+  for (int i = 0; i < nhs; ++i)
+    for (int j = 0; j < ntz; ++j)
+      cells.push_back({hs[static_cast<std::size_t>(i)], tz[static_cast<std::size_t>(j)],
+                       prob[static_cast<std::size_t>(i + 25 * j)]});
+  return cells;
+}
+std::string directionStatistics(float dir) {
+  std::string text = padded(" ", 72), stats = padded(" ", 8);
+  float prob = 0;
+  int st = 0;
+  RSFWDC("GET", dir, FText(text), prob, FText(stats), st);
+  return st == 0 ? std::string(trimmedView(stats)) : "status " + std::to_string(st);
+}
+
+TEST_P(EveryForm, StoresTheScatterDiagramUnderItsDirectionAndReadAgainSaysItExists) {
+  const std::vector<std::array<float, 3>> want(bx::kScatter.begin(), bx::kScatter.end());
+  ASSERT_EQ(fileRead(GetParam(), "BOX"), 0) << allLines();
+  EXPECT_TRUE(said("Total probability of the scatter diagram:   1.00")) << allLines();
+  EXPECT_TRUE(saidPart("2 bodies and    1 scatter-diagram records read")) << allLines();
+  EXPECT_EQ(scatterCells(), want);
+  const float dir = bx::kHeadingDeg[bx::kScatterHeading];
+  EXPECT_EQ(directionStatistics(dir), "SCAT1");
+  EXPECT_EQ(directionStatistics(bx::kHeadingDeg[0]), "NONE");  // not assigned
+  sessionLines().clear();
+  ASSERT_EQ(fileRead(GetParam(), "BOX"), 0) << allLines();
+  EXPECT_TRUE(said("Wave statistics SCAT1        already exists")) << allLines();
+  EXPECT_FALSE(saidPart("Total probability")) << allLines();
+  EXPECT_EQ(scatterCells(), want);
+  EXPECT_EQ(directionStatistics(dir), "SCAT1");
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, EveryForm, ::testing::Values("OIF Formatted", "OIN Direct Access", "OIU Unformatted"));
