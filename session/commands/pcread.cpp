@@ -414,6 +414,10 @@ void PCREAD(FText action, int& status) {
     RSSDIR(1, st);
     EFWSRI(scatterStatus);
     RSSDIR(here, st);
+    if (scatterStatus != 0) {
+      MSGPUT("FILE READ: not every scatter diagram was stored (see above).");
+      MSGUSE(2);
+    }
   }
   closeFile(file);
   MSGPUT("FILE READ: $$ bodies and $$$$ scatter-diagram records read from");

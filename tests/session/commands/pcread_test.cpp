@@ -245,12 +245,21 @@ TEST_F(ReadTest, BrokenFilesAreRefusedEachWithItsMessage) {
   ASSERT_NE(motion, std::string::npos);
   const std::size_t next = good.find("\nW1EXFORC", motion + 1);
   const std::string oneMotion = good.substr(motion + 1, next - motion);
+  // The scatter diagram with 2 columns in place of 3: refused, the bodies kept.
+  const std::string columns = "  1.00000000E+00  4.00000000E+00  4.00000000E+00  3.00000000E+00";
+  const std::size_t scatter = good.find("\nWSCATTER  2.");
+  ASSERT_NE(scatter, std::string::npos);
+  const std::size_t cols = good.find(columns, scatter);
+  ASSERT_NE(cols, std::string::npos);
+  std::string twoColumns = good;
+  twoColumns.replace(cols + columns.size() - 1, 1, "2");
   const struct {
     const char* name;
     std::string text;
     const char* message;
     int status;
   } cases[] = {
+      {"SCAT", twoColumns, "FILE READ: not every scatter diagram was stored (see above).", 0},
       {"TRUNC", good.substr(0, good.size() / 2), "The Result Interface File cannot be read to its end", 1},
       {"DUPL", good.substr(0, next + 1) + oneMotion + good.substr(next + 1),
        "records of the Result Interface File were not copied", 0},
