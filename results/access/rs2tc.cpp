@@ -177,36 +177,16 @@ void reset2tcState() { state() = QtfState{}; }
 void RS2TCC(std::string_view action, std::string_view name, FText type, TextArray text,
             int& complexFlag, float& depth, int& status) {
   status = 0;
-  const int op = trimmedView(action) == "PUT" ? JPUT : JGET;
   Ids i{};
   if (!ids("RS2TCC", i)) {
     status = -1;
     return;
   }
-  int row = rsacc::findByName(i.tc, i.nam, name);
-  if (row == JNOADR) {
-    if (op == JGET) {
-      missingName(name, "No transfer function control data returned", true);
-      status = -1;
-      return;
-    }
-    if (!rsacc::nameFits("Second order transfer function", name)) {
-      status = 2;
-      return;
-    }
-    row = rsacc::createNamedRow(i.tc, i.nam, name);
-    if (row == JNOADR) {
-      status = -1;
-      return;
-    }
-  }
-  int nchar = static_cast<int>(type.size());
-  DSXC1(op, i.tc, row, i.typ, type, nchar);
-  int nval = std::min(3, text.count());
-  int nc = text.length();
-  DSXCA1(op, i.tc, row, i.txt, text, 3, nval, nc);
-  DSXI1(op, i.tc, row, i.cpx, complexFlag);
-  DSXR1(op, i.tc, row, i.dep, depth);
+  const int op = trimmedView(action) == "PUT" ? JPUT : JGET;
+  rsacc::moveControlData(
+      op, {i.tc, i.nam, i.typ, i.txt, i.cpx, i.dep}, "Second order transfer function", name,
+      [](std::string_view n) { missingName(n, "No transfer function control data returned", true); },
+      type, text, complexFlag, depth, status);
 }
 
 void RS2TCW(std::string_view name, int& count, std::span<float> dirs, int& status) {

@@ -69,6 +69,35 @@ int createNamedRow(int idtab, int idnam, std::string_view name, std::size_t widt
   return iarec;
 }
 
+void moveControlData(int op, const ControlFields& f, std::string_view kind, std::string_view name,
+                     void (*reportMissing)(std::string_view name), FText type, TextArray text,
+                     int& complexFlag, float& depth, int& status) {
+  int row = findByName(f.table, f.nam, name);
+  if (row == JNOADR) {
+    if (op == JGET) {
+      reportMissing(name);
+      status = -1;
+      return;
+    }
+    if (!nameFits(kind, name)) {
+      status = 2;
+      return;
+    }
+    row = createNamedRow(f.table, f.nam, name);
+    if (row == JNOADR) {
+      status = -1;
+      return;
+    }
+  }
+  int nchar = static_cast<int>(type.size());
+  DSXC1(op, f.table, row, f.typ, type, nchar);
+  int nval = std::min(3, text.count());
+  int nc = text.length();
+  DSXCA1(op, f.table, row, f.txt, text, 3, nval, nc);
+  DSXI1(op, f.table, row, f.cpx, complexFlag);
+  DSXR1(op, f.table, row, f.dep, depth);
+}
+
 float tolerance(std::string_view key, float fallback) {
   float v = fallback;
   DAGERC(key, v);

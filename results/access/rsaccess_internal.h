@@ -14,6 +14,8 @@
 #include <vector>
 
 #include "database/ds.h"
+#include "database/dsx.h"
+#include "platform/fixed_text.h"
 
 namespace wr::rsacc {
 
@@ -50,6 +52,19 @@ int findByName(int idtab, int idfld, std::string_view name, std::size_t width = 
 bool nameFits(std::string_view kind, std::string_view name, std::size_t width = kNameLength);
 // Creates a row with DEDYRN and puts its name; JNOADR when it cannot.
 int createNamedRow(int idtab, int idnam, std::string_view name, std::size_t width = kNameLength);
+
+// The fields of a transfer-function control row: name, type, three lines
+// of text, complex flag and depth.
+struct ControlFields {
+  int table, nam, typ, txt, cpx, dep;
+};
+// Gets or puts (op) the control data of the row named `name`. A get of a
+// missing name calls `reportMissing` and gives status -1; a put creates the
+// row, refusing a name longer than its width (status 2, after the message
+// that names `kind`).
+void moveControlData(int op, const ControlFields& f, std::string_view kind, std::string_view name,
+                     void (*reportMissing)(std::string_view name), FText type, TextArray text,
+                     int& complexFlag, float& depth, int& status);
 
 // A real setting, default when it is missing (missing keys are reported by
 // the store).

@@ -142,36 +142,16 @@ void RSTRCW(std::string_view name, int& ndir, std::span<float> dirs, int& nfws,
 void RSTRCC(std::string_view action, std::string_view name, FText type, TextArray text,
             int& complexFlag, float& depth, int& status) {
   status = 0;
-  const int op = trimmedView(action) == "PUT" ? JPUT : JGET;
   Ids i{};
   if (!ids("RSTRCC", i)) {
     status = -1;
     return;
   }
-  int row = rsacc::findByName(i.trc, i.nam, name);
-  if (row == JNOADR) {
-    if (op == JGET) {
-      missingName(name, "No transfer function control data returned");
-      status = -1;
-      return;
-    }
-    if (!rsacc::nameFits("Transfer function", name)) {
-      status = 2;
-      return;
-    }
-    row = rsacc::createNamedRow(i.trc, i.nam, name);
-    if (row == JNOADR) {
-      status = -1;
-      return;
-    }
-  }
-  int nchar = static_cast<int>(type.size());
-  DSXC1(op, i.trc, row, i.typ, type, nchar);
-  int nval = std::min(3, text.count());
-  int nc = text.length();
-  DSXCA1(op, i.trc, row, i.txt, text, 3, nval, nc);
-  DSXI1(op, i.trc, row, i.cpx, complexFlag);
-  DSXR1(op, i.trc, row, i.dep, depth);
+  const int op = trimmedView(action) == "PUT" ? JPUT : JGET;
+  rsacc::moveControlData(
+      op, {i.trc, i.nam, i.typ, i.txt, i.cpx, i.dep}, "Transfer function", name,
+      [](std::string_view n) { missingName(n, "No transfer function control data returned"); }, type,
+      text, complexFlag, depth, status);
 }
 
 void RSTRCD(std::string_view name, float dir, float fws, int& n, std::span<float> frq,
