@@ -39,20 +39,6 @@ Fake& fake() {
   return f;
 }
 
-float periodOf(std::string_view spectrum) {
-  int saved = 1, st = 0;
-  RSGDIR(saved);
-  RSSDIR(1, st);
-  std::string type(16, ' ');
-  std::vector<std::string> text(3, std::string(72, ' '));
-  std::array<int, 2> scl{};
-  std::array<float, 9> par{};
-  int npar = 9;
-  EFFUND("GET", spectrum, FText(type), TextArray(std::span<std::string>(text)), scl, npar, par, st);
-  RSSDIR(saved, st);
-  return par[2];
-}
-
 // A parameter (0-based) of a FUN row of the common data set.
 float periodOfPar(std::string_view spectrum, int k) {
   int saved = 1, st = 0;
@@ -67,6 +53,9 @@ float periodOfPar(std::string_view spectrum, int k) {
   RSSDIR(saved, st);
   return par[static_cast<std::size_t>(k)];
 }
+
+// The period of a wave spectrum row (its third parameter).
+float periodOf(std::string_view spectrum) { return periodOfPar(spectrum, 2); }
 
 void fakeSearsp(std::string_view, float, float, int, std::span<const float>, std::string_view spectrum,
                 std::string_view, const LtSpreading&, int, int&, float& tz, float& sig, int& status) {
