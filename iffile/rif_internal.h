@@ -73,8 +73,11 @@ struct OpenFile {
   // Reading: the look-ahead (a first card read while a record of unknown
   // length was gathered), and the whole of the last record delivered in
   // part (for GREM73).
-  std::string ahead;
+  std::string ahead;  // formatted: the card; unformatted: the record's bytes
   bool hasAhead = false;
+  // Unformatted records of types 2, 3 and 5: -1 not known yet, 0 without a
+  // word count, 1 with it (the form an earlier build wrote).
+  int counted = -1;
   std::vector<float> rest;
   std::string restName;
   std::int64_t restDelivered = 0;
