@@ -124,8 +124,18 @@ void fileLine(const OpenFile& f, std::string_view name) {
   say(Line("     File: ").t(file.empty() ? "(unit)" : file).t(" Record:").i(f.records, 10).t(" IDGR: ").t(name).str());
 }
 
-int readFailure(const OpenFile& f, int iostat, std::string_view line, std::string_view name) {
+// A refused record: where it begins, its group and the reason, for the
+// caller's message (lastReadStop).
+void noteStop(OpenFile& f, std::string_view name, std::string_view reason) {
+  f.stopAt = std::max<std::int64_t>(f.recordAt, 1);
+  f.stopGroup = std::string(trimmedView(name));
+  f.stopReason = std::string(reason);
+}
+
+int readFailure(OpenFile& f, int iostat, std::string_view line, std::string_view name) {
   const int code = formatted(f) ? -7326 : -7327;
+  noteStop(f, name, Line(formatted(f) ? "Error reading formatted results file. I/O status" : "Error reading unformatted results file. I/O status")
+                        .i(iostat, 6).str());
   if (formatted(f)) {
     say("     Error reading formatted results file.");
     say(Line("     Fortran I/O Status value:").i(iostat, 6).t(" Unit").i(unitOf(f), 4).str());
@@ -143,15 +153,16 @@ int readFailure(const OpenFile& f, int iostat, std::string_view line, std::strin
 }
 
 // A record refused for its shape (reason: one line of the message log).
-int refusedRecord(const OpenFile& f, std::string_view name, const std::string& reason) {
+int refusedRecord(OpenFile& f, std::string_view name, const std::string& reason) {
   const int code = formatted(f) ? -7326 : -7327;
+  noteStop(f, name, reason);
   say("     " + reason);
   fileLine(f, name);
   errorReturn73("GREC73", code);
   return code;
 }
 
-int shortRecord(const OpenFile& f, std::string_view name) {
+int shortRecord(OpenFile& f, std::string_view name) {
   return refusedRecord(f, name, "Record ends before all its words are read: the count is larger than the words that follow.");
 }
 
@@ -227,7 +238,9 @@ int nextCard(OpenFile& f, Card& c) {
     if (f.hasAhead) {
       line = f.ahead;
       f.hasAhead = false;
+      f.recordAt = f.aheadAt;
     } else {
+      f.recordAt = f.records + 1;
       const int st = readLine(f, line);
       if (st == rio::kEndOfFile) return -1;
       if (st != 0) return readFailure(f, st, "", "");
@@ -240,7 +253,9 @@ int nextCard(OpenFile& f, Card& c) {
       b.resize(f.ahead.size());
       std::memcpy(b.data(), f.ahead.data(), b.size());
       f.hasAhead = false;
+      f.recordAt = f.aheadAt;
     } else {
+      f.recordAt = f.records + 1;
       const int st = readBinary(f, b);
       if (st == rio::kEndOfFile) return -1;
       if (st != 0) return readFailure(f, st, "", "");
@@ -268,6 +283,7 @@ int readNumbers(OpenFile& f, std::string_view name, std::int64_t count, int byte
       if (!blankName(std::string_view(line).substr(0, std::min<std::size_t>(8, line.size())))) {
         f.ahead = line;
         f.hasAhead = true;
+        f.aheadAt = f.records;
         return shortRecord(f, name);
       }
       const int k = static_cast<int>(std::min<std::int64_t>(4, count));
@@ -305,6 +321,7 @@ int readTextLine(OpenFile& f, std::string_view name, bool named, std::int64_t ch
       if (!blankName(std::string_view(raw).substr(0, std::min<std::size_t>(8, raw.size())))) {
         f.ahead = raw;
         f.hasAhead = true;
+        f.aheadAt = f.records;
         return shortRecord(f, name);
       }
       raw = raw.size() > 8 ? raw.substr(8) : std::string();
@@ -536,6 +553,7 @@ int getSequential(OpenFile& f, FText NAME, int& NW, std::span<float> rec, int& L
     const int st = nextCard(f, c);
     if (st == -1) {
       say("     End of result file data.");
+      noteStop(f, "", "The file ends before its IEND record.");
       errorReturn73("GREC73", -7301);
       return -7301;
     }
@@ -663,6 +681,7 @@ int getSequential(OpenFile& f, FText NAME, int& NW, std::span<float> rec, int& L
         if (namedRecord(b)) {
           f.ahead.assign(reinterpret_cast<const char*>(b.data()), b.size());
           f.hasAhead = true;
+          f.aheadAt = f.records;
           break;
         }
         if (b.size() % static_cast<std::size_t>(c.bytes) != 0)
@@ -691,6 +710,7 @@ int getSequential(OpenFile& f, FText NAME, int& NW, std::span<float> rec, int& L
     // The first number is NW; words 5 to NW follow.
     if (nw < 1 || nw >= kTableLimit) {
       say("     Record is empty or destroyed. IDGR: " + name);
+      noteStop(f, name, "Record is empty or destroyed: its word count is " + std::to_string(nw) + ".");
       fileLine(f, name);
       errorReturn73("GREC73", -7356);
       return -7356;
@@ -820,6 +840,15 @@ int putSequentialRest(OpenFile& f, std::string_view name, int /*IPOS*/, std::spa
   if (st != 0) return st;
   f.putDone += count;
   return status;
+}
+
+RifReadStop readStopOf(const OpenFile& f) {
+  RifReadStop r;
+  r.at = f.stopAt;
+  r.formatted = formatted(f);
+  r.group = f.stopGroup;
+  r.reason = f.stopReason;
+  return r;
 }
 
 int putDefinition(OpenFile& f, std::string_view name, const Sizes& n, int code) {
