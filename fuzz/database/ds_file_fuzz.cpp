@@ -62,13 +62,29 @@ void start() {
 
 namespace {
 
-// The file the input is written to, outside the working tree.
-std::string scratchFile() {
-  int pid = 0;
-  OSGPID(pid);
-  return (std::filesystem::temp_directory_path() / ("ds_fuzz_" + std::to_string(pid) + ".MOD"))
-      .string();
+// The scratch folder of the target, removed at the end: the file the input
+// is written to and the dumps of fatal errors go there; the working folder
+// is the one the target was started in again after each input.
+struct Scratch {
+  std::filesystem::path dir;
+  Scratch() {
+    int pid = 0;
+    OSGPID(pid);
+    dir = std::filesystem::temp_directory_path() / ("ds_fuzz_" + std::to_string(pid));
+    std::filesystem::create_directories(dir);
+  }
+  ~Scratch() {
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+  }
+};
+
+const Scratch& scratch() {
+  static const Scratch s;
+  return s;
 }
+
+std::string scratchFile() { return (scratch().dir / "input.MOD").string(); }
 
 int openDirectory() {
   std::string text(80, ' ');
@@ -156,11 +172,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
   }
+  const std::filesystem::path home = std::filesystem::current_path();
+  std::filesystem::current_path(scratch().dir);
   try {
     start();
     session(path, probeOf(data, size));
   } catch (const wr::ProgramEnd&) {
   }
+  std::filesystem::current_path(home);
   rio::resetUnits();
   std::remove(path.c_str());
   std::remove((path + ".lck").c_str());
