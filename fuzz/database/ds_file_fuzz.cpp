@@ -27,6 +27,7 @@
 #include "database/ds.h"
 #include "database/ds_internal.h"
 #include "database/dsx.h"
+#include "fuzz/support/scratch_folder.h"
 #include "platform/fixed_text.h"
 #include "platform/os_services.h"
 #include "platform/program_end.h"
@@ -62,29 +63,14 @@ void start() {
 
 namespace {
 
-// The scratch folder of the target, removed at the end: the file the input
-// is written to and the dumps of fatal errors go there; the working folder
-// is the one the target was started in again after each input.
-struct Scratch {
-  std::filesystem::path dir;
-  Scratch() {
-    int pid = 0;
-    OSGPID(pid);
-    dir = std::filesystem::temp_directory_path() / ("ds_fuzz_" + std::to_string(pid));
-    std::filesystem::create_directories(dir);
-  }
-  ~Scratch() {
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
-  }
-};
-
-const Scratch& scratch() {
-  static const Scratch s;
+// The scratch folder of the target: the file the input is written to and
+// the dumps of fatal errors go there.
+const fuzz::ScratchFolder& scratch() {
+  static const fuzz::ScratchFolder s("ds_fuzz");
   return s;
 }
 
-std::string scratchFile() { return (scratch().dir / "input.MOD").string(); }
+std::string scratchFile() { return scratch().file("input.MOD").string(); }
 
 int openDirectory() {
   std::string text(80, ' ');
@@ -172,14 +158,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
   }
-  const std::filesystem::path home = std::filesystem::current_path();
-  std::filesystem::current_path(scratch().dir);
   try {
+    const fuzz::InScratch in(scratch());
     start();
     session(path, probeOf(data, size));
   } catch (const wr::ProgramEnd&) {
   }
-  std::filesystem::current_path(home);
   rio::resetUnits();
   std::remove(path.c_str());
   std::remove((path + ".lck").c_str());

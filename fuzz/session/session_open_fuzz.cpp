@@ -17,6 +17,7 @@
 
 #include "common/ai_services.h"
 #include "database/dspage.h"
+#include "fuzz/support/scratch_folder.h"
 #include "platform/os_services.h"
 #include "platform/program_end.h"
 #include "platform/record_io.h"
@@ -64,37 +65,16 @@ void session(const char* status) {
   rio::resetUnits();
 }
 
-// The scratch folder of the target: every file of a session (the
-// database, its journal, the message log, the database's dumps) is made in
-// it. It is the working folder only while a session runs; the folder the
-// target was started in is the working folder again after each input
-// (libFuzzer writes its findings there). Removed at the end.
-struct Scratch {
-  std::filesystem::path dir;
-  Scratch() {
-    int pid = 0;
-    OSGPID(pid);
-    dir = std::filesystem::temp_directory_path() / ("wr_session_fuzz_" + std::to_string(pid));
-    std::filesystem::create_directories(dir);
-  }
-  ~Scratch() {
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
-  }
-  std::filesystem::path file(const char* name) const { return dir / name; }
-};
-
-const Scratch& scratch() {
-  static const Scratch s;
+// The scratch folder: every file of a session is made in it.
+const fuzz::ScratchFolder& scratch() {
+  static const fuzz::ScratchFolder s("wr_session_fuzz");
   return s;
 }
 
 // A session in the scratch folder.
 void sessionInScratch(const char* status) {
-  const std::filesystem::path home = std::filesystem::current_path();
-  std::filesystem::current_path(scratch().dir);
+  const fuzz::InScratch in(scratch());
   session(status);
-  std::filesystem::current_path(home);
 }
 
 // The base file, made by a new session in the scratch folder.
