@@ -250,7 +250,9 @@ VkText vkJnlQuoteValue(VkTextIn text) {
   if (text.null()) return {};
   std::string v(*text);
   if (!v.empty() && v.back() == '\n') v.back() = ' ';
-  const bool special = v.find_first_of("()?#$!;:%@\\") != std::string::npos || v.find("..") != std::string::npos;
+  // White space other than a blank (a tab) splits a word as a blank does.
+  const bool special = v.find_first_of("()?#$!;:%@\\\t\r\v\f") != std::string::npos ||
+                       v.find("..") != std::string::npos;
   return special ? VkStrQuote(v, '\'') : VkStrQuoteIfBlank(v, '\'');
 }
 

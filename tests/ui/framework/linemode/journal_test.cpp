@@ -109,6 +109,7 @@ TEST_F(JournalTest, ValuesAreQuotedForTheCommandLanguage) {
       {"plain", "plain"},        {"two words", "'two words'"}, {"", "' '"},
       {"a:b", "'a:b'"},          {"it's (x)", "'it''s (x)'"},  {"1..3", "'1..3'"},
       {"c:\\dir", "'c:\\dir'"},  {"line\n", "'line '"},        {"50%", "'50%'"},
+      {"tab\there", "'tab\there'"},
   };
   for (const auto& [value, quoted] : cases) EXPECT_EQ(vkJnlQuoteValue(value), VkText(quoted)) << value;
 }
