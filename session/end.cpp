@@ -7,6 +7,7 @@
 #include "database/dalib.h"
 #include "database/ds.h"
 #include "iffile/riffile.h"
+#include "print/destinations.h"
 #include "session/stand_ins.h"
 
 namespace wr {
@@ -28,8 +29,10 @@ void RSTERM() {
     int iostat = 0;
     CLSUNT(unit, iostat);
   }
-  standInDWEXIT();
+  // Every other print file still open (the semicolon-separated one).
   int status = 0;
+  PTDCLS(1, 0, status);
+  standInDWEXIT();
   DSDBFS(0, 0, status);
   MACL02(0);
   MSGPUT(" ");
