@@ -21,6 +21,10 @@ using namespace dururu;
 
 namespace {
 
+// The line counter of a new file: past any page, so that its first line
+// starts one.
+constexpr int kNewFileLineCounter = 100000;
+
 Table& table(int slot) { return state().tables[static_cast<std::size_t>(slot - 1)]; }
 Destination& destinationOf(const PrintRecord& p) {
   return state().destinations[static_cast<std::size_t>(p.destination - 1)];
@@ -441,6 +445,9 @@ void PTTPRI(std::string_view name, int& slot, int& status) {
       s.print = PrintRecord{};
       return;
     }
+    // A new file begins with a page of its own, also for a table that
+    // continues the page of the last print.
+    setPrintLineCounter(kNewFileLineCounter);
   }
   s.rows.assign(static_cast<std::size_t>(rowLines), std::string(kLineLength, ' '));
   s.breakSwitch = false;
