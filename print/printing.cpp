@@ -91,21 +91,33 @@ int printing(int slot) {
   return p.active && p.table == slot ? 0 : 101;
 }
 
-// The cell checks: 101, 39, 45; the column's cell in the layout, nullptr
-// when it has none.
-int cellOf(int slot, int group, int column, const Cell*& cell, int& record) {
-  if (const int st = printing(slot); st != 0) return st;
+// The cell checks: 101, 39, 45; the column's format kind (kind 0: any,
+// else `wrongKind` when the column's differs); its cell in the layout
+// (`noCell` when it has none). nullptr with the status when refused.
+const Cell* checkedCell(int slot, int group, int column, int kind, int wrongKind, int noCell, int& status) {
+  status = printing(slot);
+  if (status != 0) return nullptr;
   const Table& t = table(slot);
-  if (group < 1 || group > t.groups) return 39;
-  if (column < 1 || column > t.columns) return 45;
-  record = t.records[static_cast<std::size_t>(column - 1)];
-  cell = nullptr;
+  if (group < 1 || group > t.groups) {
+    status = 39;
+    return nullptr;
+  }
+  if (column < 1 || column > t.columns) {
+    status = 45;
+    return nullptr;
+  }
+  const int record = t.records[static_cast<std::size_t>(column - 1)];
+  if (kind != 0 && attribute(record, kKind) != kind) {
+    status = wrongKind;
+    return nullptr;
+  }
   for (const RowLine& l : state().layout) {
     for (const Cell& c : l.cells) {
-      if (c.column == column) cell = &c;
+      if (c.column == column) return &c;
     }
   }
-  return 0;
+  status = noCell;
+  return nullptr;
 }
 
 // The row buffer of the cell's line.
@@ -420,7 +432,9 @@ void PTTPRI(std::string_view name, int& slot, int& status) {
 
   // The page layer: unit and size, then the three headings (cleared first,
   // so that the last print's headings never weigh on this page size).
-  if (d.chars > 132 && printWidthClass() < 3) setPrintWidthClass(3);
+  // The width class follows the destination's line, as PTBEGP sets it, so
+  // that the page layer never meets a line its class does not allow.
+  setPrintWidthClass(widthClassOf(d.chars));
   MAIHDG({}, 0, false);
   SUBHDG({}, 0, false);
   TABHDG({}, 0);
@@ -455,19 +469,9 @@ void PTTPRI(std::string_view name, int& slot, int& status) {
 }
 
 void PTCREA(int slot, int group, int column, float value, int& status) {
-  const Cell* cell = nullptr;
-  int r = 0;
-  status = cellOf(slot, group, column, cell, r);
-  if (status != 0) return;
-  if (attribute(r, kKind) != kReal) {
-    status = 113;
-    return;
-  }
-  if (cell == nullptr) {
-    status = -4;
-    return;
-  }
-  const std::string text = realText(slot, r, value);
+  const Cell* cell = checkedCell(slot, group, column, kReal, 113, -4, status);
+  if (cell == nullptr) return;
+  const std::string text = realText(slot, cell->record, value);
   if (static_cast<int>(text.size()) != cell->width) {
     status = -4;
     return;
@@ -476,18 +480,8 @@ void PTCREA(int slot, int group, int column, float value, int& status) {
 }
 
 void PTCINT(int slot, int group, int column, int value, int& status) {
-  const Cell* cell = nullptr;
-  int r = 0;
-  status = cellOf(slot, group, column, cell, r);
-  if (status != 0) return;
-  if (attribute(r, kKind) != kInteger) {
-    status = 107;
-    return;
-  }
-  if (cell == nullptr) {
-    status = -2;
-    return;
-  }
+  const Cell* cell = checkedCell(slot, group, column, kInteger, 107, -2, status);
+  if (cell == nullptr) return;
   const double magnitude = std::fabs(static_cast<double>(value));
   int digits = value == 0 ? 1 : static_cast<int>(std::log10(magnitude + 0.5)) + 1;
   if (value < 0) ++digits;
@@ -498,33 +492,21 @@ void PTCINT(int slot, int group, int column, int value, int& status) {
 void PTCTXT(int slot, int group, int column, std::string_view text, int& status) {
   status = printing(slot);
   if (status != 0 || trimmedView(text).empty()) return;
-  const Cell* cell = nullptr;
-  int r = 0;
-  status = cellOf(slot, group, column, cell, r);
-  if (status != 0) return;
-  if (attribute(r, kKind) != kText) {
-    status = 114;
-    return;
-  }
-  if (cell == nullptr) {
-    status = -6;
-    return;
-  }
+  const Cell* cell = checkedCell(slot, group, column, kText, 114, -6, status);
+  if (cell == nullptr) return;
   putCell(*cell, padded(text, static_cast<std::size_t>(cell->width)));
 }
 
 void PTCSPN(int slot, int group, int column, std::string_view text, int& mode, int& status) {
-  const Cell* cell = nullptr;
-  int r = 0;
-  status = cellOf(slot, group, column, cell, r);
-  if (status != 0) return;
+  const Cell* cell = checkedCell(slot, group, column, 0, 0, -9, status);
+  if (cell == nullptr && status != -9) return;
   if (mode != 1 && mode != 2) mode = 1;
   const std::string_view t = trimmedView(text);
-  if (t.empty()) return;
-  if (cell == nullptr) {
-    status = -9;
+  if (t.empty()) {
+    status = 0;
     return;
   }
+  if (cell == nullptr) return;
   const int room = mode == 1 ? cell->width : lineOfCell(*cell).end - cell->start + 1;
   putCell(*cell, t.substr(0, static_cast<std::size_t>(std::clamp<int>(room, 0, static_cast<int>(t.size())))));
 }

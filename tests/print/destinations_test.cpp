@@ -10,10 +10,10 @@
 namespace wr::test {
 namespace {
 
-class DestinationsTest : public PrintTest {
+class DestinationsTest : public PrintModuleTest {
  protected:
   void SetUp() override {
-    PrintTest::SetUp();
+    PrintModuleTest::SetUp();
     startPrinting();
   }
   static PrintDestinationInfo info(int slot) { return printDestinationInfo(slot).value_or(PrintDestinationInfo{}); }
@@ -21,13 +21,7 @@ class DestinationsTest : public PrintTest {
   // destination.
   static void printLine(const std::string& text) {
     PTBEGP();
-    int slot = 0, st = 0;
-    bool exists = false;
-    PTTDEF("T", 3, slot, exists, st);
-    if (exists) {
-      PTTDEL("T", st);
-      PTTDEF("T", 3, slot, exists, st);
-    }
+    int slot = newTable("T"), st = 0;
     PTGBEG(slot, st);
     column(slot, 1, "Value", "", "A", 8);
     PTGEND(slot, st);

@@ -40,7 +40,7 @@ const Row kRows[] = {
     {12, 4.5f, 0.125f, "C", "", ""},
 };
 
-class GoldenTest : public PrintTest {
+class GoldenTest : public PrintModuleTest {
  protected:
   // The table "GOLDEN": two titles, six columns.
   static int defineGolden() {

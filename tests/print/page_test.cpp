@@ -14,7 +14,7 @@ namespace {
 
 constexpr int kUnit = 11;
 
-class PageTest : public PrintTest {
+class PageTest : public PrintModuleTest {
  protected:
   // The page layer started and pointed at a file on kUnit.
   void startOn(const std::string& file) {

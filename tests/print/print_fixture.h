@@ -59,7 +59,7 @@ inline int fakePage() {
   return a;
 }
 
-class PrintTest : public ::testing::Test {
+class PrintModuleTest : public ::testing::Test {
  protected:
   void SetUp() override {
     rio::resetUnits();
@@ -115,6 +115,20 @@ class PrintTest : public ::testing::Test {
       EXPECT_EQ(st, 0);
     }
     PTDSIZ(slot, lines, chars, st);
+    EXPECT_EQ(st, 0);
+    return slot;
+  }
+
+  // A new definition of the table of that name, as the print commands
+  // start one: an existing table of the name is deleted first.
+  static int newTable(std::string_view name) {
+    int slot = 0, st = 0;
+    bool exists = false;
+    PTTDEF(name, 3, slot, exists, st);
+    if (exists) {
+      PTTDEL(name, st);
+      PTTDEF(name, 3, slot, exists, st);
+    }
     EXPECT_EQ(st, 0);
     return slot;
   }

@@ -11,10 +11,10 @@
 namespace wr::test {
 namespace {
 
-class PrintingTest : public PrintTest {
+class PrintingTest : public PrintModuleTest {
  protected:
   void SetUp() override {
-    PrintTest::SetUp();
+    PrintModuleTest::SetUp();
     startPrinting();
   }
   // Defines "T" with the columns given (heading, description, format,
@@ -23,16 +23,9 @@ class PrintingTest : public PrintTest {
     std::string heading, description, format;
     int width = 0, decimals = 0;
   };
-  static int print(const std::vector<Col>& cols, int& status, const std::string& title = "") {
+  static int print(const std::vector<Col>& cols, int& status) {
     PTBEGP();
-    int slot = 0, st = 0;
-    bool exists = false;
-    PTTDEF("T", 3, slot, exists, st);
-    if (exists) {
-      PTTDEL("T", st);
-      PTTDEF("T", 3, slot, exists, st);
-    }
-    if (!title.empty()) PTTITL(slot, title, st);
+    int slot = newTable("T"), st = 0;
     PTGBEG(slot, st);
     for (std::size_t c = 0; c < cols.size(); ++c) {
       column(slot, static_cast<int>(c + 1), cols[c].heading, cols[c].description, cols[c].format, cols[c].width,

@@ -18,10 +18,10 @@ constexpr int kWidthAttr = 4;
 constexpr int kDecimalsAttr = 6;
 constexpr int kStartAttr = 8;
 
-class TablesTest : public PrintTest {
+class TablesTest : public PrintModuleTest {
  protected:
   void SetUp() override {
-    PrintTest::SetUp();
+    PrintModuleTest::SetUp();
     startPrinting();
   }
   // A new definition "T" (slot out) with its group open.
