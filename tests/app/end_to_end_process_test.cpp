@@ -2,9 +2,8 @@
 // results file to the statistics: the boxes of examples/box.OIF read, a
 // Pierson-Moskowitz spectrum, the response spectrum and short-term response
 // of the barge's heave, and a long-term run while no direction has a
-// probability; then a built-in scatter diagram assigned to head seas (by
-// the session driver, the assign commands not being there yet) and the
-// long-term response changed in a later session. The stored results are
+// probability; then a built-in scatter diagram assigned to head seas and
+// the long-term response changed in a later session. The stored results are
 // read back: the response spectrum's zeroth moment against a numerical
 // integral of |H|^2 S computed here from the box's closed forms, the
 // long-term levels against their own Weibull parameters.
@@ -151,12 +150,11 @@ TEST_F(EndToEndProcessTest, FromTheResultsFileToTheResponseStatisticsOfTheBarge)
 
   // Head seas of the built-in North Atlantic diagram, then the long-term
   // response again in a later session (which builds its indexes anew).
-  const ProgramOutput assigned = runWithInput(
-      std::string(WR_SESSION_DRIVER) + " /NAME=E2E /STATUS=OLD -L -- direction 0 HLX-NA 1.0", "");
-  ASSERT_TRUE(has(assigned.out, "direction 0: status 0")) << assigned.out;
   {
     std::ofstream f("longterm.cmd", std::ios::binary);
-    f << "CHANGE LONG-TERM-RESPONSE RESPONSE-VARIABLE ( HEAVE ) ( 0 )\n";
+    f << "ASSIGN WAVE-STATISTICS 0 HLX-NA\n"
+         "ASSIGN WAVE-DIRECTION-PROBABILITY 0 1.0\n"
+         "CHANGE LONG-TERM-RESPONSE RESPONSE-VARIABLE ( HEAVE ) ( 0 )\n";
   }
   const ProgramOutput lt = runWithInput(
       std::string(WR_PROGRAM) + " /NAME=E2E /STATUS=OLD /COMMAND-FILE=longterm.cmd /FORCED-EXIT=ON -L", "");

@@ -22,6 +22,7 @@
 #include "fatigue/wsbuiltin.h"
 #include "fatigue/wsimport.h"
 #include "fatigue/wstat.h"
+#include "waves/rows/funrow.h"
 #include "ui/framework/base/binding.h"
 #include "results/schema/results_fixture.h"
 #include "ui/framework/base/app_interface.h"
@@ -69,6 +70,8 @@ class FatigueDbTest : public ResultsDbTest {
     resetSnCurveForTest();
     resetSnLibForTest();
     resetSnEditorForTest();
+    resetEfDeleteForTest();
+    resetFunRowForTest();
     resetWstatForTest();
     resetWsImportForTest();
     resetDataBuffersForTest();
