@@ -62,16 +62,83 @@ int directionRow(const FwdIds& f, float degrees) {
   return iarec;
 }
 
-// The direction of the field "WavDir" and its row; false when the field
-// cannot be read (status 1). The row is JNOADR when the direction has none.
-bool chosenDirection(const FwdIds& f, float& degrees, int& row, int& status) {
+// The identifiers of FWD, the direction of the field "WavDir" and its row
+// (JNOADR when the direction has none); false when there is nothing to do:
+// no FWD table, or the field cannot be read (status 1).
+bool dialogDirection(FwdIds& f, float& degrees, int& row, int& status) {
   row = JNOADR;
+  if (!fwdIds(f)) return false;
   if (efGetReal("WavDir", degrees) != 0) {
     status = 1;
     return false;
   }
   row = directionRow(f, degrees);
   return true;
+}
+
+void reportUpdated(std::string_view line, float degrees) {
+  MSGPUT(line);
+  MSGFRE(degrees);
+  MSGUSE(0);
+}
+
+void showProbability(int& status) {
+  FwdIds f;
+  float dir = 0.0f, prob = 0.0f;
+  int row = JNOADR;
+  if (!dialogDirection(f, dir, row, status) || row == JNOADR) return;
+  DSXR1(JGET, f.table, row, f.prb, prob);
+  if (efPutReal("Prob", prob) != 0) status = 1;
+}
+
+void assignProbability(int& status) {
+  FwdIds f;
+  float dir = 0.0f, prob = 0.0f;
+  int row = JNOADR;
+  if (!dialogDirection(f, dir, row, status)) return;
+  if (efGetReal("Prob", prob) != 0) {
+    status = 1;
+    return;
+  }
+  if (row == JNOADR) return;
+  DSXR1(JPUT, f.table, row, f.prb, prob);
+  reportUpdated("WAVE DIRECTION PROBABILITY OF $$$$$$$F$$ UPDATED", dir);
+}
+
+// The statistics of the direction; none ("$NONE", "UNDEFINE") leaves the
+// field empty.
+void showAssigned(int& status) {
+  FwdIds f;
+  float dir = 0.0f;
+  int row = JNOADR;
+  if (!dialogDirection(f, dir, row, status) || row == JNOADR) return;
+  std::string name(kWsNameLength, ' ');
+  int nchar = kWsNameLength;
+  DSXC1(JGET, f.table, row, f.sta, FText(name), nchar);
+  int st = 0;
+  const std::string_view n = trimmedView(name);
+  if (n == "$NONE" || n == "UNDEFINE") {
+    AIUNDF("StaNam", st);
+  } else {
+    st = efPutText("StaNam", name);
+  }
+  if (st != 0) status = 1;
+}
+
+void assignStatistics(int& status) {
+  FwdIds f;
+  float dir = 0.0f;
+  int row = JNOADR;
+  if (!dialogDirection(f, dir, row, status)) return;
+  std::string name;
+  if (efGetText("StaNam", name, kWsNameLength) != 0) {
+    status = 1;
+    return;
+  }
+  if (row == JNOADR) return;
+  int nchar = kWsNameLength;
+  DSXC1(JPUT, f.table, row, f.sta, FText(name), nchar);
+  reportUpdated("WAVE STATISTICS OF DIRECTION $$$$$$F$$ UPDATED", dir);
 }
 
 void fillDirections(int& status) {
@@ -428,106 +495,39 @@ bool tablesKnown(int& status) {
 }  // namespace
 
 void EFAWDP(std::string_view action, int& status) {
-  status = 0;
-  const std::string_view code = trimmedView(action);
-  FwdIds f;
-  if (code == "Ass+WDP+Dir+Fil") {
-    fillDirections(status);
-  } else if (code == "Ass+WDP+Dir+Upd" || code == "Ass+WDP+Acc") {
-    const bool accept = code == "Ass+WDP+Acc";
-    float dir = 0.0f;
-    float prob = 0.0f;
-    int row = JNOADR;
-    if (!fwdIds(f)) return;
-    if (!chosenDirection(f, dir, row, status)) return;
-    if (accept && efGetReal("Prob", prob) != 0) {
-      status = 1;
-      return;
-    }
-    if (row == JNOADR) return;
-    if (!accept) {
-      DSXR1(JGET, f.table, row, f.prb, prob);
-      if (efPutReal("Prob", prob) != 0) status = 1;
-      return;
-    }
-    DSXR1(JPUT, f.table, row, f.prb, prob);
-    MSGPUT("WAVE DIRECTION PROBABILITY OF $$$$$$$F$$ UPDATED");
-    MSGFRE(dir);
-    MSGUSE(0);
-  } else {
-    efReportIllegal("EFAWDP", code);
-    status = 1;
-  }
+  static constexpr std::array<EfAction, 3> kActions{{
+      {"Ass+WDP+Dir+Fil", fillDirections},
+      {"Ass+WDP+Dir+Upd", showProbability},
+      {"Ass+WDP+Acc", assignProbability},
+  }};
+  efServe("EFAWDP", action, kActions, status);
 }
 
 void EFAWST(std::string_view action, int& status) {
-  status = 0;
-  const std::string_view code = trimmedView(action);
-  FwdIds f;
-  if (code == "Ass+WSt+Dir+Upd" || code == "Ass+WSt+Acc") {
-    float dir = 0.0f;
-    int row = JNOADR;
-    if (!fwdIds(f) || !chosenDirection(f, dir, row, status)) return;
-    std::string name(kWsNameLength, ' ');
-    int nchar = kWsNameLength;
-    if (code == "Ass+WSt+Dir+Upd") {
-      if (row == JNOADR) return;
-      DSXC1(JGET, f.table, row, f.sta, FText(name), nchar);
-      int st = 0;
-      const std::string_view n = trimmedView(name);
-      if (n == "$NONE" || n == "UNDEFINE") {
-        AIUNDF("StaNam", st);
-      } else {
-        st = efPutText("StaNam", name);
-      }
-      if (st != 0) status = 1;
-      return;
-    }
-    if (efGetText("StaNam", name, kWsNameLength) != 0) {
-      status = 1;
-      return;
-    }
-    if (row == JNOADR) return;
-    DSXC1(JPUT, f.table, row, f.sta, FText(name), nchar);
-    MSGPUT("WAVE STATISTICS OF DIRECTION $$$$$$F$$ UPDATED");
-    MSGFRE(dir);
-    MSGUSE(0);
-  } else {
-    efReportIllegal("EFAWST", code);
-    status = 1;
-  }
+  static constexpr std::array<EfAction, 2> kActions{{
+      {"Ass+WSt+Dir+Upd", showAssigned},
+      {"Ass+WSt+Acc", assignStatistics},
+  }};
+  efServe("EFAWST", action, kActions, status);
 }
 
 void EFAWSS(std::string_view action, int& status) {
-  status = 0;
-  const std::string_view code = trimmedView(action);
-  if (code == "Ass+WSS+Nam+Fil") {
-    fillStatistics("StaNam", status);
-  } else if (code == "Ass+WSS+Upd") {
-    shapeDefaults(status);
-  } else if (code == "Ass+WSS+Acc") {
-    if (tablesKnown(status)) assignShape(status);
-  } else {
-    efReportIllegal("EFAWSS", code);
-    status = 1;
-  }
+  static constexpr std::array<EfAction, 3> kActions{{
+      {"Ass+WSS+Nam+Fil", [](int& st) { fillStatistics("StaNam", st); }},
+      {"Ass+WSS+Upd", shapeDefaults},
+      {"Ass+WSS+Acc", [](int& st) { if (tablesKnown(st)) assignShape(st); }},
+  }};
+  efServe("EFAWSS", action, kActions, status);
 }
 
 void EFAWSF(std::string_view action, int& status) {
-  status = 0;
-  const std::string_view code = trimmedView(action);
-  if (code == "Ass+WSF+Sta+Fil") {
-    fillStatistics("StaNam", status);
-  } else if (code == "Ass+WSF+Spr+Fil") {
-    fillSpreading(status);
-  } else if (code == "Ass+WSF+Sta+Upd") {
-    if (tablesKnown(status)) showSpreading(status);
-  } else if (code == "Ass+WSF+Acc") {
-    if (tablesKnown(status)) assignSpreading(status);
-  } else {
-    efReportIllegal("EFAWSF", code);
-    status = 1;
-  }
+  static constexpr std::array<EfAction, 4> kActions{{
+      {"Ass+WSF+Sta+Fil", [](int& st) { fillStatistics("StaNam", st); }},
+      {"Ass+WSF+Spr+Fil", fillSpreading},
+      {"Ass+WSF+Sta+Upd", [](int& st) { if (tablesKnown(st)) showSpreading(st); }},
+      {"Ass+WSF+Acc", [](int& st) { if (tablesKnown(st)) assignSpreading(st); }},
+  }};
+  efServe("EFAWSF", action, kActions, status);
 }
 
 }  // namespace wr

@@ -84,4 +84,17 @@ void efReportIllegal(std::string_view routine, std::string_view action) {
   MSGUSE(5);
 }
 
+void efServe(std::string_view routine, std::string_view action, std::span<const EfAction> table,
+             int& status) {
+  status = 0;
+  const std::string_view code = trimmedView(action);
+  for (const EfAction& a : table) {
+    if (a.code != code) continue;
+    a.work(status);
+    return;
+  }
+  efReportIllegal(routine, code);
+  status = 1;
+}
+
 }  // namespace wr

@@ -10,6 +10,7 @@
 // State block: none. Units: none.
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -106,5 +107,16 @@ std::vector<std::string> efListNames(std::string_view field, std::string_view ty
 // "Callback to S/R <routine> is illegal. Action code:" and the action code,
 // severity 5.
 void efReportIllegal(std::string_view routine, std::string_view action);
+
+// The work a routine does for one action code.
+struct EfAction {
+  std::string_view code;
+  void (*work)(int& status);
+};
+// Sets status 0 and runs the work of the action code (compared whole,
+// trailing blanks aside); a code the table lacks is reported as illegal
+// for the routine, status 1.
+void efServe(std::string_view routine, std::string_view action, std::span<const EfAction> table,
+             int& status);
 
 }  // namespace wr

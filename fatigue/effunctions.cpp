@@ -343,24 +343,23 @@ void EFCEQD(std::string_view action, int& status) { earthquake(kDamping, action,
 void EFCEQS(std::string_view action, int& status) { earthquake(kSpectrum, action, status); }
 
 void EFCWSF(std::string_view action, int& status) {
-  status = 0;
-  const std::string_view code = trimmedView(action);
+  static constexpr std::array<EfAction, 7> kActions{{
+      {"Cre+WSF+Upd", spreadingDefaults},
+      {"Cha+WSF+Upd", spreadingDefaults},
+      {"Cha+WSF+Nam+Fil",
+       [](int& st) {
+         if (!efPutNames("Name", efListNames("FUN.NAM", "WAV-SPR", kEfMaxNames, kNameLength))) st = 1;
+       }},
+      {"Cha+WSF+Nam+Upd", showSpreading},
+      {"Cre+WSF+Nam+Acc", checkNewName},
+      {"Cre+WSF+Acc", [](int& st) { storeSpreading(true, st); }},
+      {"Cha+WSF+Acc", [](int& st) { storeSpreading(false, st); }},
+  }};
   if (funFields() == nullptr) {
     status = 1;
-  } else if (code == "Cre+WSF+Upd" || code == "Cha+WSF+Upd") {
-    spreadingDefaults(status);
-  } else if (code == "Cha+WSF+Nam+Fil") {
-    if (!efPutNames("Name", efListNames("FUN.NAM", "WAV-SPR", kEfMaxNames, kNameLength))) status = 1;
-  } else if (code == "Cha+WSF+Nam+Upd") {
-    showSpreading(status);
-  } else if (code == "Cre+WSF+Nam+Acc") {
-    checkNewName(status);
-  } else if (code == "Cre+WSF+Acc" || code == "Cha+WSF+Acc") {
-    storeSpreading(code.starts_with("Cre"), status);
-  } else {
-    efReportIllegal("EFCWSF", code);
-    status = 1;
+    return;
   }
+  efServe("EFCWSF", action, kActions, status);
 }
 
 }  // namespace wr

@@ -29,35 +29,6 @@ namespace {
 
 constexpr double kPi = 3.141592653589793;
 
-std::string lineWith(const std::string& text, const std::string& part) {
-  for (const std::string& line : splitLines(text))
-    if (line.find(part) != std::string::npos) return line;
-  return "";
-}
-
-// The numbers after the label, up to the next comma.
-std::vector<double> numbersAfter(const std::string& line, const std::string& label) {
-  const std::size_t at = line.find(label);
-  if (at == std::string::npos) return {};
-  const std::size_t from = at + label.size();
-  std::istringstream values(line.substr(from, line.find(',', from) - from));
-  std::vector<double> v;
-  double x = 0;
-  while (values >> x) v.push_back(x);
-  return v;
-}
-
-// The words after the label, up to the next comma.
-std::vector<std::string> wordsAfter(const std::string& line, const std::string& label) {
-  const std::size_t at = line.find(label);
-  if (at == std::string::npos) return {};
-  const std::size_t from = at + label.size();
-  std::istringstream words(line.substr(from, line.find(',', from) - from));
-  std::vector<std::string> v;
-  for (std::string w; words >> w;) v.push_back(w);
-  return v;
-}
-
 class EnvironmentProcessTest : public ::testing::Test {
  protected:
   TempDir dir_;
@@ -77,7 +48,7 @@ class EnvironmentProcessTest : public ::testing::Test {
     return runWithInput(std::string(WR_SESSION_DRIVER) + " /NAME=ENV /STATUS=OLD -L -- " + actions, "");
   }
   static std::vector<double> levels(const std::string& out) {
-    return numbersAfter(lineWith(out, "longterm BARGE HEAVE: status 0, prob "), "values ");
+    return numbersAfter(lineHolding(out, "longterm BARGE HEAVE: status 0, prob "), "values ");
   }
 };
 
@@ -107,8 +78,8 @@ TEST_F(EnvironmentProcessTest, ShortCrestedSeasOnAnAssignedScatterDiagram) {
 
   // The spread response spectrum against the cos^2 sector weights.
   const ProgramOutput spectra = driver("result BARGE IRS 1 result BARGE IRS 3 function COS2 longterm BARGE HEAVE 0 0");
-  const std::vector<double> head = numbersAfter(lineWith(spectra.out, "result BARGE IRS    1: status 0"), ", par ");
-  const std::vector<double> spread = numbersAfter(lineWith(spectra.out, "result BARGE IRS    3: status 0"), ", par ");
+  const std::vector<double> head = numbersAfter(lineHolding(spectra.out, "result BARGE IRS    1: status 0"), ", par ");
+  const std::vector<double> spread = numbersAfter(lineHolding(spectra.out, "result BARGE IRS    3: status 0"), ", par ");
   ASSERT_EQ(head.size(), 10u) << spectra.out;
   ASSERT_EQ(spread.size(), 10u) << spectra.out;
   const double sideWeight = 0.25 - 1.0 / (2.0 * kPi), mainWeight = 0.5 + 1.0 / kPi;
@@ -131,7 +102,7 @@ TEST_F(EnvironmentProcessTest, ShortCrestedSeasOnAnAssignedScatterDiagram) {
   ASSERT_EQ(shortCrested.size(), 5u) << back.out;
   for (std::size_t i = 0; i < 5; ++i)
     EXPECT_NEAR(shortCrested[i], std::sqrt(k) * longCrested[i], 2e-5 * shortCrested[i]) << i;
-  const std::vector<std::string> spr = wordsAfter(lineWith(back.out, "seastates HLX-NA: status 0"), ", spr ");
+  const std::vector<std::string> spr = valuesAfter<std::string>(lineHolding(back.out, "seastates HLX-NA: status 0"), ", spr ");
   ASSERT_FALSE(spr.empty()) << back.out;
   EXPECT_EQ(spr, std::vector<std::string>(spr.size(), "COS2"));
 
@@ -147,8 +118,8 @@ TEST_F(EnvironmentProcessTest, ShortCrestedSeasOnAnAssignedScatterDiagram) {
   const ProgramOutput after = driver("function PDJO1 wave HLX-NA seastates HLX-NA longterm BARGE HEAVE 0 0");
   EXPECT_TRUE(has(after.out, "function PDJO1: status 0, type WAV-SHA-JONSWAP, par 1 3.29999995 0.0700000003 0.0900000036"))
       << after.out;
-  const std::vector<std::string> spc = wordsAfter(lineWith(after.out, "seastates HLX-NA: status 0"), ", spc ");
-  const std::vector<double> hs = numbersAfter(lineWith(after.out, "wave HLX-NA: status 0"), ", hs ");
+  const std::vector<std::string> spc = valuesAfter<std::string>(lineHolding(after.out, "seastates HLX-NA: status 0"), ", spc ");
+  const std::vector<double> hs = numbersAfter(lineHolding(after.out, "wave HLX-NA: status 0"), ", hs ");
   ASSERT_FALSE(hs.empty()) << after.out;
   std::size_t jonswap = 0;
   for (const std::string& s : spc) jonswap += s == "PDJO1" ? 1 : 0;

@@ -37,19 +37,6 @@ std::string lineWith(const std::string& text, const std::string& head) {
   return "";
 }
 
-// The numbers after ", label " (or at the line's start), up to the next
-// comma.
-std::vector<double> numbersAfter(const std::string& line, const std::string& label) {
-  const std::size_t at = line.find(label);
-  if (at == std::string::npos) return {};
-  const std::size_t from = at + label.size();
-  std::istringstream values(line.substr(from, line.find(',', from) - from));
-  std::vector<double> v;
-  double x = 0;
-  while (values >> x) v.push_back(x);
-  return v;
-}
-
 // A transfer function of the barge at rest in head seas, its amplitude
 // linear between the stored frequencies and 0 outside them, as the
 // response of a sea state carries it onto the spectrum's grid.

@@ -21,14 +21,8 @@ class EfAssignTest : public FatigueDbTest {
     FatigueDbTest::SetUp();
     newFatigueDatabase();
   }
-  static int retry() {
-    int v = -1;
-    return VkAiGetInt("XS New Try", v) == 0 ? v : -1;
-  }
   static int assign(const std::vector<Field>& dialog, std::string_view code) {
-    VkAiClear();
-    putFields(dialog);
-    return run(EFCASS, code);
+    return runWith(EFCASS, dialog, code);
   }
   // A wave statistics of a kind with the sea states (Hs, period) and the
   // spectrum shape and spreading every sea state names.

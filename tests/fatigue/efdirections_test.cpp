@@ -33,9 +33,7 @@ class EfDirectionsTest : public FatigueDbTest {
     newFatigueDatabase();
   }
   static int assign(const std::vector<Field>& dialog, std::string_view code) {
-    VkAiClear();
-    putFields(dialog);
-    return run(EFCASS, code);
+    return runWith(EFCASS, dialog, code);
   }
   // A table of the common data set, entered into its name dictionary.
   static void defineTable(std::string_view name, const std::vector<FieldSpec>& fields) {

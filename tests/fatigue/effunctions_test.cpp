@@ -24,9 +24,7 @@ class EfFunctionsTest : public FatigueDbTest {
     newFatigueDatabase();
   }
   static int create(const std::vector<Field>& dialog, std::string_view code) {
-    VkAiClear();
-    putFields(dialog);
-    return run(EFCCRE, code);
+    return runWith(EFCCRE, dialog, code);
   }
   struct Stored {
     int status = -9;

@@ -135,6 +135,19 @@ class FatigueDbTest : public ResultsDbTest {
       ASSERT_EQ(st, 0) << f.ident;
     }
   }
+  // The line-mode retry count a refusal leaves in the buffer (-1: none).
+  static int retry() {
+    int v = -1;
+    return VkAiGetInt("XS New Try", v) == 0 ? v : -1;
+  }
+  // Runs a callback with the action code on a data buffer that holds only
+  // the dialog's fields; its status.
+  static int runWith(void (*callback)(FText, int&), const std::vector<Field>& dialog,
+                     std::string_view action) {
+    VkAiClear();
+    putFields(dialog);
+    return run(callback, action);
+  }
   // Runs a callback with the action code; its status.
   static int run(void (*callback)(FText, int&), std::string_view action) {
     std::string code(action);
