@@ -9,7 +9,7 @@
 #include "results/access/rsaccess.h"
 #include "results/schema/rsdatasets.h"
 #include "stats/response/rsdb_internal.h"
-#include "stats/encfrq.h"
+#include "waves/encfrq.h"
 #include "waves/gammom.h"
 #include "waves/objects/wsobjects.h"
 #include "waves/grids.h"

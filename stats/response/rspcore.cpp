@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "stats/encfrq.h"
+#include "waves/encfrq.h"
 #include "waves/grids.h"
 
 namespace wr {
