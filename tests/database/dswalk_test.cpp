@@ -55,7 +55,7 @@ void PrintTo(const WalkCase& c, std::ostream* os) { *os << c.name; }
 
 class DsWalk : public DsWalkTest, public ::testing::WithParamInterface<WalkCase> {};
 
-TEST_P(DsWalk, VisitsTheRecordsInOrderAndAlwaysEndsWithPhaseThree) {
+TEST_P(DsWalk, VisitsInOrderAndEndsWithPhaseThree) {
   const WalkCase& c = GetParam();
   const int t = c.emptyTable ? empty : tab;
   const int f = c.emptyTable ? emptyKey : key;

@@ -298,7 +298,7 @@ std::string directionStatistics(float dir) {
   return st == 0 ? std::string(trimmedView(stats)) : "status " + std::to_string(st);
 }
 
-TEST_P(EveryForm, StoresTheScatterDiagramUnderItsDirectionAndReadAgainSaysItExists) {
+TEST_P(EveryForm, StoresTheScatterDiagramAndReadAgainSaysItExists) {
   const std::vector<std::array<float, 3>> want(bx::kScatter.begin(), bx::kScatter.end());
   ASSERT_EQ(fileRead(GetParam(), "BOX"), 0) << allLines();
   EXPECT_TRUE(said("Total probability of the scatter diagram:   1.00")) << allLines();
@@ -315,7 +315,10 @@ TEST_P(EveryForm, StoresTheScatterDiagramUnderItsDirectionAndReadAgainSaysItExis
   EXPECT_EQ(directionStatistics(dir), "SCAT1");
 }
 
-INSTANTIATE_TEST_SUITE_P(Forms, EveryForm, ::testing::Values("OIF Formatted", "OIN Direct Access", "OIU Unformatted"));
+INSTANTIATE_TEST_SUITE_P(Forms, EveryForm, ::testing::Values("OIF Formatted", "OIN Direct Access", "OIU Unformatted"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                           return std::string(info.param, 3);  // OIF, OIN, OIU
+                         });
 
 TEST_F(ReadTest, BrokenFilesAreRefusedEachWithItsMessage) {
   const std::string good = slurp("BOX.OIF");
