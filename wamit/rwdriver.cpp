@@ -185,7 +185,8 @@ void RWFILE(const RwFileRun& run, std::string_view prefix, std::string_view name
   };
   // Reads a base file with its U and V files on the three units.
   auto three = [&](std::string_view e0, std::string_view e1, std::string_view e2, int failed, auto transfer) -> bool {
-    const bool all = files.open(0, e0) & files.open(1, e1) & files.open(2, e2);
+    const bool a = files.open(0, e0), b = files.open(1, e1), c = files.open(2, e2);
+    const bool all = a && b && c;
     int ts = 0;
     if (all) {
       files.reading(e0);
@@ -283,7 +284,8 @@ void RWFILE(const RwFileRun& run, std::string_view prefix, std::string_view name
   }
   // Fluid velocities.
   if (iop(7) > 0) {
-    const bool all = files.open(0, ".7x") & files.open(1, ".7y") & files.open(2, ".7z");
+    const bool x = files.open(0, ".7x"), y = files.open(1, ".7y"), z = files.open(2, ".7z");
+    const bool all = x && y && z;
     int ts = 0;
     if (all) {
       if (run.opt == 'R') {
