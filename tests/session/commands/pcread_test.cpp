@@ -367,9 +367,10 @@ TEST_F(ReadTest, BrokenFilesAreRefusedEachWithItsMessage) {
   EXPECT_EQ(fileRead("OIN Direct Access", "BOX"), 0) << allLines();
 }
 
-TEST_F(ReadTest, WamitOutputIsNotAvailableYet) {
+TEST_F(ReadTest, WamitOutputWithoutForcesOrMotionsIsRefused) {
   EXPECT_EQ(fileRead("WAMIT Results", "BOX"), 1);
-  EXPECT_TRUE(saidPart("the WAMIT import is not")) << allLines();
+  EXPECT_TRUE(said("Error locating WAMIT results file:")) << allLines();
+  EXPECT_TRUE(said("Transfer of data requires that FORCES or MOTIONS exist"));
   EXPECT_EQ(currentDirectory(), 1);
 }
 
