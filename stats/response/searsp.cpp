@@ -147,7 +147,7 @@ void SEARSP(std::string_view resp, float dirDeg, float froude, int n,
   static std::array<float, kRspMaxFrequencies> ordinates;
   int ngrid = 0;
   bool haveGrid = false;
-  double m0 = 0, m1 = 0, m2 = 0;
+  double m0 = 0, m2 = 0;
   const int count = spread ? n : 1;
   for (int i = 0; i < count; ++i) {
     const float w = spread ? (static_cast<std::size_t>(i) < setup.weight.size()
@@ -172,7 +172,6 @@ void SEARSP(std::string_view resp, float dirDeg, float froude, int n,
                  dir * kDegToRad, ordinates, m, status);
     if (status != 0) return;
     m0 += w * m.m0;
-    m1 += w * m.m1;
     m2 += w * m.m2;
   }
   response = seaStateResponse(m0, m2, drift);
