@@ -145,6 +145,9 @@ struct DsState {
   // Counts every change of the shape of an index (blocks made or deleted)
   // and every directory leaving a slot.
   unsigned keyEpoch = 1;
+  // Counts every entry of an index inserted, removed, moved or given
+  // another key.
+  unsigned keyEntryChanges = 0;
   DsLeafMemo leafMemo;
   DsFrameOrder frames;
   DsState();
@@ -238,6 +241,9 @@ void DSICKY(int idtab, int idfld, int kind, int sorted, int keylen, int& status)
 // Memory index of the head of the area at the address (page brought in);
 // internal error -3 when it cannot be had.
 int dsAreaMem(int iarec);
+// Asks the processor's cache for the area at the address when its page is
+// in memory; never brings a page in, never reports.
+void dsPrefetchArea(int iarec);
 // Word k of the area / sets it and marks its page modified.
 int dsAreaWord(int iarec, int k);
 void dsSetAreaWord(int iarec, int k, int value);

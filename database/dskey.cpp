@@ -502,6 +502,7 @@ void DSIFND(int mode, int idtab, int idfld, int direction, int norec, int keylen
 
 void DSIKYI(int nokey, int idtab, int norec, int /*mem*/, int iarec, int& status) {
   status = 0;
+  ++dsState().keyEntryChanges;
   const std::vector<int> fields = keyFields(idtab, nokey);
   // Every block the insertion needs is taken first, so that a failure
   // leaves every index as it was.
@@ -561,6 +562,7 @@ void DSIKYI(int nokey, int idtab, int norec, int /*mem*/, int iarec, int& status
 void DSIKYX(int idtab, int iarec, int memOld, int idfld, int keylen, std::span<const int> newKey,
             int unique, int& result) {
   (void)idtab;
+  ++dsState().keyEntryChanges;
   result = 1;
   DSPAGE(JPF, iarec);
   const std::vector<int> oldKey(dsIA() + memOld, dsIA() + memOld + keylen);
@@ -610,6 +612,7 @@ void DSIKYX(int idtab, int iarec, int memOld, int idfld, int keylen, std::span<c
 }
 
 void DSIKYD(int mode, int nokey, int idtab, int norec, int iarec) {
+  ++dsState().keyEntryChanges;
   for (int f : keyFields(idtab, nokey)) {
     const int k = dsFld(f, fKDFLD);
     const int isk = dsRca(dsFld(f, fIKTAB), rISKEY);
@@ -635,6 +638,7 @@ void DSIKYD(int mode, int nokey, int idtab, int norec, int iarec) {
 
 void DSIKYS(int idfld, int direction, int from, int to) {
   if (from == to) return;
+  ++dsState().keyEntryChanges;
   const int dir = normalDirection(direction);
   DsHeldIndex& held = holdIndex(idfld, dir);
   DsKeyOrder& order = *held.order;

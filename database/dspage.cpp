@@ -487,6 +487,18 @@ void DSPAGE(int op, int iarec) {
   setStamp(f, dsFrame(cTMPAG, f) < 0 ? -timec : timec);
 }
 
+void dsPrefetchArea(int iarec) {
+  if (iarec <= 0 || dsCurrentSlot() < 1) return;
+  const int v = iarec >> 15;
+  if (v >= dsPageCount()) return;
+  const int cm = dsCma(v);
+  if (cm <= 0) return;
+  const int* head = dsIA() + cm + ((iarec >> 3) & (kRec - 1));
+  // A small record spans one or two cache lines.
+  __builtin_prefetch(head);
+  __builtin_prefetch(head + 16);
+}
+
 int DSIPAG(int& iarec, int length) {
   bool checkLength = true;
   if (iarec < 0) {

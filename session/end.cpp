@@ -11,6 +11,7 @@
 #include "iffile/riffile.h"
 #include "platform/os_system.h"
 #include "platform/program_end.h"
+#include "print/destinations.h"
 #include "session/stand_ins.h"
 
 namespace wr {
@@ -64,8 +65,10 @@ void RSCLOS() {
     int iostat = 0;
     CLSUNT(unit, iostat);
   }
-  standInDWEXIT();
+  // Every other print file still open (the semicolon-separated one).
   int status = 0;
+  PTDCLS(1, 0, status);
+  standInDWEXIT();
   DSDBFS(0, 0, status);
   MACL02(0);
   MSGPUT(" ");

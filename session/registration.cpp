@@ -16,7 +16,6 @@
 #include "database/dedyar.h"
 #include "database/dialogs/dabridge.h"
 #include "database/dialogs/dacset.h"
-#include "database/dialogs/print_dest.h"
 #include "database/ds.h"
 #include "fatigue/efaccess.h"
 #include "fatigue/eflib.h"
@@ -38,6 +37,8 @@
 #include "platform/fixed_text.h"
 #include "platform/program_end.h"
 #include "platform/record_io.h"
+#include "print/destinations.h"
+#include "print/page.h"
 #include "results/access/rsaccess.h"
 #include "results/access/rslongterm.h"
 #include "results/import/rsimport.h"
@@ -98,7 +99,7 @@ void REGCBK() {
   registerToolkitVersionRoutines();
   registerDistributionLibraryVersion();
   standInRegisterDrawingVersion();
-  standInRegisterPrintVersions();
+  registerPrintVersions();
   registerCallback(&PCASSC, "PCASSC");
   registerCallback(&PCCHAF, "PCCHAF");
   registerCallback(&PCCREF, "PCCREF");
@@ -169,7 +170,9 @@ void resetProgramForTest() {
   resetDalibForTest();
   resetDabridgeForTest();
   resetSetCommandForTest();
-  resetPrintDestForTest();
+  resetPageLayerForTest();
+  resetDururuForTest();
+  installDhsPrintLine(nullptr);
   resetResultsSchemaForTest();
   resetDataSetsForTest();
   resetNameHooksForTest();

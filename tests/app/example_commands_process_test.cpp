@@ -220,7 +220,7 @@ TEST_F(ExampleCommandsProcessTest, CreateAndChangeCommandsStoreWhatTheirVariable
   }
 }
 
-TEST_F(ExampleCommandsProcessTest, RefusedCommandsShowWhyJournalNothingAndKeepWhatIsStored) {
+TEST_F(ExampleCommandsProcessTest, RefusedCommandsSayWhyJournalNothingAndKeepTheData) {
   ASSERT_EQ(session(kSetUp, true).code, 0);
   struct Row {
     const char* command;  // the last command run

@@ -108,7 +108,7 @@ TEST_F(LineModeProcessTest, ACommandFileIsJournalledAndItsReplayWritesTheSameJou
   EXPECT_TRUE(has(readFile("shell.txt"), "shell-ran"));
 }
 
-TEST_F(LineModeProcessTest, TypedInputAsksTheStartUpQuestionsAndTheEndOfInputEndsTheSession) {
+TEST_F(LineModeProcessTest, TypedInputAnswersTheStartUpQuestionsAndItsEndEnds) {
   std::filesystem::create_directory("models");
   const ProcessRun again = run(program(""), "models/\nTYPED\nNEW\nSET TITLE 'typed' ;\n");
   EXPECT_EQ(again.code, 0) << again.out;
