@@ -137,6 +137,7 @@ struct DsState {
   bool fatalGuard = false;           // set by the first fatal report
   std::vector<DsFile> files;         // open DATABASE files
   std::vector<std::vector<int>> superseded;  // per slot: records its copy-on-write replaced
+  std::vector<char> slotChanged;             // per slot: tables changed or pages written out since its save
   DsFileOps ops;
   // Per slot: the key indexes held in memory, entry 2 IDFLD (forward) and
   // 2 IDFLD + 1 (reverse).
@@ -144,6 +145,9 @@ struct DsState {
   // Counts every change of the shape of an index (blocks made or deleted)
   // and every directory leaving a slot.
   unsigned keyEpoch = 1;
+  // Counts every entry of an index inserted, removed, moved or given
+  // another key.
+  unsigned keyEntryChanges = 0;
   DsLeafMemo leafMemo;
   DsFrameOrder frames;
   DsState();
@@ -242,6 +246,9 @@ void DSICKY(int idtab, int idfld, int kind, int sorted, int keylen, int& status)
 // Memory index of the head of the area at the address (page brought in);
 // internal error -3 when it cannot be had.
 int dsAreaMem(int iarec);
+// Asks the processor's cache for the area at the address when its page is
+// in memory; never brings a page in, never reports.
+void dsPrefetchArea(int iarec);
 // Word k of the area / sets it and marks its page modified.
 int dsAreaWord(int iarec, int k);
 void dsSetAreaWord(int iarec, int k, int value);
@@ -297,6 +304,8 @@ bool dsKeyIndexUnbuilt(int idfld);
 // order of the table's chain); a record that ends before the field counts
 // with a key of zeros. status: 0, or that of a block that could not be had.
 void dsBuildKeyIndex(int idfld, int& status);
+// Whether a key index of the slot held in memory differs from its blocks.
+bool dsKeyIndexesStale(int slot);
 // Forgets the key indexes held for the slot (its directory leaves it).
 void dsForgetKeyIndexes(int slot);
 
