@@ -29,16 +29,19 @@ TEST_F(DamagedDatabaseProcessTest, ATableNumberFromTheDictionaryEndsInItsReport)
   std::string bytes = readFile("DAMAGED.MOD");
   // The name dictionary's entry of the settings field "DIC.RES": its name
   // packed in four words (the characters of each word in reverse), then its
-  // table, field and kind. The table number's high byte becomes 0x55.
-  const std::size_t name = bytes.find(".CID SER        ");
+  // table and field number (the field's own descriptor holds the name too,
+  // followed by its text). The table number's high byte becomes 0x55.
+  const auto word = [&](std::size_t at) {
+    std::int32_t w = 0;
+    std::memcpy(&w, bytes.data() + at, 4);
+    return w;
+  };
+  std::size_t name = bytes.find(".CID SER        ");
+  while (name != std::string::npos &&
+         !(name % 4 == 0 && word(name + 16) > 0 && word(name + 16) < 256 && word(name + 20) > 0 && word(name + 20) < 1000))
+    name = bytes.find(".CID SER        ", name + 1);
   ASSERT_NE(name, std::string::npos);
-  ASSERT_EQ(name % 4, 0u);
-  const std::size_t table = name + 16;
-  std::int32_t before = 0;
-  std::memcpy(&before, bytes.data() + table, 4);
-  ASSERT_GT(before, 0);
-  ASSERT_LT(before, 256);
-  bytes[table + 3] = '\x55';
+  bytes[name + 16 + 3] = '\x55';
   std::ofstream("DAMAGED.MOD", std::ios::binary | std::ios::trunc) << bytes;
 
   const ProcessRun r = session("OLD");
