@@ -267,8 +267,10 @@ void wiFieldRead(VkMenuItem* item) {
   while (text && !text->empty() && (text->back() == '\n' || text->back() == '\r')) text->pop_back();
   if (!isPath(f) && f->valueType != kVkTextType && text && text->empty()) text.reset();
   const int code = VkFieldCheckInput(item, text);
+  // An empty field reads as no value, without a report (as leaving one is).
+  const bool empty = !text || VkStrBlank(text) == 1;
   if (code != 1) {
-    if (wiCollecting() && VkItemIsReachable(item)) {
+    if (wiCollecting() && VkItemIsReachable(item) && !empty) {
       reportRefusal(item, text, code);
       if (!truncatedAccepted(f, code)) {
         wiErrorPending() = true;

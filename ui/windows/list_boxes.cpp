@@ -112,6 +112,9 @@ void listBoxCreate(VkMenuItem* item) {
   wiListBuild(item, false);
   wiCtlRegister(item, kWiSelChangedEvent, item, &listBoxEvent);
   wiCtlRegister(item, kWiDoubleClickedEvent, item, &listBoxEvent);
+  // The entries the list already has are shown at once.
+  VkListPartFill(item);
+  listBoxRefill(item);
 }
 
 void listUpdate(VkMenuItem* item) {
@@ -178,6 +181,8 @@ void mlistCreate(VkMenuItem* item) {
   if (!item->defaults.empty() && item->appDef == 0) m->selected = item->defaults;
   wiCtlRegister(item, kWiSelChangedEvent, item, &mlistEvent);
   wiCtlRegister(item, kWiDoubleClickedEvent, item, &mlistEvent);
+  VkListPartFill(item);
+  mlistRefill(item);
 }
 
 void mlistUpdate(VkMenuItem* item) {

@@ -655,7 +655,7 @@ void WiRecordingPort::messageBox(WiHandle owner, std::string_view text, std::str
   static constexpr const char* kModes[] = {"owner", "application", "task"};
   note("box " + std::to_string(owner) + " " + kIcons[static_cast<int>(icon)] + " " +
        kModes[static_cast<int>(modality)] + " [" + shown(caption) + "] " + shown(text));
-  if (onMessageBox != nullptr) onMessageBox(*this);
+  if (onMessageBox) onMessageBox(*this);
 }
 
 void WiRecordingPort::beep(int hertz, int milliseconds) {
@@ -770,6 +770,7 @@ int WiRecordingPort::runModal(WiHandle dialog) {
   rec(dialog).modalEnded = false;
   rec(dialog).visible = true;
   note("modal " + std::to_string(dialog));
+  if (onModal) onModal(*this, dialog);
   while (!rec(dialog).modalEnded && playOne()) {
   }
   return rec(dialog).modalEnded ? rec(dialog).modalResult : -1;

@@ -18,6 +18,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -110,8 +111,10 @@ class WiRecordingPort : public WiPort {
   std::deque<std::optional<std::string>> folderAnswers;
   std::deque<std::optional<WiPrinterChoice>> printerAnswers;
   std::set<WiHandle> pendingPresses;
-  // Called when a message box is shown (after it is logged).
-  void (*onMessageBox)(WiRecordingPort& port) = nullptr;
+  // Called when a message box is shown (after it is logged), and when a
+  // modal dialog begins (before its script is played).
+  std::function<void(WiRecordingPort& port)> onMessageBox;
+  std::function<void(WiRecordingPort& port, WiHandle dialog)> onModal;
 
   // The registry.
   const Record& rec(WiHandle h) const;

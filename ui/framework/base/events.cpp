@@ -340,7 +340,8 @@ int VkItemActivate(int mode, VkMenuItem* item) {
   const bool isDialog = queryOf(item, VkItemQuery::IsDialog) != 0;
   VkMenuItem* dialog = dialogOf(item);
   if (isDialog && hooks().fillDefineLists) hooks().fillDefineLists(item);
-  if (windowMode() && hooks().answeredInLineMode && hooks().answeredInLineMode(dialog ? dialog : item)) {
+  // A window's event (mode 0) on a dialog that line mode is answering.
+  if (mode == 0 && windowMode() && hooks().answeredInLineMode && hooks().answeredInLineMode(dialog ? dialog : item)) {
     VkMsgAppend("This dialogbox is active in linemode.\n");
     VkMsgAppend("Please go back to linemode and complete the command.\n");
     VkMsgFlush(kVkMsgError, nullptr);
