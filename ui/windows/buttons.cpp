@@ -266,7 +266,8 @@ void radioBoxCreate(VkMenuItem* box) {
 
 void radioBoxRead(VkMenuItem* box) {
   VkRadioBoxItem* r = vkRadioBox(box);
-  if (r == nullptr) return;
+  // A box whose buttons were never made keeps its choice.
+  if (r == nullptr || box->firstChild == nullptr || box->firstChild->controlWindow == 0) return;
   r->choice = nullptr;
   for (VkMenuItem* c = box->firstChild; c != nullptr; c = c->next) {
     if (c->controlWindow != 0 && VkItemIsVisible(c) && WiButtonGetCheck(controlOf(c)) != 0) {
