@@ -293,15 +293,17 @@ class WiQtPort final : public WiPort, public QObject {
       }
       case WiKind::ToolTip: break;
     }
+    e.widget = w;
+    entries_.push_back(std::move(e));
     if (w != nullptr) {
-      e.widget = w;
+      // Registered first: placing and showing deliver events at once.
       objects_[w] = h;
-      if (e.client != nullptr) objects_[e.client] = h;
-      place(w, e, c.rect);
+      if (entries_.back().client != nullptr) objects_[entries_.back().client] = h;
+      place(w, entries_.back(), c.rect);
       w->setEnabled((c.style & kWiDisabled) == 0);
       if (!topLevel(c.kind)) w->setVisible((c.style & kWiVisible) != 0);
     }
-    entries_.push_back(std::move(e));
+    checkEnd();
     return h;
   }
 
@@ -1043,6 +1045,7 @@ class WiQtPort final : public WiPort, public QObject {
       case QEvent::FocusOut: {
         if (it == objects_.end()) return false;
         const Entry* en = entry(it->second);
+        if (en == nullptr) return false;
         const bool in = event->type() == QEvent::FocusIn;
         int notify = -1;
         if (en->kind == WiKind::Edit) notify = in ? kWiEditSetFocus : kWiEditKillFocus;
@@ -1054,7 +1057,7 @@ class WiQtPort final : public WiPort, public QObject {
       case QEvent::Close: {
         if (it == objects_.end()) return false;
         const Entry* en = entry(it->second);
-        if (!topLevel(en->kind) || en->widget != object) return false;
+        if (en == nullptr || !topLevel(en->kind) || en->widget != object) return false;
         event->ignore();
         closeRequested(it->second);
         return true;
@@ -1062,7 +1065,7 @@ class WiQtPort final : public WiPort, public QObject {
       case QEvent::Resize: {
         if (it == objects_.end()) return false;
         const Entry* en = entry(it->second);
-        if (!topLevel(en->kind) || en->widget != object) return false;
+        if (en == nullptr || !topLevel(en->kind) || en->widget != object) return false;
         WiEvent e;
         e.kind = WiEventKind::Resized;
         e.window = it->second;
