@@ -74,7 +74,8 @@ Tty& tty() {
 
 VkMenuItem* top() {
   Tty& t = tty();
-  if (t.path.empty()) t.path.push_back(t.root);
+  // The root is found on first use (a window's command may come first).
+  if (t.path.empty() || t.path.front() == nullptr) t.path = {vkTtyRoot()};
   return t.path.back();
 }
 
