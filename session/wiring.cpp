@@ -6,6 +6,7 @@
 #include "stats/response/response.h"
 #include "waves/objects/wsobjects.h"
 #include "waves/variables/rvars.h"
+#include "wamit/wamit.h"
 
 namespace wr {
 
@@ -42,6 +43,8 @@ void installSubsystemRoutines() {
   r.CRELTF = &CRELTF;
   r.CRELTR = &CRELTR;
   r.CREWOR = &CREWOR;
+  // the conversion of WAMIT output for FILE READ
+  installWamit();
 }
 
 }  // namespace wr

@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -15,7 +16,11 @@
 #include "iffile/dhs/cdarray.h"
 #include "iffile/dhs/dhsmsg.h"
 #include "iffile/dhs/dhspar.h"
+#include "iffile/dhs/groups.h"
+#include "iffile/dhs/mdaccess.h"
 #include "iffile/dhs/pool.h"
+#include "iffile/plexan.h"
+#include "iffile/riffile.h"
 #include "iffile/sysio/catalogue.h"
 #include "iffile/sysio/word_io.h"
 #include "platform/record_io.h"
@@ -57,6 +62,23 @@ inline void resetDataHandling() {
   resetPoolForTest();
   resetCdArrayForTest();
   resetAreasForTest();
+}
+
+// The data handling system and the toolkit as new, started as the session
+// start does it (PLEXAN with one MD-file on unit 12); false when the start
+// failed.
+inline bool restartToolkit() {
+  resetDataHandling();
+  resetGroupsForTest();
+  resetMdAccessForTest();
+  resetPlexanForTest();
+  resetRifForTest();
+  DHSPAR().IERR = 0;
+  int slots = 10, status = 0;
+  const std::array<int, 2> storage{10, 11};
+  const std::array<int, 1> md{12};
+  PLEXAN(6, -1, slots, storage, 1, md, status);
+  return status == 0;
 }
 
 }  // namespace wr::fuzz

@@ -57,20 +57,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string file = (folder() / "input.oif").string();
   static const bool ready = fuzz::startToolkitQuietly(200000);
   (void)ready;
-  fuzz::resetDataHandling();
-  resetGroupsForTest();
-  resetMdAccessForTest();
-  resetPlexanForTest();
-  resetRifForTest();
+  if (!fuzz::restartToolkit()) return 0;
   // Tables of at most 2^20 words: a reference far out is refused rather
   // than making a file of gigabytes.
   setRifTableLimitForTest(std::int64_t{1} << 20);
-  DHSPAR().IERR = 0;
-  int slots = 10, status = 0;
-  const std::array<int, 2> storage{10, 11};
-  const std::array<int, 1> md{12};
-  PLEXAN(6, -1, slots, storage, 1, md, status);
-  if (status != 0) return 0;
   const bool formatted = data[0] % 2 == 0;
   {
     std::ofstream f(file, std::ios::binary | std::ios::trunc);

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "common/text_helpers.h"
+#include "platform/end_signals.h"
 #include "platform/program_end.h"
 #include "ui/framework/base/arguments.h"
 #include "ui/framework/base/events.h"
@@ -254,6 +255,10 @@ int mainWindowProc(const WiEvent& e) {
     case WiEventKind::Announce:
       wiDockGraphicsWindow(e.control);
       return 1;
+    case WiEventKind::Idle:
+      // A signal that asked the session to end ends it between commands.
+      if (const int s = endSignal()) vkTtyEndBySignal(s);
+      return 1;
     case WiEventKind::MouseDown:
     case WiEventKind::MouseUp:
       if (m.graphics == 0 || e.control != m.graphics) return 0;
@@ -336,9 +341,9 @@ void startupCommands() {
   if (status == 0 && forced && VkStrEqualIC(VkStrTrim(forced), "ON") == 1) {
     VkMsgAppend("\nProgram exit requested from command line\n");
     VkMsgFlush(kVkMsgInfo, nullptr);
-    // A clean end, as line mode's: File > Exit runs, the exit code is 0.
-    setExitCodeOverride(0);
-    VkQuit();
+    // As in line mode: the framework's exit, a failed run when the command
+    // file stopped early.
+    vkExitWith(vkTtyCommandFileStoppedEarly() ? kVkTtyInputErrorExit : 0);
   }
 }
 
@@ -384,6 +389,8 @@ void WiMainLoop() {
   if (m.window == 0) return;
   // Commands from the pane keep the command after an error.
   vkTtySetCommandPane(true);
+  (void)vkTtyRoot();
+  catchEndSignals();
   buildChildren();
   WiSetTitle(nullptr);
   WiTextArrange();

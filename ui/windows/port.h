@@ -168,6 +168,7 @@ enum class WiEventKind {
   MouseDown,    // left button in the window: x, y (client), modifiers
   MouseUp,
   Announce,     // a child window announces itself to its parent: control
+  Idle,         // the message loop waits (a few times a second)
 };
 
 struct WiEvent {

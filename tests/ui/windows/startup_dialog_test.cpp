@@ -100,7 +100,7 @@ TEST_F(StartupDialogTest, ACommandFileAndForcedExitRunAfterTheDialog) {
                    dir_.file("cmds.jnl") + "\" /FORCED-EXIT=ON");
   EXPECT_EQ(test::exitCodeOf([&] { loop(); }), 0);
   EXPECT_EQ(test::recorded().codes,
-            (std::vector<std::string>{"Initiate+Upd", "Initiate+Acc", "Fil+Run+Acc", "Fil+Exit+Acc"}));
+            (std::vector<std::string>{"Initiate+Upd", "Initiate+Acc", "Fil+Run+Acc"}));
   const std::string journal = test::readFile(dir_.file("RUN2.jnl"));
   EXPECT_NE(journal.find("\nFILE RUN\n"), std::string::npos) << journal;
 }

@@ -15,7 +15,8 @@
 // window) and gives a VkCbkStatus: 0 done, 1 refused; -1 ends the program
 // through VkExit, which does not return.
 //
-// State block: the installed hooks (resetEventsForTest()). Units: none.
+// State block: the installed hooks and the command-done action
+// (resetEventsForTest()). Units: none.
 #pragma once
 
 #include <vector>
@@ -77,6 +78,8 @@ struct VkItemHooks {
   // Line mode, the journal and help.
   int (*lineModeGate)(VkMenuItem* item, int mode, int kind) = nullptr;  // 1: stop (it has said why)
   void (*journal)(VkMenuItem* item, int mode) = nullptr;   // log the dialog's command
+  // Writes what the journal step logged, once the command's work is kept.
+  void (*journalCommit)() = nullptr;
   int (*helpTexts)(VkMenuItem* item) = nullptr;            // the help texts of its keys; -1 or 0
   // Graphics picks: the first hit value as the item's value or selection
   // (false when the item's type takes no picks); whether it is shown.
@@ -97,6 +100,10 @@ VkText VkCbkActionTxt(const VkMenuItem* item, int kind);
 
 int VkItemActivate(int mode, VkMenuItem* item);
 int VkCbkAccept(int mode, VkMenuItem* item);
+// What the application does after each command its accept callback took
+// (status 0, the callbacks it asked for included): the session saves what
+// the command changed. None by default.
+void vkSetCommandDone(void (*done)());
 int VkCbkUpdate(int mode, VkMenuItem* item);
 int VkCbkFill(int mode, VkMenuItem* item);
 int VkCbkFillDialog(int mode, VkMenuItem* dialog);

@@ -62,6 +62,11 @@ VkMenuItem* VkTtyCurrentItem();
 // Whether a line-mode command is half entered (the path holds more than
 // the root).
 bool vkTtyCommandInProgress();
+// Whether a command file stopped before its end at a failed line.
+bool vkTtyCommandFileStoppedEarly();
+// A signal that ends the session: the banner, then the framework's exit
+// with the code of a process ended by that signal.
+[[noreturn]] void vkTtyEndBySignal(int signal);
 // Whether the last callback's JnlTextReplace wrote the command's journal
 // line in its place (cleared by the call).
 bool vkTtyTakeReplaced();

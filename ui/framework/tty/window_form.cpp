@@ -32,6 +32,12 @@ Gate& gate() {
   return g;
 }
 
+// The command logged by the journal step, not yet written.
+std::vector<std::string>& pendingLines() {
+  static std::vector<std::string> lines;
+  return lines;
+}
+
 bool opensDialog(const VkMenuItem* item) {
   return item->firstChild != nullptr && (item->firstChild->type == kVkDialogBox || item->firstChild->type == kVkAttDialogBox);
 }
@@ -170,9 +176,16 @@ void vkWindowJournal(VkMenuItem* item, int mode) {
   if (vkTtyTakeReplaced()) return;
   if (item->noLog != 0 || item->graphics != 0) return;
   if (vkTtyCommandInProgress()) return;
-  dropPending();
-  if (pushForm(item)) VkJnlWrite(false, true);
-  dropPending();
+  pendingLines() = vkWindowJournalLines(item);
+}
+
+void vkWindowJournalCommit() {
+  std::vector<std::string> lines;
+  lines.swap(pendingLines());
+  for (const std::string& l : lines) {
+    VkJnlPushText(l);
+    VkJnlWrite(false, true);
+  }
 }
 
 std::vector<std::string> vkWindowJournalLines(VkMenuItem* item) {
@@ -185,6 +198,8 @@ std::vector<std::string> vkWindowJournalLines(VkMenuItem* item) {
 
 int vkLineModeGate(VkMenuItem* item, int mode, int kind) {
   gate() = Gate{item, kind};
+  // A new accept begins: nothing logged before it is left to write.
+  if (kind == kVkCbkAccept) pendingLines().clear();
   if (mode != 0 || vkLineMode() || !vkTtyCommandInProgress()) return 0;
   if (item != nullptr && VkMenuItemGetExit(item) == 1) {
     VkQuit();

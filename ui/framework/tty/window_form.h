@@ -22,8 +22,11 @@
 namespace wr {
 
 // The journal step of an accept (window mode, mode 0 only): the command's
-// journal form written to the journal.
+// journal form, as its values stand after the callback; written by
+// vkWindowJournalCommit once the command's work is kept (a command refused
+// after it writes nothing).
 void vkWindowJournal(VkMenuItem* item, int mode);
+void vkWindowJournalCommit();
 // 1 (refused, with "Complete linemode command first.") when a window's
 // item is accepted while a line-mode command is in progress; an item with
 // Exit then ends the program through VkQuit.

@@ -33,6 +33,7 @@
 #include <QStyle>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTimer>
 
 #include <array>
 #include <functional>
@@ -990,7 +991,16 @@ class WiQtPort final : public WiPort, public QObject {
   }
   void runLoop() override {
     ensureApp();
+    QTimer idle;
+    connect(&idle, &QTimer::timeout, this, [this] {
+      WiEvent e;
+      e.kind = WiEventKind::Idle;
+      e.window = mainWindow();
+      deliver(e);
+    });
+    idle.start(200);
     QApplication::exec();
+    idle.stop();
     checkEnd();
   }
   void quit() override {

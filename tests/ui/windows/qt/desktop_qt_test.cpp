@@ -222,9 +222,11 @@ TEST_F(DesktopQtTest, FileReadThroughTheMenusIsJournalledAsLineModeWouldBe) {
   char* run[] = {args[0].data(), args[1].data(), args[2].data(), nullptr};
   const std::optional<int> code = test::exitCodeOf([&] { (void)runProgram(3, run); });
   EXPECT_EQ(driver.failure, "");
-  // Closing the window ends the session as File > Exit does.
-  EXPECT_EQ(code, 1);
+  // Closing the window ends the session through the framework's exit:
+  // exit code 0, the journal closed with its closing lines.
+  EXPECT_EQ(code, 0);
   EXPECT_EQ(commandLines(dir_.file("E2E.JNL")), typed);
+  EXPECT_NE(test::readFile(dir_.file("E2E.JNL")).find("%% Closed"), std::string::npos);
   EXPECT_TRUE(fs::exists(dir_.file("E2E.MOD")));
   EXPECT_GT(coloursOf(dialogPicture), 2) << dialogPicture;
   EXPECT_GT(coloursOf(mainPicture), 2) << mainPicture;

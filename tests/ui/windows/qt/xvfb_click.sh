@@ -4,7 +4,8 @@
 # the command-pane tool button shows the pane, a click into its input line
 # and a typed command run FILE READ on the example results file, and the
 # window is closed as a window manager closes it (WM_DELETE_WINDOW). The
-# exit code is File > Exit's (1) and the journal holds the command.
+# session then ends through the framework's exit (exit code 0) and the
+# journal holds the command and its closing lines.
 #   usage: xvfb_click.sh PROGRAM SOURCE_DIR
 set -euo pipefail
 program="$1"
@@ -66,8 +67,8 @@ EOF
 
 timeout 120 xvfb-run -a -s "-screen 0 1280x1024x24" bash session.sh "$program"
 code="$(cat exit.code)"
-if [ "$code" != 1 ]; then
-  echo "exit code $code, not 1"
+if [ "$code" != 0 ]; then
+  echo "exit code $code, not 0"
   cat run.out
   exit 1
 fi
@@ -77,8 +78,8 @@ if ! grep -qx 'FILE READ OIF-FORMATTED examples/ box' XVFB.JNL; then
   cat run.out
   exit 1
 fi
-if grep -q '^%% Closed' XVFB.JNL; then
-  echo "File > Exit leaves the journal without its closing lines"
+if ! grep -q '^%% Closed' XVFB.JNL; then
+  echo "the journal lacks its closing lines"
   exit 1
 fi
 grep -q '2 bodies' WAVEREST.MLG || { echo "FILE READ did not run"; cat WAVEREST.MLG; exit 1; }

@@ -1,0 +1,313 @@
+// tests/wamit/file_read_test.cpp: FILE READ of WAMIT output: the public runs
+// of tests/fixtures/wamit (a float and a spar; a sphere with mean drift; a
+// barge with generalised modes) and the synthetic run SYN (length scale 2,
+// two headings in the order 90, 0), checked at a table of points against
+// the numbers of the files themselves, read here by a parser of the test's
+// own and scaled with rho, g and the length scale by the closed forms of
+// WAMIT's non-dimensional values; and a table of broken runs, each with its
+// message and nothing stored.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "results/access/rsaccess.h"
+#include "results/schema/rsdatasets.h"
+#include "session/session_fixture.h"
+
+namespace wr::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kFixtures = fs::path(WR_FIXTURES) / "wamit";
+
+// The numbers of the data lines of a WAMIT file (its header line left out),
+// split by the stream operators.
+std::vector<std::vector<double>> numbers(const fs::path& file) {
+  std::ifstream in(file);
+  std::vector<std::vector<double>> rows;
+  std::string line;
+  bool first = true;
+  while (std::getline(in, line)) {
+    if (first && line.find("WAMIT") != std::string::npos) {
+      first = false;
+      continue;
+    }
+    first = false;
+    std::istringstream s(line);
+    std::vector<double> row;
+    double x = 0;
+    while (s >> x) row.push_back(x);
+    if (!row.empty()) rows.push_back(row);
+  }
+  return rows;
+}
+
+struct WamitRun {
+  std::string folder, name;
+};
+
+class WamitRead : public SessionTest {
+ protected:
+  void SetUp() override {
+    SessionTest::SetUp();
+    ASSERT_EQ(startNew().code, std::nullopt) << allLines();
+    sessionLines().clear();
+  }
+  void copyRun(const std::string& folder) {
+    for (const auto& e : fs::directory_iterator(kFixtures / folder))
+      fs::copy_file(e.path(), dir_.path() / e.path().filename(), fs::copy_options::overwrite_existing);
+  }
+  static int fileRead(const std::string& name) {
+    int st = 0;
+    XSPALT("Format", "WAMIT Results", st);
+    XSPTXT("Prefix", "", st);
+    XSPTXT("Name", name, st);
+    return VkCbkCallByName("PCREAD", "Fil+Rea+Acc");
+  }
+  static bool saidPart(std::string_view part) {
+    for (const std::string& l : sessionLines())
+      if (l.find(part) != std::string::npos) return true;
+    return false;
+  }
+  static void selectBody(const std::string& body) {
+    int st = 0;
+    RSSBOD(padded(body, 16), st);
+    ASSERT_EQ(st, 0) << body;
+  }
+  // The stored value of a transfer function at (heading, frequency), zero
+  // speed; false when the case or the frequency is not there.
+  static bool stored(const std::string& name, float dirDeg, double w, float& re, float& im) {
+    std::vector<float> f(kRsMaxFrequencies), r(kRsMaxFrequencies), i(kRsMaxFrequencies);
+    int n = 0, st = 0;
+    RSTRCD(padded(name, 8), dirDeg, 0.0f, n, f, r, i, st);
+    if (st != 0) return false;
+    for (int q = 0; q < n; ++q)
+      if (std::fabs(f[static_cast<std::size_t>(q)] - w) <= 1e-5 * w) {
+        re = r[static_cast<std::size_t>(q)];
+        im = i[static_cast<std::size_t>(q)];
+        return true;
+      }
+    return false;
+  }
+  static float matrix(const std::string& kind, float w, int i, int j) {
+    std::vector<float> m(36);
+    int rows = 6, cols = 6, st = 0;
+    RSMACD(std::string(8, ' '), padded(kind, 8), w, rows, cols, m, st);
+    EXPECT_EQ(st, 0) << kind << " at " << w;
+    return m[static_cast<std::size_t>((j - 1) * 6 + i - 1)];
+  }
+  static float density() {
+    float rho = 0;
+    DAGERC("WATER DENSITY", rho);
+    return rho;
+  }
+};
+
+bool near(double got, double want) { return std::fabs(got - want) <= 2e-5 * std::max(1.0, std::fabs(want)); }
+
+constexpr double kTwoPi = 6.283185307179586;
+
+// A point of a first-order file: the response, the file, its mode and the
+// power of the length scale in the factor (force rho g L^2, moment rho g
+// L^3, displacement 1, rotation 1/L; A = 1 m).
+struct Point {
+  std::string run, name, ext;
+  int mode;
+  int lengthPower;
+  bool force;  // rho g in the factor
+};
+
+class FirstOrder : public WamitRead, public ::testing::WithParamInterface<Point> {};
+
+TEST_P(FirstOrder, StoresEachValueScaledAtItsDirectionAndFrequency) {
+  const Point& p = GetParam();
+  const std::string folder = p.run == "SYN" ? "synthetic" : p.run == "rm3" ? "rm3" : p.run == "sphere" ? "sphere-drift" : "barge-modes";
+  copyRun(folder);
+  ASSERT_EQ(fileRead(p.run), 0) << allLines();
+  selectBody("BODY1");
+  const double L = p.run == "SYN" ? 2.0 : 1.0;
+  const double g = p.run == "sphere" ? 9.80665 : 9.81;
+  EXPECT_FLOAT_EQ(realSetting("GRAVITY"), static_cast<float>(g));
+  const double factor = (p.force ? density() * g : 1.0) * std::pow(L, p.lengthPower);
+  int checked = 0;
+  for (const std::vector<double>& row : numbers(kFixtures / folder / (p.run + p.ext))) {
+    if (static_cast<int>(row[2]) != p.mode || row[0] <= 0) continue;
+    const double w = kTwoPi / row[0];
+    float re = 0, im = 0;
+    ASSERT_TRUE(stored(p.name, static_cast<float>(row[1]), w, re, im)) << p.name << " " << row[1] << " " << w;
+    EXPECT_TRUE(near(re, row[5] * factor)) << re << " " << row[5] * factor;
+    EXPECT_TRUE(near(im, row[6] * factor)) << im << " " << row[6] * factor;
+    ++checked;
+  }
+  EXPECT_GE(checked, 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, FirstOrder,
+    ::testing::Values(Point{"rm3", "FORCE3", ".3", 3, 2, true}, Point{"rm3", "FORCE5", ".3", 5, 3, true},
+                      Point{"sphere", "FORCE1", ".3", 1, 2, true}, Point{"barge", "FORCE3", ".3", 3, 2, true},
+                      Point{"barge", "HEAVE", ".4", 3, 0, false}, Point{"barge", "PITCH", ".4", 5, -1, false},
+                      Point{"SYN", "FORCE2", ".3", 2, 2, true}, Point{"SYN", "FORCE6", ".3", 6, 3, true},
+                      Point{"SYN", "SURGE", ".4", 1, 0, false}, Point{"SYN", "ROLL", ".4", 4, -1, false}),
+    [](const auto& info) { return info.param.run + "_" + info.param.name; });
+
+// Added mass rho L^(3,4,5) A, damping rho omega L^(3,4,5) B by the class of
+// (I, J); the limits at frequencies 0 (period -1) and -1 (period 0).
+class Matrices : public WamitRead, public ::testing::WithParamInterface<WamitRun> {};
+
+TEST_P(Matrices, StoreAddedMassAndDampingOfTheFirstBodyAtEveryFrequency) {
+  const WamitRun& r = GetParam();
+  copyRun(r.folder);
+  ASSERT_EQ(fileRead(r.name), 0) << allLines();
+  selectBody("BODY1");
+  const double L = r.name == "SYN" ? 2.0 : 1.0, rho = density();
+  int checked = 0, limits = 0;
+  for (const std::vector<double>& row : numbers(kFixtures / r.folder / (r.name + ".1"))) {
+    const int i = static_cast<int>(row[1]), j = static_cast<int>(row[2]);
+    if (i > 6 || j > 6 || (i != j && !(i == 3 && j == 5) && !(i == 1 && j == 5))) continue;
+    const bool ti = i <= 3, tj = j <= 3;
+    const int k = ti && tj ? 3 : (!ti && !tj ? 5 : 4);
+    const double w = row[0] < 0 ? 0.0 : row[0] <= 0.001 ? -1.0 : kTwoPi / row[0];
+    SCOPED_TRACE(std::to_string(i) + "," + std::to_string(j) + " at " + std::to_string(w));
+    EXPECT_TRUE(near(matrix("ADDMASS", static_cast<float>(w), i, j), rho * std::pow(L, k) * row[3]));
+    if (w > 0) {
+      EXPECT_TRUE(near(matrix("POTENTIA", static_cast<float>(w), i, j), rho * w * std::pow(L, k) * row[4]));
+      ++checked;
+    } else {
+      EXPECT_EQ(matrix("POTENTIA", static_cast<float>(w), i, j), 0.0f);
+      ++limits;
+    }
+  }
+  EXPECT_GE(checked, 3);
+  EXPECT_GE(limits, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, Matrices,
+                         ::testing::Values(WamitRun{"rm3", "rm3"}, WamitRun{"sphere-drift", "sphere"},
+                                           WamitRun{"barge-modes", "barge"}, WamitRun{"synthetic", "SYN"}),
+                         [](const auto& info) { return info.param.name; });
+
+TEST_F(WamitRead, StoresTheMeanDriftOfTheSphere) {
+  copyRun("sphere-drift");
+  ASSERT_EQ(fileRead("sphere"), 0) << allLines();
+  selectBody("BODY1");
+  // Drift: rho g L A^2 for forces, rho g L^2 A^2 for moments (L = 1 m).
+  const double f = density() * 9.80665;
+  int checked = 0;
+  for (const auto& [ext, names] :
+       {std::pair<std::string, std::map<int, std::string>>{".8", {{1, "HDRFT1"}, {2, "HDRFT2"}, {6, "HDRFT6"}}},
+        {".9", {{1, "DRIFT1"}, {3, "DRIFT3"}, {5, "DRIFT5"}}}}) {
+    for (const std::vector<double>& row : numbers(kFixtures / "sphere-drift" / ("sphere" + ext))) {
+      const auto it = names.find(static_cast<int>(row[3]));
+      if (it == names.end()) continue;
+      float re = 0, im = 1;
+      ASSERT_TRUE(stored(it->second, 0.0f, kTwoPi / row[0], re, im)) << it->second << " " << row[0];
+      EXPECT_TRUE(near(re, row[6] * f)) << it->second << " " << re << " " << row[6] * f;
+      ++checked;
+    }
+  }
+  EXPECT_EQ(checked, 18);
+}
+
+TEST_F(WamitRead, StoresTheSyntheticRunsFieldPointsAndDriftAtEachHeading) {
+  copyRun("synthetic");
+  ASSERT_EQ(fileRead("SYN"), 0) << allLines();
+  selectBody("BODY1");
+  const double rho = density(), g = 9.81, L = 2.0;
+  // Value of period p, heading h, mode or point k as the generator makes it.
+  auto value = [](int p, int h, int k) { return 100.0 * (p + 1) + 10.0 * (h + 1) + k; };
+  const std::vector<float> headings{90.0f, 0.0f};
+  for (int p = 0; p < 2; ++p)
+    for (int h = 0; h < 2; ++h) {
+      const double w = p + 1.0;
+      float re = 0, im = 0;
+      // Pressure in point 1: rho g A.
+      ASSERT_TRUE(stored("PRES1", headings[h], w, re, im));
+      EXPECT_TRUE(near(re, rho * g * value(p, h, 1)));
+      EXPECT_TRUE(near(im, -0.5 * rho * g * value(p, h, 1)));
+      // Velocity in y of point 2: (-IM, RE) times g A / (L omega).
+      ASSERT_TRUE(stored("PVE22", headings[h], w, re, im));
+      const double vy = value(p, h, 2) + 1000.0, vf = g / (L * w);
+      EXPECT_TRUE(near(re, 0.5 * value(p, h, 2) * vf)) << re;
+      EXPECT_TRUE(near(im, vy * vf)) << im;
+      // Horizontal drift yaw moment rho g L^2, mean drift heave rho g L.
+      ASSERT_TRUE(stored("HDRFT6", headings[h], w, re, im));
+      EXPECT_TRUE(near(re, rho * g * L * L * value(p, h, 6)));
+      ASSERT_TRUE(stored("DRIFT3", headings[h], w, re, im));
+      EXPECT_TRUE(near(re, rho * g * L * value(p, h, 3)));
+    }
+  std::vector<float> v(1);
+  int n = 0, st = 0;
+  DAGERA("CHAR LENGTH", 1, currentDirectory(), n, v, st);
+  EXPECT_FLOAT_EQ(v[0], 2.0f);
+}
+
+// Broken runs: the synthetic run with one file changed. Each FILE READ
+// fails with its message and leaves no data set behind.
+struct Broken {
+  std::string label, ext;
+  // Line (1-based, header included) replaced by the text, or removed when
+  // the text is empty; line 0 appends the text, line 1 with no text keeps
+  // the header alone, a negative line cuts the last line after that many
+  // characters.
+  int line;
+  std::string text;
+  std::string message;
+};
+
+class BrokenRun : public WamitRead, public ::testing::WithParamInterface<Broken> {};
+
+TEST_P(BrokenRun, IsRefusedWithItsMessageAndStoresNothing) {
+  const Broken& b = GetParam();
+  copyRun("synthetic");
+  const fs::path file = dir_.path() / ("SYN" + b.ext);
+  std::vector<std::string> lines;
+  {
+    std::ifstream in(file);
+    std::string l;
+    while (std::getline(in, l)) lines.push_back(l);
+  }
+  if (b.line == 0) lines.push_back(b.text);
+  else if (b.line < 0) lines.back() = lines.back().substr(0, static_cast<std::size_t>(-b.line));
+  else if (b.line == 1) lines.resize(1);
+  else if (b.text.empty()) lines.erase(lines.begin() + (b.line - 1));
+  else lines[static_cast<std::size_t>(b.line - 1)] = b.text;
+  {
+    std::ofstream out(file, std::ios::trunc);
+    for (const std::string& l : lines) out << l << "\n";
+  }
+  EXPECT_EQ(fileRead("SYN"), 1);
+  EXPECT_TRUE(saidPart(b.message)) << allLines();
+  EXPECT_TRUE(said("data from WAMIT files.")) << allLines();
+  int st = 0;
+  RSSBOD(padded("BODY1", 16), st);
+  EXPECT_NE(st, 0) << "a body was stored";
+  EXPECT_EQ(currentDirectory(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, BrokenRun,
+    ::testing::Values(
+        Broken{"TruncatedForces", ".3", -40, "", "Line 25 of SYN.3 cannot be read as numbers."},
+        Broken{"HeaderOnlyMotions", ".4", 1, "", "SYN.4 holds no data lines."},
+        Broken{"ModeOutOfRange", ".3", 2, "  6.283185E+00  9.000000E+01   301  1.0  0.0  1.0  0.0",
+               "mode 301 is out of range"},
+        Broken{"DampingMissing", ".1", 80, "  6.283185E+00     1     1  1.1E+01", "Line 80 of SYN.1 cannot be read"},
+        Broken{"ModeZeroInMatrix", ".1", 90, "  6.283185E+00     0     1  1.1E+01  1.0", "mode 0 is out of range"},
+        Broken{"VelocityLinesEndEarly", ".7y", 9, "", "SYN.7y ends before its data is complete."},
+        Broken{"VelocityLineMissing", ".7y", 3, "", "of the y or z velocities does not match its x line."},
+        Broken{"UnknownFrequencyInDrift", ".9", 0,
+               "  1.000000E+00  0.000000E+00  0.000000E+00     1  1.0  0.0  1.0  0.0",
+               "No match found for direction:"}),
+    [](const auto& info) { return info.param.label; });
+
+}  // namespace
+}  // namespace wr::test

@@ -1,0 +1,210 @@
+// wamit/rw_internal.h: what the WAMIT transfers share: the module's state
+// block, the reader of numeric lines, the record and message helpers.
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <initializer_list>
+#include <map>
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace wr::rw {
+
+// Largest mode number a line may carry (50 bodies of six modes).
+inline constexpr int kMaxModes = 300;
+inline constexpr int kMaxBodies = kMaxModes / 6;
+// Room of the direction and frequency lists of the first scan.
+inline constexpr int kMaxDirections = 360;
+inline constexpr int kMaxFrequencies = 1152;
+// Largest second-order reference table (directions^2 x frequencies^2).
+inline constexpr std::int64_t kMaxPairs = 20'000'000;
+// Largest panel-pressure store, in entries (pairs of reals).
+inline constexpr std::int64_t kMaxPanelEntries = 64'000'000;
+
+struct Scaling {
+  bool initialised = false;
+  float rho = 0, length = 0, amplitude = 0, gravity = 0, volume = 0;
+};
+
+// A list searched for its nearest entry: the values in file order and, for
+// the search, their order by value.
+struct NearList {
+  std::vector<float> values;
+  std::vector<int> byValue;  // 0-based positions sorted by value
+  void build();
+  // 0-based position of the entry nearest to x within tol (the first in
+  // file order on a tie), -1 when none is.
+  int nearest(float x, float tol) const;
+};
+
+struct Tables {
+  bool first = false;   // RWDIRS, RWFRQS, RWREF1 exist
+  bool second = false;  // RWREF2 exists
+  NearList dirs, freqs;
+  int ndir = 0, nfrq = 0;
+  // RWREF1(m, c), c = 1..nfrq + 2; the last two columns (zero and infinite
+  // frequency) 0 until a line needs them.
+  std::vector<int> ref1;
+  std::vector<int> ref2;  // RWREF2(m1, m2, c1, c2), m1 fastest
+  int next = 1;           // next free reference number
+  int& r1(int m, int c) { return ref1[static_cast<std::size_t>((m - 1) * (nfrq + 2) + c - 1)]; }
+};
+
+struct PanelStore {
+  int npan = 0, nl = 0, nref = 0;
+  std::vector<float> values;  // (re, im) of entry NL*(K + (REF-1)*NPAN - 1) + L
+};
+
+struct State {
+  Scaling scaling;
+  Tables tables;
+  PanelStore pressure, diffraction;  // W1PANPRE, W1DPANPR
+  std::vector<int> tanks;             // flag per tank
+  // Tank matrices by (i, j, period, tank): (added mass, damping).
+  std::map<std::array<int, 4>, std::pair<float, float>> tankMatrices;
+  // Tank pressures by (tank, K, L, heading, period): (re, im).
+  std::map<std::array<int, 5>, std::pair<float, float>> tankPressures;
+  bool secondTables = false;  // the pointer tables RWPUT2 makes, per import
+};
+State& state();
+
+// Text cut or blank-padded to 16 characters.
+std::string field16(std::string_view text);
+
+// ---- numeric lines ----
+
+// Reads the numeric lines of a WAMIT file on a unit, list-directed: the
+// first numbers of each line, separated by blanks, tabs or commas; numbers
+// after the ones wanted are ignored. A first line that does not start with
+// a number is the file's header and is skipped; blank lines are skipped.
+class Lines {
+ public:
+  enum Got { kLine, kEnd, kBad };
+  explicit Lines(int unit) : unit_(unit) {}
+  // The next line with at least `least` of its first `want` numbers (at
+  // most 12). kBad: a line that has fewer, or a token among them that is
+  // no finite number, or a read error.
+  Got next(int want, int least);
+  // Value k (0-based) of the last line; how many it gave.
+  double v(int k) const { return v_[static_cast<std::size_t>(k)]; }
+  float f(int k) const { return static_cast<float>(v_[static_cast<std::size_t>(k)]); }
+  int count() const { return n_; }
+  // Value k as a whole number; false when it is none (or out of range).
+  bool whole(int k, int& out) const;
+  // Reads the last line again at the next call.
+  void pushBack() { again_ = true; }
+  // Back to the start of the file; false when the unit cannot be rewound.
+  bool rewind();
+  int lineNumber() const { return line_; }
+  int unit() const { return unit_; }
+
+ private:
+  int unit_;
+  int line_ = 0;
+  int n_ = 0;
+  bool again_ = false;
+  std::array<double, 12> v_{};
+  std::string text_;
+};
+
+// One line of a force, motion or pressure file: period, heading, one or
+// two integers (mode, or K and L), modulus, phase, real and imaginary part;
+// freq from the period (frequencyOfPeriod).
+struct Line1 {
+  float per = 0, beta = 0, freq = 0;
+  int i = 0, j = 0;
+  float re = 0, im = 0;
+};
+// Reads the next such line of a file of `ints` integer columns; kBad also
+// for an integer column that is no whole number.
+Lines::Got readLine1(Lines& in, int ints, float tolFr, Line1& l);
+// Reads a U or V file forward to the first line of the same heading
+// (degrees, within tolDir), frequency (within tolFr) and integer columns
+// as the base line; lines passed over are not used again.
+Lines::Got matchForward(Lines& in, int ints, float tolDir, float tolFr, const Line1& base, Line1& out);
+
+// ---- helpers ----
+
+// The angular frequency of a period: 2 pi / T; 0 for a negative period
+// (the zero-frequency limit); -1 for a period from 0 up to tolFr (the
+// infinite-frequency limit).
+float frequencyOfPeriod(float period, float tolFr);
+// Degrees to radians (every heading read).
+float radians(float degrees);
+
+// Emits the lines with severity 2 as one message.
+void report(std::initializer_list<std::string_view> lines);
+// The failure of a transfer: an optional first line saying what was wrong,
+// "Error detected when transferring", the lines naming the quantity and
+// "The operation has been aborted." (severity 2). Returns -1.
+int aborted(std::string_view cause, std::initializer_list<std::string_view> quantity);
+// What is wrong with the last line read (kBad) or with the end of the
+// file, for the first line of a failure.
+std::string badLine(const Lines& lines);
+std::string earlyEnd(const Lines& lines);
+std::string emptyFile(const Lines& lines);
+std::string modeOutOfRange(const Lines& lines, int mode);
+
+// The factors of a quantity under the conversion (RWDIMF).
+void factors(std::string_view quantity, float omega, std::array<float, 3>& f,
+             std::string_view code = "WAMIT-TO-DIM");
+// Stores a record through PRES73 (its word 1 the number of words); the
+// toolkit's status.
+int put(std::string_view group, std::span<const float> record);
+// The factor of a mode: f[0] for translations (mode mod 6 = 1, 2, 3), f[1]
+// for rotations.
+inline float modeFactor(const std::array<float, 3>& f, int mode) {
+  const int m = mode % 6;
+  return m >= 1 && m <= 3 ? f[0] : f[1];
+}
+// The factor class of a matrix coefficient (I, J): 0 both translations, 1
+// one of each, 2 both rotations.
+inline int matrixClass(int i, int j) {
+  const bool ti = i % 6 >= 1 && i % 6 <= 3, tj = j % 6 >= 1 && j % 6 <= 3;
+  return ti && tj ? 0 : (!ti && !tj ? 2 : 1);
+}
+// Makes RWDIRS, RWFRQS and RWREF1 anew from the lists (file order).
+void makeTables(std::vector<float> dirs, std::vector<float> freqs);
+// Writes the first-order WDRESREF records of the tables; the first
+// negative toolkit status, else 0.
+int writeFirstOrderRecords();
+// The reference number of limit column c (nfrq + 1 zero, nfrq + 2 infinite
+// frequency) of direction m, its WDRESREF record written when first
+// needed; 0 when it cannot be written.
+int limitReference(int m, int c);
+// The values of one direction and frequency (or pair) for the modes of up
+// to 50 bodies, written as one record per body.
+class ModeBuffer {
+ public:
+  ModeBuffer() { values_.fill(0.0f); }
+  int ref = 0;    // reference number of the group collected (0: none)
+  int bodies = 1; // largest body seen
+  bool any = false;
+  void clear() {
+    values_.fill(0.0f);
+    any = false;
+  }
+  void set(int mode, float re, float im) {
+    values_[static_cast<std::size_t>(2 * (mode - 1))] = re;
+    values_[static_cast<std::size_t>(2 * (mode - 1) + 1)] = im;
+    bodies = std::max(bodies, (mode + 5) / 6);
+    any = true;
+  }
+  // The 16-word record of body b: 16, b, ref, 1, (re, im) of its six modes.
+  std::array<float, 16> complexRecord(int b) const;
+  // The 9-word record of body b: 9, b, ref, the real parts of its modes.
+  std::array<float, 9> realRecord(int b) const;
+
+ private:
+  std::array<float, 2 * kMaxModes> values_;
+};
+
+// The reference number of a first-order line; false after RWMTCH reported.
+bool matchFirst(int mode, float dirRad, float freq, float tolDir, float tolFr, int& number);
+
+}  // namespace wr::rw
