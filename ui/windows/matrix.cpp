@@ -257,6 +257,8 @@ void columnEvent(VkMenuItem* field) {
   wiCollecting() = true;
   wiErrorPending() = false;
   wiFieldReturn(field);
+  // The value the check took is the one shown (and the row's).
+  wiFieldRead(field);
   vkItemCall(field, &VkItemOps::showValue);
   const bool raised = wiErrorPending();
   wiCollecting() = collecting;
