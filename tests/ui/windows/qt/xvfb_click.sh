@@ -16,6 +16,8 @@ cd "$work"
 mkdir examples
 cp "$source/examples/box.OIF" examples/
 export XDG_CONFIG_HOME="$work" XDG_RUNTIME_DIR="$work"
+# Under the sanitizers: what the system's libraries keep is not reported.
+export LSAN_OPTIONS="suppressions=$source/tests/ui/windows/qt/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 
 cat >session.sh <<'EOF'
 set -euo pipefail
