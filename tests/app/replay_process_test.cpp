@@ -33,15 +33,6 @@ ProcessRun runIn(const fs::path& folder, const std::string& command, const std::
   return runProcess("cd '" + folder.string() + "' && " + command, (folder / "input.txt").string());
 }
 
-// The journal's command lines: its "%%" lines left out.
-std::string commands(const std::string& journal) {
-  std::istringstream in(journal);
-  std::string line, out;
-  while (std::getline(in, line)) {
-    if (line.rfind("%%", 0) != 0) out += line + "\n";
-  }
-  return out;
-}
 
 // Every value the database in the folder holds, one line each, but the
 // dates of the sessions it recorded.
@@ -57,17 +48,6 @@ std::vector<std::string> dump(const fs::path& folder) {
   return lines;
 }
 
-// The first of the parts that does not follow the one before it; "" when
-// all appear in this order.
-std::string missingInOrder(const std::string& text, const std::vector<std::string>& parts) {
-  std::size_t at = 0;
-  for (const std::string& part : parts) {
-    const std::size_t found = text.find(part, at);
-    if (found == std::string::npos) return part;
-    at = found + part.size();
-  }
-  return "";
-}
 
 // A session, and what its database holds: lines of the dump that begin
 // with the parts given.
@@ -203,7 +183,7 @@ TEST_F(ReplayProcessTest, EachSessionReplaysFromItsJournalToTheSameDatabase) {
     EXPECT_EQ(missingInOrder(first.out, s.said), "") << first.out;
     const std::string journal = readFile((run / "RUN.JNL").string());
     if (s.journal != "*") {
-      EXPECT_EQ(commands(journal), s.journal) << journal;
+      EXPECT_EQ(journalCommandLines(journal), s.journal) << journal;
     }
     const bool closed = journal.size() >= 4 && journal.find("%% Closed   : ") != std::string::npos &&
                         journal.compare(journal.size() - 4, 4, "%% \n") == 0;
@@ -224,7 +204,7 @@ TEST_F(ReplayProcessTest, EachSessionReplaysFromItsJournalToTheSameDatabase) {
         runIn(replay, program + " /NAME=RUN /STATUS=NEW /COMMAND-FILE=replay.jnl /FORCED-EXIT=ON -L", "");
     EXPECT_EQ(second.code, 0) << second.out;
     EXPECT_FALSE(has(second.out, "stopped at line")) << second.out;
-    EXPECT_EQ(commands(readFile((replay / "RUN.JNL").string())), commands(journal));
+    EXPECT_EQ(journalCommandLines(readFile((replay / "RUN.JNL").string())), journalCommandLines(journal));
     EXPECT_EQ(dump(replay), original);
   }
 }

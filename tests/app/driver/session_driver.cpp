@@ -463,9 +463,7 @@ std::string fieldValue(int idtab, int iarec, int idfld, int logical) {
 // (#N).
 void dumpDirectory(const std::string& dataSet) {
   const DictNumbers d = dictNumbers();
-  std::map<std::string, int> tables;
-  std::map<std::string, std::map<std::string, std::pair<int, int>>> fields;  // table -> field -> (id, kind)
-  std::map<int, std::string> tableNames;
+  std::vector<std::pair<std::string, std::vector<int>>> entries;  // name, (table, field, kind)
   int iarec = JNOADR;
   for (DSADAD(d.idTab, JALLNX, iarec); iarec != JNOADR; DSADAD(d.idTab, JALLNX, iarec)) {
     std::string key(kDictNameLength, ' ');
@@ -473,19 +471,18 @@ void dumpDirectory(const std::string& dataSet) {
     std::vector<int> tbl(3, 0);
     DSXC1(JGET, d.idTab, iarec, d.keyField, FText(key), nchar);
     DSXIA1(JGET, d.idTab, iarec, d.tblField, tbl, 3, n);
-    const std::string name = trimmed(key);
-    if (tbl[1] == -1) {
-      tables[name] = tbl[0];
-      tableNames[tbl[0]] = name;
-    }
+    entries.emplace_back(trimmed(key), tbl);
   }
-  for (DSADAD(d.idTab, JALLNX, iarec); iarec != JNOADR; DSADAD(d.idTab, JALLNX, iarec)) {
-    std::string key(kDictNameLength, ' ');
-    int nchar = 0, n = 0;
-    std::vector<int> tbl(3, 0);
-    DSXC1(JGET, d.idTab, iarec, d.keyField, FText(key), nchar);
-    DSXIA1(JGET, d.idTab, iarec, d.tblField, tbl, 3, n);
-    if (tbl[1] > 0 && tableNames.count(tbl[0]) != 0) fields[tableNames[tbl[0]]][trimmed(key)] = {tbl[1], tbl[2]};
+  std::map<std::string, int> tables;
+  std::map<int, std::string> tableNames;
+  for (const auto& [name, tbl] : entries) {
+    if (tbl[1] != -1) continue;
+    tables[name] = tbl[0];
+    tableNames[tbl[0]] = name;
+  }
+  std::map<std::string, std::map<std::string, std::pair<int, int>>> fields;  // table -> field -> (id, kind)
+  for (const auto& [name, tbl] : entries) {
+    if (tbl[1] > 0 && tableNames.count(tbl[0]) != 0) fields[tableNames[tbl[0]]][name] = {tbl[1], tbl[2]};
   }
   for (const auto& [table, idtab] : tables) {
     if (table == "ID" || table == "VAR") continue;
