@@ -20,6 +20,7 @@
 #include "fatigue/efcmds.h"
 #include "fatigue/efdialog.h"
 #include "fatigue/efprints.h"
+#include "fatigue/efprtable.h"
 #include "fatigue/sncurve.h"
 #include "fatigue/wstat.h"
 
@@ -80,26 +81,16 @@ bool selection(std::string_view ident, std::size_t length, std::string_view none
   return true;
 }
 
-struct Control {
-  int status = -1;
-  std::string type;
-  std::string text;
-  float par1 = 0.0f;
-};
-
-Control control(std::string_view name) {
-  Control c;
-  c.type.assign(16, ' ');
-  std::vector<std::string> text(3, std::string(72, ' '));
-  std::array<int, 2> scl{};
-  std::array<float, 1> par{};
-  int n = 1;
-  EFFUND("GET", padded(name, kNameLength), FText(c.type), TextArray(std::span<std::string>(text)),
-         scl, n, par, c.status);
-  c.type = std::string(trimmedView(c.type));
-  c.text = text[0];
-  c.par1 = par[0];
-  return c;
+// The function named in the field "Name"; false (status 1) when the field
+// cannot be read or no function has the name (reported).
+bool chosenFunction(std::string& name, EfFunction& f, int& status) {
+  if (efGetText("Name", name, kNameLength) != 0) {
+    status = 1;
+    return false;
+  }
+  f = efFunction(name, 1);
+  if (f.status != 0) status = 1;
+  return f.status == 0;
 }
 
 void fillFunctions(std::string_view ident, std::string_view type, int& status) {
@@ -136,15 +127,8 @@ void fillCurves(int& status) {
 
 void showSpreading(int& status) {
   std::string name;
-  if (efGetText("Name", name, kNameLength) != 0) {
-    status = 1;
-    return;
-  }
-  const Control c = control(name);
-  if (c.status != 0) {
-    status = 1;
-    return;
-  }
+  EfFunction c;
+  if (!chosenFunction(name, c, status)) return;
   int st = 0;
   if (c.type == "WAV-SPR-COS") {
     AIVALD("Space", -1, st);
@@ -163,13 +147,13 @@ void printEarthquake(bool damping, int& status) {
   for (const std::string& name : names) {
     int st = 0;
     if (damping) {
-      const Control c = control(name);
+      const EfFunction c = efFunction(name, 1);
       if (c.status != 0) {
         status = 1;
         return;
       }
       if (c.type == "EQU-DMP-CON") {
-        EFPRDM(s.destination, name, c.text, c.par1, st);
+        EFPRDM(s.destination, name, c.text[0], c.par[0], st);
       } else {
         EFPRSP(0, s.destination, name, st);
       }
@@ -204,7 +188,7 @@ void printSpectra(int& status) {
   // and printed in no table.
   std::vector<std::string> types;
   for (const std::string& name : names) {
-    const Control c = control(name);
+    const EfFunction c = efFunction(name, 1);
     types.push_back(c.status == 0 ? c.type : std::string());
   }
   static constexpr std::array<std::string_view, 7> kOrder{
@@ -232,15 +216,8 @@ void printSpectra(int& status) {
 
 void printSpreading(int& status) {
   std::string name;
-  if (efGetText("Name", name, kNameLength) != 0) {
-    status = 1;
-    return;
-  }
-  const Control c = control(name);
-  if (c.status != 0) {
-    status = 1;
-    return;
-  }
+  EfFunction c;
+  if (!chosenFunction(name, c, status)) return;
   float spacing = 0.0f;
   if (c.type == "WAV-SPR-COS" && efGetReal("Space", spacing) != 0) {
     status = 1;

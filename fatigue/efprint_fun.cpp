@@ -28,28 +28,6 @@ constexpr int kLineLength = 72;
 constexpr int kScreen = 1;
 constexpr float kPi = 3.1415927f;
 
-struct Control {
-  int status = -1;
-  std::string type;
-  std::vector<std::string> text;
-  std::vector<float> par;
-};
-
-// The control data of the function: its type, texts and npar parameters;
-// status -1 (reported by the accessor) when there is none.
-Control control(std::string_view name, int npar) {
-  Control c;
-  c.type.assign(kTypeLength, ' ');
-  c.text.assign(kLines, std::string(kLineLength, ' '));
-  c.par.assign(static_cast<std::size_t>(npar), 0.0f);
-  std::array<int, 2> scl{};
-  int n = npar;
-  EFFUND("GET", padded(name, kNameLength), FText(c.type), TextArray(std::span<std::string>(c.text)),
-         scl, n, c.par, c.status);
-  c.type = std::string(trimmedView(c.type));
-  return c;
-}
-
 int nearest(float x) {
   if (!std::isfinite(x) || std::fabs(x) > 1.0e9f) return 0;
   return static_cast<int>(std::lround(x));
@@ -82,7 +60,7 @@ void noPageHeadings() {
   TABHDG(none, 0);
 }
 
-void printOrdinates(EfPrintTable& t, const Control& c, std::string_view name, int pairs,
+void printOrdinates(EfPrintTable& t, const EfFunction& c, std::string_view name, int pairs,
                     int& status) {
   std::vector<float> x(kFunMaxValues), y(kFunMaxValues);
   int stored = 0;
@@ -168,7 +146,7 @@ const SpectrumKind* spectrumKind(std::string_view type) {
   return nullptr;
 }
 
-void beginSpectra(const Control& c, int& status) {
+void beginSpectra(const EfFunction& c, int& status) {
   EfOpenTables& open = efOpenTables();
   const bool issc = c.type == "WAV-SPC-ISSC";
   std::vector<EfColumn> columns{
@@ -194,7 +172,7 @@ void beginSpectra(const Control& c, int& status) {
   t.heads();
 }
 
-void spectrumRow(const Control& c, std::string_view name) {
+void spectrumRow(const EfFunction& c, std::string_view name) {
   EfOpenTables& open = efOpenTables();
   if (!open.spectra) return;
   EfPrintTable& t = *open.spectra;
@@ -223,7 +201,7 @@ void EFPRSP(int kind, int destination, std::string_view name, int& status) {
       return;
     }
   }
-  const Control c = control(name, 10);
+  const EfFunction c = efFunction(name, 10);
   if (c.status != 0) {
     status = 1;
     return;
@@ -242,15 +220,10 @@ void EFPRSP(int kind, int destination, std::string_view name, int& status) {
   }
   EfPrintTable t("EFPRSP", "DMPSPC");
   if (!t.open(titles, columns)) {
-    t.remove();
     status = 1;
     return;
   }
-  const auto done = [&] {
-    if (!t.stopped()) return false;
-    t.remove();
-    return true;
-  };
+  const auto done = [&] { return t.endIfStopped(); };
   if (destination == kScreen) {
     t.blankLines(2);
     if (done()) return;
@@ -281,15 +254,10 @@ void EFPRDM(int destination, std::string_view name, std::string_view text, float
   static constexpr std::array<EfColumn, 1> kColumns{{{"Freq", "Dummy text string", "E", 10, 3}}};
   EfPrintTable t("EFPRDM", "EQUDAM");
   if (!t.open(titles, kColumns)) {
-    t.remove();
     status = 1;
     return;
   }
-  const auto done = [&] {
-    if (!t.stopped()) return false;
-    t.remove();
-    return true;
-  };
+  const auto done = [&] { return t.endIfStopped(); };
   if (destination == kScreen) {
     t.blankLines(1);
     if (done()) return;
@@ -324,7 +292,7 @@ void EFPRSS(int step, std::string_view name, int& status) {
     open.spectra.reset();
     return;
   }
-  const Control c = control(name, 9);
+  const EfFunction c = efFunction(name, 9);
   if (c.status != 0) return;
   if (step == 1) {
     beginSpectra(c, status);
@@ -336,7 +304,7 @@ void EFPRSS(int step, std::string_view name, int& status) {
 
 void EFPRSF(std::string_view name, int orientation, float spacing, int& status) {
   status = 0;
-  const Control c = control(name, 3);
+  const EfFunction c = efFunction(name, 3);
   if (c.status != 0) {
     status = 1;
     return;

@@ -159,25 +159,9 @@ EfColumn thirdColumn(Third third, const Member& m) {
   }
 }
 
-struct Shape {
-  int status = -1;
-  std::string type;
-  std::array<float, 8> par{};
-};
-
 // The type and parameters of a spectrum shape; status -1 (the accessor
 // reports it) when there is none.
-Shape shapeOf(std::string_view name) {
-  Shape s;
-  s.type.assign(kTypeLength, ' ');
-  std::vector<std::string> text(3, std::string(72, ' '));
-  std::array<int, 2> scl{};
-  int n = 8;
-  EFFUND("GET", padded(name, kWsNameLength), FText(s.type), TextArray(std::span<std::string>(text)),
-         scl, n, s.par, s.status);
-  s.type = std::string(trimmedView(s.type));
-  return s;
-}
+EfFunction shapeOf(std::string_view name) { return efFunction(name, 8); }
 
 std::string_view codeOf(const Member& m, std::string_view type) {
   for (const ShapeCode& c : m.codes)
@@ -192,7 +176,7 @@ void printScatter(const Member& m, std::string_view name, int destination, int& 
   if (!readDiagram(name, d)) return;
   const std::string n(trimmedView(name));
   const Third third = thirdOf(d.input);
-  Shape first;
+  EfFunction first;
   if (m.allParameter) {
     if (d.spc.empty()) {
       status = -1;
@@ -234,14 +218,12 @@ void printScatter(const Member& m, std::string_view name, int destination, int& 
   if (!d.text.empty()) titles.push_back(d.text.substr(0, 44));
   EfPrintTable t(m.routine, m.table);
   if (!t.open(titles, columns)) {
-    t.remove();
     status = 1;
     return;
   }
   // A stop: the table deleted, status -1.
   const auto stop = [&] {
-    if (!t.stopped()) return false;
-    t.remove();
+    if (!t.endIfStopped()) return false;
     status = -1;
     return true;
   };
@@ -266,11 +248,7 @@ void printScatter(const Member& m, std::string_view name, int destination, int& 
   double total = 0.0;
   std::string lastShape, lastSpread;
   for (std::size_t k = 0; k < d.prb.size(); ++k) {
-    if (m.allParameter) {
-      t.real(1, d.hs[k]);
-    } else {
-      t.real(1, d.hs[k]);
-    }
+    t.real(1, d.hs[k]);
     t.real(2, d.period[k]);
     if (third == Third::kOccurrence) {
       t.integer(thirdAt, static_cast<int>(std::lround(d.prb[k] * d.par[2])));
@@ -280,7 +258,7 @@ void printScatter(const Member& m, std::string_view name, int destination, int& 
       total += v;
     }
     if (k == 0 || d.spc[k] != lastShape) {
-      const Shape s = k == 0 && m.allParameter ? first : shapeOf(d.spc[k]);
+      const EfFunction s = k == 0 && m.allParameter ? first : shapeOf(d.spc[k]);
       if (s.status != 0) {
         t.remove();
         return;

@@ -3,8 +3,12 @@
 
 #include "fatigue/efprints.h"
 
+#include <algorithm>
+#include <array>
+
 #include "common/messag.h"
 #include "common/numfmt.h"
+#include "fatigue/efaccess.h"
 #include "platform/fixed_text.h"
 #include "print/printing.h"
 #include "print/tables.h"
@@ -58,9 +62,11 @@ bool EfPrintTable::open(const std::vector<std::string>& titles, std::span<const 
   check("PTGEND", st);
   PTTEND(slot_, st);
   check("PTTEND", st);
-  if (failed_) return false;
-  PTTPRI(name_, slot_, st);
-  check("PTTPRI", st);
+  if (!failed_) {
+    PTTPRI(name_, slot_, st);
+    check("PTTPRI", st);
+  }
+  if (failed_) remove();
   return !failed_;
 }
 
@@ -130,6 +136,12 @@ void EfPrintTable::remove() {
 
 bool EfPrintTable::stopped() const { return PTUBRK(); }
 
+bool EfPrintTable::endIfStopped() {
+  if (!stopped()) return false;
+  remove();
+  return true;
+}
+
 int EfPrintTable::status() const {
   if (stopped()) return -1;
   return failed_ ? 1 : 0;
@@ -138,6 +150,19 @@ int EfPrintTable::status() const {
 EfOpenTables& efOpenTables() {
   static EfOpenTables t;
   return t;
+}
+
+EfFunction efFunction(std::string_view name, int npar) {
+  EfFunction f;
+  f.type.assign(16, ' ');
+  f.text.assign(3, std::string(72, ' '));
+  f.par.assign(static_cast<std::size_t>(std::max(npar, 1)), 0.0f);
+  std::array<int, 2> scl{};
+  int n = npar;
+  EFFUND("GET", padded(name, 8), FText(f.type), TextArray(std::span<std::string>(f.text)), scl, n,
+         f.par, f.status);
+  f.type = std::string(trimmedView(f.type));
+  return f;
 }
 
 void resetEfPrintsForTest() { efOpenTables() = EfOpenTables{}; }

@@ -36,7 +36,8 @@ class EfPrintTable {
   EfPrintTable(std::string_view routine, std::string_view name) : routine_(routine), name_(name) {}
 
   // Begins a print, defines the table with the titles and columns and
-  // starts printing it; false (failed) when the print modules refuse it.
+  // starts printing it; false (failed, the table deleted) when the print
+  // modules refuse it.
   bool open(const std::vector<std::string>& titles, std::span<const EfColumn> columns);
 
   void real(int column, float value);
@@ -55,6 +56,8 @@ class EfPrintTable {
   void remove();
 
   bool stopped() const;
+  // When the user has stopped the listing: the table deleted, true.
+  bool endIfStopped();
   bool failed() const { return failed_; }
   // The status of a print that reports failures: -1 stopped, 1 failed, 0.
   int status() const;
@@ -78,6 +81,17 @@ struct EfOpenTables {
   std::string spectraType;
 };
 EfOpenTables& efOpenTables();
+
+// The control data of a function of FUN: its type (trimmed), its three
+// text lines and npar parameters; status -1 (the accessor reports it) when
+// there is no function of that name.
+struct EfFunction {
+  int status = -1;
+  std::string type;
+  std::vector<std::string> text;
+  std::vector<float> par;
+};
+EfFunction efFunction(std::string_view name, int npar);
 
 // A real in the text library's "Pretty" form with digits significant
 // digits, left-justified in width characters.
