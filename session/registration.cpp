@@ -33,6 +33,7 @@
 #include "iffile/riffile.h"
 #include "iffile/sysio/catalogue.h"
 #include "iffile/sysio/word_io.h"
+#include "platform/end_signals.h"
 #include "platform/fixed_text.h"
 #include "platform/program_end.h"
 #include "platform/record_io.h"
@@ -58,6 +59,8 @@
 #include "waves/objects/wsobjects.h"
 #include "waves/rows/funrow.h"
 #include "ui/framework/base/binding.h"
+#include "ui/framework/base/events.h"
+#include "ui/framework/base/program_exit.h"
 #include "ui/framework/entry.h"
 
 namespace wr {
@@ -117,6 +120,10 @@ void REGCBK() {
   installSubsystemRoutines();
   RDOPTS() = ReadOptions{.includeKinematics = 1, .storageSize = 1};
   vkSetIdentificationRoutine(&VRSBAN);
+  // The framework's exit closes the session; every accepted command saves
+  // what it changed.
+  vkSetApplicationEnd(&RSCLOS);
+  vkSetCommandDone(&RSSAVE);
 }
 
 void VRSBAN(int flag, AiRoutine versionRoutine) {
@@ -176,6 +183,8 @@ void resetProgramForTest() {
   resetSnLibForTest();
   resetStandInsForTest();
   resetSessionStartForTest();
+  resetSessionEndForTest();
+  resetEndSignalsForTest();
   resetCommandsForTest();
   resetWsImportForTest();
   resetResultsAccessForTest();

@@ -22,6 +22,7 @@
 #include "fatigue/wsbuiltin.h"
 #include "iffile/dhs/dhspar.h"
 #include "iffile/plexan.h"
+#include "platform/record_io.h"
 #include "print/destinations.h"
 #include "print/page.h"
 #include "results/schema/rsdatasets.h"
@@ -316,13 +317,18 @@ bool acceptSteps(PcStat& s, int& status) {
   XSGTXT("Model", FText(s.model), status);
   if (status != 0) return false;
   setStep(s, "XSGALT");
-  XSGALT("Status", FText(s.status), status);
+  // "Unknown" is read in full and kept as "Unk".
+  std::string statusText(7, ' ');
+  XSGALT("Status", FText(statusText), status);
   if (status != 0) return false;
+  putText(FText(s.status), statusText);
   setStep(s, "XSGTXT");
   XSGTXT("Device", FText(s.device), status);
   if (status != 0) return false;
-  s.openCode = s.status == "New" ? JNEW : JOLD;
   FILNAM(s.prefix, s.model, padded(".MOD", 10), FText(s.fileName));
+  // Unknown: the database of that name when there is one, else a new one.
+  const bool unknownAndAbsent = s.status == "Unk" && !rio::fileExists(trimmedView(s.fileName));
+  s.openCode = s.status == "New" || unknownAndAbsent ? JNEW : JOLD;
   setStep(s, "DSDBFO");
   int directories = 50;
   DSDBFO(s.databaseUnit, s.openCode, trimmedView(s.fileName), directories, status);

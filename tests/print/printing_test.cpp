@@ -59,15 +59,16 @@ TEST_F(PrintingTest, RealsThatDoNotFitTheirColumnAreAsterisks) {
   const std::pair<float, const char*> fixed[] = {{123456.0f, "********"}, {12345.67f, "12345.67"},
                                                  {-1234.5f, "-1234.50"},  {-12345.6f, "********"},
                                                  {99999.99f, "99999.99"}, {-9999.99f, "-9999.99"}};
-  for (const auto& [v, text] : fixed) {
-    EXPECT_EQ(row(slot, [&](int& st) { PTCREA(slot, 1, 1, v, st); }), text) << v;
+  for (const auto& c : fixed) {
+    EXPECT_EQ(row(slot, [&](int& st) { PTCREA(slot, 1, 1, c.first, st); }), c.second) << c.first;
   }
   // The exponent form by default: width 10, 3 decimals, one digit before
   // the point, two exponent digits.
   EXPECT_EQ(row(slot, [&](int& st) { PTCREA(slot, 1, 2, 12345.6f, st); }), std::string(9, ' ') + " 1.235E+04");
   const std::pair<int, const char*> integers[] = {{999, "999"}, {1000, "***"}, {-99, "-99"}, {-100, "***"}, {0, "  0"}};
-  for (const auto& [v, text] : integers) {
-    EXPECT_EQ(row(slot, [&](int& st) { PTCINT(slot, 1, 3, v, st); }), std::string(20, ' ') + text) << v;
+  for (const auto& c : integers) {
+    EXPECT_EQ(row(slot, [&](int& st) { PTCINT(slot, 1, 3, c.first, st); }), std::string(20, ' ') + c.second)
+        << c.first;
   }
 }
 

@@ -70,10 +70,9 @@ void aiGari(std::string_view name, int& value, int& status) {
   if (status == 0) value = v;
 }
 
-void aiGarp(std::string_view name, long long& value, int& status) {
-  const int v = VkArgGetInt(std::string(trimmedView(name)), status);
-  if (status == 0) value = v;
-}
+// The table of pointer-valued arguments is never filled: every one is
+// "not given".
+void aiGarp(std::string_view /*name*/, long long& /*value*/, int& status) { status = 1; }
 
 void aiGval(std::string_view ident, FText value) {
   const std::string id(trimmedView(ident));
