@@ -220,6 +220,11 @@ void DSTAB(int& idtab, std::string_view nmtab, int inist, std::string_view text)
   dsRca(t, rIATB2) = JNOADR;
 }
 
+int dsFieldKind(int idfld) {
+  if (dsCurrentSlot() < 1 || idfld < 1 || idfld > dsHdr(dhMXFLD)) return 0;
+  return dsFld(idfld, fKDFLD);
+}
+
 void DSFLD(int& idfld, std::string_view nmfld, int kdfld, int& iktab, int lblck, int lafld,
            int lsfld, std::string_view text) {
   if (dsCurrentSlot() < 1) {

@@ -18,7 +18,7 @@
 #include "results/access/rsaccess.h"
 #include "results/schema/rsdatasets.h"
 #include "stats/longterm/dataset.h"
-#include "stats/longterm/norden.h"
+#include "waves/norden.h"
 #include "stats/longterm/wavesp_call.h"
 #include "waves/grids.h"
 #include "waves/rows/funrow.h"
