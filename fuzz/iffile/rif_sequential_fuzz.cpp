@@ -54,7 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   using namespace wr;
   if (size < 1) return 0;
   const std::string file = scratch().file("input.oif").string();
-  const fuzz::InScratch in(scratch());
+  const fuzz::InScratch inScratch(scratch());
   static const bool ready = fuzz::startToolkitQuietly(200000);
   (void)ready;
   if (!fuzz::restartToolkit()) return 0;

@@ -108,7 +108,7 @@ void resetToolkit() {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < 1) return 0;
-  const fuzz::InScratch in(scratch());
+  const fuzz::InScratch inScratch(scratch());
   static const bool ready = startDatabase();
   if (!ready) return 0;
   resetToolkit();
