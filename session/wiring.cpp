@@ -1,6 +1,7 @@
 // session/wiring.cpp: the routine table's members for the subsystems built.
 #include "session/wiring.h"
 
+#include "drawing/drawing.h"
 #include "fatigue/efprints.h"
 #include "session/commands/pcroutines.h"
 #include "stats/longterm/ltcmds.h"
@@ -46,6 +47,19 @@ void installSubsystemRoutines() {
   r.CREWOR = &CREWOR;
   // environment and fatigue module
   r.EFPRSP = &EFPRSP;
+  // the drawing library
+  r.DWKCUR = &DWKCUR;
+  r.DWKVEC = &DWKVEC;
+  r.DWIDIS = &DWIDIS;
+  r.DWSSET = &DWSSET;
+  r.DWBDRW = &DWBDRW;
+  r.DWBDIS = &DWBDIS;
+  r.DWOGAD = [](std::string_view operation, std::string_view adjustment) {
+    std::string word = padded(adjustment, 6);
+    DWOGAD(operation, FText(word));
+  };
+  r.DWEDIS = &DWEDIS;
+  r.DWEDRW = &DWEDRW;
   // the conversion of WAMIT output for FILE READ
   installWamit();
 }
