@@ -1,6 +1,7 @@
 // session/wiring.cpp: the routine table's members for the subsystems built.
 #include "session/wiring.h"
 
+#include "commands/present/print/prints.h"
 #include "session/commands/pcroutines.h"
 #include "stats/longterm/ltcmds.h"
 #include "stats/response/response.h"
@@ -43,6 +44,26 @@ void installSubsystemRoutines() {
   r.CRELTF = &CRELTF;
   r.CRELTR = &CRELTR;
   r.CREWOR = &CREWOR;
+  // result prints
+  r.PRTLFW = &PRTLFW;
+  r.PRTLFR = &PRTLFR;
+  r.PRTLTR = &PRTLTR;
+  r.PRTMAT = &PRTMAT;
+  r.PRTRSP = &PRTRSP;
+  r.PRTRV1 = &PRTRV1;
+  r.PRTRV2 = &PRTRV2;
+  r.PRT2ST = &PRT2ST;
+  r.PRTSTF = &PRTSTF;
+  r.PRTSTR = &PRTSTR;
+  r.PRTSTS = &PRTSTS;
+  r.PRTWOR = &PRTWOR;
+  r.PRTMRP = &PRTMRP;
+  r.PRTSPP = &PRTSPP;
+  r.PRTSCC = &PRTSCC;
+  r.PRTSPC = &PRTSPC;
+  r.PRTLIM = &PRTLIM;
+  r.PRTDAT = &PRTDAT;
+  r.PRTOVV = &PRTOVV;
   // the conversion of WAMIT output for FILE READ
   installWamit();
 }
