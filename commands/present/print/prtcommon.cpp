@@ -63,10 +63,13 @@ bool Table::start(bool nomenclature, bool continuePage) {
   PTTPRI(name_, slot_, st);
   note(st);
   if (st != 0) return false;
-  if (nomenclature) {
-    PTNOMN(slot_, st);
-    note(st);
-  }
+  return !nomenclature || this->nomenclature();
+}
+
+bool Table::nomenclature() {
+  int st = 0;
+  PTNOMN(slot_, st);
+  note(st);
   return !PTUBRK();
 }
 

@@ -40,6 +40,8 @@ class Table {
   // continues on the current page when `continuePage`; the nomenclature
   // block when `nomenclature`. False when it cannot print or after a break.
   bool start(bool nomenclature, bool continuePage = false);
+  // The nomenclature block: every column's heading with its description.
+  bool nomenclature();
   // A text line (cut to 72 characters), a blank line.
   bool text(std::string_view line);
   bool blank();

@@ -283,7 +283,10 @@ void PRTWOR(std::string_view name, int& status) {
     }
     prt::Table b("WAATB2");
     if (!b.define({"Workability Analysis"}, columns)) return;
-    if (!go(b.start(true, true)) || !go(b.page(nvar + 7, 0)) ||
+    // The block with its nomenclature starts a new page when it does not
+    // fit on this one.
+    const int nomenclature = static_cast<int>(columns.size()) + 5;
+    if (!go(b.start(false, true)) || !go(b.page(nvar + 7 + nomenclature, 0)) || !go(b.nomenclature()) ||
         !go(b.text("Workability measurement as percentage of occurencies:")) ||
         !go(b.text("=====================================================")) || !go(b.blank()) ||
         !go(b.advance()))

@@ -539,7 +539,9 @@ void PRTMXA(int /*kind*/, float /*duration*/, float /*probability*/, int number,
     const std::size_t word = rest.find_first_not_of(' ');
     rest = word == std::string_view::npos ? std::string_view() : rest.substr(word);
     if (rest.starts_with("Fro=")) {
-      const std::size_t next = rest.find(' ');
+      rest.remove_prefix(4);
+      const std::size_t number = rest.find_first_not_of(' ');
+      const std::size_t next = number == std::string_view::npos ? number : rest.find(' ', number);
       rest = next == std::string_view::npos ? std::string_view() : rest.substr(next + 1);
     }
   }
