@@ -161,7 +161,7 @@ void prepare(std::string_view code, bool multiple, int& status) {
   } else if (code == "Pri+STS+Upd") {
     put("Dist", "Rayleigh");
     put("Input", "Sea State Duration");
-    undef({"Level", "RefR", "Prob", "RefP", "Durat", "RefD"});
+    undef({"Level", "RefR", "Prob", "RefP", "Durat", "RefD", "Dur", "Probab", "RefDP"});
   } else {
     // "Pri+SPC+Upd", "Pri+SPP+Upd", "Pri+RMP+Upd", "Pri+MRP+Upd", "Pri+Wor+Upd"
     undef({"Name"});

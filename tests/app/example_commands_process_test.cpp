@@ -62,15 +62,8 @@ struct Case {
   std::complex<double> at(std::size_t i) const { return {re[i], im[i]}; }
 };
 
-class ExampleCommandsProcessTest : public ::testing::Test {
+class ExampleCommandsProcessTest : public BoxProcessTest {
  protected:
-  TempDir dir_;
-  EnvGuard installation_{"WAVEREST_INSTALLATION"};
-  void SetUp() override {
-    installation_.set(dir_.file("none.txt"));
-    std::filesystem::create_directories("examples");
-    std::filesystem::copy_file(std::string(WR_SOURCE_DIR) + "/examples/box.OIF", "examples/box.OIF");
-  }
   // Runs the lines as a command file of a session on the database BOXES.
   static ProgramOutput session(const std::string& lines, bool fresh) {
     {

@@ -11,6 +11,7 @@
 #include "common/numfmt.h"
 #include "common/txtlib.h"
 #include "database/dalib.h"
+#include "fatigue/sncurve.h"
 #include "platform/fixed_text.h"
 #include "print/page.h"
 #include "print/printing.h"
@@ -145,6 +146,37 @@ bool Table::bodyLine(std::string_view label, bool blankAfter) {
   const std::string body = textSetting("BODY NAME", 8);
   if (!text(std::string(label) + body)) return false;
   return !blankAfter || blank();
+}
+
+Table openTable(std::string_view name, const std::vector<std::string>& titles, const std::vector<Column>& columns,
+                const Opening& steps, int& status) {
+  PTBEGP();
+  clearHeadings();
+  Table t(name);
+  if (!t.define(titles, columns)) {
+    status = 1;
+    return Table(name);
+  }
+  const bool open = t.start(steps.nomenclature) && (!steps.blanks || (t.blank() && t.blank())) &&
+                    (!steps.body || t.bodyLine()) && (!steps.advance || t.advance());
+  if (!open) {
+    status = PTUBRK() ? -1 : 1;
+    return Table(name);
+  }
+  return t;
+}
+
+bool readCurve(std::string_view name, SnCurve& curve, int& status) {
+  int cur = 0, st = 0;
+  RSGDIR(cur);
+  RSSDIR(1, st);
+  std::string type(72, ' '), text(72, ' ');
+  std::array<float, kSnThickness> thi{};
+  const std::string_view n = trimmedView(name);
+  EFSNGT(padded(n.substr(0, std::min<std::size_t>(n.size(), kSnNameLength)), kSnNameLength), FText(type),
+         FText(text), TextArray(std::span<std::string>(curve.options)), curve.par, kSnParameters, thi, status);
+  RSSDIR(cur, st);
+  return status == 0;
 }
 
 bool allDirections(float dir) { return std::lround(dir) == 361; }

@@ -81,6 +81,30 @@ class Table {
   int slot_ = 0;
 };
 
+// The steps that open a print: the definition and the head, then what is
+// asked of: the nomenclature, two blank lines, the body line, the line
+// advance of the column heads.
+struct Opening {
+  bool nomenclature = true;
+  bool blanks = true;
+  bool body = true;
+  bool advance = true;
+};
+// Begins a print (PTBEGP, the headings cleared) and opens the table. The
+// table (its slot 0 when it was not opened); status 1 when the print
+// modules refused it, -1 after a user break.
+Table openTable(std::string_view name, const std::vector<std::string>& titles, const std::vector<Column>& columns,
+                const Opening& steps, int& status);
+
+// An S-N curve of the common data set (the current data set made current
+// again): its parameters and its two option texts. False when it does not
+// exist (reported); status is the accessor's.
+struct SnCurve {
+  std::vector<float> par = std::vector<float>(10, 0.0f);
+  std::vector<std::string> options = std::vector<std::string>(2, std::string(20, ' '));
+};
+bool readCurve(std::string_view name, SnCurve& curve, int& status);
+
 // True when the direction stands for all directions together (361).
 bool allDirections(float dir);
 // The approximate level of x: 10 to the nearest integer of log10 |x|; 0 for

@@ -199,29 +199,25 @@ void PRTLTR(std::string_view given, int& status) {
   int count = 0;
   DAGEIA("SPEED_REDUCT", 1, 1, count, speedReduction, st);
   const bool reduced = st == 0 && count >= 1 && speedReduction[0] == 1;
-  PTBEGP();
-  prt::clearHeadings();
   const std::string shown(trimmedView(given));
   int last = 0;
   for (int k = 0; k < c.nfws; ++k) {
     const float fws = c.fws[static_cast<std::size_t>(k)];
     const std::vector<LtRecord> records = readRecords(name, c, fws);
-    prt::Table t("LTRTB1");
-    if (!t.define({response ? "Long term response" : "Long term slamming"},
-                  {kHeading7,
-                   {"Prob", "Probability of wave direction", "F", 7, 3},
-                   {"Period", "Long term response period", "E", 10, 3},
-                   {"Scale", "Scale parameter", "E", 10, 3},
-                   {"Threshold", "Threshold value", "E", 10, 3},
-                   {"Slope", "Slope parameter", "E", 10, 3},
-                   {"ResSD", "Residual standard deviation, approximate level", "E", 10, 3},
-                   {"NoIter", "Number of iterations used", "I", 6, 0}})) {
-      status = -1;
-      return;
-    }
+    int opened = 0;
+    prt::Table t = prt::openTable("LTRTB1", {response ? "Long term response" : "Long term slamming"},
+                                  {kHeading7,
+                                   {"Prob", "Probability of wave direction", "F", 7, 3},
+                                   {"Period", "Long term response period", "E", 10, 3},
+                                   {"Scale", "Scale parameter", "E", 10, 3},
+                                   {"Threshold", "Threshold value", "E", 10, 3},
+                                   {"Slope", "Slope parameter", "E", 10, 3},
+                                   {"ResSD", "Residual standard deviation, approximate level", "E", 10, 3},
+                                   {"NoIter", "Number of iterations used", "I", 6, 0}},
+                                  {true, false, false, false}, opened);
     const std::string speed = reduced ? "Speed-reduction is accounted for"
                                       : "Froude number         : " + prt::formatted(fws, "(F7.3)", true);
-    if (!t.start(true) || !t.blank() || !t.bodyLine("Current body  : ", false) ||
+    if (t.slot() == 0 || !t.blank() || !t.bodyLine("Current body  : ", false) ||
         !t.text(std::string(trimmedView(text[0]))) || !t.text(speed) || !t.blank() ||
         !t.text("Parameters used in long term distribution:") ||
         !t.text("==========================================") || !t.blank() || !t.advance() ||
@@ -252,19 +248,13 @@ bool fatigueLines(prt::Table& t, std::string_view name, std::string_view curve, 
          t.text("Froude number        : " + prt::formatted(fws, "(F7.3)", true)) && t.blank() && t.advance();
 }
 
-// The S-N curve of the common data set.
-bool readCurve(std::string_view name, std::array<float, kSnParameters>& par, std::vector<std::string>& options,
-               int& status) {
-  int cur = 0, st = 0;
-  RSGDIR(cur);
-  RSSDIR(1, st);
-  std::string type(72, ' '), text(72, ' ');
-  std::array<float, kSnThickness> thi{};
-  const std::string_view n = trimmedView(name);
-  EFSNGT(padded(n.substr(0, std::min<std::size_t>(n.size(), kSnNameLength)), kSnNameLength), FText(type),
-         FText(text), TextArray(std::span<std::string>(options)), par, kSnParameters, thi, status);
-  RSSDIR(cur, st);
-  return status == 0;
+// Opens a fatigue table with its nomenclature and its heading lines:
+// false when it cannot print or after a break.
+bool openFatigue(prt::Table& t, std::string_view table, std::string_view title,
+                 const std::vector<Column>& columns, std::string_view name, std::string_view curve, float fws) {
+  int opened = 0;
+  t = prt::openTable(table, {std::string(title)}, columns, {true, false, false, false}, opened);
+  return t.slot() != 0 && fatigueLines(t, name, curve, fws);
 }
 
 }  // namespace
@@ -283,26 +273,20 @@ void PRTLFW(std::string_view given, std::string_view snCurve, int ndur, std::spa
     status = -1;
     return;
   }
-  std::array<float, kSnParameters> sn{};
-  std::vector<std::string> options(2, std::string(kSnOptionLength, ' '));
-  if (!readCurve(snCurve, sn, options, status)) return;
+  prt::SnCurve sn;
+  if (!prt::readCurve(snCurve, sn, status)) return;
   ndur = std::clamp(ndur, 0, static_cast<int>(durations.size()));
-  PTBEGP();
-  prt::clearHeadings();
   int last = 0;
   for (int k = 0; k < std::clamp(c.nfws, 0, kMaxCases); ++k) {
     const float fws = c.fws[static_cast<std::size_t>(k)];
-    prt::Table t("LOTFAT");
-    if (!t.define({"Long term fatigue, Weibull distribution"},
-                  {{"HEADING", "Wave direction in degrees", "F", 9, 0},
-                   {"Prob", "Probability of wave direction", "F", 9, 3},
-                   {"Mean-rate", "Long term mean rate (1/Td) for the response", "E", 10, 3},
-                   {"Duration", "Sea state duration", "E", 10, 0},
-                   {"Damage", "Expected fatigue damage", "E", 10, 3}})) {
-      status = -1;
-      return;
-    }
-    if (!t.start(true) || !fatigueLines(t, given, snCurve, fws)) {
+    prt::Table t;
+    if (!openFatigue(t, "LOTFAT", "Long term fatigue, Weibull distribution",
+                     {{"HEADING", "Wave direction in degrees", "F", 9, 0},
+                      {"Prob", "Probability of wave direction", "F", 9, 3},
+                      {"Mean-rate", "Long term mean rate (1/Td) for the response", "E", 10, 3},
+                      {"Duration", "Sea state duration", "E", 10, 0},
+                      {"Damage", "Expected fatigue damage", "E", 10, 3}},
+                     given, snCurve, fws)) {
       status = -1;
       return;
     }
@@ -312,7 +296,7 @@ void PRTLFW(std::string_view given, std::string_view snCurve, int ndur, std::spa
       const float shape = x.form() == 1 ? x.at(6) : x.at(7);
       const float rate = x.at(4) > 0.0f ? 1.0f / x.at(4) : 0.0f;
       float perSecond = 0.0f;
-      FATWEI(2.0f * x.at(5), shape, rate, sn, options[0], options[1], perSecond, st);
+      FATWEI(2.0f * x.at(5), shape, rate, sn.par, sn.options[0], sn.options[1], perSecond, st);
       if (st != 0) {
         t.remove();
         status = st;
@@ -357,8 +341,6 @@ void PRTLFR(std::string_view format, std::string_view given, int ndur, std::span
   }
   const bool full = trimmedView(format) == "Full";
   ndur = std::clamp(ndur, 0, static_cast<int>(durations.size()));
-  PTBEGP();
-  prt::clearHeadings();
   std::string statistics(8, ' ');
   std::vector<float> hs(kMaxCells), tz(kMaxCells), occ(kMaxCells), pdm(kMaxCells);
   // The record of a direction; false when it is missing (reported).
@@ -373,17 +355,14 @@ void PRTLFR(std::string_view format, std::string_view given, int ndur, std::span
   int last = 0;
   for (int k = 0; k < std::clamp(c.nfws, 0, kMaxCases); ++k) {
     const float fws = c.fws[static_cast<std::size_t>(k)];
-    prt::Table t("LTFRAY");
-    if (!t.define({"Long term fatigue, Rayleigh distributions"},
-                  {{"HEADING", "Wave direction in degrees", "F", 9, 0},
-                   {"Prob", "Probability of wave direction", "F", 9, 3},
-                   {"Scatter", "Name of scatter diagram", "A", 10, 0},
-                   {"Durat", "Sea state duration", "E", 10, 3},
-                   {"Damage", "Expected total fatigue damage", "E", 10, 3}})) {
-      status = -1;
-      return;
-    }
-    if (!t.start(true) || !fatigueLines(t, given, curve, fws)) {
+    prt::Table t;
+    if (!openFatigue(t, "LTFRAY", "Long term fatigue, Rayleigh distributions",
+                     {{"HEADING", "Wave direction in degrees", "F", 9, 0},
+                      {"Prob", "Probability of wave direction", "F", 9, 3},
+                      {"Scatter", "Name of scatter diagram", "A", 10, 0},
+                      {"Durat", "Sea state duration", "E", 10, 3},
+                      {"Damage", "Expected total fatigue damage", "E", 10, 3}},
+                     given, curve, fws)) {
       status = -1;
       return;
     }
@@ -422,17 +401,15 @@ void PRTLFR(std::string_view format, std::string_view given, int ndur, std::span
     t.remove();
     if (!full) continue;
 
-    prt::Table p("LTFRAY");
-    if (!p.define({"Fatigue, partial results"},
-                  {{"HEADING", "Wave direction in degrees", "F", 10, 0},
-                   {"Hs", "Significant wave height", "E", 10, 3},
-                   {"Tz", "Mean zero upcrossing period of the waves", "E", 10, 3},
-                   {"Cell-prob", "Probability of seastate", "F", 10, 5},
-                   {"Pdam", "Expected partial fatigue damage", "E", 10, 3}})) {
-      status = -1;
-      return;
-    }
-    if (!p.start(true) || !p.blank() || !p.blank() || !p.advance()) {
+    int opened = 0;
+    prt::Table p = prt::openTable("LTFRAY", {"Fatigue, partial results"},
+                                  {{"HEADING", "Wave direction in degrees", "F", 10, 0},
+                                   {"Hs", "Significant wave height", "E", 10, 3},
+                                   {"Tz", "Mean zero upcrossing period of the waves", "E", 10, 3},
+                                   {"Cell-prob", "Probability of seastate", "F", 10, 5},
+                                   {"Pdam", "Expected partial fatigue damage", "E", 10, 3}},
+                                  {true, true, false, true}, opened);
+    if (p.slot() == 0) {
       status = -1;
       return;
     }

@@ -60,10 +60,9 @@ void PRTMAT(std::string_view body, int mode, std::string_view kind, float freque
                {"Period", "Wave period", "E", 10, 3},
                {"WaveLen", "Wave length", "E", 10, 3}};
   }
-  PTBEGP();
-  prt::clearHeadings();
-  prt::Table t("PRIMAT");
-  if (!t.define(titles, columns) || !t.start(false) || !t.blank() || !t.blank()) return;
+  int opened = 0;
+  prt::Table t = prt::openTable("PRIMAT", titles, columns, {false, true, false, false}, opened);
+  if (t.slot() == 0) return;
   if (whole && !k.starts_with("BOD") && !k.starts_with("RES")) {
     if (!t.text("Matrix given for frequency: " + prt::formatted(frequency, "(F7.3)")) || !t.blank()) return;
   }
@@ -160,14 +159,6 @@ void PRT2ST(std::string_view frequencies, std::string_view order, std::string_vi
     kurtosis = fourth / (v * v) + 3.0f;
   }
   const float mean = std::fabs(x[0]) < 1e-4f ? 0.0f : x[0];
-  PTBEGP();
-  prt::clearHeadings();
-  prt::Table t("2OSTAT");
-  if (!t.define({"Second Order Statistics"},
-                {{"Probability", "Probability of exceedance", "F", 11, 6},
-                 {"Min Extreme", "Minimal extreme value during the sea state duration", "E", 11, 3},
-                 {"Max Extreme", "Maximal extreme value during the sea state duration", "E", 11, 3}}))
-    return notCompleted(status);
   const std::string indent(7, ' ');
   const std::string used = choice == "All" ? std::string(trimmedView(fs)) + " and " + std::string(trimmedView(fd))
                                            : std::string(trimmedView(withSum ? fs : fd));
@@ -186,7 +177,14 @@ void PRT2ST(std::string_view frequencies, std::string_view order, std::string_vi
       "Standard deviation: " + (sigma > 0.0f ? prt::pretty(sigma) : undefined),
       "Skewness          : " + (sigma > 0.0f ? prt::pretty(std::fabs(skewness) < 1e-4f ? 0.0f : skewness) : undefined),
       "Kurtosis          : " + (sigma > 0.0f ? prt::pretty(kurtosis) : undefined)};
-  if (!t.start(true) || !t.blank()) return;
+  int opened = 0;
+  prt::Table t = prt::openTable("2OSTAT", {"Second Order Statistics"},
+                                {{"Probability", "Probability of exceedance", "F", 11, 6},
+                                 {"Min Extreme", "Minimal extreme value during the sea state duration", "E", 11, 3},
+                                 {"Max Extreme", "Maximal extreme value during the sea state duration", "E", 11, 3}},
+                                {true, false, false, false}, opened);
+  if (opened == 1) return notCompleted(status);
+  if (t.slot() == 0 || !t.blank()) return;
   for (const std::string& l : lines)
     if (!t.text(l)) return;
   nprob = std::clamp(nprob, 0, static_cast<int>(probabilities.size()));
@@ -236,21 +234,20 @@ void PRTWOR(std::string_view name, int& status) {
   RSWACC("GET", name, FText(text), ndir, dirs, TextArray(std::span<std::string>(statistics)), occ, st);
   if (st != 0) return;
   ndir = std::clamp(ndir, 0, kRsMaxCases);
-  PTBEGP();
-  prt::clearHeadings();
-  prt::Table t("WAATB1");
-  if (!t.define({"Workability Analysis", prt::firstOf(text, 40)},
-                {{"WaveDir", "Wave direction in degrees", "F", 8, 3},
-                 {"ScatterDiagram", "Name of scatter diagram assigned to wave direction", "A", 14, 0},
-                 {"Occurence", "Total number of occurencies in scatter diagram", "I", 9, 0},
-                 {"Probability", "Total probability in scatter diagram", "E", 11, 4}}))
-    return;
+  int opened = 0;
+  prt::Table t = prt::openTable("WAATB1", {"Workability Analysis", prt::firstOf(text, 40)},
+                                {{"WaveDir", "Wave direction in degrees", "F", 8, 3},
+                                 {"ScatterDiagram", "Name of scatter diagram assigned to wave direction", "A", 14, 0},
+                                 {"Occurence", "Total number of occurencies in scatter diagram", "I", 9, 0},
+                                 {"Probability", "Total probability in scatter diagram", "E", 11, 4}},
+                                {true, true, true, false}, opened);
+  if (opened == -1) status = -1;
+  if (t.slot() == 0) return;
   const auto go = [&](bool ok) {
     if (!ok) status = -1;
     return ok;
   };
-  if (!go(t.start(true)) || !go(t.blank()) || !go(t.blank()) || !go(t.bodyLine()) ||
-      !go(t.text("Workability Analysis " + std::string(trimmedView(name)))) || !go(t.blank()) || !go(t.advance()))
+  if (!go(t.text("Workability Analysis " + std::string(trimmedView(name)))) || !go(t.blank()) || !go(t.advance()))
     return;
   for (int i = 0; i < ndir; ++i) {
     const auto k = static_cast<std::size_t>(i);

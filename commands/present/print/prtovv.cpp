@@ -46,6 +46,31 @@ class KeepDataSet {
   int dir_ = 0;
 };
 
+// Opens the table of one of these prints: status 1 when it cannot print;
+// after a user break the print is done (status 0) and the slot is 0.
+prt::Table open(std::string_view name, std::string_view title, const std::vector<prt::Column>& columns,
+                const prt::Opening& steps, int& status) {
+  int st = 0;
+  prt::Table t = prt::openTable(name, {std::string(title)}, columns, steps, st);
+  status = st == 1 ? 1 : 0;
+  return t;
+}
+
+// Calls row(record) for each record of the table in the order of its name
+// index, while it gives true; false when a call gave false.
+template <class Row>
+bool eachByName(int idtab, int idnam, Row row) {
+  int n = 0;
+  DSNREC(idtab, n);
+  for (int pos = 1; pos <= n; ++pos) {
+    int rec = JNOADR;
+    DSADIX(idtab, idnam, JNONE, pos, rec);
+    if (rec == JNOADR || rec < 0) continue;
+    if (!row(rec)) return false;
+  }
+  return true;
+}
+
 struct CountRow {
   std::string_view description;  // blank: an empty row
   std::string_view field;
@@ -78,19 +103,11 @@ constexpr std::array<CountRow, 22> kCounts{{
 
 void globalOverview(int& status) {
   KeepDataSet keep;
-  PTBEGP();
-  prt::clearHeadings();
-  prt::Table t("GLOBOV");
-  if (!t.define({"Global overview"}, {{"Description", "Type of variable or results", "A", 41, 0},
-                                      {"Number", "Number of variables", "I", 6, 0}})) {
-    status = 1;
-    return;
-  }
-  if (!t.start(false)) {
-    status = PTUBRK() ? 0 : 1;
-    return;
-  }
-  if (!t.blank() || !t.blank() || !t.advance()) return;
+  prt::Table t = open("GLOBOV", "Global overview",
+                      {{"Description", "Type of variable or results", "A", 41, 0},
+                       {"Number", "Number of variables", "I", 6, 0}},
+                      {false, true, false, true}, status);
+  if (t.slot() == 0) return;
   for (std::size_t r = 0; r < kCounts.size(); ++r) {
     const CountRow& row = kCounts[r];
     if (!row.description.empty()) {
@@ -164,17 +181,12 @@ bool overviewGroup(prt::Table& t, std::string_view field, std::string_view type,
   // The single texts of points, workability analyses and wave statistics;
   // the first of the text lines of the others.
   const bool single = table == "SPP" || table == "WAC" || table == "WST";
-  int n = 0;
-  DSNREC(idtab, n);
-  for (int pos = 1; pos <= n; ++pos) {
-    int rec = JNOADR;
-    DSADIX(idtab, idnam, JNONE, pos, rec);
-    if (rec == JNOADR || rec < 0) continue;
+  return eachByName(idtab, idnam, [&](int rec) {
     if (typed) {
       std::string ty(16, ' ');
       int nchar = 16;
       DSXC1(JGET, idtab, rec, idtyp, FText(ty), nchar);
-      if (!std::string_view(ty).starts_with(trimmedView(type))) continue;
+      if (!std::string_view(ty).starts_with(trimmedView(type))) return true;
     }
     std::string name(8, ' ');
     int nchar = 8;
@@ -193,27 +205,17 @@ bool overviewGroup(prt::Table& t, std::string_view field, std::string_view type,
     t.cell(1, number ? name.substr(3, 5) : name);
     if (!trimmedView(text).empty()) t.cell(2, prt::firstOf(text, 50));
     printed = true;
-    if (!t.endRow()) return false;
-  }
-  return true;
+    return t.endRow();
+  });
 }
 
 void kindOverview(const Kind& k, int& status) {
   KeepDataSet keep;
   if (k.common) KeepDataSet::select(kCommon);
-  PTBEGP();
-  prt::clearHeadings();
-  prt::Table t("NAMEOV");
-  if (!t.define({std::string(k.title)}, {{"Name", "Variable name", "A", 8, 0},
-                                         {"Description", "Variable description", "A", 50, 0}})) {
-    status = 1;
-    return;
-  }
-  if (!t.start(false)) {
-    status = PTUBRK() ? 0 : 1;
-    return;
-  }
-  if (!t.blank() || !t.blank() || !t.advance()) return;
+  prt::Table t = open("NAMEOV", k.title,
+                      {{"Name", "Variable name", "A", 8, 0}, {"Description", "Variable description", "A", 50, 0}},
+                      {false, true, false, true}, status);
+  if (t.slot() == 0) return;
   for (const auto& [field, type] : k.groups) {
     bool printed = false;
     if (!overviewGroup(t, field, type, k.number, printed)) return;
@@ -241,8 +243,6 @@ void PRTDAT(std::string_view option, int& status) {
   const bool sup = trimmedView(option) == "Sup";
   KeepDataSet keep;
   KeepDataSet::select(kCommon);
-  PTBEGP();
-  prt::clearHeadings();
   std::vector<prt::Column> columns{
       {"Name", sup ? "Name of the super element" : "Name of the data set / body", "A", 16, 0}};
   if (sup) {
@@ -250,15 +250,8 @@ void PRTDAT(std::string_view option, int& status) {
     columns.push_back({"Index", "Super element index", "I", 8, 0});
   }
   columns.push_back({"Text", sup ? "Text for the super element" : "Text for the data set / body", "A", 50, 0});
-  prt::Table t("POINTS");
-  if (!t.define({sup ? "Super elements" : "Data sets"}, columns)) {
-    status = 1;
-    return;
-  }
-  if (!t.start(false)) {
-    status = PTUBRK() ? 0 : 1;
-    return;
-  }
+  prt::Table t = open("POINTS", sup ? "Super elements" : "Data sets", columns, {false, false, false, false}, status);
+  if (t.slot() == 0) return;
   const auto stop = [&] { t.remove(); };
   if (!t.blank() || !t.advance()) return stop();
   int idtab = 0, idnam = 0, idtyp = 0, ididx = 0, idtxt = 0, kind = 0, st = 0;
@@ -266,12 +259,7 @@ void PRTDAT(std::string_view option, int& status) {
   if (st == 0) DEDIGT("SUP.TYP", idtab, idtyp, kind, st);
   if (st == 0) DEDIGT("SUP.IDX", idtab, ididx, kind, st);
   if (st == 0) DEDIGT("SUP.TXT", idtab, idtxt, kind, st);
-  int n = 0;
-  if (st == 0) DSNREC(idtab, n);
-  for (int pos = 1; pos <= n; ++pos) {
-    int rec = JNOADR;
-    DSADIX(idtab, idnam, JNONE, pos, rec);
-    if (rec == JNOADR || rec < 0) continue;
+  const bool listed = st != 0 || eachByName(idtab, idnam, [&](int rec) {
     std::string name(16, ' '), text(72, ' ');
     int nchar = 16;
     DSXC1(JGET, idtab, rec, idnam, FText(name), nchar);
@@ -286,8 +274,9 @@ void PRTDAT(std::string_view option, int& status) {
       t.integer(3, index);
     }
     t.cell(sup ? 4 : 2, prt::firstOf(text, 50));
-    if (!t.endRow()) return stop();
-  }
+    return t.endRow();
+  });
+  if (!listed) return stop();
   keep.restore();
   const std::string body(trimmedView(prt::textSetting("BODY NAME", 16)));
   if (!t.blank() || !t.text((sup ? "Current super element is : " : "Current data set is : ") + body)) return stop();
@@ -323,18 +312,12 @@ void PRTDAT(std::string_view option, int& status) {
 void PRTLIM(int& status) {
   status = 0;
   const std::string version(trimmedView(prt::textSetting("VERSION ID", 11)));
-  PTBEGP();
-  prt::clearHeadings();
-  prt::Table t("POINTS");
-  if (!t.define({"Limitations in version:", version + " of WAVEREST"},
-                {{"Text1", "Dummy text 1", "A", 0, 0}, {"Text2", "Dummy text 2", "A", 0, 0}})) {
-    status = 1;
-    return;
-  }
-  if (!t.start(false)) {
-    status = PTUBRK() ? 0 : 1;
-    return;
-  }
+  int opened = 0;
+  prt::Table t = prt::openTable("POINTS", {"Limitations in version:", version + " of WAVEREST"},
+                                {{"Text1", "Dummy text 1", "A", 0, 0}, {"Text2", "Dummy text 2", "A", 0, 0}},
+                                {false, false, false, false}, opened);
+  status = opened == 1 ? 1 : 0;
+  if (t.slot() == 0) return;
   int st = 0;
   PTSFLG(t.slot(), false, st);
   static constexpr std::array<std::pair<std::string_view, int>, 10> kLimits{{

@@ -41,21 +41,10 @@ std::vector<Column> pointColumns(std::string_view what) {
 
 // The start of the point and curve prints: the table and its head, the
 // nomenclature when asked, two blank lines and the line advance. The slot,
-// 0 when the table cannot print; status -1 after a break.
+// 0 when the table cannot print.
 int begin(std::string_view name, std::string_view title, const std::vector<Column>& columns, bool nomenclature,
           int& status) {
-  PTBEGP();
-  prt::clearHeadings();
-  prt::Table t(name);
-  if (!t.define({std::string(title)}, columns)) {
-    status = 1;
-    return 0;
-  }
-  if (!t.start(nomenclature) || !t.blank() || !t.blank() || !t.advance()) {
-    status = t.last != 0 && !PTUBRK() ? 1 : -1;
-    return 0;
-  }
-  return t.slot();
+  return prt::openTable(name, {std::string(title)}, columns, {nomenclature, true, false, true}, status).slot();
 }
 
 const std::vector<Column> kCurveName{{"Name", "Name of the Speed-Reduction Curve", "A", 8, 0}};

@@ -80,8 +80,6 @@ void beginFirstOrder(int& status) {
   if (s.abscissa < 1 || s.abscissa > 5) s.abscissa = 1;
   s.landscape = prt::orientation() == 1;
   s.degrees = prt::intSetting("ORDINATE UNITS", 1) == 2;
-  PTBEGP();
-  prt::clearHeadings();
   std::vector<Column> columns{{"Name", "Name of the response variable", "A", 8, 0},
                               {"WaveDir", "Global wave direction, in degrees", "F", 7, 2},
                               {"Froude", "Froude number", "F", 7, 3},
@@ -94,16 +92,7 @@ void beginFirstOrder(int& status) {
     for (int f : furtherForms(s.abscissa)) columns.push_back(formColumn(f));
     columns.push_back({"Description", "Descriptive text of the variable (first 35 characters)", "A", 35, 0});
   }
-  prt::Table t(kTable);
-  if (!t.define({std::string(kTitle)}, columns)) {
-    status = 1;
-    return;
-  }
-  if (!t.start(true) || !t.bodyLine() || !t.advance()) {
-    status = t.last != 0 && !PTUBRK() ? 1 : -1;
-    return;
-  }
-  s.slot = t.slot();
+  s.slot = prt::openTable(kTable, {std::string(kTitle)}, columns, {true, false, true, true}, status).slot();
 }
 
 void printFirstOrder(std::string_view name, float dir, float fws, int& status) {
@@ -209,8 +198,6 @@ void beginSecondOrder(int& status) {
   const int code = prt::intSetting("ABSCISSA AXIS", 1);
   s.chosen = code == 1 ? 0 : code == 2 ? 1 : 2;
   s.landscape = prt::orientation() == 1;
-  PTBEGP();
-  prt::clearHeadings();
   std::vector<Column> columns;
   for (const Column& c : pairColumns(s.chosen)) columns.push_back(c);
   columns.push_back({"Sum/Diff", "Sum or Difference frequency, in radians", "F", 8, 3});
@@ -221,13 +208,10 @@ void beginSecondOrder(int& status) {
   if (s.landscape)
     for (int f : otherForms(s.chosen))
       for (const Column& c : pairColumns(f)) columns.push_back(c);
-  prt::Table t(kTable);
-  if (!t.define({std::string(kTitle)}, columns)) {
-    status = 1;
-    return;
-  }
-  if (!t.start(true) || !t.blank()) {
-    status = t.last != 0 && !PTUBRK() ? 1 : -1;
+  prt::Table t = prt::openTable(kTable, {std::string(kTitle)}, columns, {true, false, false, false}, status);
+  if (t.slot() == 0) return;
+  if (!t.blank()) {
+    status = -1;
     return;
   }
   s.slot = t.slot();

@@ -69,23 +69,12 @@ StrState& str() {
 void beginShortTerm(int& status) {
   StrState& s = str();
   s.pairs = prt::orientation() == 1 ? 4 : 1;
-  PTBEGP();
-  prt::clearHeadings();
   std::vector<Column> columns;
   for (int k = 0; k < s.pairs; ++k) {
     columns.push_back({"Tz", "Zero upcrossing period specified", "F", 8, 3});
     columns.push_back({"Response", "Short term response as 4*sqrt(m0)", "E", 10, 3});
   }
-  prt::Table t("STRFUN");
-  if (!t.define({"Short term Response"}, columns)) {
-    status = 1;
-    return;
-  }
-  if (!t.start(false) || !t.blank() || !t.blank() || !t.bodyLine()) {
-    status = t.last != 0 && !PTUBRK() ? 1 : -1;
-    return;
-  }
-  s.slot = t.slot();
+  s.slot = prt::openTable("STRFUN", {"Short term Response"}, columns, {false, true, true, false}, status).slot();
 }
 
 void printShortTerm(int number, int& status) {
@@ -133,8 +122,6 @@ RspState& rsp() {
 void beginSpectra(int kind, int& status) {
   RspState& s = rsp();
   s.landscape = prt::orientation() == 1;
-  PTBEGP();
-  prt::clearHeadings();
   std::vector<Column> columns;
   if (kind == 2) {
     columns = {{"Number", "Response Cross spectrum number", "I", 6, 0},
@@ -155,16 +142,9 @@ void beginSpectra(int kind, int& status) {
     columns.push_back({"Description",
                        kind == 2 ? "Description of the cross spectrum" : "Description of the response spectrum",
                        "A", 50, 0});
-  prt::Table t("RSPFUN");
-  if (!t.define({kind == 2 ? "Response Cross Spectra" : "Response Spectra"}, columns)) {
-    status = 1;
-    return;
-  }
-  if (!t.start(true) || !t.blank() || !t.blank() || !t.bodyLine() || !t.advance()) {
-    status = t.last != 0 && !PTUBRK() ? 1 : -1;
-    return;
-  }
-  s.slot = t.slot();
+  s.slot = prt::openTable("RSPFUN", {kind == 2 ? "Response Cross Spectra" : "Response Spectra"}, columns, {},
+                          status)
+               .slot();
 }
 
 void printSpectrum(int kind, int number, int& status) {
@@ -196,43 +176,17 @@ StfState& stf() {
 }
 
 void beginFatigue(int& status) {
-  PTBEGP();
-  prt::clearHeadings();
-  prt::Table t("STHFAT");
-  if (!t.define({"Short term fatigue, Rayleigh distribution"},
-                {{"Number", "Response spectrum used", "I", 6, 0},
-                 {"SN-curve", "Name of the SN curve", "A", 16, 0},
-                 {"Duration", "Sea state duration", "E", 10, 0},
-                 {"Mean-rate", "Mean rate (1/TZ) for the response", "E", 10, 3},
-                 {"Damage", "Expected fatigue damage", "E", 10, 3}})) {
-    status = -1;
-    return;
-  }
-  if (!t.start(true) || !t.blank() || !t.blank() || !t.advance()) {
-    status = t.last != 0 && !PTUBRK() ? -1 : 1;
-    return;
-  }
-  stf().slot = t.slot();
-}
-
-// The S-N curve of the common data set: its parameters and the two option
-// texts; false when it does not exist (reported).
-struct Curve {
-  std::array<float, kSnParameters> par{};
-  std::vector<std::string> options = std::vector<std::string>(2, std::string(kSnOptionLength, ' '));
-};
-bool readCurve(std::string_view name, Curve& c, int& status) {
-  int cur = 0, st = 0;
-  RSGDIR(cur);
-  RSSDIR(1, st);
-  std::string type(72, ' '), text(72, ' ');
-  std::array<float, kSnThickness> thi{};
-  EFSNGT(padded(trimmedView(name).substr(0, std::min<std::size_t>(trimmedView(name).size(), kSnNameLength)),
-                kSnNameLength),
-         FText(type), FText(text), TextArray(std::span<std::string>(c.options)), c.par, kSnParameters, thi,
-         status);
-  RSSDIR(cur, st);
-  return status == 0;
+  int st = 0;
+  stf().slot = prt::openTable("STHFAT", {"Short term fatigue, Rayleigh distribution"},
+                              {{"Number", "Response spectrum used", "I", 6, 0},
+                               {"SN-curve", "Name of the SN curve", "A", 16, 0},
+                               {"Duration", "Sea state duration", "E", 10, 0},
+                               {"Mean-rate", "Mean rate (1/TZ) for the response", "E", 10, 3},
+                               {"Damage", "Expected fatigue damage", "E", 10, 3}},
+                              {true, true, false, true}, st)
+                   .slot();
+  // A refusal of the print modules is -1 here, a break 1.
+  if (st != 0) status = st == 1 ? -1 : 1;
 }
 
 void printFatigue(std::string_view snCurve, int number, int ndur, std::span<const float> durations,
@@ -243,9 +197,9 @@ void printFatigue(std::string_view snCurve, int number, int ndur, std::span<cons
     status = 1;
     return;
   }
-  Curve c;
+  prt::SnCurve c;
   int st = 0;
-  if (!readCurve(snCurve, c, st)) {
+  if (!prt::readCurve(snCurve, c, st)) {
     status = 1;
     return;
   }
@@ -332,22 +286,14 @@ void beginStatistics(int distribution, int kind, int& status) {
                                    eps});
   }
   if (s.landscape) columns.push_back({"Description", "Description of the response spectrum", "A", 50, 0});
-  PTBEGP();
-  prt::clearHeadings();
-  prt::Table t("RSPFUN");
   const std::size_t input = static_cast<std::size_t>(std::clamp(kind, 1, 4) - 1);
-  if (!t.define({rice ? "Short Term Statistics, Rice distribution" : "Short Term Statistics, Rayleigh distribution",
-                 std::string(kInputs[input])},
-                columns)) {
-    status = 1;
-    return;
-  }
-  if (!t.start(true) || !t.blank() || !t.blank() || !t.bodyLine() || !t.advance()) {
-    status = t.last != 0 && !PTUBRK() ? 1 : -1;
-    return;
-  }
-  s.slot = t.slot();
-  m.slot = t.slot();
+  s.slot = prt::openTable("RSPFUN",
+                          {rice ? "Short Term Statistics, Rice distribution"
+                                : "Short Term Statistics, Rayleigh distribution",
+                           std::string(kInputs[input])},
+                          columns, {}, status)
+               .slot();
+  m.slot = s.slot;
 }
 
 // The Rice distribution on its grid of 60 levels of 0.1 sigma: the
