@@ -42,7 +42,7 @@ Drawing decode(const CaptureDriver& d) {
   float px = 0, py = 0;
   int lineType = 1, colour = 1;
   float jx = 0, jy = 0;
-  float tx = 0, ty = 0;
+  float tx = 0, ty = 0, ux = 0, uy = 0;
   bool inPolygon = false;
   for (const CapturedCall& c : d.commands()) {
     if (c.cls() == pic::kPoint) {
@@ -69,6 +69,8 @@ Drawing decode(const CaptureDriver& d) {
         case pic::kTextAnchor:
           tx = px;
           ty = py;
+          ux = x - px;
+          uy = y - py;
           break;
         case pic::kTextEnd:
           px = x;
@@ -77,7 +79,7 @@ Drawing decode(const CaptureDriver& d) {
         default: break;
       }
     } else if (c.cls() == pic::kText) {
-      out.texts.push_back({tx, ty, c.text(), jx, jy, colour});
+      out.texts.push_back({tx, ty, c.text(), jx, jy, colour, ux, uy});
     } else if (c.cls() == pic::kAttribute && c.type() == pic::kJustify) {
       jx = c.realArg(1);
       jy = c.realArg(2);

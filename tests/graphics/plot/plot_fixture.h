@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -39,6 +40,9 @@ struct Txt {
   std::string text;
   float jx = 0, jy = 0;
   int colour = 1;
+  float upx = 0, upy = 0;  // the character height vector
+  // The direction of the text (radians).
+  float angle() const { return std::atan2(-upx, upy); }
 };
 struct Poly {
   std::vector<float> x, y;
