@@ -18,13 +18,7 @@ float textWidth(std::size_t n) { return (static_cast<float>(n) - 0.3f) * kW; }
 class Axes : public PlotTest {
  protected:
   // x 0 to 10 by 2 and y 0 to 5 by 1 on the page 0.15 to 0.85.
-  CaptureDriver& axes() {
-    CaptureDriver& d = picture();
-    EXPECT_EQ(DEFAX(0, 10, 2, 1), 0);
-    EXPECT_EQ(DEFAX(0, 5, 1, 2), 0);
-    d.clear();
-    return d;
-  }
+  CaptureDriver& axes() { return PlotTest::axes(0, 10, 2, 0, 5, 1); }
 };
 
 void expectSeg(const Seg& s, float x1, float y1, float x2, float y2) {

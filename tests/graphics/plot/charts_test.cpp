@@ -20,13 +20,7 @@ constexpr double kTwoPi = 6.283185307179586;
 class Charts : public PlotTest {
  protected:
   // x and y 0 to 10 on the page 0.15 to 0.85: page = 0.15 + 0.07 value.
-  CaptureDriver& axes() {
-    CaptureDriver& d = picture();
-    EXPECT_EQ(DEFAX(0, 10, 2, 1), 0);
-    EXPECT_EQ(DEFAX(0, 10, 2, 2), 0);
-    d.clear();
-    return d;
-  }
+  CaptureDriver& axes() { return PlotTest::axes(0, 10, 2, 0, 10, 2); }
 };
 
 float page(float v) { return 0.15f + 0.07f * v; }

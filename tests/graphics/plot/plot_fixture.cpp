@@ -37,6 +37,14 @@ CaptureDriver& PlotTest::picture() {
   return *device_;
 }
 
+CaptureDriver& PlotTest::axes(float x0, float x1, float xs, float y0, float y1, float ys) {
+  CaptureDriver& d = picture();
+  EXPECT_EQ(DEFAX(x0, x1, xs, 1), 0);
+  EXPECT_EQ(DEFAX(y0, y1, ys, 2), 0);
+  d.clear();
+  return d;
+}
+
 Drawing decode(const CaptureDriver& d) {
   Drawing out;
   float px = 0, py = 0;

@@ -66,6 +66,9 @@ class PlotTest : public ::testing::Test {
   // The capturing device open and current, window and viewport 0 to 1,
   // hardware text of width 0.01 and height 0.02, a picture begun.
   CaptureDriver& picture();
+  // The picture with axis x from x0 to x1 by xs and y from y0 to y1 by
+  // ys, on the default page; the device's record cleared.
+  CaptureDriver& axes(float x0, float x1, float xs, float y0, float y1, float ys);
   // The lines written on the report unit so far (closes the unit).
   std::vector<std::string> reportLines() { return unit6Records(dir_); }
 
