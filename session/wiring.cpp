@@ -2,6 +2,8 @@
 #include "session/wiring.h"
 
 #include "commands/present/print/prints.h"
+#include "fatigue/efprints.h"
+#include "graphics/drivers/memory/memory_recorder.h"
 #include "session/commands/pcroutines.h"
 #include "stats/longterm/ltcmds.h"
 #include "stats/response/response.h"
@@ -64,8 +66,12 @@ void installSubsystemRoutines() {
   r.PRTLIM = &PRTLIM;
   r.PRTDAT = &PRTDAT;
   r.PRTOVV = &PRTOVV;
+  // environment and fatigue module
+  r.EFPRSP = &EFPRSP;
   // the conversion of WAMIT output for FILE READ
   installWamit();
+  // the recorder of the default device
+  registerMemoryRecorder();
 }
 
 }  // namespace wr
