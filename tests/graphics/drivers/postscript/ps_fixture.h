@@ -15,6 +15,13 @@
 namespace wr::test {
 
 class PsTest : public ::testing::Test {
+ public:
+  // The page body: what follows the prolog.
+  static std::string body(const std::string& file) {
+    const std::size_t at = file.find("%%EndProlog\n");
+    return at == std::string::npos ? std::string() : file.substr(at + 12);
+  }
+
  protected:
   void TearDown() override {
     harness_.reset();
@@ -44,12 +51,6 @@ class PsTest : public ::testing::Test {
     h().closeFile();
     return h().contents();
   }
-  // The page body: what follows the prolog.
-  static std::string body(const std::string& file) {
-    const std::size_t at = file.find("%%EndProlog\n");
-    return at == std::string::npos ? std::string() : file.substr(at + 12);
-  }
-
   void checkWithGhostscript(const std::string& path) {
     const std::string eps = readFile(path);
     const std::optional<Box> own = trailerBox(eps);
