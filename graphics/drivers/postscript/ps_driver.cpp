@@ -169,26 +169,28 @@ void appendInt(std::string& to, long long value) {
 
 void appendReal(std::string& to, double value, int decimals) {
   decimals = std::clamp(decimals, 1, 3);
-  static constexpr std::array<double, 4> kHalf{0, 0.05, 0.005, 0.0005};
+  static constexpr std::array<int, 4> kScale{1, 10, 100, 1000};
+  const int scale = kScale[static_cast<std::size_t>(decimals)];
   if (!std::isfinite(value)) value = 0;
-  double a = std::fabs(value) + kHalf[static_cast<std::size_t>(decimals)];
   if (value < 0) to.push_back('-');
-  if (a >= static_cast<double>(kWidest + 1)) {
+  // Rounded to the decimals; the small allowance keeps a value such as
+  // 0.15 from losing its last digit to binary fractions.
+  const double scaled = std::fabs(value) * scale;
+  if (scaled >= static_cast<double>(kWidest + 1) * scale) {
     appendDigits(to, kWidest);
     to.push_back(' ');
     return;
   }
-  const long long whole = static_cast<long long>(a);
-  appendDigits(to, whole);
-  double fraction = a - static_cast<double>(whole);
+  const long long q = static_cast<long long>(std::floor(scaled + 0.5 + 1e-9 * std::max(1.0, scaled)));
+  appendDigits(to, q / scale);
+  long long fraction = q % scale;
   char digits[3];
   int last = 0;
-  for (int i = 0; i < decimals; ++i) {
-    fraction *= 10;
-    const int d = std::min(static_cast<int>(fraction), 9);
-    fraction -= d;
+  for (int i = decimals - 1; i >= 0; --i) {
+    const int d = static_cast<int>(fraction % 10);
+    fraction /= 10;
     digits[i] = static_cast<char>('0' + d);
-    if (d != 0) last = i + 1;
+    if (d != 0 && last == 0) last = i + 1;
   }
   if (last > 0) {
     to.push_back('.');
