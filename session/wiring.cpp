@@ -1,6 +1,8 @@
 // session/wiring.cpp: the routine table's members for the subsystems built.
 #include "session/wiring.h"
 
+#include "graphics/drivers/hpgl2/hpgl2.h"
+#include "graphics/drivers/postscript/postscript.h"
 #include "session/commands/pcroutines.h"
 #include "stats/longterm/ltcmds.h"
 #include "stats/response/response.h"
@@ -45,6 +47,9 @@ void installSubsystemRoutines() {
   r.CREWOR = &CREWOR;
   // the conversion of WAMIT output for FILE READ
   installWamit();
+  // the plot-file drivers in the graphics kernel's table
+  registerPostscriptDriver();
+  registerHpgl2Driver();
 }
 
 }  // namespace wr
