@@ -137,6 +137,7 @@ struct DsState {
   bool fatalGuard = false;           // set by the first fatal report
   std::vector<DsFile> files;         // open DATABASE files
   std::vector<std::vector<int>> superseded;  // per slot: records its copy-on-write replaced
+  std::vector<char> slotChanged;             // per slot: tables changed or pages written out since its save
   DsFileOps ops;
   // Per slot: the key indexes held in memory, entry 2 IDFLD (forward) and
   // 2 IDFLD + 1 (reverse).
@@ -144,6 +145,9 @@ struct DsState {
   // Counts every change of the shape of an index (blocks made or deleted)
   // and every directory leaving a slot.
   unsigned keyEpoch = 1;
+  // Counts every entry of an index inserted, removed, moved or given
+  // another key.
+  unsigned keyEntryChanges = 0;
   DsLeafMemo leafMemo;
   DsFrameOrder frames;
   DsState();
@@ -237,6 +241,9 @@ void DSICKY(int idtab, int idfld, int kind, int sorted, int keylen, int& status)
 // Memory index of the head of the area at the address (page brought in);
 // internal error -3 when it cannot be had.
 int dsAreaMem(int iarec);
+// Asks the processor's cache for the area at the address when its page is
+// in memory; never brings a page in, never reports.
+void dsPrefetchArea(int iarec);
 // Word k of the area / sets it and marks its page modified.
 int dsAreaWord(int iarec, int k);
 void dsSetAreaWord(int iarec, int k, int value);
@@ -285,6 +292,8 @@ int dsKeyEntry(int idfld, int direction, int pos);
 // leaf entries of its blocks (changed entries only), before a save. status:
 // 0, or that of a page that could not be brought in.
 void dsWriteBackKeyIndexes(int slot, int& status);
+// Whether a key index of the slot held in memory differs from its blocks.
+bool dsKeyIndexesStale(int slot);
 // Forgets the key indexes held for the slot (its directory leaves it).
 void dsForgetKeyIndexes(int slot);
 

@@ -416,6 +416,15 @@ void dsWriteBackKeyIndexes(int slot, int& status) {
   if (dsCurrentSlot() != before) DSICDR(before);
 }
 
+bool dsKeyIndexesStale(int slot) {
+  const auto& slots = dsState().keyIndexes;
+  if (slot < 1 || static_cast<std::size_t>(slot) >= slots.size()) return false;
+  for (const DsHeldIndex& h : slots[static_cast<std::size_t>(slot)]) {
+    if (h.order && h.stale) return true;
+  }
+  return false;
+}
+
 void dsForgetKeyIndexes(int slot) {
   auto& slots = dsState().keyIndexes;
   if (slot >= 0 && static_cast<std::size_t>(slot) < slots.size())
@@ -493,6 +502,7 @@ void DSIFND(int mode, int idtab, int idfld, int direction, int norec, int keylen
 
 void DSIKYI(int nokey, int idtab, int norec, int /*mem*/, int iarec, int& status) {
   status = 0;
+  ++dsState().keyEntryChanges;
   const std::vector<int> fields = keyFields(idtab, nokey);
   // Every block the insertion needs is taken first, so that a failure
   // leaves every index as it was.
@@ -552,6 +562,7 @@ void DSIKYI(int nokey, int idtab, int norec, int /*mem*/, int iarec, int& status
 void DSIKYX(int idtab, int iarec, int memOld, int idfld, int keylen, std::span<const int> newKey,
             int unique, int& result) {
   (void)idtab;
+  ++dsState().keyEntryChanges;
   result = 1;
   DSPAGE(JPF, iarec);
   const std::vector<int> oldKey(dsIA() + memOld, dsIA() + memOld + keylen);
@@ -601,6 +612,7 @@ void DSIKYX(int idtab, int iarec, int memOld, int idfld, int keylen, std::span<c
 }
 
 void DSIKYD(int mode, int nokey, int idtab, int norec, int iarec) {
+  ++dsState().keyEntryChanges;
   for (int f : keyFields(idtab, nokey)) {
     const int k = dsFld(f, fKDFLD);
     const int isk = dsRca(dsFld(f, fIKTAB), rISKEY);
@@ -626,6 +638,7 @@ void DSIKYD(int mode, int nokey, int idtab, int norec, int iarec) {
 
 void DSIKYS(int idfld, int direction, int from, int to) {
   if (from == to) return;
+  ++dsState().keyEntryChanges;
   const int dir = normalDirection(direction);
   DsHeldIndex& held = holdIndex(idfld, dir);
   DsKeyOrder& order = *held.order;

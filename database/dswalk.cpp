@@ -1,4 +1,6 @@
 // database/dswalk.cpp: stepping through a table's records, record walks, field lengths.
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "database/ds_internal.h"
@@ -55,22 +57,44 @@ void DSRWLK(int idtab, int idfld, int keyarg, int direction, const DsWalkRoutine
       int n = 0;
       DSNREC(idtab, n);
       const bool down = direction == JALLPV;
+      const auto posOf = [&](int i) { return down ? n - i : i + 1; };
       // After a position read with its checks, the next ones are read
       // directly while the directory, the index's shape and the range the
       // checks passed are the same (a routine that changes any of them
-      // makes the next step check again).
+      // makes the next step check again). While no entry changes either,
+      // they are read kAhead steps ahead and their records asked into the
+      // cache, since key order visits records spread over the block.
+      constexpr int kAhead = 16;
+      std::array<int, kAhead> ahead{};
+      int readTo = 0;  // steps below readTo are in `ahead`
       int slot = -1;
-      unsigned epoch = 0;
+      unsigned epoch = 0, entries = 0;
+      const auto unchanged = [&] { return dsCurrentSlot() == slot && dsState().keyEpoch == epoch; };
       for (int i = 0; i < n && !stopped; ++i) {
-        const int pos = down ? n - i : i + 1;
+        const int pos = posOf(i);
         int r = JNOADR;
-        if (dsCurrentSlot() == slot && dsState().keyEpoch == epoch &&
-            pos <= dsRecordCount(idtab)) {
-          r = dsKeyEntry(idfld, JFORWD, pos);
+        if (unchanged() && pos <= dsRecordCount(idtab)) {
+          if (dsState().keyEntryChanges != entries) {
+            readTo = 0;
+            entries = dsState().keyEntryChanges;
+          }
+          const int limit = std::min(n, i + kAhead);
+          const int count = dsRecordCount(idtab);
+          if (readTo <= i) readTo = i;
+          for (; readTo < limit; ++readTo) {
+            const int p = posOf(readTo);
+            if (p > count) break;
+            const int a = dsKeyEntry(idfld, JFORWD, p);
+            ahead[static_cast<std::size_t>(readTo % kAhead)] = a;
+            dsPrefetchArea(a);
+          }
+          r = readTo > i ? ahead[static_cast<std::size_t>(i % kAhead)] : dsKeyEntry(idfld, JFORWD, pos);
         } else {
           DSADIX(idtab, idfld, JNONE, pos, r);
           slot = dsCurrentSlot();
           epoch = dsState().keyEpoch;
+          entries = dsState().keyEntryChanges;
+          readTo = i + 1;
         }
         stopped = call(2, r);
       }

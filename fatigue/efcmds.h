@@ -2,14 +2,19 @@
 // to, each taking the callback's action code and status (0 done, 1
 // refused).
 //
-// Built: EFASNT (thickness correction) and EFCSNC (S-N curve editor) in
+// EFASNT (thickness correction) and EFCSNC (S-N curve editor) are in
 // fatigue/sneditor.cpp, EFCWST (wave statistics editor) in
-// fatigue/wseditor.cpp. Until each of the others is built, a stand-in
-// answers for it: it reports that the command is not available (severity
-// 1) and refuses it.
+// fatigue/wseditor.cpp, the wave direction and wave statistics assignments
+// (EFAWDP, EFAWST, EFAWSS, EFAWSF) in fatigue/efassign.cpp, the earthquake
+// and individual-wave assignments (EFAEQD, EFAEQS, EFAINW) in
+// fatigue/efdirections.cpp, the function creators (EFCEQD, EFCEQS, EFCWSF)
+// in fatigue/effunctions.cpp and the deletes in fatigue/efdelete.cpp.
 //
-// State block: the S-N curve editor's working copy; resetSnEditorForTest().
-// Units: none.
+// State blocks: the S-N curve editor's working copy
+// (resetSnEditorForTest()); the deletes' just-deleted flags of spreading
+// functions and wave statistics, which let a name list that finds nothing
+// right after a delete pass without a report (resetEfDeleteForTest()).
+// Units: directions in degrees in the dialogs, radians in the tables.
 #pragma once
 
 #include <string_view>
@@ -42,7 +47,13 @@ void EFDLSP(std::string_view action, int& status);
 void EFDLWS(std::string_view action, int& status);
 void EFDLSN(std::string_view action, int& status);
 
-// For tests: the S-N curve editor's working copy back to program start.
+// PRINT (EFCPRI): every action code of the module's print dialogs, an
+// unknown one reported as illegal.
+void efPrintCommand(std::string_view action, int& status);
+
+// For tests: the S-N curve editor's working copy and the deletes' flags
+// back to program start.
 void resetSnEditorForTest();
+void resetEfDeleteForTest();
 
 }  // namespace wr

@@ -1,14 +1,19 @@
 // fatigue/efdialog.h: the reads and writes of dialog fields that the
-// module's editors share: a field as a text of a given length, a real, an
-// integer, a value put only when it is above 0, and a refusal.
+// module's command routines share: a field as a text of a given length, a
+// real, an integer, a value put only when it is above 0, columns of reals
+// or integers, lists of names, a refusal, and the report of an action code
+// a routine does not serve.
 //
-// Every read and put gives the binding's XsStatus (0 done, 1 no such key,
-// negative a failure the binding has reported).
+// Every read and put of one value gives the binding's XsStatus (0 done, 1
+// no such key, negative a failure the binding has reported); the column
+// and list routines give true when they succeeded.
 // State block: none. Units: none.
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/machcon.h"
 #include "platform/fixed_text.h"
@@ -78,5 +83,40 @@ inline void efRefuse(int& status) {
   AINTRY(1);
   status = 1;
 }
+
+// A column of at most max values: a field that is empty (or undefined)
+// gives none; false when it cannot be read or holds more than max (the
+// binding reports the cut).
+bool efGetReals(std::string_view ident, int max, std::vector<float>& values);
+bool efGetInts(std::string_view ident, int max, std::vector<int>& values);
+bool efPutReals(std::string_view ident, const std::vector<float>& values);
+bool efPutInts(std::string_view ident, const std::vector<int>& values);
+
+// The names chosen in a list field, each blank-padded to length, at most
+// max; false when the field cannot be read.
+bool efGetNames(std::string_view ident, int max, std::size_t length,
+                std::vector<std::string>& names);
+bool efPutNames(std::string_view ident, const std::vector<std::string>& names);
+
+// The names of the rows of the table of a name field ("FUN.NAM") whose type
+// begins with the prefix (all rows for a blank one), in key order, at most
+// room of them, each of the given length (EFFLNA).
+std::vector<std::string> efListNames(std::string_view field, std::string_view type, int room,
+                                     int length);
+
+// "Callback to S/R <routine> is illegal. Action code:" and the action code,
+// severity 5.
+void efReportIllegal(std::string_view routine, std::string_view action);
+
+// The work a routine does for one action code.
+struct EfAction {
+  std::string_view code;
+  void (*work)(int& status);
+};
+// Sets status 0 and runs the work of the action code (compared whole,
+// trailing blanks aside); a code the table lacks is reported as illegal
+// for the routine, status 1.
+void efServe(std::string_view routine, std::string_view action, std::span<const EfAction> table,
+             int& status);
 
 }  // namespace wr

@@ -14,6 +14,7 @@
 #include "database/dalib.h"
 #include "database/ds.h"
 #include "fatigue/efcmds.h"
+#include "fatigue/efdialog.h"
 #include "fatigue/eflists.h"
 #include "ui/framework/base/binding.h"
 
@@ -81,12 +82,6 @@ constexpr std::array<Route, 5> kCreate{
     {{"EqD", EFCEQD}, {"EqS", EFCEQS}, {"WSF", EFCWSF}, {"WSt", EFCWST}, {"SNC", EFCSNC}}};
 constexpr std::array<Route, 5> kDelete{
     {{"EqD", EFDLQD}, {"EqS", EFDLQS}, {"Spr", EFDLSP}, {"WaS", EFDLWS}, {"SNC", EFDLSN}}};
-
-void reportIllegal(std::string_view callback, std::string_view action) {
-  MSGPUT("Callback to S/R " + std::string(callback) + " is illegal. Action code:");
-  MSGPUT(action);
-  MSGUSE(5);
-}
 
 // A binding call of the rainflow dialog (EFCASS) that failed is reported in
 // the module's manner; true when it succeeded.
@@ -200,7 +195,7 @@ void serve(std::string_view callback, FText actionText, int& status, std::span<c
   if (route != routes.end()) {
     route->routine(action, status);
   } else if (whole == nullptr || !whole(action, status)) {
-    reportIllegal(callback, trimmedView(action));
+    efReportIllegal(callback, action);
     status = 1;
   }
   EFSDIR("RESET", st);
@@ -317,9 +312,14 @@ void EFCASS(FText action, int& status) {
 }
 void EFCCRE(FText action, int& status) { serve("EFCCRE", action, status, kCreate, nullptr); }
 void EFCDEL(FText action, int& status) { serve("EFCDEL", action, status, kDelete, nullptr); }
-// The display and print callbacks serve no action code yet.
+// The display callback serves no action code yet.
 void EFCDIS(FText action, int& status) { serve("EFCDIS", action, status, {}, nullptr); }
-void EFCPRI(FText action, int& status) { serve("EFCPRI", action, status, {}, nullptr); }
+void EFCPRI(FText action, int& status) {
+  serve("EFCPRI", action, status, {}, [](std::string_view code, int& st) {
+    efPrintCommand(code, st);
+    return true;
+  });
+}
 void EFCLST(FText action, int& status) { serve("EFCLST", action, status, {}, efFillList); }
 
 void resetEflibForTest() { state() = EfDirState{}; }

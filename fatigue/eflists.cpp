@@ -11,6 +11,7 @@
 #include "database/dedict.h"
 #include "database/ds.h"
 #include "fatigue/efaccess.h"
+#include "fatigue/efdialog.h"
 #include "fatigue/sncurve.h"
 #include "fatigue/wstat.h"
 #include "ui/framework/base/binding.h"
@@ -22,15 +23,6 @@ using Names = std::vector<std::string>;
 
 Names blankNames(int n, int length) {
   return Names(static_cast<std::size_t>(n), std::string(static_cast<std::size_t>(length), ' '));
-}
-
-// Names of the table's rows of a type prefix, at most room of them.
-Names listNames(std::string_view field, std::string_view type, int room, int length) {
-  Names names = blankNames(std::max(room, 0), length);
-  int n = 0;
-  if (room > 0) EFFLNA(field, type, room, n, TextArray(std::span<std::string>(names)), false);
-  names.resize(static_cast<std::size_t>(std::clamp(n, 0, room)));
-  return names;
 }
 
 // Appends as many of more as the room left in names allows.
@@ -45,13 +37,6 @@ void leftJustified(Names& names) {
   for (std::string& n : names) TXEDIT(FText(n), "Left");
 }
 
-bool putNames(std::string_view ident, const Names& names) {
-  int put = 0;
-  int st = 0;
-  XSPTVC(ident, names, static_cast<int>(names.size()), put, st);
-  return st == 0;
-}
-
 bool putDirections(std::string_view ident, const std::vector<float>& dirs, int n) {
   int put = 0;
   int st = 0;
@@ -62,11 +47,11 @@ bool putDirections(std::string_view ident, const std::vector<float>& dirs, int n
 // The user's curves: "USER", then "LOGA", then "STOCHASTIC" names, the
 // whole list sorted when it holds a stochastic curve.
 Names userCurves() {
-  Names names = listNames("SNC.NAM", "USER", kEfMaxNames, kSnNameLength);
-  const Names loga = listNames("SNC.NAM", "LOGA", kEfMaxNames - static_cast<int>(names.size()),
+  Names names = efListNames("SNC.NAM", "USER", kEfMaxNames, kSnNameLength);
+  const Names loga = efListNames("SNC.NAM", "LOGA", kEfMaxNames - static_cast<int>(names.size()),
                                kSnNameLength);
   names.insert(names.end(), loga.begin(), loga.end());
-  const Names stochastic = listNames(
+  const Names stochastic = efListNames(
       "SNC.NAM", "STOCHASTIC", kEfMaxNames - static_cast<int>(names.size()), kSnNameLength);
   names.insert(names.end(), stochastic.begin(), stochastic.end());
   leftJustified(names);
@@ -150,17 +135,17 @@ bool efFillList(std::string_view action, int& status) {
   const auto named = std::find_if(kNameLists.begin(), kNameLists.end(),
                                   [&](const NameList& l) { return l.ident == ident; });
   if (named != kNameLists.end()) {
-    ok = putNames(ident, listNames(named->field, named->type, kEfMaxNames, kWsNameLength));
+    ok = efPutNames(ident, efListNames(named->field, named->type, kEfMaxNames, kWsNameLength));
   } else if (ident == "WaveSpec") {
-    Names names = listNames("FUN.NAM", "WAV-SPC", kEfMaxNames, kWsNameLength);
-    const Names directional = listNames("DWC.NAM", "", kEfMaxNames, 16);
+    Names names = efListNames("FUN.NAM", "WAV-SPC", kEfMaxNames, kWsNameLength);
+    const Names directional = efListNames("DWC.NAM", "", kEfMaxNames, 16);
     appendUpTo(names, directional, kEfMaxNames, kWsNameLength);
-    ok = putNames(ident, names);
+    ok = efPutNames(ident, names);
   } else if (ident == "WaveSprN") {
     Names names{padded(kWsNoSpreading, kWsNameLength)};
-    const Names spreading = listNames("FUN.NAM", "WAV-SPR", kEfMaxNames - 1, kWsNameLength);
+    const Names spreading = efListNames("FUN.NAM", "WAV-SPR", kEfMaxNames - 1, kWsNameLength);
     names.insert(names.end(), spreading.begin(), spreading.end());
-    ok = putNames(ident, names);
+    ok = efPutNames(ident, names);
   } else if (ident == "WaveDirec" || ident == "WaveDirD") {
     std::vector<float> dirs(kEfMaxNames, 0.0f);
     int n = 0;
@@ -172,24 +157,24 @@ bool efFillList(std::string_view action, int& status) {
     }
     ok = putDirections(ident, dirs, n);
   } else if (ident == "SNCurve") {
-    Names names = listNames("SNC.NAM", "", kEfMaxNames, kSnNameLength);
+    Names names = efListNames("SNC.NAM", "", kEfMaxNames, kSnNameLength);
     int table = 0, field = 0, kind = 0, st = 0;
     DEDIGT("SN2.NAM", table, field, kind, st);
     if (st == 0) {
-      appendUpTo(names, listNames("SN2.NAM", "", kEfMaxNames - static_cast<int>(names.size()),
+      appendUpTo(names, efListNames("SN2.NAM", "", kEfMaxNames - static_cast<int>(names.size()),
                                   kSnNameLength),
                  kEfMaxNames, kSnNameLength);
     }
     leftJustified(names);
-    ok = putNames(ident, names);
+    ok = efPutNames(ident, names);
   } else if (ident == "SNCuser") {
-    ok = putNames(ident, userCurves());
+    ok = efPutNames(ident, userCurves());
   } else if (ident.find("SNCrv") != std::string_view::npos) {
     Names names = blankNames(kEfMaxNames, kSnNameLength);
     int n = 0;
     EFSNLS(padded(ident, 20), kEfMaxNames, n, TextArray(std::span<std::string>(names)));
     names.resize(static_cast<std::size_t>(std::clamp(n, 0, kEfMaxNames)));
-    ok = putNames(ident, names);
+    ok = efPutNames(ident, names);
   } else {
     return false;
   }

@@ -111,11 +111,6 @@ constexpr std::array<ParField, 7> kParFields{{
     {kM2, "M2", "AM2", "SM2"},
 }};
 
-void reportIllegal(std::string_view routine, std::string_view action) {
-  MSGPUT("Callback to S/R " + std::string(routine) + " is illegal. Action code:");
-  MSGPUT(trimmedView(action));
-  MSGUSE(5);
-}
 
 void reportCurve(std::string_view name, std::string_view what) {
   MSGPUT("SN curve");
@@ -455,7 +450,7 @@ void EFCSNC(std::string_view action, int& status) {
   } else if (code == "Cha+SNC+Acc") {
     acceptEditor(true, status);
   } else {
-    reportIllegal("EFCSNC", action);
+    efReportIllegal("EFCSNC", action);
     status = 1;
   }
 }
@@ -520,7 +515,7 @@ void EFASNT(std::string_view action, int& status) {
     MSGUSE(0);
     return;
   }
-  reportIllegal("EFASNT", action);
+  efReportIllegal("EFASNT", action);
   status = 1;
 }
 

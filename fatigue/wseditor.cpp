@@ -156,52 +156,6 @@ bool isBuiltIn(std::string_view name) {
   return n == kWsNorthAtlantic || n == kWsWorldWide;
 }
 
-// ---- dialog columns ----
-
-// A column of at most max values: an empty (or undefined) column gives
-// none; false when the field cannot be read or holds more than max.
-bool readColumn(std::string_view ident, int max, std::vector<float>& values) {
-  values.clear();
-  int count = 0;
-  int length = 0;
-  int st = 0;
-  XSGSIZ(ident, count, length, st);
-  if (st != 0 || count == 0) return true;
-  values.assign(static_cast<std::size_t>(max), 0.0f);
-  int n = 0;
-  XSGRVC(ident, max, values, n, st);
-  values.resize(static_cast<std::size_t>(std::clamp(n, 0, max)));
-  return st == 0;
-}
-
-bool readIntColumn(std::string_view ident, int max, std::vector<int>& values) {
-  values.clear();
-  int count = 0;
-  int length = 0;
-  int st = 0;
-  XSGSIZ(ident, count, length, st);
-  if (st != 0 || count == 0) return true;
-  values.assign(static_cast<std::size_t>(max), 0);
-  int n = 0;
-  XSGIVC(ident, max, values, n, st);
-  values.resize(static_cast<std::size_t>(std::clamp(n, 0, max)));
-  return st == 0;
-}
-
-bool putColumn(std::string_view ident, const std::vector<float>& v) {
-  int put = 0;
-  int st = 0;
-  XSPRVC(ident, v, static_cast<int>(v.size()), put, st);
-  return st == 0;
-}
-
-bool putIntColumn(std::string_view ident, const std::vector<int>& v) {
-  int put = 0;
-  int st = 0;
-  XSPIVC(ident, v, static_cast<int>(v.size()), put, st);
-  return st == 0;
-}
-
 int nearest(float x) {
   if (!std::isfinite(x) || std::fabs(x) > 2.0e9f) return 0;
   return static_cast<int>(std::lround(x));
@@ -219,41 +173,6 @@ std::string ochiName(int number) {
   TXITOC(number, "Left", FText(n).subspan(kWsOchiPrefix.size(), kOchiNumberWidth), kOchiNumberWidth,
          count);
   return n;
-}
-
-int funType(int iarec, std::string& type) {
-  const FunFields& f = *funFields();
-  type.assign(16, ' ');
-  int nchar = 16;
-  DSXC1(JGET, f.table, iarec, f.typ, FText(type), nchar);
-  return iarec;
-}
-
-bool isOchiRow(int iarec) {
-  if (iarec == JNOADR) return false;
-  std::string type;
-  funType(iarec, type);
-  return trimmedView(type) == kWsOchiType;
-}
-
-// The spectrum-shape names that the WST rows other than `except` name in
-// their SPC, gathered in one pass over the table.
-std::unordered_set<std::string> namesUsedByOthers(int except) {
-  const WstFields& f = *wstFields();
-  std::unordered_set<std::string> used;
-  forEachRowOfType("WST.NAM", "", 8, [&](int, int, int iarec) {
-    if (iarec == except) return true;
-    int n = 0;
-    DEDYLN(f.table, iarec, f.spc, n);
-    for (std::string& name : wsReadNames(iarec, f.spc, n)) used.insert(std::move(name));
-    return true;
-  });
-  return used;
-}
-
-void deleteFunction(std::string_view name) {
-  const int iarec = wsFindFunction(name);
-  if (iarec != JNOADR) DEDYRD(funFields()->table, iarec);
 }
 
 // ---- create initialisation, name list, name check ----
@@ -292,13 +211,7 @@ void initCreate(int& status) {
 }
 
 void fillNameList(int& status) {
-  std::vector<std::string> names(kEfMaxNames, std::string(kWsNameLength, ' '));
-  int n = 0;
-  EFFLNA("WST.NAM", "", kEfMaxNames, n, TextArray(std::span<std::string>(names)), false);
-  int put = 0;
-  int st = 0;
-  XSPTVC("Name", names, n, put, st);
-  if (st != 0) status = 1;
+  if (!efPutNames("Name", efListNames("WST.NAM", "", kEfMaxNames, kWsNameLength))) status = 1;
 }
 
 void checkNewName(int& status) {
@@ -329,7 +242,7 @@ bool loadCells(int kind, int iarec, std::string_view input, StateLists& states) 
   std::array<float, kWsScatterPar> par{};
   int nval = kWsScatterPar;
   DSXRA1(JGET, w.table, iarec, w.par, par, kWsScatterPar, nval);
-  bool ok = putColumn(idents[0], hs) && putColumn(idents[1], period);
+  bool ok = efPutReals(idents[0], hs) && efPutReals(idents[1], period);
   if (ok && kind == kAllParam) {
     const std::vector<std::string> shapes = wsReadNames(iarec, w.spc, static_cast<int>(n));
     std::array<std::vector<float>, 4> cells;
@@ -342,18 +255,18 @@ bool loadCells(int kind, int iarec, std::string_view input, StateLists& states) 
       }
       for (std::size_t v = 0; v < 4; ++v) cells[v].push_back(p[v + 1]);
     }
-    for (std::size_t v = 0; v < 4 && ok; ++v) ok = putColumn(idents[v + 2], cells[v]);
+    for (std::size_t v = 0; v < 4 && ok; ++v) ok = efPutReals(idents[v + 2], cells[v]);
   }
   const std::string_view value = idents[static_cast<std::size_t>(k.columnCount - 1)];
   if (ok) {
     if (form == kOccurrence) {
       std::vector<int> occurrences;
       for (const float p : prb) occurrences.push_back(nearest(p * par[2]));
-      ok = putIntColumn(value, occurrences);
+      ok = efPutInts(value, occurrences);
     } else {
       if (form == kPercentage)
         for (float& p : prb) p *= 100.0f;
-      ok = putColumn(value, prb);
+      ok = efPutReals(value, prb);
     }
   }
   for (int f = kProbability; f <= kPercentage; ++f)
@@ -369,7 +282,7 @@ bool loadNordenstrom(std::span<const float> par) {
       columns[static_cast<std::size_t>(c)].push_back(
           par[static_cast<std::size_t>(15 + kWeatherColumns * r + c)]);
   for (int c = 0; c < kWeatherColumns; ++c)
-    if (!putColumn(kWeatherIdents[static_cast<std::size_t>(c)], columns[static_cast<std::size_t>(c)]))
+    if (!efPutReals(kWeatherIdents[static_cast<std::size_t>(c)], columns[static_cast<std::size_t>(c)]))
       return false;
   const int distribution = std::clamp(nearest(par[6]) + 1, 1, 2);
   return efPutInt("NTz", nearest(par[5])) == 0 &&
@@ -481,14 +394,14 @@ bool readCells(int kind, bool create, std::string_view name, int existing, CellI
   }
   const auto& idents = k.columns[static_cast<std::size_t>(in.form - 1)];
   const std::size_t values = static_cast<std::size_t>(k.columnCount - 1);
-  bool ok = readColumn(idents[0], kWsMaxCells, in.hs) &&
-            readColumn(idents[1], kWsMaxCells, in.period);
+  bool ok = efGetReals(idents[0], kWsMaxCells, in.hs) &&
+            efGetReals(idents[1], kWsMaxCells, in.period);
   for (std::size_t v = 0; ok && kind == kAllParam && v < 4; ++v)
-    ok = readColumn(idents[v + 2], kWsMaxCells, in.ochi[v]);
+    ok = efGetReals(idents[v + 2], kWsMaxCells, in.ochi[v]);
   std::vector<int> occurrences;
   if (ok) {
-    ok = in.form == kOccurrence ? readIntColumn(idents[values], kWsMaxCells, occurrences)
-                                : readColumn(idents[values], kWsMaxCells, in.prb);
+    ok = in.form == kOccurrence ? efGetInts(idents[values], kWsMaxCells, occurrences)
+                                : efGetReals(idents[values], kWsMaxCells, in.prb);
   }
   if (!ok) {
     status = 1;
@@ -588,12 +501,12 @@ bool ochiRows(const CellInput& in, int existing, bool sameCells, int record,
   std::vector<int> numbers(n, 0);
   names.assign(n, std::string());
   const std::unordered_set<std::string> others =
-      old.empty() ? std::unordered_set<std::string>() : namesUsedByOthers(record);
+      old.empty() ? std::unordered_set<std::string>() : wsShapesNamedByOthers(record);
   for (std::size_t t = 0; t < old.size(); ++t) {
     const int row = wsFindFunction(old[t]);
     int st = 0;
     const int own = TXCTOI(std::string_view(old[t]).substr(kWsOchiPrefix.size()), st);
-    if (isOchiRow(row) && st == 0 && !others.contains(old[t])) {
+    if (wsIsOchiRow(row) && st == 0 && !others.contains(old[t])) {
       rows[t] = row;
       numbers[t] = own;
       names[t] = old[t];
@@ -610,7 +523,7 @@ bool ochiRows(const CellInput& in, int existing, bool sameCells, int record,
     const std::array<int, 1> field{f.par};
     if (next <= 9999) DEDYRV(f.table, 1, size, field, rows[t], st);
     if (next > 9999 || st != 0 || rows[t] == JNOADR) {
-      for (const std::string& m : made) deleteFunction(m);
+      for (const std::string& m : made) wsDeleteFunction(m);
       MSGPUT("Cannot establish the Ochi-Hubble spectrum shape of cell $$$$");
       MSGFIN(static_cast<int>(t + 1));
       MSGUSE(2);
@@ -688,12 +601,7 @@ void storeCells(int kind, bool create, std::string_view name, std::string_view t
   wsWriteRow(record, r);
   if (existing != JNOADR && !sameCells) {
     DEDYRD(w.table, existing);
-    const std::unordered_set<std::string> stillNamed =
-        oldShapes.empty() ? std::unordered_set<std::string>() : namesUsedByOthers(JNOADR);
-    for (const std::string& shape : oldShapes) {
-      const int row = wsFindFunction(shape);
-      if (isOchiRow(row) && !stillNamed.contains(shape)) deleteFunction(shape);
-    }
+    wsDeleteUnnamedOchiRows(oldShapes);
     MSGPUT("The number of wave statistics data for");
     MSGAPT(1, trimmedView(name));
     MSGAPT(1, "has changed. Check assigned wave spreading.");
@@ -710,7 +618,7 @@ void storeNordenstrom(bool create, std::string_view name, std::string_view text,
   par[0] = par[1] = par[2] = 1.0f;
   std::array<std::vector<float>, kWeatherColumns> columns;
   for (int c = 0; c < kWeatherColumns; ++c) {
-    if (!readColumn(kWeatherIdents[static_cast<std::size_t>(c)], kWeatherRows,
+    if (!efGetReals(kWeatherIdents[static_cast<std::size_t>(c)], kWeatherRows,
                     columns[static_cast<std::size_t>(c)])) {
       status = 1;
       return;
@@ -862,9 +770,7 @@ void EFCWST(std::string_view action, int& status) {
   } else if ((contains(code, "Cre+WSt") || contains(code, "Cha+WSt")) && contains(code, "Acc")) {
     store(code.substr(0, 3) == "Cre", status);
   } else {
-    MSGPUT("Callback to S/R EFCWST is illegal. Action code:");
-    MSGPUT(code);
-    MSGUSE(5);
+    efReportIllegal("EFCWST", code);
     status = 1;
   }
 }

@@ -14,6 +14,7 @@
 #include "database/dsx.h"
 #include "fatigue/efaccess.h"
 #include "platform/fixed_text.h"
+#include "results/schema/rsnames.h"
 
 namespace wr {
 namespace {
@@ -159,6 +160,10 @@ void wsReadCells(int iarec, int max, std::vector<float>& hs, std::vector<float>&
   read(f.prb, prb);
 }
 
+void wsWriteNames(int iarec, int idfld, const std::vector<std::string>& names) {
+  replaceNames(wstFields()->table, iarec, idfld, names);
+}
+
 std::vector<std::string> wsReadNames(int iarec, int idfld, int n) {
   const WstFields& f = *wstFields();
   std::vector<std::string> names;
@@ -201,6 +206,42 @@ void wsEnsureShape(std::string_view name, std::string_view type) {
   if (status != 0 || iarec == JNOADR) return;
   putField(f->table, iarec, f->nam, name, kWsNameLength);
   putField(f->table, iarec, f->typ, type, 16);
+}
+
+bool wsIsOchiRow(int iarec) {
+  const FunFields* f = funFields();
+  if (f == nullptr || iarec == JNOADR) return false;
+  std::string type(16, ' ');
+  int nchar = 16;
+  DSXC1(JGET, f->table, iarec, f->typ, FText(type), nchar);
+  return trimmedView(type) == kWsOchiType;
+}
+
+std::unordered_set<std::string> wsShapesNamedByOthers(int except) {
+  const WstFields& f = *wstFields();
+  std::unordered_set<std::string> used;
+  forEachRowOfType("WST.NAM", "", kWsNameLength, [&](int, int, int iarec) {
+    if (iarec == except) return true;
+    int n = 0;
+    DEDYLN(f.table, iarec, f.spc, n);
+    for (std::string& name : wsReadNames(iarec, f.spc, n)) used.insert(std::move(name));
+    return true;
+  });
+  return used;
+}
+
+void wsDeleteFunction(std::string_view name) {
+  const int iarec = wsFindFunction(name);
+  if (iarec != JNOADR) DEDYRD(funFields()->table, iarec);
+}
+
+void wsDeleteUnnamedOchiRows(const std::vector<std::string>& shapes) {
+  if (shapes.empty()) return;
+  const std::unordered_set<std::string> stillNamed = wsShapesNamedByOthers(JNOADR);
+  for (const std::string& shape : shapes) {
+    const std::string name = padded(shape, kWsNameLength);
+    if (wsIsOchiRow(wsFindFunction(name)) && !stillNamed.contains(name)) wsDeleteFunction(name);
+  }
 }
 
 void wsCallNewHook(std::string_view name) {

@@ -27,6 +27,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 namespace wr {
@@ -113,6 +114,8 @@ void wsWriteRow(int iarec, const WsRecord& r);
 // Reads the sea-state arrays of a row (at most max values each).
 void wsReadCells(int iarec, int max, std::vector<float>& hs, std::vector<float>& period,
                  std::vector<float>& prb);
+// Replaces a text array of the row (SPC or SPR field) by the names.
+void wsWriteNames(int iarec, int idfld, const std::vector<std::string>& names);
 // Reads n names of a text array of the row (SPC or SPR field).
 std::vector<std::string> wsReadNames(int iarec, int idfld, int n);
 
@@ -126,6 +129,18 @@ int wsStoreScatter(std::string_view name, std::string_view text, std::vector<flo
 // Creates the FUN row of a spectrum shape (PAR of 4 values, only NAM and
 // TYP written) unless a row of that name exists.
 void wsEnsureShape(std::string_view name, std::string_view type);
+
+// Whether the FUN row is an Ochi-Hubble shape row (the shape of one cell
+// of an all-parameter diagram, which that diagram owns).
+bool wsIsOchiRow(int iarec);
+// The spectrum-shape names that the WST rows other than `except` (JNOADR:
+// all rows) name in their SPC, gathered in one pass over the table.
+std::unordered_set<std::string> wsShapesNamedByOthers(int except);
+// Deletes the FUN row of that name, when there is one.
+void wsDeleteFunction(std::string_view name);
+// Deletes the Ochi-Hubble rows among the shapes that no WST row names any
+// more; shared shape rows of other types stay.
+void wsDeleteUnnamedOchiRows(const std::vector<std::string>& shapes);
 
 // Calls the hook "WSSNEW" with the name (nothing is registered under it).
 void wsCallNewHook(std::string_view name);

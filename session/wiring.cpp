@@ -1,6 +1,7 @@
 // session/wiring.cpp: the routine table's members for the subsystems built.
 #include "session/wiring.h"
 
+#include "fatigue/efprints.h"
 #include "graphics/drivers/hpgl2/hpgl2.h"
 #include "graphics/drivers/postscript/postscript.h"
 #include "session/commands/pcroutines.h"
@@ -45,6 +46,8 @@ void installSubsystemRoutines() {
   r.CRELTF = &CRELTF;
   r.CRELTR = &CRELTR;
   r.CREWOR = &CREWOR;
+  // environment and fatigue module
+  r.EFPRSP = &EFPRSP;
   // the conversion of WAMIT output for FILE READ
   installWamit();
   // the plot-file drivers in the graphics kernel's table

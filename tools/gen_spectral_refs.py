@@ -9,7 +9,10 @@ here first, so that both sides start from the same numbers.
 The values come from the closed forms of the spectra and distributions and
 from adaptive quadrature and root finding, not from the program's formulas:
   jonswap_tail   the two tail integrals of x^-5 and x^-3 exp(-1.25 x^-4) from 4
-  jonswap_int    gamma sa sb -> I0 I2 (m0 and m2 for alpha g^2 = 1, wp = 1)
+  jonswap_int    gamma sa sb -> I0 I2 of the program's rule (the 60-point
+                 Gauss-Legendre rule on 0.6 < x < 4, its nodes computed here
+                 from the Legendre polynomial, and the two tail constants),
+                 then the exact m0 and m2 for alpha g^2 = 1, wp = 1
   pm_tz/pm_tp/issc/pm_wind/jonswap_*/tors_simple/two_peak/ochi/gga
                  inputs, w -> S(w)
   pm_wind_par    U g -> wp Hs Tz (Hs and Tz from the moments of the closed form)
@@ -19,7 +22,9 @@ from adaptive quadrature and root finding, not from the program's formulas:
                  a response at given points against a General Gamma spectrum,
                  its moments m0 m1 m2 by quadrature
   wavnum         w g depth -> k (root of w^2 = g k tanh(k depth))
-  rice_q         m0 eps x -> Q(x);  rice_level m0 eps P -> x with Q(x) = P
+  rice_q         m0 eps x -> Q(x)
+  rice_level     m0 eps P% -> the level the program's bisection or Newton
+                 steps give, and how it ended (0 bisection, 2 Newton)
   herlev         mean sigma g3 g4 model u -> x (real root of the Hermite cubic)
   cosspr         p m theta(1..m) -> normalised weights (integrals of cos^p)
 Usage: /usr/bin/python3 tools/gen_spectral_refs.py [output file]
@@ -48,12 +53,52 @@ def peak(x, g, sa, sb):
     return mp.power(g, mp.exp(-(x - 1) ** 2 / (2 * s * s)))
 
 
-tail0 = mp.quad(lambda x: x ** -5 * mp.exp(-mp.mpf(1.25) / x ** 4), [4, mp.inf])
-tail2 = mp.quad(lambda x: x ** -3 * mp.exp(-mp.mpf(1.25) / x ** 4), [4, mp.inf])
-row("jonswap_tail", tail0, tail2)
+def legendre_rule(n):
+    """Nodes and weights of the n-point Gauss-Legendre rule on (-1, 1): the
+    roots of P_n by Newton's method from Tricomi's estimates, w = 2/((1-t^2) P_n'(t)^2)."""
+    nodes, weights = [], []
+    for i in range(1, n + 1):
+        t = mp.cos(mp.pi * (i - mp.mpf(0.25)) / (n + mp.mpf(0.5)))
+        for _ in range(100):
+            p, dp = mp.legendre(n, t), n * (t * mp.legendre(n, t) - mp.legendre(n - 1, t)) / (t * t - 1)
+            step = p / dp
+            t -= step
+            if abs(step) < mp.mpf(10) ** -35:
+                break
+        dp = n * (t * mp.legendre(n, t) - mp.legendre(n - 1, t)) / (t * t - 1)
+        nodes.append(t)
+        weights.append(2 / ((1 - t * t) * dp * dp))
+    return nodes, weights
 
 
-def jonswap_integrals(g, sa, sb):
+RULE = legendre_rule(60)
+assert abs(sum(RULE[1]) - 2) < mp.mpf(10) ** -30
+
+# The integrals of x^-5 and x^-3 times exp(-1.25 x^-4) from 4 to infinity
+# in closed form (u = 1.25 x^-4: incomplete gamma functions of 1 and 1/2)
+# beside the two constants the program adds for them.
+U4 = mp.mpf(1.25) / 256
+TAIL0 = (1 - mp.exp(-U4)) / 5
+TAIL2 = mp.sqrt(mp.pi) * mp.erf(mp.sqrt(U4)) / (4 * mp.sqrt(mp.mpf(1.25)))
+PROGRAM_TAIL0, PROGRAM_TAIL2 = mp.mpf("0.0009741821899873715"), mp.mpf("0.031199211875597637")
+assert abs(TAIL0 - PROGRAM_TAIL0) < 1e-15 and abs(TAIL2 - PROGRAM_TAIL2) < 1e-9
+row("jonswap_tail", TAIL0, TAIL2)
+
+
+def jonswap_rule(g, sa, sb):
+    """I0 and I2 as the program defines them: the 60-point rule on 0.6 < x < 4
+    (x = 2.3 + 1.7 t), nothing below 0.6, the two constants above 4."""
+    g, sa, sb = mp.mpf(g), mp.mpf(sa), mp.mpf(sb)
+    s0 = s2 = mp.mpf(0)
+    for t, w in zip(*RULE):
+        x = mp.mpf("2.3") + mp.mpf("1.7") * t
+        e = w * mp.exp(-mp.mpf(1.25) / x ** 4) * peak(x, g, sa, sb)
+        s0 += e / x ** 5
+        s2 += e / x ** 3
+    return mp.mpf("1.7") * s0 + PROGRAM_TAIL0, mp.mpf("1.7") * s2 + PROGRAM_TAIL2
+
+
+def jonswap_exact(g, sa, sb):
     """m0 and m2 of the Jonswap spectrum with alpha g^2 = 1, wp = 1, over 0 < x < infinity."""
     g, sa, sb = mp.mpf(g), mp.mpf(sa), mp.mpf(sb)
     f0 = lambda x: x ** -5 * mp.exp(-mp.mpf(1.25) / x ** 4) * peak(x, g, sa, sb)
@@ -66,9 +111,11 @@ shapes = [(1.0, 0.07, 0.09), (f32(3.3), f32(0.07), f32(0.09)), (f32(2.0), f32(0.
           (f32(7.0), f32(0.07), f32(0.09)), (f32(0.5), f32(0.07), f32(0.09))]
 jint = {}
 for g, sa, sb in shapes:
-    i0, i2 = jonswap_integrals(g, sa, sb)
+    i0, i2 = jonswap_rule(g, sa, sb)
+    e0, e2 = jonswap_exact(g, sa, sb)
     jint[(g, sa, sb)] = (i0, i2)
-    row("jonswap_int", g, sa, sb, i0, i2)
+    # The rule's values, then the whole integrals from 0 to infinity.
+    row("jonswap_int", g, sa, sb, i0, i2, e0, e2)
 
 # ---- single-peak spectra: closed forms ----
 W = [0.375, 0.5, 0.625, 0.75, 1.0, 1.25, 1.5, 2.0, 3.0]
@@ -308,12 +355,63 @@ def rice_q(m0, eps, x):
     return (mp.erfc(z) + c * mp.exp(-x * x / (2 * m0)) * mp.erfc(-c * z)) / 2
 
 
+def rice_slope(m0, eps, x):
+    s = mp.sqrt(m0)
+    c = mp.sqrt(1 - eps ** 2)
+    z = x / (mp.sqrt(2) * s * eps)
+    return -(eps * mp.exp(-x * x / (2 * m0 * eps * eps)) +
+             mp.exp(-x * x / (2 * m0)) * mp.sqrt(mp.pi / 2) * (c / s) * mp.erfc(-c * z) * x) / mp.sqrt(2 * mp.pi * m0)
+
+
+def rice_level_rule(m0, eps, percent):
+    """The wide-band level of a probability of exceedance as the program finds
+    it: 15 bisections when Q(x) = P has its root between 0.9 and 1.1 sigma,
+    else Newton steps in 32-bit reals from the nearer end until |Q(x) - P| <=
+    1e-5, at most 100 steps. Returns (level, Newton state: 2 converged, 3 out
+    of steps, 4 no change, 5 zero slope; 0 for the bisection)."""
+    m0, eps = mp.mpf(m0), mp.mpf(eps)
+    p = mp.mpf(percent) / 100
+    f = lambda x: rice_q(m0, eps, x) - p
+    s = mp.sqrt(m0)
+    lo, hi = mp.mpf("0.9") * s, mp.mpf("1.1") * s
+    if f(lo) <= 0:
+        x = f32(lo)
+    elif f(hi) >= 0:
+        x = f32(hi)
+    else:
+        for _ in range(15):
+            mid = (lo + hi) / 2
+            fm = f(mid)
+            if fm <= 0:
+                hi = mid
+            if fm >= 0:
+                lo = mid
+        return (lo + hi) / 2, 0
+    tol = f32(1e-5)
+    for steps in range(101):
+        fx, dfx = f32(f(x)), f32(rice_slope(m0, eps, mp.mpf(x)))
+        if tol >= abs(fx):
+            return x, 2
+        if steps == 100:
+            return x, 3
+        if dfx == 0:
+            return x, 5
+        nx = f32(x - f32(fx / dfx))
+        if nx == x:
+            return x, 4
+        x = nx
+
+
 for m0, eps in [(f32(2.25), f32(0.35)), (4.0, f32(0.75)), (1.0, 1.0), (f32(0.64), f32(0.1001))]:
     for x in [-2.0, -0.5, 0.0, 0.5, 1.0, 2.0, 3.5]:
         row("rice_q", m0, eps, x, rice_q(mp.mpf(m0), mp.mpf(eps), mp.mpf(x)))
-    for p in [0.001, 0.01, 0.1, 0.28, 0.5, 0.7, 0.9, 0.99]:
-        x = mp.findroot(lambda x: rice_q(mp.mpf(m0), mp.mpf(eps), x) - mp.mpf(f32(p * 100)) / 100, 1)
-        row("rice_level", m0, eps, f32(p * 100), x)
+    # A probability whose level lies inside 0.9 to 1.1 sigma, and 0% and
+    # 100%, which the tolerance on Q makes finite.
+    inside = f32(rice_q(mp.mpf(m0), mp.mpf(eps), mp.sqrt(mp.mpf(m0)) * mp.mpf("1.03")) * 100)
+    for percent in [f32(p * 100) for p in (0.001, 0.01, 0.1, 0.28, 0.5, 0.7, 0.9, 0.99)] + [inside, 0.0, 100.0]:
+        level, state = rice_level_rule(m0, eps, percent)
+        assert state in (0, 2), (m0, eps, percent, state)
+        row("rice_level", m0, eps, percent, level, state)
 
 
 # ---- Hermite levels ----

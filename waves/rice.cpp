@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -62,41 +63,66 @@ struct Peaks {
              std::exp(-x * x / (2.0 * m0)) * kSqrtHalfPi * (c / sigma) * std::erfc(-c * z) * x) /
            std::sqrt(kTwoPi * m0);
   }
-
-  // The level exceeded with probability p, 0 < p < 1, in the wide band: a
-  // bracket [lo, hi] with Q(lo) >= p >= Q(hi), then Newton steps, each
-  // replaced by the bracket's midpoint where it would leave the bracket.
-  double wideBandLevel(double p) const {
-    double lo = sigma, hi = sigma;
-    double step = sigma;
-    if (exceedance(sigma) > p) {
-      for (int i = 0; i < 200 && exceedance(hi) > p; ++i, step *= 2.0) {
-        lo = hi;
-        hi += step;
-      }
-    } else {
-      for (int i = 0; i < 200 && exceedance(lo) < p; ++i, step *= 2.0) {
-        hi = lo;
-        lo -= step;
-      }
-    }
-    double x = 0.5 * (lo + hi);
-    for (int i = 0; i < 200; ++i) {
-      const double f = exceedance(x) - p;
-      if (f == 0.0) break;
-      if (f > 0.0) lo = x; else hi = x;
-      const double d = slope(x);
-      double next = d != 0.0 ? x - f / d : 0.5 * (lo + hi);
-      if (!(next > lo && next < hi)) next = 0.5 * (lo + hi);
-      const bool done = std::fabs(next - x) <= 1e-13 * std::max(sigma, std::fabs(x));
-      x = next;
-      if (done || hi - lo <= 1e-13 * std::max(sigma, std::fabs(x))) break;
-    }
-    return x;
-  }
 };
 
+void newtonFailure(int unit, int state) {
+  if (state == 3) {
+    notConverged(unit);
+    return;
+  }
+  line(unit, 9, "THE NEWTON-RALPHSON ITERATION PROCESS INVOLVES");
+  line(unit, 9, "SUBTRACTION OF A QUOTIENT FROM THE PREVIOUS ESTIMATE");
+  line(unit, 9, "OF THE ROOT TO FORM A NEW ITERATE.");
+  line(unit, 9, "THERE ARE THREE POSSIBILITIES FOR ERRORS IN");
+  line(unit, 9, "COMPUTATION OF THE QUOTIENT.");
+  line(unit, 9, "IN THIS CASE THE ERROR IS:");
+  if (state == 4) {
+    line(unit, 9, "ERROR TYPE ONE: UNDERFLOW OCCURS IN THE COMPUTATION OF");
+    line(unit, 9, "THE QUOTIENT,RESULTING IN NO CHANGE IN THE ITERATE");
+  } else {
+    line(unit, 9, "ERROR TYPE TWO : THE DERIVATIVE IS ZERO AND THE");
+    line(unit, 9, "QUOTIENT CAN NOT BE CALCULATED");
+  }
+}
+
+// The wide-band level exceeded with probability p: the root of Q(x) = p.
+// Where it lies between 0.9 and 1.1 sigma it is bisected 15 times and the
+// last midpoint taken; otherwise Newton's method runs from the nearer end
+// until |Q(x) - p| <= 1e-5, at most 100 steps.
+float wideBandLevel(const Peaks& peaks, double p, int unit) {
+  const auto f = [&](double x) { return peaks.exceedance(x) - p; };
+  double lo = 0.9 * peaks.sigma, hi = 1.1 * peaks.sigma;
+  double start;
+  if (f(lo) <= 0.0) {
+    start = lo;
+  } else if (f(hi) >= 0.0) {
+    start = hi;
+  } else {
+    for (int i = 0; i < 15; ++i) {
+      const double mid = 0.5 * (lo + hi);
+      const double fm = f(mid);
+      if (fm <= 0.0) hi = mid;
+      if (fm >= 0.0) lo = mid;
+    }
+    return static_cast<float>(0.5 * (lo + hi));
+  }
+  int state = 0;
+  return newtonRoot(static_cast<float>(start), f, [&](double x) { return peaks.slope(x); }, 1e-5f, 100,
+                    unit, state);
+}
+
 }  // namespace
+
+float newtonRoot(float x, const std::function<double(double)>& f, const std::function<double(double)>& fprime,
+                 float tolerance, int limit, int unit, int& state) {
+  state = 0;
+  for (;;) {
+    NEWSTP(x, static_cast<float>(f(x)), static_cast<float>(fprime(x)), tolerance, limit, state);
+    if (state == 1) continue;
+    if (state != 2) newtonFailure(unit, state);
+    return x;
+  }
+}
 
 void RICDST(float stesig, int nsig, float rmom0, float epslon, int& icopar, float level,
             float prcent, std::span<float> elements, std::span<float> levels, float& q,
@@ -171,8 +197,8 @@ void RICDST(float stesig, int nsig, float rmom0, float epslon, int& icopar, floa
     const double p = static_cast<double>(prcent) / 100.0;
     if (peaks.narrow && p > 0.0 && p <= 1.0) {
       levelForPercent = static_cast<float>(sigma * std::sqrt(-2.0 * std::log(p)));
-    } else if (!peaks.narrow && p > 0.0 && p < 1.0) {
-      levelForPercent = static_cast<float>(peaks.wideBandLevel(p));
+    } else if (!peaks.narrow) {
+      levelForPercent = wideBandLevel(peaks, p, unit);
     } else {
       notConverged(unit);
     }

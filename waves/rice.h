@@ -16,13 +16,14 @@
 //         intervals x_j = j STESIG, and the interval midpoints;
 //   5..7  the elements set to 0, the levels not written;
 //   2, 4, 5, 7  Q(level x);
-//   3, 4, 6, 7  the level whose probability of exceedance is PRCENT percent
-//         (left 0 when m0 < 1e-36): sigma sqrt(-2 ln P) in the narrow band;
-//         in the wide band the root of Q(x) = P by Newton steps kept inside
-//         a bracket of the root (bisection where a step would leave it),
-//         converged to double precision. P = 0 (and P = 1 in the wide band)
-//         has no finite level: the non-convergence lines are written and
-//         the level stays 0.
+//   3, 4, 6, 7  the level whose probability of exceedance P is PRCENT
+//         percent (left 0 when m0 < 1e-36): sigma sqrt(-2 ln P) in the
+//         narrow band (P = 0 has no finite level: the non-convergence lines
+//         are written and the level stays 0); in the wide band the root of
+//         Q(x) = P: 15 bisections of [0.9 sigma, 1.1 sigma] when the root
+//         lies there (the last midpoint), else Newton steps (NEWSTP) from the
+//         nearer end until |Q(x) - P| <= 1e-5, at most 100; a Newton run that
+//         fails writes its lines and leaves its last iterate as the level.
 // Input checks (STESIG < 0, NSIG > 200, NSIG below 3 sigma/STESIG, m0 < 0,
 // eps outside [0, 1], ICOPAR, PRCENT outside [0, 100]) write their lines to
 // the unit and go on; m0 < 0 then counts as 0 and eps is taken into [0, 1].
@@ -40,6 +41,7 @@
 // unit given to RICDST (diagnostic records). Statuses: the NEWSTP states.
 #pragma once
 
+#include <functional>
 #include <span>
 
 namespace wr {
@@ -49,6 +51,13 @@ void RICDST(float stesig, int nsig, float rmom0, float epslon, int& icopar, floa
             float& levelForPercent, int unit);
 
 void NEWSTP(float& x, float f, float fprime, float tolerance, int& limit, int& state);
+
+// Newton's method through NEWSTP from x on f with slope fprime: the
+// absolute test |f| <= tolerance, at most limit steps. A run that ends in
+// state 3, 4 or 5 writes its diagnostic lines to the unit. Returns the last
+// iterate; state is NEWSTP's last state.
+float newtonRoot(float x, const std::function<double(double)>& f, const std::function<double(double)>& fprime,
+                 float tolerance, int limit, int unit, int& state);
 
 // For tests.
 void resetRiceForTest();

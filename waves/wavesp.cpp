@@ -198,29 +198,23 @@ bool parametersValid(int code, float hs, float period, float alpha, float peakFr
 void jonswapIntegrals(double gamma, double sigmaA, double sigmaB, double& i0, double& i2) {
   WavespState& st = state();
   ensureRule(st);
-  // The 60-point rule on each piece: the peak factor has a narrow maximum
-  // and a kink at x = 1, so the rule runs on both sides of it separately;
-  // below 0.3 the integrands are below exp(-150).
-  static constexpr std::array<double, 5> kBreaks{0.3, 0.6, 1.0, 1.6, 4.0};
+  // The 60-point rule mapped onto 0.6 < x < 4 (x = 2.3 + 1.7 t); the part
+  // below 0.6 is left out.
   const double lnGamma = std::log(gamma);
   double s0 = 0.0, s2 = 0.0;
-  for (std::size_t piece = 0; piece + 1 < kBreaks.size(); ++piece) {
-    const double half = 0.5 * (kBreaks[piece + 1] - kBreaks[piece]);
-    const double mid = 0.5 * (kBreaks[piece + 1] + kBreaks[piece]);
-    for (std::size_t j = 0; j < kRulePoints; ++j) {
-      const double x = mid + half * st.nodes[j];
-      const double sigma = x < 1.0 ? sigmaA : sigmaB;
-      const double r = std::exp(-(x - 1.0) * (x - 1.0) / (2.0 * sigma * sigma));
-      const double x2 = x * x;
-      const double e = half * st.weights[j] * std::exp(r * lnGamma - 1.25 / (x2 * x2));
-      s0 += e / (x2 * x2 * x);
-      s2 += e / (x2 * x);
-    }
+  for (std::size_t j = 0; j < kRulePoints; ++j) {
+    const double x = 2.3 + 1.7 * st.nodes[j];
+    const double sigma = x < 1.0 ? sigmaA : sigmaB;
+    const double r = std::exp(-(x - 1.0) * (x - 1.0) / (2.0 * sigma * sigma));
+    const double x2 = x * x;
+    const double e = st.weights[j] * std::exp(r * lnGamma - 1.25 / (x2 * x2));
+    s0 += e / (x2 * x2 * x);
+    s2 += e / (x2 * x);
   }
-  // Beyond x = 4 the peak factor is 1: the integrals of x^-5 and x^-3
-  // times exp(-1.25 x^-4) from 4 to infinity.
-  i0 = s0 + 0.0009741821899873826;
-  i2 = s2 + 0.031199211789061265;
+  // Beyond x = 4 the peak factor is taken as 1: the integrals of x^-5 and
+  // x^-3 times exp(-1.25 x^-4) from 4 to infinity.
+  i0 = 1.7 * s0 + 0.0009741821899873715;
+  i2 = 1.7 * s2 + 0.031199211875597637;
 }
 
 void WAVESP(int code, int n, std::span<const float> w, std::span<float> s, float& hs,

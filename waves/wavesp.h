@@ -89,9 +89,10 @@ void SPCNRM(int n, std::span<const float> w, float hs, float tp, std::span<float
 void TWOPSP(float gravity, int n, float w1, float dw, std::span<float> s, float hs, float tp);
 
 // The Jonswap integrals I0 and I2 (m0 and m2 of the spectrum with
-// alpha g^2 = 1 and wp = 1): the 60-point Gauss-Legendre rule on each of
-// 0.3..0.6..1..1.6..4 (x = w/wp) and the closed-form tail beyond 4; not
-// cached.
+// alpha g^2 = 1 and wp = 1): the 60-point Gauss-Legendre rule on
+// 0.6 < x < 4 (x = w/wp), nothing below 0.6 and the tail beyond 4 with the
+// peak factor 1; not cached. They differ from the whole integrals by up to
+// 6e-4 for gamma up to 3.3 and by 1.4e-3 at gamma 7.
 void jonswapIntegrals(double gamma, double sigmaA, double sigmaB, double& i0, double& i2);
 
 // For tests: the cache back to empty; the number of times the integrals

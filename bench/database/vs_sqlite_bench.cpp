@@ -2,19 +2,24 @@
 // database (SQLite, the baseline only) on the same work: records of an integer
 // key, two integers, two doubles and a 16-character text, inserted in
 // ascending and in shuffled key order, found by key in random order and walked
-// in key order; the file saved and reopened; a million doubles appended to a
-// dynamic array and read back in slices of 100. Each case runs both once and
-// reports ds_ms, sqlite_ms and ratio (DS's time over SQLite's).
+// in key order, every field read; the file saved and reopened; a million
+// doubles appended to a dynamic array and read back in slices of 100. Each
+// case runs both once and reports ds_ms, sqlite_ms and ratio (DS's time over
+// SQLite's).
 // "Memory": 100 000 records in the whole block (a directory without a file)
-// against an in-memory SQLite database; "paging": 200 000 records on a file
-// in a block that must page, against a SQLite file. 200 000 records cannot
-// be in memory: with head and tail a record takes 18 words, and the whole
-// block (2 097 152 words) is full at about 108 000 of them. The million
-// doubles of the dynamic array are more than the whole block too, so that
-// case runs on a file on both sides. One transaction, prepared statements,
-// an integer primary key. The finds come
-// first after ascending inserts (which move no index entry), so their time
-// includes reading the key index into memory at its first search.
+// against an in-memory SQLite database, neither written to a disk; "paging":
+// 200 000 records on a file in a block that must page, against a SQLite
+// file. 200 000 records cannot be in memory: with head and tail a record
+// takes 18 words, and the whole block (2 097 152 words) is full at about
+// 108 000 of them. The million doubles of the dynamic array are more than the
+// whole block too, so that case runs on a file on both sides.
+// Durability is the same on both sides: on a file each makes its data
+// durable before the timed insert ends (the DS save syncs the file; SQLite's
+// COMMIT with synchronous=FULL). One transaction, prepared statements, an
+// integer primary key. The finds and walks run on records inserted in
+// shuffled key order, so that key order is not creation order; the finds
+// come first, so their time includes reading the key index into memory at
+// its first search.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -117,32 +122,43 @@ struct Ds {
       DSXD2(JPUT, tab, r, d1, x, d2, y);
       DSXC1(JPUT, tab, r, txt, FText(text), nchar);
     }
+    if (onFile) {
+      int st = 0;
+      DSDBFS(9, 2, st);  // the save: the records and the index on the file, synced
+    }
+  }
+  // Every field of the record, summed (the text by its first and last
+  // characters).
+  long long fields(int r) {
+    int k = 0, a = 0, b = 0, nchar = 16;
+    double x = 0, y = 0;
+    std::string text(16, ' ');
+    DSXI1(JGET, tab, r, key, k);
+    DSXI2(JGET, tab, r, i1, a, i2, b);
+    DSXD2(JGET, tab, r, d1, x, d2, y);
+    DSXC1(JGET, tab, r, txt, FText(text), nchar);
+    return k + a + b + static_cast<long long>(4 * (x + y)) + text[0] + text[15];
   }
   long long find(const std::vector<int>& ks) {
     long long sum = 0;
     for (int k : ks) {
       int ix = 0, r = JNOADR;
       DSKIN1(tab, key, k, ix, r);
-      int a = 0;
-      DSXI1(JGET, tab, r, i1, a);
-      sum += a;
+      sum += fields(r);
     }
     return sum;
   }
   long long walk() {
     long long sum = 0;
     int st = 0;
-    DSRWLK(tab, key, 0, JALLNX, [&](int& phase, int& t, int& r, int&) {
-      if (phase != 2) return;
-      double x = 0;
-      DSXD1(JGET, t, r, d1, x);
-      sum += static_cast<long long>(x);
+    DSRWLK(tab, key, 0, JALLNX, [&](int& phase, int&, int& r, int&) {
+      if (phase == 2) sum += fields(r);
     }, st);
     return sum;
   }
   void saveAndReopen() {
     int st = 0;
-    DSDBFS(0, 0, st);
+    DSDBFS(0, 0, st);  // (nothing left to write after the insert's save)
     int mxdir = 0;
     DSINIT(51, 4, 4, 8, 5, 6, 6, 256 * 4096);
     DSDBFO(9, JOLD, path, mxdir, st);
@@ -164,6 +180,7 @@ struct Sql {
   void start(bool file) {
     if (file) std::remove(path.c_str());
     sqlite3_open(file ? path.c_str() : ":memory:", &db);
+    exec("PRAGMA synchronous = FULL");
     exec("CREATE TABLE rec (k INTEGER PRIMARY KEY, i1 INTEGER, i2 INTEGER, d1 REAL, d2 REAL, "
          "txt TEXT)");
   }
@@ -185,13 +202,21 @@ struct Sql {
     sqlite3_finalize(s);
     exec("COMMIT");
   }
+  // Every column of the current row, summed as the DS side does.
+  static long long fields(sqlite3_stmt* s) {
+    const auto* text = sqlite3_column_text(s, 5);
+    const int n = sqlite3_column_bytes(s, 5);
+    return sqlite3_column_int(s, 0) + sqlite3_column_int(s, 1) + sqlite3_column_int(s, 2) +
+           static_cast<long long>(4 * (sqlite3_column_double(s, 3) + sqlite3_column_double(s, 4))) +
+           (n > 0 ? text[0] + text[n - 1] : 0);
+  }
   long long find(const std::vector<int>& ks) {
     long long sum = 0;
     sqlite3_stmt* s = nullptr;
-    sqlite3_prepare_v2(db, "SELECT i1 FROM rec WHERE k = ?", -1, &s, nullptr);
+    sqlite3_prepare_v2(db, "SELECT k, i1, i2, d1, d2, txt FROM rec WHERE k = ?", -1, &s, nullptr);
     for (int k : ks) {
       sqlite3_bind_int(s, 1, k);
-      if (sqlite3_step(s) == SQLITE_ROW) sum += sqlite3_column_int(s, 0);
+      if (sqlite3_step(s) == SQLITE_ROW) sum += fields(s);
       sqlite3_reset(s);
     }
     sqlite3_finalize(s);
@@ -200,8 +225,8 @@ struct Sql {
   long long walk() {
     long long sum = 0;
     sqlite3_stmt* s = nullptr;
-    sqlite3_prepare_v2(db, "SELECT d1 FROM rec ORDER BY k", -1, &s, nullptr);
-    while (sqlite3_step(s) == SQLITE_ROW) sum += static_cast<long long>(sqlite3_column_double(s, 0));
+    sqlite3_prepare_v2(db, "SELECT k, i1, i2, d1, d2, txt FROM rec ORDER BY k", -1, &s, nullptr);
+    while (sqlite3_step(s) == SQLITE_ROW) sum += fields(s);
     sqlite3_finalize(s);
     return sum;
   }
@@ -247,12 +272,14 @@ void BM_InsertShuffled(benchmark::State& state) { BM_Insert(state, true); }
 BENCHMARK(BM_InsertAscending)->Arg(0)->Arg(1)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_InsertShuffled)->Arg(0)->Arg(1)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// Finds in random order, the walk in key order, and (on a file) the save
-// and reopen with its first walk.
+// On records inserted in shuffled order: finds in another random order,
+// the walk in key order, and (on a file) the save and reopen with its first
+// walk.
 void BM_FindWalkReopen(benchmark::State& state, int what) {
   const bool file = state.range(0) != 0 || what == 2;
-  const std::vector<int> ks = keys(recordsOf(state), false);
-  const std::vector<int> probe = keys(recordsOf(state), true);
+  const std::vector<int> ks = keys(recordsOf(state), true);
+  std::vector<int> probe = ks;
+  std::shuffle(probe.begin(), probe.end(), std::mt19937(7));
   for (auto _ : state) {
     Ds ds;
     Sql sql;
@@ -304,6 +331,8 @@ void BM_DynamicArray(benchmark::State& state) {
     const double tDs = msOf([&] {
       int n = kValues;
       DEDYAD(JAPP, owner, rec, dyn, 0, n, values);
+      int saved = 0;
+      DSDBFS(9, 2, saved);  // durable, as SQLite's COMMIT
       std::vector<double> part(kSlice);
       for (int p = 1; p <= kValues; p += kSlice) {
         int m = kSlice;

@@ -3,15 +3,22 @@
 // Tz classes) in 12 wave directions with cos^2 spreading, for a response
 // variable with 36 transfer-function directions and 2 Froude numbers, each
 // run with its environment set-up and its store. The response of one sea
-// state is a stand-in of the same work as the response-spectrum module's:
-// per direction taken, the transfer function read from the database, its
-// squared amplitude times the spectrum summed into m0 and m2 over 1001
-// frequencies.
+// state is the response-spectrum module's own (SPRREL, SEARSP: response
+// ordinates over 1001 frequencies, frequencies of encounter, moments).
 //
-// Counters: "seconds" beside "bound_s", the time the bytes the inner loops
-// must touch take at the measured memory bandwidth (the level passes over
-// the sea states, and the spectral sums over transfer functions and
-// spectra), and "pages_written", the database pages written during a run.
+// Counters, per run: "env_s" (the spectra generated), "run_s" (the run
+// itself) beside "bound_s", the time the bytes the run must stream take at
+// the measured memory bandwidth, and "run_per_bound"; "store_s" (the result
+// stored, written out with its sync, and deleted); "sea_states" (calls of
+// SEARSP), "tf_read" (transfer functions read: distinct stored direction
+// and Froude number), "folds" (directions folded into the sums of the
+// spreadings), "pages_written". The bytes, per point of the 1001: per sea
+// state its spectrum read (grid and ordinates) and the direction sum
+// applied to it (the spectrum, five double sums, the ordinates written);
+// per transfer function read its frequencies, real and imaginary parts and
+// its squared amplitudes carried onto the grid; per direction folded its
+// squared amplitudes, frequencies of encounter and the five double sums
+// read and written; and the level passes over the sea states.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -20,6 +27,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <set>
+#include <tuple>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -56,61 +66,26 @@ constexpr int kFreq = 1001;
 constexpr int kTfDirs = 36;
 constexpr int kWaveDirs = 12;
 long long g_pageWrites = 0;
-long long g_tfReads = 0;
 
-// cos^2 weights of the transfer-function directions within 90 degrees of
-// the main direction.
-void sprrel(float mainDir, int n, std::span<const float> dirs, std::string_view, LtSpreading& out,
-            int& status) {
-  status = 0;
-  out.type = "WAV-SPR-COS";
-  out.weight.assign(static_cast<std::size_t>(n), 0.0f);
-  float sum = 0.0f;
-  for (int i = 0; i < n; ++i) {
-    float d = std::fabs(std::remainder(dirs[static_cast<std::size_t>(i)] - mainDir, 360.0f));
-    if (d <= 90.0f) {
-      const float c = std::cos(d * 3.1415927f / 180.0f);
-      out.weight[static_cast<std::size_t>(i)] = c * c;
-      sum += c * c;
-    }
-  }
-  for (float& w : out.weight) w /= sum;
-}
+// The response of one sea state is the response-spectrum module's own
+// (SEARSP); the hook only counts the sea states and the transfer functions
+// they need.
+long long g_seaStates = 0;
+std::set<std::pair<float, int>> g_tfNeeded;  // (Froude number, stored direction) of a run
+std::set<std::tuple<float, std::string, float>> g_sums;  // (Froude number, spreading, direction)
+long long g_folds = 0;
 
 void searsp(std::string_view name, float dir, float fws, int n, std::span<const float> dirs,
-            std::string_view spectrum, std::string_view spreading, const LtSpreading& prepared, int,
-            int&, float& tz, float& sig, int& status) {
-  static std::vector<float> x(kFreq), s(kFreq), f(kFreq), re(kFreq), im(kFreq);
-  int saved = 1, st = 0;
-  RSGDIR(saved);
-  RSSDIR(1, st);
-  int ns = 0;
-  EFFUNG(spectrum, ns, x, s, status);
-  RSSDIR(saved, st);
-  if (status != 0) return;
-  const bool spread = trimmedView(spreading) != "NONE";
-  double m0 = 0, m2 = 0;
-  const float dw = ns > 1 ? x[1] - x[0] : 0.0f;
-  for (int i = 0; i < (spread ? n : 1); ++i) {
-    const float w = spread ? prepared.weight[static_cast<std::size_t>(i)] : 1.0f;
-    if (w == 0.0f) continue;
-    int nf = 0;
-    RSTRCD(name, spread ? dirs[static_cast<std::size_t>(i)] : dir, fws, nf, f, re, im, status);
-    ++g_tfReads;
-    if (status != 0) return;
-    double a0 = 0, a2 = 0;
-    for (int k = 0; k < std::min(nf, ns); ++k) {
-      const float r = (re[static_cast<std::size_t>(k)] * re[static_cast<std::size_t>(k)] +
-                       im[static_cast<std::size_t>(k)] * im[static_cast<std::size_t>(k)]) *
-                      s[static_cast<std::size_t>(k)];
-      a0 += r;
-      a2 += r * x[static_cast<std::size_t>(k)] * x[static_cast<std::size_t>(k)];
-    }
-    m0 += w * a0 * dw;
-    m2 += w * a2 * dw;
+            std::string_view spectrum, std::string_view spreading, const LtSpreading& prepared, int drift,
+            int& aux, float& tz, float& sig, int& status) {
+  ++g_seaStates;
+  const bool newSum = g_sums.emplace(fws, std::string(spreading), dir).second;
+  for (std::size_t i = 0; i < prepared.weight.size(); ++i) {
+    if (!(prepared.weight[i] > 1.1754944e-38f)) continue;
+    g_tfNeeded.emplace(fws, static_cast<int>(i));
+    if (newSum) ++g_folds;
   }
-  sig = m0 > 0 ? static_cast<float>(4 * std::sqrt(m0)) : 0.0f;
-  tz = m2 > 0 ? static_cast<float>(6.2831855 * std::sqrt(m0 / m2)) : 0.0f;
+  SEARSP(name, dir, fws, n, dirs, spectrum, spreading, prepared, drift, aux, tz, sig, status);
 }
 
 // The page writes are counted by a file layer of its own.
@@ -210,8 +185,7 @@ struct Session : bench::ScratchDatabase {
         int nn = kFreq;
         RSTRCP("HEAVE   ", 10.0f * static_cast<float>(d), fws, nn, fr, re, im, st);
       }
-    LtSeaStateRoutines h;
-    h.sprrel = sprrel;
+    LtSeaStateRoutines h = ltResponseSeaState();
     h.searsp = searsp;
     ltInstallSeaState(h);
   }
@@ -247,32 +221,50 @@ std::vector<float> directions() {
   return d;
 }
 
-void report(benchmark::State& state, long long pages, long long tfReads, double levelBytes) {
-  const double runs = static_cast<double>(state.iterations());
-  // The spectral sums touch three 1001-value arrays of each transfer
-  // function read and the spectrum's two.
-  const double spectralBytes = static_cast<double>(tfReads) / runs * 5.0 * kFreq * 4.0;
-  state.counters["bound_s"] = (spectralBytes + levelBytes) / bandwidth();
-  state.counters["tf_reads"] = static_cast<double>(tfReads) / runs;
-  state.counters["pages_written"] = static_cast<double>(pages) / runs;
-}
+using Clock = std::chrono::steady_clock;
+double secondsSince(Clock::time_point t0) { return std::chrono::duration<double>(Clock::now() - t0).count(); }
 
 // Per iteration: the spectra of envelope kind generated over the wave
-// directions, run on them (which stores and deletes its result), the
-// pages written out.
-template <class Run>
-void measureLongTerm(benchmark::State& state, int kind, double levelBytes, Run run) {
+// directions, the run on them, and its result stored, written out and
+// deleted.
+template <class Run, class Store>
+void measureLongTerm(benchmark::State& state, int kind, double levelBytes, Run run, Store store) {
   const std::vector<float> dirs = directions();
-  const long long p0 = g_pageWrites, r0 = g_tfReads;
+  const long long p0 = g_pageWrites, s0 = g_seaStates, f0 = g_folds;
+  double env = 0, runs = 0, stores = 0, tfRead = 0;
   int st = 0;
   for (auto _ : state) {
+    g_tfNeeded.clear();
+    g_sums.clear();
+    auto t0 = Clock::now();
     LtGeneratedSpectra guard;
     std::vector<LtName> names;
     std::vector<float> par(dirs.size());
     LTENVB(kind, kWaveDirs, dirs, 0.1f, 9.81f, 100.0f, names, par, st);
+    env += secondsSince(t0);
+    t0 = Clock::now();
     run(dirs, names, st);
+    runs += secondsSince(t0);
+    t0 = Clock::now();
+    store(st);
+    flush();
+    stores += secondsSince(t0);
+    tfRead += static_cast<double>(g_tfNeeded.size());
   }
-  report(state, g_pageWrites - p0, g_tfReads - r0, levelBytes);
+  const double n = static_cast<double>(state.iterations());
+  const double seaStates = static_cast<double>(g_seaStates - s0) / n;
+  const double folds = static_cast<double>(g_folds - f0) / n;
+  const double bytes = (seaStates * (8.0 + 56.0) + folds * 108.0 + tfRead / n * 28.0) * kFreq + levelBytes;
+  const double bound = bytes / bandwidth();
+  state.counters["env_s"] = env / n;
+  state.counters["run_s"] = runs / n;
+  state.counters["bound_s"] = bound;
+  state.counters["run_per_bound"] = runs / n / bound;
+  state.counters["store_s"] = stores / n;
+  state.counters["sea_states"] = seaStates;
+  state.counters["tf_read"] = tfRead / n;
+  state.counters["folds"] = folds;
+  state.counters["pages_written"] = static_cast<double>(g_pageWrites - p0) / n;
 }
 
 void BM_LongTermResponse(benchmark::State& state) {
@@ -280,6 +272,7 @@ void BM_LongTermResponse(benchmark::State& state) {
   // Level passes: per grid, sea state and Froude number four values read
   // and ten levels summed.
   const double levelBytes = 2.0 * kWaveDirs * 625 * 5 * (4 * 4 + 10 * 8);
+  LtResponse r;
   measureLongTerm(state, 1, levelBytes,
                   [&](const std::vector<float>& dirs, std::vector<LtName>&, int& st) {
                     LtResponseArgs a;
@@ -288,11 +281,11 @@ void BM_LongTermResponse(benchmark::State& state) {
                     a.g = 9.81f;
                     a.L = 100.0f;
                     a.dirs = dirs;
-                    LtResponse r;
                     LTRFIT(a, r, st);
                     if (st != 0 || r.records.empty()) state.SkipWithError("no long-term response");
+                  },
+                  [&](int& st) {
                     ltStoreResponse(r, st);
-                    flush();
                     int del = 0;
                     rsDeleteLongTerm("HEAVE   ", "RESPONSE", del);
                   });
@@ -303,13 +296,14 @@ void BM_LongTermFatigue(benchmark::State& state) {
   Session& s = session();
   // Per sea state and Froude number: the closed form and five values.
   const double levelBytes = 2.0 * kWaveDirs * 625 * 5 * 4;
+  LtFatigue f;
   measureLongTerm(state, 2, levelBytes,
                   [&](const std::vector<float>& dirs, std::vector<LtName>& names, int& st) {
-                    LtFatigue f;
                     FATRUN(" ", "HEAVE   ", s.curve, kWaveDirs, dirs, names, 0, f, st);
                     if (st != 0 || f.directions.empty()) state.SkipWithError("no long-term fatigue");
+                  },
+                  [&](int& st) {
                     ltStoreFatigue(f, st);
-                    flush();
                     int del = 0;
                     rsDeleteLongTerm("HEAVE   ", "FAT-CALC", del);
                   });

@@ -63,6 +63,8 @@ struct PairList {
   std::vector<PairData> pairs;
   std::map<std::pair<float, float>, int> exact;  // pair values met -> position
   bool full = false;
+  bool seen = false;  // a record of this key was read
+  float low = 0, high = 0;  // the range of the frequencies of its records
 
   // The position of the pair within tol, appended when new; -1 when the
   // list is full.
@@ -116,13 +118,14 @@ void tooManyPoints(std::string_view what, std::string_view prefix, float h1, flo
   MSGUSE(1);
 }
 
-// Reads the whole group: records whose key (R(keyAt)) is wanted go to the
-// list of that key. Body groups: key = the condition at R(2), reference at
-// R(3), values from R(5). Elevation groups: key = the point at R(3),
-// reference at R(2), values at R(9), R(10). Returns -2 when the group is
-// absent, -1 on a failure, 0 done.
+// Reads the whole group: records whose key is wanted go to the list of
+// that key, which also keeps the range of their frequencies. Body groups:
+// key = the condition at R(2), reference at R(3), values from R(5), only
+// the condition wanted. Elevation groups: key = the point at R(3),
+// reference at R(2), values at R(9), R(10), every point. Returns -2 when
+// the group is absent, -1 on a failure, 0 done.
 int gather(std::string_view group, bool body, int wantKey, std::map<int, PairList>& lists,
-           int& complexFlag, float& low, float& high) {
+           int& complexFlag) {
   complexFlag = -1;
   const float tol = rsacc::tolDir();
   int st = 0;
@@ -168,13 +171,14 @@ int gather(std::string_view group, bool body, int wantKey, std::map<int, PairLis
         f2 = e.v2;
       }
     }
-    low = std::min({low, f1, f2});
-    high = std::max({high, f1, f2});
+    PairList& list = lists[key];
+    list.low = list.seen ? std::min({list.low, f1, f2}) : std::min(f1, f2);
+    list.high = list.seen ? std::max({list.high, f1, f2}) : std::max(f1, f2);
+    list.seen = true;
     if (!hasPair) {
       buf.swap(r.w);
       continue;
     }
-    PairList& list = lists[key];
     const int at = list.find(h1, h2, tol);
     if (at >= 0) {
       PairData& p = list.pairs[static_cast<std::size_t>(at)];
@@ -195,6 +199,13 @@ int gather(std::string_view group, bool body, int wantKey, std::map<int, PairLis
     }
     buf.swap(r.w);
   }
+}
+
+// The lowest and highest frequency widened by the records of one list.
+void widen(const PairList& list, float& low, float& high) {
+  if (!list.seen) return;
+  low = std::min(low, list.low);
+  high = std::max(high, list.high);
 }
 
 bool control(const std::string& name, std::string_view type, const std::string& text,
@@ -223,13 +234,14 @@ void RSRQTF(float froude, int condition, float depth, float& low, float& high, i
   for (const QtfGroup& g : kBodyGroups) {
     std::map<int, PairList> lists;
     int cpx = -1;
-    const int st = gather(g.group, true, condition, lists, cpx, low, high);
+    const int st = gather(g.group, true, condition, lists, cpx);
     if (st == -2) continue;
     if (st == -1) {
       status = 1;
       return;
     }
     PairList& list = lists[condition];
+    widen(list, low, high);
     if (list.full) {
       tooManyPairs(g.prefix);
       ++failed;
@@ -266,7 +278,7 @@ void RSRQTF(float froude, int condition, float depth, float& low, float& high, i
   for (const auto& [group, prefix] : elev) {
     std::map<int, PairList> byPoint;
     int cpx = -1;
-    const int st = gather(group, false, 0, byPoint, cpx, low, high);
+    const int st = gather(group, false, 0, byPoint, cpx);
     if (st == -2) continue;
     if (st == -1) {
       status = 1;
@@ -277,6 +289,8 @@ void RSRQTF(float froude, int condition, float depth, float& low, float& high, i
       if (!rsimp::exists("TRC.NAM", pad("ELEV" + num(p), 8))) continue;
       auto it = byPoint.find(p);
       if (it == byPoint.end()) continue;
+      // Only the points with a first-order elevation count for the range.
+      widen(it->second, low, high);
       if (it->second.full) {
         tooManyPairs("      ");
         ++failed;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/messag.h"
+#include "common/text_helpers.h"
 #include "database/dalib.h"
 #include "database/dedyar.h"
 #include "database/ds.h"
@@ -17,7 +18,7 @@
 #include "results/access/rsaccess.h"
 #include "results/schema/rsdatasets.h"
 #include "stats/longterm/dataset.h"
-#include "stats/longterm/norden.h"
+#include "waves/norden.h"
 #include "stats/longterm/wavesp_call.h"
 #include "waves/grids.h"
 #include "waves/rows/funrow.h"
@@ -427,8 +428,11 @@ void LTENVB(int mode, int ndir, std::span<const float> dirs, float tolTz, float 
         lt.spcn[ud][us] = ltName(kLtHsDependent);
         // The two-peak spectrum takes Tp.
         const float tpk = hstp ? T : T * kTpOverTz;
-        const int code = trimmedView(shape.text[0]).substr(0, 4) == "Full" ? kLtTorsethaugen
-                                                                           : kLtTorsethaugenSimple;
+        // The option is compared without regard to case: the assign
+        // dialog's default is "FULL".
+        std::string option(trimmedView(shape.text[0]).substr(0, 4));
+        UPCASE(FText(option));
+        const int code = option == "FULL" ? kLtTorsethaugen : kLtTorsethaugenSimple;
         for (int c : ltCellsOf(d, sx)) {
           const auto uc = static_cast<std::size_t>(c);
           float hsv = lt.hs[ud][uc];

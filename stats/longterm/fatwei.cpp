@@ -7,6 +7,24 @@
 
 namespace wr {
 
+namespace {
+
+// The complete gamma function of the last two arguments asked: a run asks
+// for the same few over every sea state.
+double completeGamma(double a) {
+  static double arg[2] = {-1.0, -1.0}, value[2] = {0.0, 0.0};
+  static int next = 0;
+  for (int i = 0; i < 2; ++i)
+    if (arg[i] == a) return value[i];
+  arg[next] = a;
+  value[next] = DGAMIC(a, 0.0);
+  const double v = value[next];
+  next = 1 - next;
+  return v;
+}
+
+}  // namespace
+
 void FATWEI(float A, float B, float nu, std::span<const float> snpar, std::string_view desc1,
             std::string_view desc2, float& damage, int& status) {
   status = 0;
@@ -32,7 +50,7 @@ void FATWEI(float A, float B, float nu, std::span<const float> snpar, std::strin
   const float C1 = std::exp(m1 * std::log(A) - ln10 * snpar[3]);
   const double g1 = 1.0 + static_cast<double>(m1) / B;
   if (form == kOne) {
-    damage = static_cast<float>(nu * C1 * DGAMIC(g1, 0.0));
+    damage = static_cast<float>(nu * C1 * completeGamma(g1));
     return;
   }
   const float z = std::pow(snpar[1] / A, B);
@@ -44,7 +62,7 @@ void FATWEI(float A, float B, float nu, std::span<const float> snpar, std::strin
   const float C2 = std::exp(m2 * std::log(A) - ln10 * snpar[7]);
   const double g2 = 1.0 + static_cast<double>(m2) / B;
   const double sum = static_cast<double>(nu * C1) * DGAMIC(g1, z) +
-                     static_cast<double>(nu * C2) * (DGAMIC(g2, 0.0) - DGAMIC(g2, z));
+                     static_cast<double>(nu * C2) * (completeGamma(g2) - DGAMIC(g2, z));
   damage = static_cast<float>(sum);
 }
 

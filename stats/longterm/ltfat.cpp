@@ -65,6 +65,7 @@ void FATRUN(std::string_view text, std::string_view name, std::string_view curve
             int speedReduction, LtFatigue& out, int& status) {
   status = 0;
   out = LtFatigue{};
+  const SeaStateBatch batch;  // nothing read changes before the store
   LtsTab& lt = ltstab();
   for (auto& v : lt.pdam) v.fill(0.0);
   lt.ddam.fill(0.0);
@@ -225,6 +226,7 @@ void WORRUN(std::string_view name, std::string_view text, const std::vector<std:
             LtWorkability& out, int& status) {
   status = 0;
   out = LtWorkability{};
+  const SeaStateBatch batch;  // nothing read changes before the store
   if (variables.empty()) {
     status = -1;
     return;

@@ -315,6 +315,9 @@ enum class Mode { kFit, kNoFit };
 void run(const LtResponseArgs& a, Mode mode, LtResponse& out, int& status) {
   status = 0;
   out = LtResponse{};
+  // Nothing the sea states read changes before the store: the response
+  // of a sea state keeps what it read for the next ones.
+  const SeaStateBatch batch;
   Setup s;
   if (!prepare(a, s, status)) return;
   const LtsTab& lt = ltstab();

@@ -113,6 +113,22 @@ void SEARSP(std::string_view resp, float dirDeg, float froude, int n,
             const SpreadingSetup& setup, int drift, int& aux, float& period, float& response,
             int& status);
 
+// While a batch lives, SEARSP keeps, for a spread sea state of a tabulated
+// spectrum (not General Gamma, not two-dimensional, no drift force), the
+// transfer functions it read and their sum over the weighted directions
+// on the spectrum's grid (per variable, Froude number, data set and
+// weights), so that a later sea state with the same ones costs one pass
+// over its grid. Whoever opens a batch changes none of what SEARSP reads
+// while it lives (a long-term run computes in memory and stores after);
+// batches nest, and the last one to end releases what was kept.
+class SeaStateBatch {
+ public:
+  SeaStateBatch();
+  ~SeaStateBatch();
+  SeaStateBatch(const SeaStateBatch&) = delete;
+  SeaStateBatch& operator=(const SeaStateBatch&) = delete;
+};
+
 // The Froude number a speed-reduction curve assigned to the direction gives
 // for a sea state of Hs, bracketed in the transfer function's Froude
 // numbers: lower, upper and the weight between them; flag 0 inside the

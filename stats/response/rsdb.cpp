@@ -9,7 +9,7 @@
 #include "results/access/rsaccess.h"
 #include "results/schema/rsdatasets.h"
 #include "stats/response/rsdb_internal.h"
-#include "stats/encfrq.h"
+#include "waves/encfrq.h"
 #include "waves/gammom.h"
 #include "waves/objects/wsobjects.h"
 #include "waves/grids.h"
@@ -401,6 +401,28 @@ bool FastPath::sumFor(int id, float betaDeg, std::string_view resp, std::string_
     wt.push_back(1.0f);
     dir.push_back(betaDeg);
   }
+  return fold(b, idx, wt, dir, resp, speedOverG, st);
+}
+
+bool FastPath::sumWith(int id, std::span<const float> weight, std::string_view resp, int nd,
+                       std::span<const float> tfDirs, float speedOverG, int& st) {
+  BetaSum& b = beta[static_cast<std::size_t>(id)];
+  st = 0;
+  if (b.grid == gridId) return true;
+  std::vector<int> idx;
+  std::vector<float> wt, dir;
+  b.positive = 0;
+  for (int i = 0; i < nd && static_cast<std::size_t>(i) < weight.size(); ++i)
+    if (weight[static_cast<std::size_t>(i)] > kTiny) {
+      idx.push_back(i);
+      wt.push_back(weight[static_cast<std::size_t>(i)]);
+      dir.push_back(tfDirs[static_cast<std::size_t>(i)]);
+    }
+  return fold(b, idx, wt, dir, resp, speedOverG, st);
+}
+
+bool FastPath::fold(BetaSum& b, const std::vector<int>& idx, const std::vector<float>& wt,
+                    const std::vector<float>& dir, std::string_view resp, float speedOverG, int& st) {
   b.sum.reset(n, grid);
   b.badRanges = 0;
   for (std::size_t j = 0; j < idx.size(); ++j) {

@@ -154,10 +154,17 @@ struct FastPath {
   // spreading failed (st kSpreadingFailed).
   bool sumFor(int id, float betaDeg, std::string_view resp, std::string_view spreading, int nd,
               std::span<const float> tfDirs, float speedOverG, float tolDir, int& st);
+  // The same for weights already set up (the stored directions whose
+  // weight is above kTiny taken); false when a transfer function could not
+  // be read (st its status).
+  bool sumWith(int id, std::span<const float> weight, std::string_view resp, int nd,
+               std::span<const float> tfDirs, float speedOverG, int& st);
 
  private:
   bool load(std::string_view resp, int i, float dirDeg, int& st);
   std::span<const float> h2(int i);
+  bool fold(BetaSum& b, const std::vector<int>& idx, const std::vector<float>& wt,
+            const std::vector<float>& dir, std::string_view resp, float speedOverG, int& st);
 };
 // Work of the runs: 0 response spectra, 1 short-term responses.
 FastPath& fastPath(int which);

@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "stats/encfrq.h"
+#include "waves/encfrq.h"
 #include "waves/grids.h"
 
 namespace wr {
@@ -135,20 +135,36 @@ void DirectionSum::apply(std::span<const float> spectrum, std::span<float> respo
   const double* __restrict q1 = q1_.data();
   const double* __restrict q2 = q2_.data();
   const double* __restrict q4 = q4_.data();
-  double s0 = 0, s1 = 0, s2 = 0, s4 = 0;
-  for (std::size_t k = 0; k < m; ++k) {
+  // Two partial sums per moment (even and odd points), so that the
+  // additions of one point need not wait for those of the point before.
+  double a0 = 0, a1 = 0, a2 = 0, a4 = 0, b0 = 0, b1 = 0, b2 = 0, b4 = 0;
+  std::size_t k = 0;
+  for (; k + 2 <= m; k += 2) {
+    const double s = sp[k], t = sp[k + 1];
+    rp[k] = static_cast<float>(s * h[k]);
+    rp[k + 1] = static_cast<float>(t * h[k + 1]);
+    a0 += s * q0[k];
+    b0 += t * q0[k + 1];
+    a1 += s * q1[k];
+    b1 += t * q1[k + 1];
+    a2 += s * q2[k];
+    b2 += t * q2[k + 1];
+    a4 += s * q4[k];
+    b4 += t * q4[k + 1];
+  }
+  if (k < m) {
     const double s = sp[k];
     rp[k] = static_cast<float>(s * h[k]);
-    s0 += s * q0[k];
-    s1 += s * q1[k];
-    s2 += s * q2[k];
-    s4 += s * q4[k];
+    a0 += s * q0[k];
+    a1 += s * q1[k];
+    a2 += s * q2[k];
+    a4 += s * q4[k];
   }
   moments = ResponseMoments{};
-  moments.m0 = static_cast<float>(s0);
-  moments.m1 = static_cast<float>(s1);
-  moments.m2 = static_cast<float>(s2);
-  moments.m4 = static_cast<float>(s4);
+  moments.m0 = static_cast<float>(a0 + b0);
+  moments.m1 = static_cast<float>(a1 + b1);
+  moments.m2 = static_cast<float>(a2 + b2);
+  moments.m4 = static_cast<float>(a4 + b4);
   deriveStatistics(moments, true);
 }
 

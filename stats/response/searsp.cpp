@@ -1,7 +1,10 @@
 // stats/response/searsp.cpp: the response of one sea state, with spreading
 // and speed reduction.
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "fatigue/efaccess.h"
@@ -27,6 +30,94 @@ float rsp::seaStatePeriod(double m0, double m2) {
   return 0.0f;
 }
 
+namespace {
+
+// What SEARSP keeps in a batch for one variable, Froude number, data set
+// and set of stored directions: the transfer functions read, and the sums
+// made of them by weights (sum id i made of weights[i]).
+struct BatchEntry {
+  std::string resp;
+  float froude = 0;
+  int dataSet = 0;
+  std::vector<float> dirs;
+  FastPath fast;
+  std::vector<std::vector<float>> weights;
+};
+
+struct Batch {
+  int depth = 0;
+  std::vector<std::unique_ptr<BatchEntry>> entries;  // the newest last
+};
+
+Batch& batch() {
+  static Batch b;
+  return b;
+}
+
+constexpr std::size_t kBatchEntries = 8;
+
+BatchEntry& batchEntry(const std::string& resp, float froude, int dataSet, int n,
+                       std::span<const float> dirsDeg) {
+  auto& entries = batch().entries;
+  const std::span<const float> dirs = dirsDeg.first(static_cast<std::size_t>(n));
+  for (auto& e : entries) {
+    if (e->resp == resp && e->froude == froude && e->dataSet == dataSet &&
+        std::equal(e->dirs.begin(), e->dirs.end(), dirs.begin(), dirs.end())) {
+      return *e;
+    }
+  }
+  if (entries.size() >= kBatchEntries) entries.erase(entries.begin());
+  auto e = std::make_unique<BatchEntry>();
+  e->resp = resp;
+  e->froude = froude;
+  e->dataSet = dataSet;
+  e->dirs.assign(dirs.begin(), dirs.end());
+  e->fast.newFroude(froude, n, 0);
+  entries.push_back(std::move(e));
+  return *entries.back();
+}
+
+// The spread response of a tabulated spectrum through the batch's sums.
+void batchedResponse(std::string_view resp, float froude, int n, std::span<const float> dirsDeg,
+                     std::string_view spectrum, const SpectrumInfo& spc, float dirDeg, const SpreadingSetup& setup,
+                     float speedOverG, float& period, float& response, int& status) {
+  const std::span<const float> weight =
+      std::span<const float>(setup.weight).first(std::min(setup.weight.size(), static_cast<std::size_t>(n)));
+  if (std::none_of(weight.begin(), weight.end(), [](float w) { return w > kTiny; })) return;
+  int dataSet = 0;
+  RSGDIR(dataSet);
+  BatchEntry& e = batchEntry(name8(resp), froude, dataSet, n, dirsDeg);
+  FastPath& f = e.fast;
+  spectrumOrdinates(spc, dirDeg, f.n, f.grid, f.s, status);
+  if (status != 0) {
+    reportMissingSpectrum(spectrum);
+    return;
+  }
+  f.useGrid();
+  std::size_t id = 0;
+  while (id < e.weights.size() && !std::equal(e.weights[id].begin(), e.weights[id].end(), weight.begin(),
+                                               weight.end()))
+    ++id;
+  if (id == e.weights.size()) {
+    e.weights.emplace_back(weight.begin(), weight.end());
+    f.beta.emplace_back();
+  }
+  if (!f.sumWith(static_cast<int>(id), weight, resp, n, dirsDeg, speedOverG, status)) return;
+  static std::array<float, kRspMaxFrequencies> ordinates;
+  ResponseMoments m;
+  f.beta[id].sum.apply(f.s, ordinates, m);
+  response = seaStateResponse(m.m0, m.m2, 0);
+  period = seaStatePeriod(m.m0, m.m2);
+}
+
+}  // namespace
+
+SeaStateBatch::SeaStateBatch() { ++batch().depth; }
+
+SeaStateBatch::~SeaStateBatch() {
+  if (--batch().depth == 0) batch().entries.clear();
+}
+
 void SPRREL(float mainDeg, int n, std::span<const float> dirsDeg, std::string_view spreading,
             SpreadingSetup& setup, int& status) {
   prepareSpreading(spreading, mainDeg, n, dirsDeg, true, setup, status);
@@ -48,11 +139,15 @@ void SEARSP(std::string_view resp, float dirDeg, float froude, int n,
   }
   const float c = speedOverGravity(froude, status);
   if (status != 0) return;
+  if (batch().depth > 0 && spread && drift == 0 && !spc.gamma() && !spc.directional) {
+    batchedResponse(resp, froude, n, dirsDeg, spectrum, spc, dirDeg, setup, c, period, response, status);
+    return;
+  }
   TfWork& tw = TFWORK();
   static std::array<float, kRspMaxFrequencies> ordinates;
   int ngrid = 0;
   bool haveGrid = false;
-  double m0 = 0, m1 = 0, m2 = 0;
+  double m0 = 0, m2 = 0;
   const int count = spread ? n : 1;
   for (int i = 0; i < count; ++i) {
     const float w = spread ? (static_cast<std::size_t>(i) < setup.weight.size()
@@ -77,7 +172,6 @@ void SEARSP(std::string_view resp, float dirDeg, float froude, int n,
                  dir * kDegToRad, ordinates, m, status);
     if (status != 0) return;
     m0 += w * m.m0;
-    m1 += w * m.m1;
     m2 += w * m.m2;
   }
   response = seaStateResponse(m0, m2, drift);

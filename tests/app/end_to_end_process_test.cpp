@@ -2,9 +2,8 @@
 // results file to the statistics: the boxes of examples/box.OIF read, a
 // Pierson-Moskowitz spectrum, the response spectrum and short-term response
 // of the barge's heave, and a long-term run while no direction has a
-// probability; then a built-in scatter diagram assigned to head seas (by
-// the session driver, the assign commands not being there yet) and the
-// long-term response changed in a later session. The stored results are
+// probability; then a built-in scatter diagram assigned to head seas and
+// the long-term response changed in a later session. The stored results are
 // read back: the response spectrum's zeroth moment against a numerical
 // integral of |H|^2 S computed here from the box's closed forms, the
 // long-term levels against their own Weibull parameters.
@@ -26,35 +25,14 @@ namespace {
 
 namespace bx = wr::box;
 
-// The line of the text that holds the part ("" when none does).
-std::string lineWith(const std::string& text, const std::string& part) {
-  const std::size_t at = text.find(part);
-  if (at == std::string::npos) return "";
-  const std::size_t begin = text.rfind('\n', at);
-  const std::size_t end = text.find('\n', at);
-  return text.substr(begin == std::string::npos ? 0 : begin + 1, end == std::string::npos ? end : end - begin - 1);
-}
-
-// The numbers after the label, up to the next comma.
-std::vector<double> numbersAfter(const std::string& line, const std::string& label) {
-  const std::size_t at = line.find(label);
-  if (at == std::string::npos) return {};
-  const std::size_t from = at + label.size();
-  std::istringstream values(line.substr(from, line.find(',', from) - from));
-  std::vector<double> v;
-  double x = 0;
-  while (values >> x) v.push_back(x);
-  return v;
-}
-
 // The values of the line "result <word> ..." (x or y).
 std::vector<double> resultValues(const std::string& out, const std::string& word) {
-  return numbersAfter(lineWith(out, "result " + word + " "), "result " + word + " ");
+  return numbersAfter(lineHolding(out, "result " + word + " "), "result " + word + " ");
 }
 
 // The parameters of a "result BODY NAME: status 0, type T, par ..." line.
 std::vector<double> resultParameters(const std::string& out, const std::string& head) {
-  return numbersAfter(lineWith(out, head), ", par ");
+  return numbersAfter(lineHolding(out, head), ", par ");
 }
 
 // |heave / wave| of the barge at rest in head seas (the box's record 2),
@@ -151,12 +129,11 @@ TEST_F(EndToEndProcessTest, FromTheResultsFileToTheResponseStatisticsOfTheBarge)
 
   // Head seas of the built-in North Atlantic diagram, then the long-term
   // response again in a later session (which builds its indexes anew).
-  const ProgramOutput assigned = runWithInput(
-      std::string(WR_SESSION_DRIVER) + " /NAME=E2E /STATUS=OLD -L -- direction 0 HLX-NA 1.0", "");
-  ASSERT_TRUE(has(assigned.out, "direction 0: status 0")) << assigned.out;
   {
     std::ofstream f("longterm.cmd", std::ios::binary);
-    f << "CHANGE LONG-TERM-RESPONSE RESPONSE-VARIABLE ( HEAVE ) ( 0 )\n";
+    f << "ASSIGN WAVE-STATISTICS 0 HLX-NA\n"
+         "ASSIGN WAVE-DIRECTION-PROBABILITY 0 1.0\n"
+         "CHANGE LONG-TERM-RESPONSE RESPONSE-VARIABLE ( HEAVE ) ( 0 )\n";
   }
   const ProgramOutput lt = runWithInput(
       std::string(WR_PROGRAM) + " /NAME=E2E /STATUS=OLD /COMMAND-FILE=longterm.cmd /FORCED-EXIT=ON -L", "");
@@ -170,7 +147,7 @@ TEST_F(EndToEndProcessTest, FromTheResultsFileToTheResponseStatisticsOfTheBarge)
   }
   const ProgramOutput levels = runWithInput(
       std::string(WR_SESSION_DRIVER) + " /NAME=E2E /STATUS=OLD -L -- longterm BARGE HEAVE 0 0", "");
-  const std::string record = lineWith(levels.out, "longterm BARGE HEAVE: status 0, prob ");
+  const std::string record = lineHolding(levels.out, "longterm BARGE HEAVE: status 0, prob ");
   const std::vector<double> prob = numbersAfter(record, "prob "), value = numbersAfter(record, "values "),
                             lpar = numbersAfter(record, "par ");
   ASSERT_EQ(prob, (std::vector<double>{2, 4, 6, 8, 10})) << levels.out;

@@ -1,7 +1,7 @@
 // tests/app/long_term_process_test.cpp: the long-term commands run from a
 // command file on the barge of examples/box.OIF in head seas of the
-// built-in North Atlantic diagram (assigned by the session driver, the
-// assign commands not being there yet): a long-term response without fit,
+// built-in North Atlantic diagram (assigned by the ASSIGN commands of the
+// same command file): a long-term response without fit,
 // a long-term fatigue analysis with a built-in S-N curve and a workability
 // analysis. The stored results are read back and checked against sums over
 // the diagram's sea states computed here from the box's closed forms: the
@@ -35,19 +35,6 @@ std::string lineWith(const std::string& text, const std::string& head) {
   for (const std::string& line : splitLines(text))
     if (line.rfind(head, 0) == 0) return line;
   return "";
-}
-
-// The numbers after ", label " (or at the line's start), up to the next
-// comma.
-std::vector<double> numbersAfter(const std::string& line, const std::string& label) {
-  const std::size_t at = line.find(label);
-  if (at == std::string::npos) return {};
-  const std::size_t from = at + label.size();
-  std::istringstream values(line.substr(from, line.find(',', from) - from));
-  std::vector<double> v;
-  double x = 0;
-  while (values >> x) v.push_back(x);
-  return v;
 }
 
 // A transfer function of the barge at rest in head seas, its amplitude
@@ -120,14 +107,14 @@ TEST_F(LongTermProcessTest, NoFitFatigueAndWorkabilityOfTheBargeInTheNorthAtlant
       std::string(WR_PROGRAM) + " /NAME=LTP /STATUS=NEW /COMMAND-FILE=read.cmd /FORCED-EXIT=ON -L", "");
   ASSERT_EQ(read.code, 0) << read.out;
   ASSERT_TRUE(has(read.out, "Current body is now: BARGE")) << read.out;
-  const ProgramOutput assigned = driver("direction 0 HLX-NA 1.0");
-  ASSERT_TRUE(has(assigned.out, "direction 0: status 0")) << assigned.out;
 
   // The allowable levels: significant heave 6 m and vertical force 30 MN.
   constexpr double kHeaveLevel = 6.0, kForceLevel = 3.0e7;
   {
     std::ofstream f("longterm.cmd", std::ios::binary);
-    f << "CREATE LONG-TERM-RESPONSE NO-WEIBULL-FIT ( HEAVE ) ( 0 )\n"
+    f << "ASSIGN WAVE-STATISTICS 0 HLX-NA\n"
+         "ASSIGN WAVE-DIRECTION-PROBABILITY 0 1.0\n"
+         "CREATE LONG-TERM-RESPONSE NO-WEIBULL-FIT ( HEAVE ) ( 0 )\n"
          "CREATE LONG-TERM-FATIGUE ( FORCE3 ) ( 0 ) HLXC-Ib\n"
          "CREATE WORKABILITY WORK1 'heave and force' ( ONLY HEAVE 6.0 FORCE3 3.0E7 ) ( 0 )\n";
   }
@@ -135,12 +122,14 @@ TEST_F(LongTermProcessTest, NoFitFatigueAndWorkabilityOfTheBargeInTheNorthAtlant
       std::string(WR_PROGRAM) + " /NAME=LTP /STATUS=OLD /COMMAND-FILE=longterm.cmd /FORCED-EXIT=ON -L", "");
   EXPECT_EQ(r.code, 0) << r.out;
   for (const char* line :
-       {"Creating long term response for variable HEAVE", "Creating long term fatigue for variable FORCE3",
+       {"WAVE STATISTICS OF DIRECTION      0.00 UPDATED", "WAVE DIRECTION PROBABILITY OF       0.00 UPDATED",
+        "Creating long term response for variable HEAVE", "Creating long term fatigue for variable FORCE3",
         "Response variable FORCE3   is analysed", "Response variable HEAVE    is analysed"})
     EXPECT_TRUE(has(r.out, line)) << line << "\n" << r.out;
   expectNoErrorLines(r.out, "CREATE LONG-TERM-RESPONSE", "*");
   const std::string journal = readFile("LTP.JNL");
-  for (const char* command : {"CREATE LONG-TERM-RESPONSE", "CREATE LONG-TERM-FATIGUE", "CREATE WORKABILITY"})
+  for (const char* command : {"ASSIGN WAVE-STATISTICS", "ASSIGN WAVE-DIRECTION-PROBABILITY",
+                              "CREATE LONG-TERM-RESPONSE", "CREATE LONG-TERM-FATIGUE", "CREATE WORKABILITY"})
     EXPECT_TRUE(has(journal, command)) << command << "\n" << journal;
 
   const ProgramOutput back = driver(

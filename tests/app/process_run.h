@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace wr::test {
 
@@ -34,6 +35,32 @@ inline ProcessRun runProcess(const std::string& command, const std::string& inpu
 
 inline bool has(const std::string& text, const std::string& part) {
   return text.find(part) != std::string::npos;
+}
+
+// The first line of the text that holds the part ("" when none does).
+inline std::string lineHolding(const std::string& text, const std::string& part) {
+  const std::size_t at = text.find(part);
+  if (at == std::string::npos) return "";
+  const std::size_t begin = text.rfind('\n', at);
+  const std::size_t end = text.find('\n', at);
+  return text.substr(begin == std::string::npos ? 0 : begin + 1,
+                     end == std::string::npos ? end : end - begin - 1);
+}
+
+// The values (numbers or words) after the label in the line, up to the
+// next comma; none when the line lacks the label.
+template <typename T = double>
+std::vector<T> valuesAfter(const std::string& line, const std::string& label) {
+  const std::size_t at = line.find(label);
+  if (at == std::string::npos) return {};
+  const std::size_t from = at + label.size();
+  std::istringstream values(line.substr(from, line.find(',', from) - from));
+  std::vector<T> v;
+  for (T x{}; values >> x;) v.push_back(x);
+  return v;
+}
+inline std::vector<double> numbersAfter(const std::string& line, const std::string& label) {
+  return valuesAfter<double>(line, label);
 }
 
 // Every line of `out` from the first that holds `from` on: none begins

@@ -6,6 +6,7 @@
 // message and stores nothing (or keeps what was stored).
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -141,7 +142,7 @@ const std::vector<Case>& cases() {
        {{"PR1", "WAV-SPC-PM", 1, 5, kWsPmTz, 1, 5}, {"PR2", "WAV-SPC-PM", 1, 6, kWsPmTz, 1, 6},
         {"PR3", "WAV-SPC-PM", 1, 7, kWsPmTz, 1, 7}},
        {"PR4"}, {}},
-      {"a General Gamma family over a built-in scatter diagram",
+      {"a General Gamma scatter family",
        "CREATE WAVE-SPECTRUM GS 'scat' GENERAL-GAMMA SCATTER-DIAGRAM HLX-NA 5 4 ;\n", 0,
        {"Creating full range of General Gamma spectra using the scatter diagram",
         "HLX-NA. The spectra are named from GS1 (Tz = 3.5) to GS16 (Tz = 18.5)"},
@@ -149,18 +150,18 @@ const std::vector<Case>& cases() {
        {"GS17"}, {}},  // the Tz 3.5 member leaves about 0.6 % of its Hs beyond 4 rad/s
       // The scatter-diagram lists of these shapes are filled like General
       // Gamma's, so their families are reachable in line mode.
-      {"a Pierson Moskowitz family over a built-in scatter diagram",
+      {"a Pierson Moskowitz scatter family",
        "CREATE WAVE-SPECTRUM PS 'scat' PIERSON-MOSKOWITZ SCATTER-DIAGRAM HLX-NA ;\n", 0,
        {"Creating full range of Pierson Moskowitz spectra using the scatter", "named from PS1 (Tz = 3.5) to PS16"},
        {{"PS8", "WAV-SPC-PM", 1, 10.5, kWsPmTz, 1, 10.5}, {"PS16", "WAV-SPC-PM", 1, 18.5, kWsPmTz, 1, 18.5}},
        {"PS17"}, {}},
-      {"a JONSWAP family over a built-in scatter diagram",
+      {"a JONSWAP scatter family",
        "CREATE WAVE-SPECTRUM JS 'scat' JONSWAP SCATTER-DIAGRAM HLX-NA 3.3 0.07 0.09 ;\n", 0,
        {"Creating full range of Jonswap spectra using the scatter diagram HLX-NA.", "named from JS1 (Tz = 3.5) to JS16"},
        {{"JS8", "WAV-SPC-JONSWAP", 1, 10.5, kWsJonswapTz, 1, 10.5, 3.3f, 0.07f, 0.09f}},
        {"JS17"}, {}},
       // ISSC takes the Tz classes as T1 = 1.086 Tz.
-      {"an ISSC family over a built-in scatter diagram",
+      {"an ISSC scatter family",
        "CREATE WAVE-SPECTRUM IS 'scat' ISSC ISSC-SCATTER-DIAGRAM HLX-NA ;\n", 0,
        {"Creating full range of ISSC spectra using the scatter diagram HLX-NA.", "named from IS1 (T1 = 3.801)"},
        {{"IS8", "WAV-SPC-ISSC", 1, 11.403, kWsIssc, 1, 11.403f}},
@@ -213,7 +214,7 @@ class WaveSpectrumProcessTest : public ::testing::TestWithParam<std::size_t> {
   void SetUp() override { installation_.set(dir_.file("none.txt")); }
 };
 
-TEST_P(WaveSpectrumProcessTest, StoredRowsMatchTheSpectralRoutines) {
+TEST_P(WaveSpectrumProcessTest, RowsMatchTheRoutines) {
   const Case& c = cases()[GetParam()];
   SCOPED_TRACE(c.what);
   const std::string database = "WSP" + std::to_string(GetParam());
@@ -279,7 +280,26 @@ TEST_P(WaveSpectrumProcessTest, StoredRowsMatchTheSpectralRoutines) {
     EXPECT_EQ(storedHeading(database, h[0], h[1]), h[2]) << h[0] << " " << h[1];
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, WaveSpectrumProcessTest, ::testing::Range<std::size_t>(0, cases().size()));
+// Each case named for what it creates, in camel case without articles.
+std::string caseName(const ::testing::TestParamInfo<std::size_t>& info) {
+  std::string name;
+  std::string word;
+  auto flush = [&] {
+    if (!word.empty() && word != "a" && word != "an") {
+      word[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(word[0])));
+      name += word;
+    }
+    word.clear();
+  };
+  for (const char* p = cases()[info.param].what; *p; ++p) {
+    if (std::isalnum(static_cast<unsigned char>(*p))) word += *p;
+    else flush();
+  }
+  flush();
+  return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, WaveSpectrumProcessTest, ::testing::Range<std::size_t>(0, cases().size()), caseName);
 
 }  // namespace
 }  // namespace wr::test

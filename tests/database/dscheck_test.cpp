@@ -60,7 +60,7 @@ void PrintTo(const CheckCase& c, std::ostream* os) { *os << c.name; }
 
 class DsCheckByRequest : public DsCheckTest, public ::testing::WithParamInterface<CheckCase> {};
 
-TEST_P(DsCheckByRequest, ReportsWhatTheRequestWants) {
+TEST_P(DsCheckByRequest, ReportsWhatIsAsked) {
   const CheckCase& c = GetParam();
   prepare(c.withTable);
   const int nedir = dsSlot(cNEDIR, 1);
@@ -176,7 +176,7 @@ void PrintTo(const KeyCase& c, std::ostream* os) { *os << c.name; }
 
 class DsKeyRequest : public DsCheckTest, public ::testing::WithParamInterface<KeyCase> {};
 
-TEST_P(DsKeyRequest, EndsTheProgramWhenTheFieldIsNotTheKeyAsked) {
+TEST_P(DsKeyRequest, StopsWhenTheFieldIsNotTheKey) {
   const KeyCase& c = GetParam();
   prepare(false);
   const int t = table("KEYS");
@@ -283,7 +283,7 @@ void PrintTo(const ParamCase& c, std::ostream* os) { *os << c.name; }
 
 class DsParamDefinition : public DsParamTest, public ::testing::WithParamInterface<ParamCase> {};
 
-TEST_P(DsParamDefinition, ChecksTheNumberAndCountsEachErrorOnce) {
+TEST_P(DsParamDefinition, CountsEachErrorOnce) {
   const ParamCase& c = GetParam();
   const int iddir = c.code == JNEWRW ? 2 : 1;
   ASSERT_EQ(open(iddir, c.code), 0);

@@ -266,7 +266,7 @@ void putRecord(std::string& b, int rec, const std::string& bytes) {
 
 class DsDamage : public DsDamageTest, public ::testing::WithParamInterface<DamageCase> {};
 
-TEST_P(DsDamage, GivesAnErrorLineOrARepairAndLosesNothingSaved) {
+TEST_P(DsDamage, ReportedOrRepairedLosingNothing) {
   const DamageCase& c = GetParam();
   makeFile();
   crash();

@@ -423,7 +423,7 @@ void PrintTo(const MisuseCase& c, std::ostream* os) { *os << c.name; }
 
 class DsFileMisuse : public DsFileTest, public ::testing::WithParamInterface<MisuseCase> {};
 
-TEST_P(DsFileMisuse, EndsTheProgramWithTheReport) {
+TEST_P(DsFileMisuse, EndsWithTheReport) {
   const MisuseCase& c = GetParam();
   if (c.withFile) makeFile(1);
   capturedLines().clear();

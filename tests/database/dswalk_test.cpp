@@ -55,7 +55,7 @@ void PrintTo(const WalkCase& c, std::ostream* os) { *os << c.name; }
 
 class DsWalk : public DsWalkTest, public ::testing::WithParamInterface<WalkCase> {};
 
-TEST_P(DsWalk, VisitsTheRecordsInOrderAndAlwaysEndsWithPhaseThree) {
+TEST_P(DsWalk, VisitsInOrderAndEndsWithPhaseThree) {
   const WalkCase& c = GetParam();
   const int t = c.emptyTable ? empty : tab;
   const int f = c.emptyTable ? emptyKey : key;
@@ -115,6 +115,21 @@ TEST_F(DsWalkTest, EachPositionIsReadAfterTheRoutineReturns) {
   });
   EXPECT_EQ(end, 1);
   EXPECT_TRUE(emitted("IXKEY =        5 is out of range 1 to        4"));
+}
+
+// The positions ahead are read again after a routine changed an entry: a
+// record given a key between the ones still to come is met where it now
+// stands.
+TEST_F(DsWalkTest, AKeyChangedAheadOfTheWalkIsMetWhereItNowStands) {
+  std::vector<int> seen;
+  int st = 0;
+  DSRWLK(tab, key, 0, JALLNX, [&](int& phase, int&, int& iarec, int&) {
+    if (phase != 2) return;
+    seen.push_back(word(iarec, key));
+    if (seen.back() == 20) putKey(tab, findInt(tab, key, 40), key, 25);  // 10 20 25 30 50
+  }, st);
+  EXPECT_EQ(seen, (std::vector<int>{10, 20, 25, 30, 50}));
+  EXPECT_EQ(st, 0);
 }
 
 TEST_F(DsWalkTest, StepsFromNoRecordToTheEndsOfTheChain) {

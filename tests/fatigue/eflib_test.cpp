@@ -38,11 +38,6 @@ TEST(EflibVersion, RecordAndRegistration) {
 
 class EflibTest : public FatigueDbTest {
  protected:
-  // The line-mode retry count a refusal leaves in the buffer (-1: none).
-  static int retry() {
-    int v = -1;
-    return VkAiGetInt("XS New Try", v) == 0 ? v : -1;
-  }
   static std::string alternative(std::string_view ident) {
     std::string t(18, '?');
     int st = 0;
@@ -123,9 +118,8 @@ TEST_F(EflibTest, SettingsOfANewDatabase) {
   EXPECT_TRUE(shownLines().empty());
 }
 
-// The routine each action code reaches (by the stand-in's report, or by
-// the illegal-code message of a built routine), or the illegal-code
-// message of the callback.
+// The routine each action code reaches (by the routine's own report of a
+// code it does not serve), or the illegal-code message of the callback.
 struct DispatchCase {
   void (*callback)(FText, int&);
   std::string action;
@@ -136,56 +130,44 @@ struct DispatchCase {
 TEST_F(EflibTest, DispatchByCharactersFiveToSeven) {
   newFatigueDatabase();
   const std::vector<DispatchCase> cases{
-      {EFCASS, "Ass+WSt+Dir+Upd", "EFAWST", "EFCASS"},
-      {EFCASS, "Ass+EqD+Acc", "EFAEQD", "EFCASS"},
-      {EFCASS, "Ass+EqS+Acc", "EFAEQS", "EFCASS"},
-      {EFCASS, "Ass+WDP+Dir+Upd", "EFAWDP", "EFCASS"},
-      {EFCASS, "Ass+WSS+Acc", "EFAWSS", "EFCASS"},
-      {EFCASS, "Ass+WSF+Acc", "EFAWSF", "EFCASS"},
-      {EFCASS, "Ass+IWa+Acc", "EFAINW", "EFCASS"},
+      {EFCASS, "Ass+WSt+Xyz", "EFAWST", "EFCASS"},
+      {EFCASS, "Ass+EqD+Xyz", "EFAEQD", "EFCASS"},
+      {EFCASS, "Ass+EqS+Xyz", "EFAEQS", "EFCASS"},
+      {EFCASS, "Ass+WDP+Xyz", "EFAWDP", "EFCASS"},
+      {EFCASS, "Ass+WSS+Xyz", "EFAWSS", "EFCASS"},
+      {EFCASS, "Ass+WSF+Xyz", "EFAWSF", "EFCASS"},
+      {EFCASS, "Ass+IWa+Xyz", "EFAINW", "EFCASS"},
       {EFCASS, "Ass+SNT+Xyz", "EFASNT", "EFCASS"},
-      {EFCASS, "Xyz+WSt+Acc", "EFAWST", "EFCASS"},  // the verb is not examined
+      {EFCASS, "Xyz+WSt+Xyz", "EFAWST", "EFCASS"},  // the verb is not examined
       {EFCASS, "Ass+WST+Dir+Upd", "", "EFCASS"},    // letter case counts
       {EFCASS, "Ass+wst+Acc", "", "EFCASS"},
       {EFCASS, "Def+RFC+Fil", "", "EFCASS"},
       {EFCASS, "Ass", "", "EFCASS"},
-      {EFCCRE, "Cre+WSF+Acc", "EFCWSF", "EFCCRE"},
-      {EFCCRE, "Cha+WSF+Acc", "EFCWSF", "EFCCRE"},
+      {EFCCRE, "Cre+WSF+Xyz", "EFCWSF", "EFCCRE"},
+      {EFCCRE, "Cha+WSF+Xyz", "EFCWSF", "EFCCRE"},
       {EFCCRE, "Cre+SNC+Xyz", "EFCSNC", "EFCCRE"},
       {EFCCRE, "Cha+SNC+Xyz", "EFCSNC", "EFCCRE"},
-      {EFCCRE, "Cre+EqD+Acc", "EFCEQD", "EFCCRE"},
-      {EFCCRE, "Cre+EqS+Acc", "EFCEQS", "EFCCRE"},
+      {EFCCRE, "Cre+EqD+Xyz", "EFCEQD", "EFCCRE"},
+      {EFCCRE, "Cre+EqS+Xyz", "EFCEQS", "EFCCRE"},
       {EFCCRE, "Cre+WSt+Xyz", "EFCWST", "EFCCRE"},
       {EFCCRE, "Cre+WDP+Acc", "", "EFCCRE"},
       {EFCCRE, "Def+RFC+Upd", "", "EFCCRE"},  // the rainflow dialog is EFCASS's only
-      {EFCDEL, "Del+EqD+Acc", "EFDLQD", "EFCDEL"},
-      {EFCDEL, "Del+EqS+Acc", "EFDLQS", "EFCDEL"},
-      {EFCDEL, "Del+Spr+Acc", "EFDLSP", "EFCDEL"},
-      {EFCDEL, "Del+WaS+Acc", "EFDLWS", "EFCDEL"},
-      {EFCDEL, "Del+SNC+Acc", "EFDLSN", "EFCDEL"},
+      {EFCDEL, "Del+EqD+Xyz", "EFDLQD", "EFCDEL"},
+      {EFCDEL, "Del+EqS+Xyz", "EFDLQS", "EFCDEL"},
+      {EFCDEL, "Del+Spr+Xyz", "EFDLSP", "EFCDEL"},
+      {EFCDEL, "Del+WaS+Xyz", "EFDLWS", "EFCDEL"},
+      {EFCDEL, "Del+SNC+Xyz", "EFDLSN", "EFCDEL"},
       {EFCDEL, "Del+WSt+Acc", "", "EFCDEL"},
       {EFCDIS, "Dis+SNC+Acc", "", "EFCDIS"},
-      {EFCPRI, "Pri+SNC+Acc", "", "EFCPRI"},
+      {EFCPRI, "Pri+SNC+Xyz", "", "EFCPRI"},
       {EFCLST, "SNCurveNew+Fil", "", "EFCLST"},
   };
   for (const DispatchCase& c : cases) {
     VkAiClear();
     EXPECT_EQ(call(c.callback, c.action), 1) << c.action;
-    const Lines lines = shownLines();
-    if (c.reached.empty()) {
-      EXPECT_EQ(lines, (Lines{"Callback to S/R " + c.callbackName + " is illegal. Action code:",
-                              c.action}))
-          << c.action;
-      EXPECT_EQ(retry(), -1) << c.action;
-    } else if (c.reached == "EFASNT" || c.reached == "EFCSNC" || c.reached == "EFCWST") {
-      EXPECT_EQ(lines,
-                (Lines{"Callback to S/R " + c.reached + " is illegal. Action code:", c.action}))
-          << c.action;
-    } else {
-      EXPECT_EQ(lines, (Lines{"S/R " + c.reached + ": this command is not available yet"}))
-          << c.action;
-      EXPECT_EQ(retry(), 1) << c.action;
-    }
+    const std::string routine = c.reached.empty() ? c.callbackName : c.reached;
+    EXPECT_EQ(shownLines(), (Lines{"Callback to S/R " + routine + " is illegal. Action code:", c.action}))
+        << c.action;
   }
 }
 

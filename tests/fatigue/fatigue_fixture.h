@@ -22,6 +22,7 @@
 #include "fatigue/wsbuiltin.h"
 #include "fatigue/wsimport.h"
 #include "fatigue/wstat.h"
+#include "waves/rows/funrow.h"
 #include "ui/framework/base/binding.h"
 #include "results/schema/results_fixture.h"
 #include "ui/framework/base/app_interface.h"
@@ -69,6 +70,8 @@ class FatigueDbTest : public ResultsDbTest {
     resetSnCurveForTest();
     resetSnLibForTest();
     resetSnEditorForTest();
+    resetEfDeleteForTest();
+    resetFunRowForTest();
     resetWstatForTest();
     resetWsImportForTest();
     resetDataBuffersForTest();
@@ -131,6 +134,19 @@ class FatigueDbTest : public ResultsDbTest {
       }
       ASSERT_EQ(st, 0) << f.ident;
     }
+  }
+  // The line-mode retry count a refusal leaves in the buffer (-1: none).
+  static int retry() {
+    int v = -1;
+    return VkAiGetInt("XS New Try", v) == 0 ? v : -1;
+  }
+  // Runs a callback with the action code on a data buffer that holds only
+  // the dialog's fields; its status.
+  static int runWith(void (*callback)(FText, int&), const std::vector<Field>& dialog,
+                     std::string_view action) {
+    VkAiClear();
+    putFields(dialog);
+    return run(callback, action);
   }
   // Runs a callback with the action code; its status.
   static int run(void (*callback)(FText, int&), std::string_view action) {

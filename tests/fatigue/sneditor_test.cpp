@@ -25,10 +25,6 @@ class SnEditorTest : public FatigueDbTest {
     FatigueDbTest::SetUp();
     newFatigueDatabase();
   }
-  static int retry() {
-    int v = -1;
-    return VkAiGetInt("XS New Try", v) == 0 ? v : -1;
-  }
 };
 
 // A "User" dialog: name, the first segment and the tails.

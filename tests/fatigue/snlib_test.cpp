@@ -1,7 +1,7 @@
 // tests/fatigue/snlib_test.cpp: the built-in S-N curve libraries: counts
 // per library, curves of every library against their listed values, every
 // row of the general library against the reference rows of
-// sn-general-library.md (read where the shared data lie beside the clone),
+// tests/fixtures/fatigue/sn-general-library.md (with its sources there),
 // and the stops of the storing steps.
 #include <gtest/gtest.h>
 
@@ -261,7 +261,7 @@ std::vector<ReferenceRow> referenceRows(const std::string& path) {
 }
 
 TEST_F(SnLibTest, EveryGeneralRowGivesTheReferenceValues) {
-  const std::string path = std::string(WR_SHARED_DATA) + "/sn-general-library.md";
+  const std::string path = std::string(WR_FIXTURES) + "/fatigue/sn-general-library.md";
   const std::vector<ReferenceRow> rows = referenceRows(path);
   ASSERT_EQ(rows.size(), 139u) << "reference rows not found in " << path;
   newFatigueDatabase();
@@ -326,7 +326,7 @@ TEST_F(SnLibTest, ADatabaseOutOfRoomStopsAtTheCurveItCannotMake) {
   // The curves before the failing one stay; none after it is attempted.
   const Lines all = [] {
     Lines names;
-    for (const ReferenceRow& r : referenceRows(std::string(WR_SHARED_DATA) + "/sn-general-library.md"))
+    for (const ReferenceRow& r : referenceRows(std::string(WR_FIXTURES) + "/fatigue/sn-general-library.md"))
       names.push_back(r.name);
     return names;
   }();

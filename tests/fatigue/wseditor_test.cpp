@@ -24,15 +24,9 @@ class WsEditorTest : public FatigueDbTest {
     FatigueDbTest::SetUp();
     newFatigueDatabase();
   }
-  static int retry() {
-    int v = -1;
-    return VkAiGetInt("XS New Try", v) == 0 ? v : -1;
-  }
   // Stores the dialog with the action code; its status.
   static int store(const std::vector<Field>& dialog, std::string_view code) {
-    VkAiClear();
-    putFields(dialog);
-    return run(EFCCRE, code);
+    return runWith(EFCCRE, dialog, code);
   }
   // Sets the spreading of every cell of a stored diagram.
   static void setSpreading(std::string_view name, const Lines& spr) {

@@ -127,7 +127,7 @@ struct Point {
 
 class FirstOrder : public WamitRead, public ::testing::WithParamInterface<Point> {};
 
-TEST_P(FirstOrder, StoresTheFilesValuesScaledAtTheirDirectionAndFrequency) {
+TEST_P(FirstOrder, StoresEachValueScaledAtItsDirectionAndFrequency) {
   const Point& p = GetParam();
   const std::string folder = p.run == "SYN" ? "synthetic" : p.run == "rm3" ? "rm3" : p.run == "sphere" ? "sphere-drift" : "barge-modes";
   copyRun(folder);

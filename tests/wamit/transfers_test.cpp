@@ -286,7 +286,7 @@ TEST_F(SecondOrder, SumFrequencyLinesGiveTheMirroredPairWithTheSameValues) {
   EXPECT_EQ(count("W2EXFSUM"), 1 + 2 + 2);
 }
 
-TEST_F(SecondOrder, DifferenceFrequencyMirrorsAreConjugateAndEqualPeriodsComeFromTheMeanDrift) {
+TEST_F(SecondOrder, DifferenceMirrorsAreConjugateEqualPeriodsUseTheMeanDrift) {
   write("q.16d", {line({4, 2, 0, 0, 4, 0, 0, 1, 2})});
   openOn(31, "q.16d");
   int st = -5;

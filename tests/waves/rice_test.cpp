@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -119,6 +120,60 @@ TEST_F(RiceTest, TooFewIntervalsForThreeSigmaAreWarnedOf) {
   ASSERT_GE(more.size(), 4u);
   EXPECT_EQ(more[more.size() - 3], "          NSIG IS SO SMALL THAT THE PROBABILITY-ELEMENTS FOR ");
   EXPECT_EQ(more.back(), "          THE HIGHER VALUES OF THE VARIABLE WILL BE MISSING");
+}
+
+TEST_F(RiceTest, ANewtonRunThatFailsWritesWhyAndKeepsItsLastIterate) {
+  // Converged: nothing written.
+  int converged = 0;
+  const float root = newtonRoot(1.0f, [](double x) { return x * x - 2; }, [](double x) { return 2 * x; }, 1e-6f,
+                                100, 6, converged);
+  EXPECT_EQ(converged, 2);
+  EXPECT_FLOAT_EQ(root, std::sqrt(2.0f));
+  EXPECT_EQ(unit6(), "");
+  const std::vector<std::string> intro{
+      "         THE NEWTON-RALPHSON ITERATION PROCESS INVOLVES",
+      "         SUBTRACTION OF A QUOTIENT FROM THE PREVIOUS ESTIMATE",
+      "         OF THE ROOT TO FORM A NEW ITERATE.",
+      "         THERE ARE THREE POSSIBILITIES FOR ERRORS IN",
+      "         COMPUTATION OF THE QUOTIENT.",
+      "         IN THIS CASE THE ERROR IS:"};
+  auto with = [&](std::vector<std::string> tail) {
+    std::vector<std::string> all = intro;
+    all.insert(all.end(), tail.begin(), tail.end());
+    return all;
+  };
+  struct Case {
+    const char* name;
+    float x;
+    std::function<double(double)> f, slope;
+    int state;
+    float last;  // the last iterate (at least, in magnitude, for the cube root)
+    std::vector<std::string> lines;
+  } cases[] = {
+      // The cube root: every step doubles the distance from the root.
+      {"steps", 1.0f, [](double x) { return std::cbrt(x); }, [](double x) { return std::cbrt(x) / (3 * x); }, 3,
+       1e29f,
+       {"          ITERATES TO THE ROOT DO NOT CONVERGE WITHIN THE",
+        "         MAXIMUM NUMBER OF ITERATIONS SPECIFIED BY", "         THE INITIAL VALUE OF N"}},
+      {"no change", 1e8f, [](double) { return 1e-3; }, [](double) { return 1e6; }, 4, 1e8f,
+       with({"         ERROR TYPE ONE: UNDERFLOW OCCURS IN THE COMPUTATION OF",
+             "         THE QUOTIENT,RESULTING IN NO CHANGE IN THE ITERATE"})},
+      {"flat", 2.0f, [](double) { return 1.0; }, [](double) { return 0.0; }, 5, 2.0f,
+       with({"         ERROR TYPE TWO : THE DERIVATIVE IS ZERO AND THE", "         QUOTIENT CAN NOT BE CALCULATED"})},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_EQ(test::openUnit6(dir_), 0);
+    int state = 0;
+    const float x = newtonRoot(c.x, c.f, c.slope, 1e-5f, 100, 6, state);
+    EXPECT_EQ(state, c.state);
+    if (c.state == 3) {
+      EXPECT_GE(std::fabs(x), c.last);
+    } else {
+      EXPECT_EQ(x, c.last);
+    }
+    EXPECT_EQ(test::splitLines(unit6()), c.lines);
+  }
 }
 
 TEST(NewstpTest, StepsStatesAndConvergenceTests) {

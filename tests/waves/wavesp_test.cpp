@@ -110,6 +110,16 @@ TEST_F(WavespTest, OrdinatesAndDerivedParametersMatchTheClosedForms) {
 TEST_F(WavespTest, EverySinglePeakSpectrumHoldsHsSquaredOver16AndItsPeriods) {
   // Up to 300 rad/s: the w^-3 tail of m2 beyond is below 1e-5 of it.
   const std::vector<float> w = grid(0.01f, 300.0f, 200000);
+  // The Jonswap levels and periods come from the integrals of the 60-point
+  // rule (I0, I2): the whole spectrum holds m0 = Hs^2/16 E0/I0 and the
+  // zero-crossing period Tz sqrt(E0 I2/(I0 E2)), E0 and E2 the whole
+  // integrals of the shape.
+  const test::RefRow* shape = nullptr;
+  for (const test::RefRow& r : refs("jonswap_int"))
+    if (std::fabs(r[0] - 3.3) < 1e-6 && std::fabs(r[1] - 0.07) < 1e-6) shape = &r;
+  ASSERT_NE(shape, nullptr);
+  const double jonswapM0 = (*shape)[5] / (*shape)[3];
+  const double jonswapTz = std::sqrt((*shape)[5] * (*shape)[4] / ((*shape)[3] * (*shape)[6]));
   struct Case {
     int code;
     float hs, period, alpha, wp, wind, gamma;
@@ -121,9 +131,9 @@ TEST_F(WavespTest, EverySinglePeakSpectrumHoldsHsSquaredOver16AndItsPeriods) {
       // Tp/Tz of the Pierson Moskowitz shape is (5 pi/4)^(1/4).
       {23, 4.0f, 11.0f, 0, 0, 0, 1, 11.0 / 1.4077157817476, 1e-5},
       {11, 0, 0, 0, 0, 15.0f, 1, 0, 1e-5},
-      {2, 4.0f, 8.0f, 0, 0, 0, 3.3f, 8.0, 1e-4},
-      {22, 4.0f, 11.0f, 0, 0, 0, 3.3f, 0, 1e-4},
-      {12, 0, 0, 0.0081f, 0.7f, 0, 3.3f, 0, 1e-4},
+      {2, 4.0f, 8.0f, 0, 0, 0, 3.3f, 8.0, 2e-5},
+      {22, 4.0f, 11.0f, 0, 0, 0, 3.3f, 0, 2e-5},
+      {12, 0, 0, 0.0081f, 0.7f, 0, 3.3f, 0, 2e-5},
       {4, 4.0f, 9.0f, 0, 0, 0, 1, 0, 0},
   };
   for (const Case& k : cases) {
@@ -134,10 +144,10 @@ TEST_F(WavespTest, EverySinglePeakSpectrumHoldsHsSquaredOver16AndItsPeriods) {
     c.run(w);
     ASSERT_EQ(c.ierr, 0);
     const Moments m = moments(w, c.s);
-    // The Jonswap integrals leave out the part below 0.6 wp (7e-5 of m0).
-    EXPECT_TRUE(relClose(m.m0, double(c.hs) * c.hs / 16.0, 1e-4));
+    const bool jonswap = k.gamma != 1;
+    EXPECT_TRUE(relClose(m.m0, double(c.hs) * c.hs / 16.0 * (jonswap ? jonswapM0 : 1.0), 2e-5));
     if (k.tol > 0) {
-      EXPECT_TRUE(relClose(m.tz, k.tz > 0 ? k.tz : c.period, k.tol));
+      EXPECT_TRUE(relClose(m.tz, (k.tz > 0 ? k.tz : c.period) * (jonswap ? jonswapTz : 1.0), k.tol));
     }
   }
   // Code 11 reports the zero-crossing period and Hs of its closed form.
@@ -159,8 +169,8 @@ TEST_F(WavespTest, JonswapWithGammaOneIsPiersonMoskowitz) {
   pm.run(w);
   jon.run(w);
   for (std::size_t i = 0; i < w.size(); ++i) {
-    // The same shape; the levels differ by the 7e-5 that the Jonswap
-    // integrals leave out below 0.6 wp.
+    // The same shape; the levels differ by the 6.5e-5 of m0 that the
+    // Jonswap integrals leave out below 0.6 wp.
     EXPECT_TRUE(relClose(jon.s[i], pm.s[i], 8e-5)) << w[i];
   }
   EXPECT_FLOAT_EQ(jon.wp, pm.wp);
@@ -185,13 +195,16 @@ TEST_F(WavespTest, CodeOneAtHs4Tz8HasThePeakFrequencyOfItsDefinition) {
   EXPECT_NEAR(moments(grid(0.1f, 5.0f, 2001), c.s).m0, 1.0, 2e-3);
 }
 
-TEST_F(WavespTest, JonswapIntegralsMatchQuadrature) {
-  // The whole integrals from 0 to infinity, peaked shapes included.
+TEST_F(WavespTest, JonswapIntegralsFollowTheSixtyPointRuleAndItsTails) {
   for (const test::RefRow& r : refs("jonswap_int")) {
     double i0 = 0, i2 = 0;
     jonswapIntegrals(r[0], r[1], r[2], i0, i2);
-    EXPECT_TRUE(relClose(i0, r[3], 1e-10)) << r[0];
-    EXPECT_TRUE(relClose(i2, r[4], 1e-10)) << r[0];
+    EXPECT_TRUE(relClose(i0, r[3], 1e-13)) << r[0];
+    EXPECT_TRUE(relClose(i2, r[4], 1e-13)) << r[0];
+    // The rule leaves out x < 0.6 and is coarse on a narrow peak: within
+    // 1.5e-3 of the whole integrals up to gamma 7.
+    EXPECT_TRUE(relClose(i0, r[5], 1.5e-3)) << r[0];
+    EXPECT_TRUE(relClose(i2, r[6], 1.5e-3)) << r[0];
   }
 }
 

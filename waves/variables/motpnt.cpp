@@ -12,7 +12,7 @@
 #include "common/messag.h"
 #include "database/dalib.h"
 #include "platform/fixed_text.h"
-#include "stats/encfrq.h"
+#include "waves/encfrq.h"
 #include "waves/abscissa.h"
 #include "waves/variables/rvars.h"
 #include "waves/variables/rvcommon.h"

@@ -11,7 +11,7 @@
 #include "platform/fixed_text.h"
 #include "results/access/rsaccess.h"
 #include "results/schema/rsdatasets.h"
-#include "stats/encfrq.h"
+#include "waves/encfrq.h"
 
 namespace wr::rv {
 

@@ -14,7 +14,7 @@
 #include "platform/fixed_text.h"
 #include "results/access/rsaccess.h"
 #include "results/schema/rsdatasets.h"
-#include "stats/encfrq.h"
+#include "waves/encfrq.h"
 #include "ui/framework/base/binding.h"
 #include "waves/sorts.h"
 #include "waves/variables/rvars.h"

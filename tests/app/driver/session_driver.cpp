@@ -12,7 +12,7 @@
 //                  [longterm BODY NAME DIR FROUDE] [hold]
 //                  [variable BODY NAME DIR FROUDE] [point NAME] [speedcurve NAME]
 //                  [fatigue BODY NAME DIR FROUDE] [workability BODY NAME VARIABLE]
-//                  [function NAME] [heading NAME DIR]
+//                  [function NAME] [heading NAME DIR] [seastates NAME]
 //
 // After the start: "set" changes an integer setting, "show" prints
 // "KEY = value", "wave" prints the scatter diagram of that name as EFWSGT
@@ -38,7 +38,9 @@
 // spectrum: "function NAME: status S, type T, par ..." and its curve as
 // "function x ..." and "function y ...", EFFUND and EFFUNG), "heading" the
 // arrays of a heading of a two-dimensional spectrum ("heading NAME DIR:
-// status S, n N", "heading x ...", "heading y ...", EFDWFG), "READY" is
+// status S, n N", "heading x ...", "heading y ...", EFDWFG), "seastates"
+// the spectrum shape and spreading function of each sea state of a wave
+// statistics ("seastates NAME: status S, spc ..., spr ..."), "READY" is
 // printed, and "hold" waits for a line on standard input before File > Exit.
 #include <array>
 #include <cstdio>
@@ -50,6 +52,8 @@
 
 #include "common/strpar.h"
 #include "database/dalib.h"
+#include "database/dedyar.h"
+#include "database/ds.h"
 #include "fatigue/efaccess.h"
 #include "fatigue/sncurve.h"
 #include "fatigue/wstat.h"
@@ -162,6 +166,22 @@ void assignDirection(float dir, const std::string& statistics, float probability
   float p = probability;
   if (st == 0) RSFWDC("PUT", dir, FText(text), p, FText(name), st);
   std::printf("direction %g: status %d\n", dir, st);
+}
+
+void printSeaStates(const std::string& name) {
+  int st = 0;
+  RSSDIR(1, st);
+  const int row = wsFindRow(name);
+  std::printf("seastates %s: status %d", name.c_str(), row == JNOADR ? -1 : 0);
+  for (const bool spc : {true, false}) {
+    std::printf(", %s", spc ? "spc" : "spr");
+    if (row == JNOADR) continue;
+    const int field = spc ? wstFields()->spc : wstFields()->spr;
+    int n = 0;
+    DEDYLN(wstFields()->table, row, field, n);
+    for (const std::string& s : wsReadNames(row, field, n)) std::printf(" %s", std::string(trimmedView(s)).c_str());
+  }
+  std::printf("\n");
 }
 
 void printLongTerm(const std::string& body, const std::string& name, float dir, float fws) {
@@ -383,6 +403,8 @@ int run(int argc, char** argv, const std::vector<std::string>& actions) {
       i += 4;
     } else if (actions[i] == "point" && i + 1 < actions.size()) {
       printPoint(actions[++i]);
+    } else if (actions[i] == "seastates" && i + 1 < actions.size()) {
+      printSeaStates(actions[++i]);
     } else if (actions[i] == "speedcurve" && i + 1 < actions.size()) {
       printSpeedCurve(actions[++i]);
     }

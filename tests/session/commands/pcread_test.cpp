@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <complex>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -194,6 +195,83 @@ TEST_P(EveryForm, StoresTheSecondOrderForcesByDirectionPair) {
   EXPECT_NE(st, 0);
 }
 
+// One record of a formatted results file: the group name, then its values
+// (the count first) four to a line.
+std::string formattedRecord(const std::string& group, std::vector<float> values) {
+  values.insert(values.begin(), static_cast<float>(values.size() + 1));
+  std::string out;
+  char field[32];
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    if (i % 4 == 0) out += (i == 0 ? padded(group, 8) : std::string(8, ' '));
+    std::snprintf(field, sizeof field, "%16.8E", static_cast<double>(values[i]));
+    out += field;
+    if (i % 4 == 3 || i + 1 == values.size()) out += '\n';
+  }
+  return out;
+}
+
+TEST_F(ReadTest, ElevationQtfsCountForTheRangeOnlyAtPointsWithAFirstOrderElevation) {
+  // Difference and sum elevations at the pair (0, 0): point 2 (at the water
+  // line, it has ELEV2) at (0.3, 0.5) and (0.3, 1.5) rad/s, which widens the
+  // range to 1.5; point 1 (below the water line, no ELEV1) and point 3 (not
+  // in the file) far outside the range, which leave it.
+  float ref = bx::kHeadings * bx::kFrequencies + bx::kPairs * bx::kQtfFrequencies * bx::kQtfFrequencies;
+  std::string extra;
+  auto pair = [&](float w1, float w2) {
+    ++ref;
+    extra += formattedRecord("WDRESREF", {ref, 2, 2, 1, 0, 0, 0, 0, 2, 1, w1, 2, w2});
+    return ref;
+  };
+  const float inRange = pair(0.3f, 0.5f), wider = pair(0.3f, 1.5f);
+  const float below = pair(0.05f, 0.1f), above = pair(2.0f, 3.0f);
+  for (const char* group : {"W2FLUDIF", "W2FLUSUM"}) {
+    extra += formattedRecord(group, {inRange, 2, 1, 0, 0, 0, 0, 1.5f, -0.5f});
+    extra += formattedRecord(group, {wider, 2, 0, 0, 0, 0, 0, 2.5f, 7});
+    extra += formattedRecord(group, {below, 1, 1, 0, 0, 0, 0, 9, 9});
+    extra += formattedRecord(group, {above, 3, 1, 0, 0, 0, 0, 9, 9});
+  }
+  std::string text = slurp("BOX.OIF");
+  const std::size_t end = text.find("\nIEND");
+  ASSERT_NE(end, std::string::npos);
+  spill("ELEV.OIF", text.insert(end + 1, extra));
+  ASSERT_EQ(fileRead("OIF Formatted", "ELEV"), 0) << allLines();
+  for (int d : {2, 3}) {
+    std::vector<float> v(1);
+    int n = 0, st = 0;
+    DAGERA("LOWER FREQ", 1, d, n, v, st);
+    EXPECT_FLOAT_EQ(v[0], 0.2f) << d;
+    DAGERA("UPPER FREQ", 1, d, n, v, st);
+    EXPECT_FLOAT_EQ(v[0], 1.5f) << d;
+  }
+  select("BOX");
+  for (const char* name : {"ELVD2", "ELVS2"}) {
+    SCOPED_TRACE(name);
+    std::vector<float> f1(kRsMaxPairs), f2(kRsMaxPairs), re(kRsMaxPairs), im(kRsMaxPairs);
+    int count = 0, st = 0;
+    RS2TCD(padded(name, 8), 0, 0, bx::froude(1), count, f1, f2, re, im, st);
+    ASSERT_EQ(st, 0);
+    ASSERT_EQ(count, 2);
+    // The complex flag of the group's first record; a real record's
+    // imaginary part is 0.
+    const int at = f2[0] == 0.5f ? 0 : 1;
+    EXPECT_EQ(f1[at], 0.3f);
+    EXPECT_EQ(f2[at], 0.5f);
+    EXPECT_EQ(re[at], 1.5f);
+    EXPECT_EQ(im[at], -0.5f);
+    EXPECT_EQ(f2[1 - at], 1.5f);
+    EXPECT_EQ(re[1 - at], 2.5f);
+    EXPECT_EQ(im[1 - at], 0.0f);
+  }
+  for (const char* name : {"ELVD1", "ELVS1", "ELVD3", "ELVS3"}) {
+    std::string type(16, ' ');
+    std::vector<std::string> lines(3, std::string(72, ' '));
+    int cpx = 0, st = 0;
+    float depth = 0;
+    RS2TCC("GET", padded(name, 8), FText(type), TextArray(std::span<std::string>(lines)), cpx, depth, st);
+    EXPECT_NE(st, 0) << name;
+  }
+}
+
 // The cells of the scatter diagram SCAT1 of the common data set, as
 // (Hs, Tz, probability) in the order of the closed form's cells.
 std::vector<std::array<float, 3>> scatterCells() {
@@ -220,7 +298,7 @@ std::string directionStatistics(float dir) {
   return st == 0 ? std::string(trimmedView(stats)) : "status " + std::to_string(st);
 }
 
-TEST_P(EveryForm, StoresTheScatterDiagramUnderItsDirectionAndReadAgainSaysItExists) {
+TEST_P(EveryForm, StoresTheScatterDiagramAndReadAgainSaysItExists) {
   const std::vector<std::array<float, 3>> want(bx::kScatter.begin(), bx::kScatter.end());
   ASSERT_EQ(fileRead(GetParam(), "BOX"), 0) << allLines();
   EXPECT_TRUE(said("Total probability of the scatter diagram:   1.00")) << allLines();
@@ -237,7 +315,10 @@ TEST_P(EveryForm, StoresTheScatterDiagramUnderItsDirectionAndReadAgainSaysItExis
   EXPECT_EQ(directionStatistics(dir), "SCAT1");
 }
 
-INSTANTIATE_TEST_SUITE_P(Forms, EveryForm, ::testing::Values("OIF Formatted", "OIN Direct Access", "OIU Unformatted"));
+INSTANTIATE_TEST_SUITE_P(Forms, EveryForm, ::testing::Values("OIF Formatted", "OIN Direct Access", "OIU Unformatted"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                           return std::string(info.param, 3);  // OIF, OIN, OIU
+                         });
 
 TEST_F(ReadTest, BrokenFilesAreRefusedEachWithItsMessage) {
   const std::string good = slurp("BOX.OIF");

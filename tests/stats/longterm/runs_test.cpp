@@ -495,6 +495,46 @@ TEST_F(LongTermRuns, TwoPeakShapesGetASpectrumForEachSeaState) {
   EXPECT_NEAR(f.directions[0].pdm[0] / f.directions[0].pdm[1], tz2 / tz1, 1e-4);
 }
 
+TEST_F(LongTermRuns, TheTorsethaugenOptionIsReadWithoutRegardToCase) {
+  int st = 0;
+  RSSDIR(1, st);
+  WsRecord r;
+  r.name = "TP1";
+  r.type = "HSTP-SCATTER";
+  r.par = {1, 1, 1};
+  r.hs = {2.0f};
+  r.period = {8.0f};
+  r.prb = {1.0f};
+  r.spc = {"PDTS"};
+  r.spr = {"NONE"};
+  const int row = wsNewRow(3, st);
+  ASSERT_NE(row, JNOADR);
+  wsWriteRow(row, r);
+  std::string text(72, ' '), sta = padded("TP1", 8);
+  float p = 1.0f;
+  RSFWDC("PUT", 0.0f, FText(text), p, FText(sta), st);
+  // The full spectrum is code 3, the simplified one code 5 (parameter 6 of
+  // each sea state's own spectrum).
+  for (const auto& [option, code] : std::vector<std::pair<std::string, float>>{
+           {"Full", 3.0f}, {"FULL", 3.0f}, {"full", 3.0f}, {"Simplified", 5.0f}, {"", 5.0f}}) {
+    RSSDIR(1, st);
+    std::string type = padded("WAV-SHA-TORS", 16);
+    std::vector<std::string> txt{padded(option, 72), std::string(72, ' '), std::string(72, ' ')};
+    std::array<int, 2> scl{};
+    std::array<float, 4> par{};
+    int n = 4;
+    EFFUND("PUT", padded("PDTS", 8), FText(type), TextArray(std::span<std::string>(txt)), scl, n, par, st);
+    ASSERT_EQ(st, 0);
+    RSSDIR(2, st);
+    LtGeneratedSpectra guard;
+    std::vector<LtName> names;
+    std::vector<float> sp(1);
+    LTENVB(2, 1, std::vector<float>{0.0f}, 0.1f, 9.81f, 100.0f, names, sp, st);
+    ASSERT_EQ(st, 0) << option;
+    EXPECT_EQ(periodOfPar("LH1_1", 5), code) << option;
+  }
+}
+
 // A speed-reduction routine that fails.
 void failingSpdrsp(float, float, std::span<const float>, int, std::string_view, int,
                    std::span<const float>, std::string_view, std::string_view, const LtSpreading&,

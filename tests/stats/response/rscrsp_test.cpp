@@ -286,6 +286,56 @@ TEST_F(RscrspTest, MirroredHalfCircleEqualsTheFullCircleInBothPaths) {
   EXPECT_EQ(nd, 7);
 }
 
+TEST_F(RscrspTest, ABatchGivesTheResponsesOfOneSeaStateAndForgetsAtItsEnd) {
+  std::vector<float> dirs;
+  for (int d = 0; d < 360; d += 30) dirs.push_back(static_cast<float>(d));
+  const auto amp = [](float d, float, float w) { return (1.5f + std::cos(d * kPi / 180.0f)) / (1.0f + w * w); };
+  variable("V", dirs, {0.2f}, tfFreq(), amp);
+  pmSpectrum("PM1", 4.0f, 0.6f);
+  pmSpectrum("PM2", 2.0f, 0.9f);
+  pmSpectrum("PM3", 3.0f, 0.7f, 501, 0.1f, 4.0f);  // another grid
+  cosSpreading("COS2", 2);
+  cosSpreading("COS6", 6);
+  struct Sea {
+    const char* spectrum;
+    const char* spreading;
+    float beta;
+  } seas[] = {{"PM1", "COS2", 30}, {"PM2", "COS2", 30}, {"PM3", "COS2", 30}, {"PM1", "COS6", 30},
+              {"PM2", "COS2", 120}, {"PM1", "COS2", 30}, {"PM3", "COS6", 120}};
+  const auto response = [&](const Sea& s, float& period) {
+    SpreadingSetup setup;
+    int st = 0, aux = 0;
+    SPRREL(s.beta, static_cast<int>(dirs.size()), dirs, padded(s.spreading, 8), setup, st);
+    EXPECT_EQ(st, 0);
+    float r = 0;
+    SEARSP(padded("V", 8), s.beta, 0.2f, static_cast<int>(dirs.size()), dirs, padded(s.spectrum, 8),
+           padded(s.spreading, 8), setup, 0, aux, period, r, st);
+    EXPECT_EQ(st, 0);
+    return r;
+  };
+  std::vector<float> alone, alonePeriod;
+  for (const Sea& s : seas) {
+    float t = 0;
+    alone.push_back(response(s, t));
+    alonePeriod.push_back(t);
+    EXPECT_GT(alone.back(), 0.0f);
+  }
+  {
+    const SeaStateBatch batch;
+    for (std::size_t i = 0; i < std::size(seas); ++i) {
+      SCOPED_TRACE(i);
+      float t = 0;
+      EXPECT_NEAR(response(seas[i], t), alone[i], 2e-6f * alone[i]);
+      EXPECT_NEAR(t, alonePeriod[i], 2e-6f * alonePeriod[i]);
+    }
+  }
+  // A transfer function changed after the batch is read again.
+  variable("V", dirs, {0.2f}, tfFreq(), [&](float d, float fn, float w) { return 2.0f * amp(d, fn, w); });
+  const SeaStateBatch batch;
+  float t = 0;
+  EXPECT_NEAR(response(seas[0], t), 2.0f * alone[0], 4e-6f * alone[0]);
+}
+
 TEST_F(RscrspTest, TwoDimensionalSpectrumWeightsAreCircleShares) {
   variable("UNIT", {0, 90, 180, 270}, {0.0f}, tfFreq(), [](float, float, float) { return 1.0f; });
   // Every heading holds a density of 1 on [0.1, 2.1], so the response is a

@@ -303,7 +303,7 @@ struct Refusal {
 
 class Cal2mdRefusalTest : public Cal2mdTest, public ::testing::WithParamInterface<Refusal> {};
 
-TEST_P(Cal2mdRefusalTest, EndsWithItsMessageAndTheClosingLine) {
+TEST_P(Cal2mdRefusalTest, EndsWithItsMessage) {
   const Refusal& c = GetParam();
   c.store();
   const Result r = run("X", c.spreading, c.main, false, c.sum, true);
@@ -342,7 +342,7 @@ INSTANTIATE_TEST_SUITE_P(
                 },
                 "NONE", 90.0f, false,
                 "The directions stored with QDIF do not form an orthogonal set."},
-        Refusal{"symmetry of the sum function in its last bit",
+        Refusal{"sum function asymmetric in last bit",
                 [] {
                   Cal2mdTest::putQtf("QDIF", Reals{90.0f}, kFreqs, diffValue);
                   Cal2mdTest::putQtf("QSUM", Reals{90.0f}, kFreqs, [](int i, int j, int k, int l) {
@@ -353,7 +353,7 @@ INSTANTIATE_TEST_SUITE_P(
                 },
                 "NONE", 90.0f, true,
                 "A long crested sum frequency transfer function failed the check for symmetry."},
-        Refusal{"conjugate symmetry of the difference function",
+        Refusal{"difference not conjugate symmetric",
                 [] {
                   Cal2mdTest::putQtf("QDIF", Reals{90.0f}, kFreqs, [](int i, int j, int k, int l) {
                     return k > l ? diffValue(i, j, k, l) : std::conj(diffValue(i, j, k, l));
@@ -362,7 +362,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "NONE", 90.0f, false,
                 "A long crested difference frequency transfer function failed the check for "
                 "conjugate symmetry."},
-        Refusal{"real diagonal of the difference function",
+        Refusal{"difference diagonal not real",
                 [] {
                   Cal2mdTest::putQtf("QDIF", Reals{90.0f}, kFreqs, [](int i, int j, int k, int l) {
                     return k == l && k == 1 ? Complex(0.5f, 0.01f) : diffValue(i, j, k, l);
@@ -370,7 +370,7 @@ INSTANTIATE_TEST_SUITE_P(
                 },
                 "NONE", 90.0f, false,
                 "A difference frequency transfer function failed the check for a real diagonal."},
-        Refusal{"a frequency pair missing for one direction pair",
+        Refusal{"a frequency pair missing",
                 [] {
                   Cal2mdTest::putQtf("QDIF", range(0, 45, 5), kFreqs, diffValue);
                   Cal2mdTest::putPair("QDIF", 45.0f, 135.0f, {0.3f, 0.4f, 0.3f}, {0.3f, 0.3f, 0.4f},
@@ -378,7 +378,7 @@ INSTANTIATE_TEST_SUITE_P(
                 },
                 "COS2", 90.0f, false,
                 "The set of frequencies does not form a full matrix for all directions."},
-        Refusal{"meshes of the sum and the difference function",
+        Refusal{"sum and difference meshes differ",
                 [] {
                   Cal2mdTest::putQtf("QDIF", Reals{90.0f}, kFreqs, diffValue);
                   Cal2mdTest::putQtf("QSUM", Reals{90.0f}, Reals{0.3f, 0.4f}, sumValue);

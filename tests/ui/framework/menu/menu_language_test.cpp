@@ -186,7 +186,7 @@ TEST_F(MenuLanguage, IncludesFollowTheSearchPathAndReadInPlace) {
   EXPECT_EQ(labels, (std::vector<std::string>{"before", "in", "after"}));
 }
 
-TEST_F(MenuLanguage, WhatFollowsADirectiveIsReadBeforeTheFileInAFileAndAfterItInTheBuiltInText) {
+TEST_F(MenuLanguage, TextAfterADirectiveIsReadBeforeTheFileOrAfterTheBuiltIn) {
   files["/inc/sub.mnu"] = "MenuButton \"in\"\n";
   parseOk("T: MenuBar { #include \"sub.mnu\" MenuButton \"rest\"\n}\n");
   EXPECT_EQ(rec.label(kid(menuBar, 0)), "rest");

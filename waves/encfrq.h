@@ -1,4 +1,4 @@
-// stats/encfrq.h: frequencies of encounter of a body moving at a forward
+// waves/encfrq.h: frequencies of encounter of a body moving at a forward
 // speed given as a Froude number.
 //
 // w_e = w + (U/g) w^2 cos(beta), U = Fn sqrt(g L): with beta = 0 (waves from

@@ -1,5 +1,5 @@
-// stats/encfrq.cpp: frequencies of encounter from the settings of the current data set.
-#include "stats/encfrq.h"
+// waves/encfrq.cpp: frequencies of encounter from the settings of the current data set.
+#include "waves/encfrq.h"
 
 #include <array>
 #include <cmath>

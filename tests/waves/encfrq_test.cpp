@@ -1,6 +1,6 @@
-// tests/stats/encfrq_test.cpp: frequencies of encounter from the settings of
+// tests/waves/encfrq_test.cpp: frequencies of encounter from the settings of
 // the current data set.
-#include "stats/encfrq.h"
+#include "waves/encfrq.h"
 
 #include <gtest/gtest.h>
 
