@@ -9,6 +9,7 @@
 #include <png.h>
 
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <initializer_list>
 #include <optional>
@@ -236,6 +237,29 @@ inline std::optional<std::string> hp2xxSvg(const std::string& path, int x1, int 
     return std::nullopt;
   }
   return readFile(svg);
+}
+
+// The polylines of an SVG from hp2xxSvg in plotter units (y upward, over 0
+// to y1); hp2xx cuts long polylines into paths of ten segments, which are
+// joined again where one starts at the end of the one before.
+inline std::vector<std::vector<std::pair<double, double>>> hp2xxPolylines(const std::string& svg, int y1) {
+  std::vector<std::vector<std::pair<double, double>>> lines;
+  static const std::regex path(R"x(<path d="([^"]*)")x"), point(R"([ML] (-?[0-9.]+), (-?[0-9.]+))");
+  for (std::sregex_iterator p(svg.begin(), svg.end(), path), end; p != end; ++p) {
+    const std::string d = (*p)[1];
+    std::vector<std::pair<double, double>> points;
+    for (std::sregex_iterator it(d.begin(), d.end(), point); it != end; ++it) {
+      points.emplace_back(std::stod((*it)[1]) * 25.4 / 72 * 40, y1 - std::stod((*it)[2]) * 25.4 / 72 * 40);
+    }
+    if (points.empty()) continue;
+    if (!lines.empty() && points.size() > 1 && std::abs(lines.back().back().first - points[0].first) < 0.01 &&
+        std::abs(lines.back().back().second - points[0].second) < 0.01) {
+      lines.back().insert(lines.back().end(), points.begin() + 1, points.end());
+    } else {
+      lines.push_back(points);
+    }
+  }
+  return lines;
 }
 
 }  // namespace wr::test

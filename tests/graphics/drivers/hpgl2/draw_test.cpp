@@ -69,17 +69,9 @@ TEST_F(Hp2Test, Hp2xxDrawsThePolylinesWhereTheyWereWritten) {
   finish();
   const auto svg = hp2xxSvg(h().path(), 8000, 8000);
   ASSERT_TRUE(svg);
-  // One path per polyline; the frame's pen-up move to the origin leaves
-  // a path of one point there.
-  std::vector<std::vector<std::pair<double, double>>> paths;
-  static const std::regex path(R"x(<path d="([^"]*)")x"), point(R"([ML] (-?[0-9.]+), (-?[0-9.]+))");
-  for (std::sregex_iterator p(svg->begin(), svg->end(), path), end; p != end; ++p) {
-    const std::string d = (*p)[1];
-    paths.emplace_back();
-    for (std::sregex_iterator it(d.begin(), d.end(), point); it != end; ++it) {
-      paths.back().emplace_back(std::stod((*it)[1]) * 25.4 / 72 * 40, 8000 - std::stod((*it)[2]) * 25.4 / 72 * 40);
-    }
-  }
+  // One polyline each; the frame's pen-up move to the origin leaves a
+  // path of one point there.
+  const auto paths = hp2xxPolylines(*svg, 8000);
   ASSERT_EQ(paths.size(), lines.size() + 1) << *svg;
   for (std::size_t k = 0; k < lines.size(); ++k) {
     ASSERT_EQ(paths[k].size(), lines[k].size()) << k;
