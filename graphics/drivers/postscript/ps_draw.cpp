@@ -37,6 +37,13 @@ Point devicePoint(const DrvBuf& b) {
   return {tenth(b.real(2) * s.sx + s.ox), tenth(b.real(3) * s.sy + s.oy)};
 }
 
+// The path buffer starts again with one point.
+void restartAt(const Point& p) {
+  State& s = state();
+  s.path[0] = p;
+  s.count = 1;
+}
+
 bool strokeNow() {
   const State& s = state();
   return s.written > 500 || s.typeNow == 2;
@@ -47,11 +54,9 @@ void lineTo(const Point& p) {
   if (s.fillMode != 0) {
     if (s.count == 100) {
       writePath(0, Piece::kFillContinued);
-      s.path[0] = s.last;
-      s.count = 1;
+      restartAt(s.last);
     } else if (s.count == 0) {
-      s.path[0] = s.pen;
-      s.count = 1;
+      restartAt(s.pen);
     }
     s.path[static_cast<std::size_t>(s.count++)] = p;
     return;
@@ -75,20 +80,17 @@ void lineTo(const Point& p) {
         s.piece = Piece::kNewPath;
       }
     }
-    s.path[0] = s.pen;
-    s.count = 1;
+    restartAt(s.pen);
   } else if (s.count == 100) {
     if (strokeNow()) {
       writePath(1);
     } else {
       writePath(0, Piece::kContinue);
     }
-    s.path[0] = s.last;
-    s.count = 1;
+    restartAt(s.last);
   } else if (s.count == 0) {
     // A line straight after an arc or a text: it starts at the pen.
-    s.path[0] = s.pen;
-    s.count = 1;
+    restartAt(s.pen);
   }
   s.path[static_cast<std::size_t>(s.count++)] = p;
   s.movePending = false;
