@@ -4,6 +4,7 @@
 #include "fatigue/efprints.h"
 #include "graphics/drivers/hpgl2/hpgl2.h"
 #include "graphics/drivers/postscript/postscript.h"
+#include "graphics/drivers/memory/memory_recorder.h"
 #include "session/commands/pcroutines.h"
 #include "stats/longterm/ltcmds.h"
 #include "stats/response/response.h"
@@ -53,6 +54,8 @@ void installSubsystemRoutines() {
   // the plot-file drivers in the graphics kernel's table
   registerPostscriptDriver();
   registerHpgl2Driver();
+  // the recorder of the default device
+  registerMemoryRecorder();
 }
 
 }  // namespace wr
