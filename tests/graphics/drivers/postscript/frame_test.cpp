@@ -195,8 +195,9 @@ TEST_F(PsTest, WriteErrorIsKeptAndAnsweredAsStatus) {
 }
 
 // Through the kernel: the status asked after the open reports the failed
-// write as a warning, and the device stays open.
-TEST(PsKernel, OpenOnAFullDiskIsReported) {
+// write as a warning and the device stays open; the status asked after the
+// release's last page reports that the file was not finished.
+TEST(PsKernel, FullDiskIsReportedAtTheOpenAndAtTheRelease) {
   TempDir dir;
   resetGraphicsKernelForTest();
   rio::resetUnits();
@@ -207,13 +208,14 @@ TEST(PsKernel, OpenOnAFullDiskIsReported) {
   const int options[] = {full};
   ASSERT_EQ(NITOPT(options, 1), 0);
   EXPECT_EQ(NITDEV(kPostscriptDevice), kPlotWriteError);
-  EXPECT_EQ(RLSDEV(kPostscriptDevice), 0);
+  EXPECT_EQ(RLSDEV(kPostscriptDevice), kPlotWriteError);
   EXPECT_EQ(CIOCLF(full), 0);
   const std::vector<std::string> report = unit6Records(dir);
-  ASSERT_FALSE(report.empty());
   char first[64];
   std::snprintf(first, sizeof first, " %s %10d", "**VIMB ERROR   ", 35);
+  ASSERT_EQ(report.size(), 14u);
   EXPECT_EQ(report[0], first);
+  EXPECT_EQ(report[7], first);
   resetGraphicsKernelForTest();
   rio::resetUnits();
 }
