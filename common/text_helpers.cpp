@@ -54,7 +54,9 @@ void UPCASE(FText text) {
   for (char& c : text) c = upperAscii(c);
 }
 
-int PACK4C(std::span<int> words, std::string_view text, int nwords) {
+namespace {
+
+int pack(std::span<int> words, std::string_view text, int nwords, std::uint32_t mask) {
   if (nwords <= 0) return 0;
   const std::size_t count = std::min(static_cast<std::size_t>(nwords), words.size());
   std::uint32_t last = 0;
@@ -63,13 +65,19 @@ int PACK4C(std::span<int> words, std::string_view text, int nwords) {
     for (std::size_t k = 0; k < 4; ++k) {
       const std::size_t pos = 4 * i + k;
       const unsigned char c = pos < text.size() ? static_cast<unsigned char>(text[pos]) : ' ';
-      w = (w << 8) | (c & 0x7Fu);
+      w = (w << 8) | (c & mask);
     }
     words[i] = static_cast<int>(w);
     last = w;
   }
   return static_cast<int>(last);
 }
+
+}  // namespace
+
+int PACK4C(std::span<int> words, std::string_view text, int nwords) { return pack(words, text, nwords, 0x7Fu); }
+
+int packBytes(std::span<int> words, std::string_view text, int nwords) { return pack(words, text, nwords, 0xFFu); }
 
 void UNPK4C(FText text, std::span<const int> words, int nwords) {
   std::fill(text.begin(), text.end(), ' ');

@@ -38,6 +38,9 @@ void UPCASE(FText text);
 // blanks. Returns the last word packed, 0 when nwords <= 0. At most
 // words.size() words are written.
 int PACK4C(std::span<int> words, std::string_view text, int nwords);
+// PACK4C keeping every bit of each byte: for texts that are data (a
+// description, a title), which UNPK4C gives back byte for byte.
+int packBytes(std::span<int> words, std::string_view text, int nwords);
 // Blanks text, then unpacks min(nwords, (length-1)/4+1) words into it, each
 // giving its bytes from the highest to the lowest; bytes past the end of the
 // text are dropped. No masking is done.

@@ -142,6 +142,17 @@ void DSDBFO(int dbuni, int code, std::string_view name, int& mxdir, int& status)
 // (dbuni 0), 1 save and close, 2 save only, 3 close without saving, 5 close
 // and delete the file.
 void DSDBFS(int dbuni, int option, int& status);
+// Saves every directory of the file on dbuni (0: of every file but scratch
+// files) that changed since it was last saved, all in one commit of its
+// file: pages, key indexes and images to records of their own, then the
+// header that names them. durable: synced before and after the header, as
+// DSDIRS saves; otherwise nothing waits for the disc: the writes keep their
+// order (the header last), so the file is whole at every moment for a
+// process that ends, since every write it made is kept; a system that
+// stops before the disc has them all may leave it as the disc has it.
+// Nothing is written when nothing changed. status: 0, or that of the
+// failed write (reported).
+void dsCommit(int dbuni, bool durable, int& status);
 // Brings directory iddir of the file on dbuni (0: memory only) into the
 // block and makes it current. code JNEWRW creates it (text, mxtab, mxfld,
 // msdir are inputs); JOLDRW / JOLDR open it (they are outputs; an image

@@ -137,6 +137,7 @@ struct DsState {
   bool fatalGuard = false;           // set by the first fatal report
   std::vector<DsFile> files;         // open DATABASE files
   std::vector<std::vector<int>> superseded;  // per slot: records its copy-on-write replaced
+  std::vector<char> slotChanged;             // per slot: tables changed or pages written out since its save
   DsFileOps ops;
   // Per slot: the key indexes held in memory, entry 2 IDFLD (forward) and
   // 2 IDFLD + 1 (reverse).
@@ -291,6 +292,8 @@ int dsKeyEntry(int idfld, int direction, int pos);
 // leaf entries of its blocks (changed entries only), before a save. status:
 // 0, or that of a page that could not be brought in.
 void dsWriteBackKeyIndexes(int slot, int& status);
+// Whether a key index of the slot held in memory differs from its blocks.
+bool dsKeyIndexesStale(int slot);
 // Forgets the key indexes held for the slot (its directory leaves it).
 void dsForgetKeyIndexes(int slot);
 

@@ -91,6 +91,7 @@ void DSINIT(int mcdir, int nbyin, int nbyre, int nbydp, int ichck, int ieuni, in
   IA[cUNITS] = 31 * mcdir + 4 * mxpag + 54;
   std::fill(IA + 49, IA + 31 * mcdir + 4 * mxpag + 154, 0);
   st.superseded.assign(static_cast<std::size_t>(mcdir) + 1, {});
+  st.slotChanged.assign(static_cast<std::size_t>(mcdir) + 1, 0);
   st.keyIndexes.clear();
   ++st.keyEpoch;
   dsResetFrameOrder();
@@ -239,6 +240,7 @@ void resetDsForTest() {
   for (const DsFile& f : st.files) dropLockByName(f.lockHandle);
   st.files.clear();
   st.superseded.clear();
+  st.slotChanged.clear();
   st.keyIndexes.clear();
   st.leafMemo = {};
   st.frames = {};

@@ -123,6 +123,7 @@ void clearSlot(int s, bool keepUnit) {
   for (int k = 0; k < 20; ++k) dsW(tx + k) = 0;
   if (keepUnit) dsSlot(cUNDIR, s) = undir;
   dsSlotSuperseded(s).clear();
+  if (static_cast<std::size_t>(s) < dsState().slotChanged.size()) dsState().slotChanged[static_cast<std::size_t>(s)] = 0;
   dsForgetKeyIndexes(s);
 }
 
@@ -285,6 +286,7 @@ void DSDBFO(int dbuni, int code, std::string_view name, int& mxdir, int& status)
   file.lockHandle = lock;
   file.tempName = temp;
   file.published = temp.empty();
+  file.scratch = code == JSCR;
   dsState().files.push_back(file);
   DsFile& f = dsState().files.back();
   if (code != JOLD) {
@@ -524,6 +526,35 @@ void DSIDRL(int code, int dbuni, int iddir, int& slot, int& status) {
   slot = -firstFree;
 }
 
+namespace {
+
+// The image of the slot written to records of its own; its directory entry
+// (first record, size, MSDIR, text) in entry.
+void writeImage(DsFile& file, int slot, DsDirEntry& entry, int& nrec, int& status) {
+  const DsDirPos p = dsDirPos(slot);
+  const int words = dsSlot(cSZDDT, slot) + p.npages;
+  nrec = (words - 1) / kRec + 1;
+  const int image = dsTakeRecords(file, nrec, slot);
+  const int whole = words / kRec;
+  if (whole > 0) {
+    DSIRWR(file.unit, image, whole,
+           std::span<int>(dsIA() + p.dct, static_cast<std::size_t>(whole) * kRec), status);
+  }
+  if (status == 0 && whole < nrec) {
+    std::vector<int> last(kRec, 0);
+    std::copy_n(dsIA() + p.dct + whole * kRec, words - whole * kRec, last.begin());
+    DSIRWR(file.unit, image + whole, 1, last, status);
+  }
+  entry.entryNo = dsSlot(cIDDIR, slot);
+  entry.words.assign(kWdbdr, 0);
+  entry.words[0] = image;
+  entry.words[1] = dsSlot(cSZDDT, slot);
+  entry.words[2] = dsSlot(cMSDIR, slot);
+  std::copy_n(dsIA() + dsW(cTXDIR) + 20 * slot - 19, 20, entry.words.begin() + 3);
+}
+
+}  // namespace
+
 void dsSaveDirectory(int slot, int& status) {
   status = 0;
   DsFile* file = dsFile(dsSlot(cUNDIR, slot));
@@ -540,34 +571,54 @@ void dsSaveDirectory(int slot, int& status) {
   if (status != 0) return;
   dsWriteDirtyPages(slot, status);
   if (status != 0) return;
-  const DsDirPos p = dsDirPos(slot);
-  const int words = dsSlot(cSZDDT, slot) + p.npages;
-  const int nrec = (words - 1) / kRec + 1;
-  const int image = dsTakeRecords(*file, nrec, slot);
-  const int whole = words / kRec;
-  if (whole > 0) {
-    DSIRWR(file->unit, image, whole,
-           std::span<int>(dsIA() + p.dct, static_cast<std::size_t>(whole) * kRec), status);
-  }
-  if (status == 0 && whole < nrec) {
-    std::vector<int> last(kRec, 0);
-    std::copy_n(dsIA() + p.dct + whole * kRec, words - whole * kRec, last.begin());
-    DSIRWR(file->unit, image + whole, 1, last, status);
-  }
+  DsDirEntry entry;
+  int nrec = 0;
+  writeImage(*file, slot, entry, nrec, status);
   if (status != 0) return;
-  std::vector<int> entry(kWdbdr, 0);
-  entry[0] = image;
-  entry[1] = dsSlot(cSZDDT, slot);
-  entry[2] = dsSlot(cMSDIR, slot);
-  std::copy_n(dsIA() + dsW(cTXDIR) + 20 * slot - 19, 20, entry.begin() + 3);
-  dsCommitHeader(*file, 0, 0, false, dsSlot(cIDDIR, slot), entry, status);
+  dsCommitHeader(*file, 0, 0, false, entry.entryNo, entry.words, status);
   if (status != 0) return;
   publish(*file, status);
   if (status != 0) return;
   const int old = dsSlot(cDBDIR, slot);
-  dsSlot(cDBDIR, slot) = image;
+  dsSlot(cDBDIR, slot) = entry.words[0];
   dsSlot(cLSTRC, slot) = file->lstrc;
   dsSlotCommitted(slot, old, old > 0 ? nrec : 0);
+}
+
+void dsCommit(int dbuni, bool durable, int& status) {
+  status = 0;
+  for (std::size_t i = 0; i < dsState().files.size() && status == 0; ++i) {
+    DsFile& file = dsState().files[i];
+    if (file.scratch || (dbuni > 0 && file.unit != dbuni)) continue;
+    if (file.poison != 0) {
+      status = file.poison;
+      return;
+    }
+    std::vector<int> slots;
+    for (int s = 1; s <= dsW(cMCDIR); ++s) {
+      if (slotInUse(s) && dsSlot(cUNDIR, s) == file.unit && dsSlotChanged(s)) slots.push_back(s);
+    }
+    if (slots.empty()) continue;
+    std::vector<DsDirEntry> entries(slots.size());
+    std::vector<int> records(slots.size(), 0);
+    for (std::size_t k = 0; k < slots.size() && status == 0; ++k) {
+      const int s = slots[k];
+      dsStampTime(dsSlot(cCMDIR, s) + dhWTIME);
+      dsWriteBackKeyIndexes(s, status);
+      if (status == 0) dsWriteDirtyPages(s, status);
+      if (status == 0) writeImage(file, s, entries[k], records[k], status);
+    }
+    if (status == 0) dsCommitHeader(file, 0, 0, false, entries, durable, status);
+    if (status == 0) publish(file, status);
+    if (status != 0) return;
+    for (std::size_t k = 0; k < slots.size(); ++k) {
+      const int s = slots[k];
+      const int old = dsSlot(cDBDIR, s);
+      dsSlot(cDBDIR, s) = entries[k].words[0];
+      dsSlot(cLSTRC, s) = file.lstrc;
+      dsSlotCommitted(s, old, old > 0 ? records[k] : 0);
+    }
+  }
 }
 
 void DSDIRO(int dbuni, int iddir, int code, int xxuni, int kind, FText text, int& mxtab,

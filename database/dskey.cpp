@@ -416,6 +416,15 @@ void dsWriteBackKeyIndexes(int slot, int& status) {
   if (dsCurrentSlot() != before) DSICDR(before);
 }
 
+bool dsKeyIndexesStale(int slot) {
+  const auto& slots = dsState().keyIndexes;
+  if (slot < 1 || static_cast<std::size_t>(slot) >= slots.size()) return false;
+  for (const DsHeldIndex& h : slots[static_cast<std::size_t>(slot)]) {
+    if (h.order && h.stale) return true;
+  }
+  return false;
+}
+
 void dsForgetKeyIndexes(int slot) {
   auto& slots = dsState().keyIndexes;
   if (slot >= 0 && static_cast<std::size_t>(slot) < slots.size())

@@ -241,6 +241,7 @@ int writeRun(int slot, int v, int f, int n) {
   std::span<int> words(dsIA() + frameMem(f), static_cast<std::size_t>(kRec) * n);
   int status = 0;
   DSIRWR(file->unit, rec, n, words, status);
+  dsNoteSlotChanged(slot);
   return status;
 }
 
@@ -624,9 +625,29 @@ void dsWriteDirtyPages(int slot, int& status) {
   }
 }
 
+std::vector<char>& changedSlots(int slot) {
+  auto& c = dsState().slotChanged;
+  if (static_cast<int>(c.size()) <= slot) c.resize(static_cast<std::size_t>(slot) + 1, 0);
+  return c;
+}
+
+void dsNoteSlotChanged(int slot) {
+  if (slot >= 1) changedSlots(slot)[static_cast<std::size_t>(slot)] = 1;
+}
+
+bool dsSlotChanged(int slot) {
+  if (dsSlot(cDBDIR, slot) <= 0 || changedSlots(slot)[static_cast<std::size_t>(slot)] != 0) return true;
+  const int mx = dsW(cMXPAG);
+  for (int f = 0; f < mx; ++f) {
+    if (dsFrame(cALPAG, f) == slot && dsFrame(cCDPAG, f) == -1) return true;
+  }
+  return dsKeyIndexesStale(slot);
+}
+
 void dsSlotCommitted(int slot, int oldImage, int oldImageRecords) {
   DsFile* file = dsFile(dsSlot(cUNDIR, slot));
   if (file == nullptr) return;
+  changedSlots(slot)[static_cast<std::size_t>(slot)] = 0;
   for (auto& o : file->freshOwner) {
     if (o == slot) o = 0;
   }
@@ -637,6 +658,7 @@ void dsSlotCommitted(int slot, int oldImage, int oldImageRecords) {
 
 void dsSlotDiscarded(int slot) {
   DsFile* file = dsFile(dsSlot(cUNDIR, slot));
+  if (slot >= 1) changedSlots(slot)[static_cast<std::size_t>(slot)] = 0;
   dsSlotSuperseded(slot).clear();
   if (file == nullptr) return;
   for (std::size_t r = 0; r < file->freshOwner.size(); ++r) {
@@ -649,6 +671,13 @@ void dsSlotDiscarded(int slot) {
 
 void dsCommitHeader(DsFile& file, int openInc, int closeInc, bool equalise, int entryNo,
                     std::span<const int> entry, int& status) {
+  std::vector<DsDirEntry> entries;
+  if (entryNo > 0) entries.push_back(DsDirEntry{entryNo, std::vector<int>(entry.begin(), entry.end())});
+  dsCommitHeader(file, openInc, closeInc, equalise, entries, true, status);
+}
+
+void dsCommitHeader(DsFile& file, int openInc, int closeInc, bool equalise,
+                    std::span<const DsDirEntry> entries, bool durable, int& status) {
   status = file.poison;
   if (status != 0) return;
   std::vector<int> rec1(kRec, 0);
@@ -682,22 +711,23 @@ void dsCommitHeader(DsFile& file, int openInc, int closeInc, bool equalise, int 
   rec1[5] += closeInc;
   rec1[7] = newList;
   rec1[27] = file.lstrc;
-  std::span<const int> rest;
-  int restOffset = 0;
-  if (entryNo > 0) {
-    const int off = kWdbct + kWdbdr * (entryNo - 1);
-    const int inFirst = std::clamp(kRec - off, 0, static_cast<int>(entry.size()));
-    std::copy_n(entry.begin(), inFirst, rec1.begin() + off);
-    rest = entry.subspan(static_cast<std::size_t>(inFirst));
-    restOffset = off + inFirst;
+  // The parts of entries beyond the first record, written after it.
+  std::vector<std::pair<int, std::vector<int>>> rest;
+  for (const DsDirEntry& e : entries) {
+    if (e.entryNo <= 0) continue;
+    const int off = kWdbct + kWdbdr * (e.entryNo - 1);
+    const int inFirst = std::clamp(kRec - off, 0, static_cast<int>(e.words.size()));
+    std::copy_n(e.words.begin(), inFirst, rec1.begin() + off);
+    if (inFirst < static_cast<int>(e.words.size())) {
+      rest.emplace_back(off + inFirst, std::vector<int>(e.words.begin() + inFirst, e.words.end()));
+    }
   }
-  status = syncFile(file);
+  if (durable) status = syncFile(file);
   if (status == 0) DSIRWR(file.unit, 1, 1, rec1, status);
-  if (status == 0 && !rest.empty()) {
-    std::vector<int> tail(rest.begin(), rest.end());
-    DSIPWR(file.unit, 1, restOffset, tail, status);
+  for (auto& [offset, words] : rest) {
+    if (status == 0) DSIPWR(file.unit, 1, offset, words, status);
   }
-  if (status == 0) status = syncFile(file);
+  if (status == 0 && durable) status = syncFile(file);
   if (status != 0) return;
   if (file.freeListRec > 0 && !keepList) file.freeRecs.insert(file.freeListRec);
   file.freeListRec = newList;

@@ -110,6 +110,7 @@ struct DsFile {
   int lockHandle = -1;         // the lock by name (lockByName), -1 none
   std::string tempName;        // a new file: the name it is written under until published
   bool published = true;       // false while a new file is still under its temporary name
+  bool scratch = false;        // opened JSCR: deleted at its close, never committed per command
 };
 
 // The not-in-memory mark and the undefined value of addresses and positions.
@@ -178,11 +179,29 @@ int dsTakeRecords(DsFile& file, int n, int slot);
 // before any other record of the header area.
 void dsCommitHeader(DsFile& file, int openInc, int closeInc, bool equalise, int entryNo,
                     std::span<const int> entry, int& status);
+// The same with any number of directory entries in one commit. durable:
+// the writes before the header are synced first and the header after (two
+// syncs); otherwise nothing is synced and the writes keep their order: the
+// header record is written last, so the file is whole at every moment for
+// a process that ends, not for a system that stops before the disc has
+// everything.
+struct DsDirEntry {
+  int entryNo = 0;
+  std::vector<int> words;
+};
+void dsCommitHeader(DsFile& file, int openInc, int closeInc, bool equalise,
+                    std::span<const DsDirEntry> entries, bool durable, int& status);
 // Writes the modified data pages of the slot to the file (copy on write).
 void dsWriteDirtyPages(int slot, int& status);
 // After a save of the slot landed: its records count as committed, the
 // records it superseded become free.
 void dsSlotCommitted(int slot, int oldImage, int oldImageRecords);
+// Whether the slot holds anything its last save did not write: it was never
+// saved, a page of it is modified or was written out since, a key index
+// held in memory differs from its blocks, or its tables changed.
+bool dsSlotChanged(int slot);
+// Marks the slot changed (a table or field defined, a page written out).
+void dsNoteSlotChanged(int slot);
 // A slot released without saving: the records it took go back to the list.
 void dsSlotDiscarded(int slot);
 // Records superseded by the slot's copy-on-write since its last save.

@@ -165,6 +165,7 @@ void DSTAB(int& idtab, std::string_view nmtab, int inist, std::string_view text)
     dsErr(-71, "DSTAB");
     return;
   }
+  dsNoteSlotChanged(dsCurrentSlot());
   const bool param = dsSlot(cPMDIR, dsCurrentSlot()) == JPARAM;
   int st = 0;
   if (dsCheckLevel() == 5) {
@@ -226,6 +227,7 @@ void DSFLD(int& idfld, std::string_view nmfld, int kdfld, int& iktab, int lblck,
     return;
   }
   const int s = dsCurrentSlot();
+  dsNoteSlotChanged(s);
   const bool param = dsSlot(cPMDIR, s) == JPARAM;
   const bool level5 = dsCheckLevel() == 5;
   const int k = kdfld;

@@ -358,7 +358,9 @@ int moveText(bool put, int idtab, int iarec, int word0, const Field& f, const Ds
   // that no old characters are left behind a shorter text.
   const int nw = (f.kind == JCVAF) ? (f.lsfld - 1) / 4 + 1 : (n - 1) / 4 + 1;
   requireInBlock(first, nw);
-  PACK4C(std::span<int>(dsIA() + first, static_cast<std::size_t>(nw)), given, nw);
+  // A text is kept byte for byte; only keys are packed to 7 bits, so that
+  // they sort by their character codes.
+  packBytes(std::span<int>(dsIA() + first, static_cast<std::size_t>(nw)), given, nw);
   return word0;
 }
 
@@ -398,7 +400,7 @@ int moveTextArray(bool put, int idtab, int word0, const Field& f, const DsxArg& 
     FText e = a.carr.element(i);
     const std::string_view given(e.data(), std::min(e.size(), nc));
     // Each element is rewritten whole, blank-filled after its text.
-    PACK4C(std::span<int>(dsIA() + first + w * i, static_cast<std::size_t>(w)), given, w);
+    packBytes(std::span<int>(dsIA() + first + w * i, static_cast<std::size_t>(w)), given, w);
   }
   return word0;
 }

@@ -16,9 +16,24 @@ namespace wr {
 
 using FText = std::span<char>;  // an output text at the caller's length
 
-// Copies s into out, cut or blank-padded to out's length.
+// The length of s cut to at most n bytes on a character boundary: a
+// character of several bytes (UTF-8) is never split, the blank padding
+// takes its place; bytes that are not UTF-8 are cut where they fall.
+inline std::size_t cutLength(std::string_view s, std::size_t n) {
+  if (n >= s.size()) return s.size();
+  const auto byte = [&s](std::size_t i) { return static_cast<unsigned char>(s[i]); };
+  std::size_t k = n;
+  while (k > 0 && n - k < 3 && (byte(k) & 0xC0) == 0x80) --k;
+  if (k == n) return n;
+  const unsigned char lead = byte(k);
+  const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+  return lead >= 0xC0 && k + length > n ? k : n;
+}
+
+// Copies s into out, cut (on a character boundary) or blank-padded to
+// out's length.
 inline void putText(FText out, std::string_view s) {
-  const std::size_t n = std::min(out.size(), s.size());
+  const std::size_t n = cutLength(s, out.size());
   std::copy_n(s.data(), n, out.data());
   std::fill(out.begin() + static_cast<std::ptrdiff_t>(n), out.end(), ' ');
 }
@@ -33,7 +48,7 @@ inline std::string_view trimmedView(std::string_view s) {
 // A blank-padded std::string of exactly n characters.
 inline std::string padded(std::string_view s, std::size_t n) {
   std::string r(n, ' ');
-  std::copy_n(s.data(), std::min(n, s.size()), r.data());
+  std::copy_n(s.data(), cutLength(s, n), r.data());
   return r;
 }
 

@@ -221,6 +221,8 @@ int OSRDLN(int descriptor, std::span<int> text, int room) {
   return static_cast<int>(stored);
 }
 
+bool osIsTerminal(int descriptor) { return descriptor >= 0 && ::isatty(descriptor) == 1; }
+
 int OSWRTX(int descriptor, std::span<const int> text, int n) {
   if (n <= 0) return n;
   const int fd = stdoutIfStdin(descriptor);

@@ -89,6 +89,9 @@ int OSRDLN(int descriptor, std::span<int> text, int room);
 int OSWRTX(int descriptor, std::span<const int> text, int n);
 // Closes the descriptor: the system's result (0, or -1).
 int CIOCLF(int descriptor);
+// Whether the descriptor is a terminal (false for a file or a pipe, and
+// for a descriptor that is not open).
+bool osIsTerminal(int descriptor);
 // The system's text for the error number, at most length characters (and
 // the field's size), the rest of those characters zero bytes.
 void CIOERR(int error, FText field, int length);

@@ -1,7 +1,6 @@
 // platform/program_end.cpp: stop actions and the program-end exception.
 #include "platform/program_end.h"
 
-#include <optional>
 #include <utility>
 #include <vector>
 
@@ -10,7 +9,6 @@ namespace {
 
 struct StopState {
   std::vector<std::pair<std::string, StopAction>> actions;
-  std::optional<int> override;
 };
 
 StopState& stopState() {
@@ -46,18 +44,10 @@ void runStopActions(int exitCode) {
   }
 }
 
-void OSEXIT(int code) {
-  const std::optional<int> given = stopState().override;
-  throw ProgramEnd{given ? *given : code};
-}
-
-void setExitCodeOverride(int code) { stopState().override = code; }
-void clearExitCodeOverride() { stopState().override.reset(); }
-int exitCodeOverride() { return stopState().override.value_or(0); }
+void OSEXIT(int code) { throw ProgramEnd{code}; }
 
 void resetStopActions() {
   stopState().actions.clear();
-  stopState().override.reset();
 }
 
 }  // namespace wr

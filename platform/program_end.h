@@ -35,15 +35,8 @@ void runStopActions(int exitCode);
 // Ends the process with the exit code: throws ProgramEnd{code}.
 // Stop actions are not run here; ENDPRG runs them first.
 [[noreturn]] void OSEXIT(int code);
-// An exit code that the next end takes in place of its own, for an end
-// that must be told apart although it runs the ordinary exit path (line
-// mode's input-file error runs File > Exit and ends with 2; FORCED-EXIT runs
-// it and ends with 0). exitCodeOverride() gives 0 when none is set.
-void setExitCodeOverride(int code);
-void clearExitCodeOverride();
-int exitCodeOverride();
 
-// For tests: forget all stop actions and the override.
+// For tests: forget all stop actions.
 void resetStopActions();
 
 }  // namespace wr

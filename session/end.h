@@ -2,10 +2,21 @@
 // closes what the session opened and ends the process. Both the File Exit
 // command and a failed session start end here, with exit code 1; the
 // framework's own exit is not run on this path, so the journal gets no
-// closing line (every other end of the program goes through the
-// framework's exit, with exit code 0).
+// closing line. Every other end of the program goes through the
+// framework's exit, which closes the session with RSCLOS (installed as the
+// application's end by REGCBK) before the journal's closing line.
 //
-// State block: none. Units: closes the print file's unit ("FIL PRT UNIT",
+// Between the two, every command that the session accepted and that changed
+// the database ends with a save of what it changed (RSSAVE, installed as
+// the framework's command-done action), so that a session that is killed
+// loses at most the command in progress. The save waits for the disc (two
+// syncs) once at most every two seconds; the saves between keep the order
+// of their writes, which keeps the file whole for a process that ends at
+// any moment, without waiting for the disc.
+//
+// State block: whether the session is closed and the time of the last save
+// that waited for the disc (resetSessionEndForTest()). Units: closes the
+// print file's unit ("FIL PRT UNIT",
 // when "FIL PRT STAT" is above 0), the database file (unit 9), the message
 // log (unit 6) and, when INPFILE is set, the input unit; ENDPRG closes the
 // rest.
@@ -23,7 +34,16 @@ void PCEXIT(FText action, int& status);
 // is open, the drawing library closed, every database file saved and
 // closed, the data handling system's files closed, " ", "Your WAVEREST
 // session is terminated", " " emitted (severity 0), the message log and the
-// input file closed (ENDRUN), and the program ended with exit code 1.
+// input file closed (ENDRUN): RSCLOS; then the program ended with exit
+// code 1.
 [[noreturn]] void RSTERM();
+// The closing steps of RSTERM, once: a second call does nothing.
+void RSCLOS();
+// Saves what the last command changed in the database (nothing when no
+// database is open or nothing changed).
+void RSSAVE();
+
+// For tests: not closed, no save made.
+void resetSessionEndForTest();
 
 }  // namespace wr

@@ -16,7 +16,6 @@
 #include "database/dedyar.h"
 #include "database/dialogs/dabridge.h"
 #include "database/dialogs/dacset.h"
-#include "database/dialogs/print_dest.h"
 #include "database/ds.h"
 #include "fatigue/efaccess.h"
 #include "fatigue/eflib.h"
@@ -34,9 +33,12 @@
 #include "iffile/riffile.h"
 #include "iffile/sysio/catalogue.h"
 #include "iffile/sysio/word_io.h"
+#include "platform/end_signals.h"
 #include "platform/fixed_text.h"
 #include "platform/program_end.h"
 #include "platform/record_io.h"
+#include "print/destinations.h"
+#include "print/page.h"
 #include "results/access/rsaccess.h"
 #include "results/access/rslongterm.h"
 #include "results/import/rsimport.h"
@@ -57,6 +59,8 @@
 #include "waves/objects/wsobjects.h"
 #include "waves/rows/funrow.h"
 #include "ui/framework/base/binding.h"
+#include "ui/framework/base/events.h"
+#include "ui/framework/base/program_exit.h"
 #include "ui/framework/entry.h"
 
 namespace wr {
@@ -95,7 +99,7 @@ void REGCBK() {
   registerToolkitVersionRoutines();
   registerDistributionLibraryVersion();
   standInRegisterDrawingVersion();
-  standInRegisterPrintVersions();
+  registerPrintVersions();
   registerCallback(&PCASSC, "PCASSC");
   registerCallback(&PCCHAF, "PCCHAF");
   registerCallback(&PCCREF, "PCCREF");
@@ -116,6 +120,10 @@ void REGCBK() {
   installSubsystemRoutines();
   RDOPTS() = ReadOptions{.includeKinematics = 1, .storageSize = 1};
   vkSetIdentificationRoutine(&VRSBAN);
+  // The framework's exit closes the session; every accepted command saves
+  // what it changed.
+  vkSetApplicationEnd(&RSCLOS);
+  vkSetCommandDone(&RSSAVE);
 }
 
 void VRSBAN(int flag, AiRoutine versionRoutine) {
@@ -162,7 +170,9 @@ void resetProgramForTest() {
   resetDalibForTest();
   resetDabridgeForTest();
   resetSetCommandForTest();
-  resetPrintDestForTest();
+  resetPageLayerForTest();
+  resetDururuForTest();
+  installDhsPrintLine(nullptr);
   resetResultsSchemaForTest();
   resetDataSetsForTest();
   resetNameHooksForTest();
@@ -173,6 +183,8 @@ void resetProgramForTest() {
   resetSnLibForTest();
   resetStandInsForTest();
   resetSessionStartForTest();
+  resetSessionEndForTest();
+  resetEndSignalsForTest();
   resetCommandsForTest();
   resetWsImportForTest();
   resetResultsAccessForTest();

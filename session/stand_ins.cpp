@@ -41,10 +41,8 @@ void note(std::string_view routine, const A&... args) {
 struct ModuleRecord {
   std::string_view registration, key, title, version, date;
 };
-constexpr std::array<ModuleRecord, 3> kRecords{{
+constexpr std::array<ModuleRecord, 1> kRecords{{
     {"VERSION_7", "PLOVEN", " ", "2.3-10", "19-MAR-2019"},
-    {"VERSION_8", "DURURU", "OMBRA Extended Print Module", "5.5-05", "19-MAR-2019"},
-    {"VERSION_9", "DORIRO", "OMBRA low-level print module", "5.3-04", "19-MAR-2019"},
 }};
 
 template <std::size_t I>
@@ -63,23 +61,6 @@ void registerVersions() {
 }
 
 }  // namespace
-
-void standInRegisterPrintVersions() { registerVersions<1, 2>(); }
-
-void standInINIOPT() { note("INIOPT"); }
-
-void standInPTINIT(int dumpUnit, int& status) {
-  note("PTINIT", dumpUnit);
-  status = 0;
-}
-
-void standInPTPRID(std::string_view systemName, std::span<const std::string> version,
-                   std::span<const std::string> lines, int& status) {
-  std::string joined;
-  for (const std::string& v : version) joined += std::string(trimmedView(v)) + "|";
-  note("PTPRID", systemName, joined, static_cast<int>(lines.size()));
-  status = 0;
-}
 
 void standInRegisterDrawingVersion() { registerVersions<0>(); }
 

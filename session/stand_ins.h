@@ -1,7 +1,6 @@
 // session/stand_ins.h: the narrow stand-ins through which the registration,
 // the session start and the session end reach the subsystems that are not
-// built yet: the print modules' start and the drawing library. (The print destinations are the Set command's stand-in
-// of them, database/dialogs/print_dest.h.) Each stand-in is named
+// built yet: the drawing library. Each stand-in is named
 // for the routine it stands in for and takes that routine's arguments; the
 // subsystem's own work deletes the stand-in and the session calls its
 // routine instead.
@@ -16,21 +15,11 @@
 #pragma once
 
 #include <cstdint>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace wr {
-
-// ---- print modules ----
-// VERSION_8 ("DURURU") and VERSION_9 ("DORIRO") registered.
-void standInRegisterPrintVersions();
-void standInINIOPT();
-void standInPTINIT(int dumpUnit, int& status);
-// PTPRID: system name, the six texts of the version record, further lines.
-void standInPTPRID(std::string_view systemName, std::span<const std::string> version,
-                   std::span<const std::string> lines, int& status);
 
 // ---- drawing library ----
 // VERSION_7 ("PLOVEN") registered.
@@ -41,7 +30,7 @@ void standInDWNDIS(std::string_view type, std::string_view name, int& status);
 void standInDWEXIT();
 
 // ---- for tests ----
-// The calls noted since program start, e.g. "PTDDEF FILE 4 0".
+// The calls noted since program start, e.g. "DWNDIS GRAPH PHASE".
 const std::vector<std::string>& standInCalls();
 void resetStandInsForTest();
 

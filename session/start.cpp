@@ -17,11 +17,14 @@
 #include "database/dalib.h"
 #include "database/dedict.h"
 #include "database/dedyar.h"
-#include "database/dialogs/print_dest.h"
 #include "database/ds.h"
 #include "fatigue/snlib.h"
 #include "fatigue/wsbuiltin.h"
+#include "iffile/dhs/dhspar.h"
 #include "iffile/plexan.h"
+#include "platform/record_io.h"
+#include "print/destinations.h"
+#include "print/page.h"
 #include "results/schema/rsdatasets.h"
 #include "results/schema/rsnames.h"
 #include "results/schema/rsschema.h"
@@ -55,6 +58,12 @@ void emit(std::initializer_list<std::string_view> lines) {
 }
 
 void setStep(PcStat& s, std::string_view routine) { putText(FText(s.step), routine); }
+
+// A report line of the data handling system, written by the page layer.
+void printDhsLine(std::string_view line) {
+  std::string text(line);
+  WRLINE(FText(text));
+}
 
 // One step of a routine that takes only its status; true when it gave 0.
 bool step(PcStat& s, std::string_view name, void (*routine)(int&), int& status) {
@@ -256,25 +265,33 @@ bool chooseDisplayDevice(PcStat& s, int& status) {
 bool finishStart(PcStat& s, int& status) {
   DISSET(status);
   if (status != 0) return false;
-  standInINIOPT();
+  INIOPT();
+  // From here on the data handling system prints its report lines through
+  // the page layer.
+  installDhsPrintLine(&printDhsLine);
   int printUnit = 0;
   int dumpUnit = 0;
   std::string system(11, ' ');
   DAGEIC("FIL PRT UNIT", printUnit);
   DAGEIC("FIL DMP UNIT", dumpUnit);
   DAGETC("SYSTEM NAME ", FText(system));
-  standInPTINIT(dumpUnit, status);
+  setStep(s, "PTINIT");
+  PTINIT(dumpUnit, status);
   if (status != 0) return false;
-  const std::array<std::string, 6> record{s.name, s.title, s.version, s.update, s.notes, s.date};
-  standInPTPRID(system, record, {}, status);
+  setStep(s, "PTPRID");
+  PTPRID(system, s.name, s.title, s.version, s.update, s.notes, s.date, 0, {}, status);
   if (status != 0) return false;
+  setStep(s, "PTDDEF");
   int position = 0;
   PTDDEF("FILE", printUnit, kPtFileType, position, status);
   if (status != 0) return false;
   PTDDEF("SCREEN", s.screenUnit, kPtScreenType, position, status);
   if (status != 0) return false;
-  PTDDEF("CSVFILE", printUnit, kPtCsvType, position, status);
+  // The semicolon-separated file has a unit of its own, so that lines meant
+  // for one file never land in the other.
+  PTDDEF("CSVFILE", kPtCsvUnit, kPtCsvType, position, status);
   if (status != 0) return false;
+  setStep(s, "PTDSEL");
   PTDSEL("SCREEN", position, status);
   if (status != 0) return false;
   DACHIC("PRINT DESTIN", 1);
@@ -300,13 +317,18 @@ bool acceptSteps(PcStat& s, int& status) {
   XSGTXT("Model", FText(s.model), status);
   if (status != 0) return false;
   setStep(s, "XSGALT");
-  XSGALT("Status", FText(s.status), status);
+  // "Unknown" is read in full and kept as "Unk".
+  std::string statusText(7, ' ');
+  XSGALT("Status", FText(statusText), status);
   if (status != 0) return false;
+  putText(FText(s.status), statusText);
   setStep(s, "XSGTXT");
   XSGTXT("Device", FText(s.device), status);
   if (status != 0) return false;
-  s.openCode = s.status == "New" ? JNEW : JOLD;
   FILNAM(s.prefix, s.model, padded(".MOD", 10), FText(s.fileName));
+  // Unknown: the database of that name when there is one, else a new one.
+  const bool unknownAndAbsent = s.status == "Unk" && !rio::fileExists(trimmedView(s.fileName));
+  s.openCode = s.status == "New" || unknownAndAbsent ? JNEW : JOLD;
   setStep(s, "DSDBFO");
   int directories = 50;
   DSDBFO(s.databaseUnit, s.openCode, trimmedView(s.fileName), directories, status);

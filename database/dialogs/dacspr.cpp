@@ -14,8 +14,8 @@
 #include "database/dalib.h"
 #include "database/dialogs/dabridge.h"
 #include "database/dialogs/dacset_pages.h"
-#include "database/dialogs/print_dest.h"
 #include "platform/fixed_text.h"
+#include "print/destinations.h"
 
 namespace wr {
 
@@ -84,13 +84,17 @@ int refused(std::string_view routine, int status) {
   return 1;
 }
 
-// The number of a destination (PTDDEF gives an existing one's) with its
-// size set.
-void sizeOf(const Target& t, int lines, int chars) {
+// The size of a destination defined at the session start (PTDDEF gives
+// its number); 1 when the print modules refuse it.
+int sizeOf(const Target& t, int lines, int chars) {
+  int unit = t.type == kPtCsvType ? kPtCsvUnit : 6;
+  if (t.type == kPtFileType) DAGEIC("FIL PRT UNIT", unit);
   int number = 0;
   int status = 0;
-  PTDDEF(t.name, 0, t.type, number, status);
+  PTDDEF(t.name, unit, t.type, number, status);
+  if (status != 0 && status != 95) return refused("PTDDEF", status);
   PTDSIZ(number, lines, chars, status);
+  return status != 0 ? refused("PTDSIZ", status) : 0;
 }
 
 // An option field's code: the position read, else the stored code.
@@ -127,13 +131,11 @@ int accept(int& old) {
   const int chars = charsPerLine(orientation);
 
   if (code >= 2 && code <= 3 && code == old) s.inForce = code;
-  if (code == kCsv) {
-    int unit = 0;
-    int number = 0;
-    DAGEIC("FIL PRT UNIT", unit);
-    PTDDEF("CSVFILE", unit, kPtCsvType, number, status);
-  }
-  sizeOf(kTargets[0], screenLines, chars);
+  // The sizes first, so that a size the print modules refuse changes no
+  // destination.
+  if (sizeOf(kTargets[0], screenLines, chars) != 0) return 1;
+  const int lines = code == kCsv ? kCsvLines : code == kScreen ? screenLines : pageLines;
+  if (code >= 1 && code <= 3 && sizeOf(kTargets[static_cast<std::size_t>(code - 1)], lines, chars) != 0) return 1;
 
   const Text80 oldPrefix = setting(kPrefix.key);
   const Text80 oldName = setting(kName.key);
@@ -171,9 +173,6 @@ int accept(int& old) {
   }
   old = code;
   DACHIC(kDestination.key, code);
-
-  const int lines = code == kCsv ? kCsvLines : code == kScreen ? screenLines : pageLines;
-  sizeOf(target, lines, chars);
   if (code != kScreen) s.inForce = code;
   return 0;
 }

@@ -241,5 +241,10 @@ std::int64_t deviceOptionHandle(int word);
 void G1GPWN(std::int64_t& handle);
 // The kernel's table of 128 character codes: entry i holds code i.
 const std::array<int, 128>& CHRTAB();
+// The stroke font: the first stroke byte of a character code 0 to 255 in
+// a national variant (1 to 11; any other is taken as 2), codes below 32
+// as the blank; and stroke byte number `pointer`.
+int G1CHIX(int code, int variant);
+int G1SBYT(int pointer);
 
 }  // namespace wr

@@ -124,7 +124,27 @@ struct GState {
   // circle approximation
   int circPieces = 1;
   float circTol = 0;
+
+  // fill style of the polygon being drawn (its ITYPE)
+  int fillStyle = 1;
 };
+
+// The polygon clipper's state between its calls (a polygon from its first
+// vertex to its end) and its output arrays.
+struct ClipStage {
+  Vec4 first{}, last{};
+  int pending = 0;
+};
+struct ClipperState {
+  std::array<ClipStage, 7> stage{};  // stage[1..6]
+  int lowest = 999;
+  int outputState = 1;
+  std::array<float, 3> firstOut{};
+  int mode = 0;
+  int count = 0;
+  std::array<float, 10002> x{}, y{}, z{};  // filled from index 1
+};
+ClipperState& clipper();
 
 inline GState g;
 
@@ -165,5 +185,54 @@ inline DeviceSlot& currentSlot() { return g.slot[g.curSlot > 0 ? g.curSlot : 0];
 
 // Puts the driver table back to its defaults.
 void resetDriverTable();
+
+// ---- lines, polygons, markers ----
+// The line path: the point in g.workVector with its line type and point
+// kind (0 absolute, 1 relative, 2 relative text end, 3 relative anchor).
+void G1DRAW(int lineType, int kind);
+// The outcode of a point in window coordinates.
+int G1OUTC(const std::array<float, 3>& p);
+// A relative move or line in user coordinates through the line path; the
+// current point moves with it when `moveCurrent`.
+void relativeLine(float dx, float dy, int lineType, int kind, bool moveCurrent);
+// Selects line type 1 on the device unless it is the current one.
+void selectSolidLine();
+
+// ---- polygon clipping and fills ----
+// One vertex (g.workVector) of a polygon: code 0 first, > 0 next, < 0 end;
+// mode 0 draw only, 1 collect only, 2 collect and draw.
+void G1PCLP(int code, int mode);
+void G1HTCH(std::span<float> x, std::span<float> y, std::span<float> z, int n);
+void G1PATF(std::span<float> x, std::span<float> y, std::span<float> z, int n);
+void G1FDEF(int mode, int style);
+void G1SCAN(int mode, std::span<float> x, std::span<float> y, std::span<float> z, int n);
+void G1RMAT(Mat4& m);
+// The style-table row (3 to 10) that a fill style uses.
+int styleRow(int style);
+
+// ---- coordinate conversions (no entry check, no state but the inverse) ----
+void ndcToWindow(const std::array<float, 3>& n, std::array<float, 3>& w);
+void windowToNdc(const std::array<float, 3>& w, std::array<float, 3>& n);
+void userToWindow(const std::array<float, 3>& u, std::array<float, 3>& w);
+// Mode 1 inverts the modelling matrix first (a singular one is refused:
+// false); mode 0 uses the inverse kept from the last mode 1.
+bool windowToUser(int mode, const std::array<float, 3>& w, std::array<float, 3>& u);
+
+// ---- text ----
+// Draws one glyph of the proportional stroke font 1 to 7 at the drawing
+// position and moves on to the next glyph's origin.
+void G1PGLY(int font, int code);
+// The advance of a glyph of font 1 to 7 in units of 1/21 of the cell.
+int fontGlyphWidth(int font, int code);
+// Draws one character of the byte-coded stroke font at the drawing
+// position; (uLast, vLast) is where its strokes ended, relative to it.
+void G1STRK(int code, float& uLast, float& vLast);
+// The clip code of a user point taken relative to the current point.
+int G1RPNT(const std::array<float, 3>& point);
+// Byte n (from 0) of a text stored four bytes to a word, byte 0 lowest.
+int G1TBYT(std::span<const int> words, int n);
+// The counter plus 1; the counter becomes 0 when the flag is set, else
+// the counter plus 1.
+int G1CCNT(int flag, int& counter);
 
 }  // namespace wr::gk

@@ -227,15 +227,50 @@ int VPORT(std::span<const float, 4> lim) {
 
 // ---- conversions ----
 
-int NDCWIN(float nx, float ny, float nz, float& wx, float& wy, float& wz) {
-  if (!G1ENTR(rno::NDCWIN, entry::kNone)) return g.callStatus;
-  const float n[3] = {nx, ny, nz};
-  float w[3];
-  for (int k = 0; k < 3; ++k) {
-    const float vside = g.vportGeom[static_cast<std::size_t>(2 * k)], vcentre = g.vportGeom[static_cast<std::size_t>(2 * k + 1)];
-    const float wside = g.windowGeom[static_cast<std::size_t>(2 * k)], wmin = g.windowLim[static_cast<std::size_t>(2 * k)];
+namespace gk {
+
+void ndcToWindow(const std::array<float, 3>& n, std::array<float, 3>& w) {
+  for (std::size_t k = 0; k < 3; ++k) {
+    const float vside = g.vportGeom[2 * k], vcentre = g.vportGeom[2 * k + 1];
+    const float wside = g.windowGeom[2 * k], wmin = g.windowLim[2 * k];
     w[k] = (n[k] - vcentre + 0.5f * vside) * wside / vside + wmin;
   }
+}
+
+void windowToNdc(const std::array<float, 3>& w, std::array<float, 3>& n) {
+  for (std::size_t k = 0; k < 3; ++k) {
+    const float vside = g.vportGeom[2 * k], vcentre = g.vportGeom[2 * k + 1];
+    const float wside = g.windowGeom[2 * k], wmin = g.windowLim[2 * k];
+    n[k] = ((w[k] - wmin) / wside - 0.5f) * vside + vcentre;
+  }
+}
+
+void userToWindow(const std::array<float, 3>& u, std::array<float, 3>& w) {
+  Vec4 p{u[0], u[1], u[2], 1};
+  if (g.modelActive) G1VMUL(g.model, p, p);
+  divide(p, w[0], w[1], w[2]);
+}
+
+bool windowToUser(int mode, const std::array<float, 3>& w, std::array<float, 3>& u) {
+  if (mode == 1) {
+    g.userInverse = g.model;
+    if (G1INV4(g.userInverse) != 0) {
+      g1Report(503, -1);
+      return false;
+    }
+  }
+  Vec4 p{w[0], w[1], w[2], 1};
+  G1VMUL(g.userInverse, p, p);
+  divide(p, u[0], u[1], u[2]);
+  return true;
+}
+
+}  // namespace gk
+
+int NDCWIN(float nx, float ny, float nz, float& wx, float& wy, float& wz) {
+  if (!G1ENTR(rno::NDCWIN, entry::kNone)) return g.callStatus;
+  std::array<float, 3> w;
+  gk::ndcToWindow({nx, ny, nz}, w);
   wx = w[0];
   wy = w[1];
   wz = w[2];
@@ -244,13 +279,8 @@ int NDCWIN(float nx, float ny, float nz, float& wx, float& wy, float& wz) {
 
 int WINNDC(float wx, float wy, float wz, float& nx, float& ny, float& nz) {
   if (!G1ENTR(rno::WINNDC, entry::kNone)) return g.callStatus;
-  const float w[3] = {wx, wy, wz};
-  float n[3];
-  for (int k = 0; k < 3; ++k) {
-    const float vside = g.vportGeom[static_cast<std::size_t>(2 * k)], vcentre = g.vportGeom[static_cast<std::size_t>(2 * k + 1)];
-    const float wside = g.windowGeom[static_cast<std::size_t>(2 * k)], wmin = g.windowLim[static_cast<std::size_t>(2 * k)];
-    n[k] = ((w[k] - wmin) / wside - 0.5f) * vside + vcentre;
-  }
+  std::array<float, 3> n;
+  gk::windowToNdc({wx, wy, wz}, n);
   nx = n[0];
   ny = n[1];
   nz = n[2];
@@ -259,9 +289,11 @@ int WINNDC(float wx, float wy, float wz, float& nx, float& ny, float& nz) {
 
 int USRWIN(float ux, float uy, float uz, float& wx, float& wy, float& wz) {
   if (!G1ENTR(rno::USRWIN, entry::kNone)) return g.callStatus;
-  Vec4 p{ux, uy, uz, 1};
-  if (g.modelActive) G1VMUL(g.model, p, p);
-  divide(p, wx, wy, wz);
+  std::array<float, 3> w;
+  gk::userToWindow({ux, uy, uz}, w);
+  wx = w[0];
+  wy = w[1];
+  wz = w[2];
   return g.callStatus;
 }
 
@@ -269,13 +301,11 @@ int WINUSR(int mode, float wx, float wy, float wz, float& ux, float& uy, float& 
   if (!G1ENTR(rno::WINUSR, entry::kNone)) return g.callStatus;
   g.err.argument = 1;
   mode = G1RANG(mode, 0, 1);
-  if (mode == 1) {
-    g.userInverse = g.model;
-    if (G1INV4(g.userInverse) != 0) return gk::g1Report(503, -1);
-  }
-  Vec4 p{wx, wy, wz, 1};
-  G1VMUL(g.userInverse, p, p);
-  divide(p, ux, uy, uz);
+  std::array<float, 3> u;
+  if (!gk::windowToUser(mode, {wx, wy, wz}, u)) return g.callStatus;
+  ux = u[0];
+  uy = u[1];
+  uz = u[2];
   return g.callStatus;
 }
 

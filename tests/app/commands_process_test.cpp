@@ -43,7 +43,8 @@ TEST_F(CommandsProcessTest, DoneCommandsAreJournalledRefusedOnesAreNot) {
                            "..\n"
                            "RUN EQUATION-SOLVER ( ) ORIGINAL-FREQUENCIES\n"
                            "DEFINE CONSTANTS GRAVITY ?\n");
-  EXPECT_EQ(r.code, 1) << r.out;
+  // The end of input ends the session through the framework's exit.
+  EXPECT_EQ(r.code, 0) << r.out;
   for (const char* line :
        {"Current data set or body changed from",
         "Created Pierson Moskowitz spectrum WS1 with Hs = 2.0 and Tz = 8.0",

@@ -242,11 +242,13 @@ TEST_F(ExampleCommandsProcessTest, RefusedCommandsSayWhyJournalNothingAndKeepThe
     SCOPED_TRACE(row.command);
     const std::string before = journalCommands(readFile("BOXES.JNL"));
     const ProgramOutput r = session(std::string(row.command) + "\nDEFINE CONSTANTS GRAVITY 9.5\n", false);
-    EXPECT_EQ(r.code, 0) << r.out;
-    EXPECT_TRUE(has(r.out, row.message)) << r.out;
-    const std::string after = journalCommands(readFile("BOXES.JNL"));
     const bool refused = *row.journal == '\0';
-    // A refused command stops the command file: the line after it is not run.
+    // A refused command stops the command file where it stands, so that the
+    // line after it is not run, and the run ends as a failed one.
+    EXPECT_EQ(r.code, refused ? 2 : 0) << r.out;
+    EXPECT_TRUE(has(r.out, row.message)) << r.out;
+    EXPECT_EQ(has(r.out, "Command input stopped at line 1 of"), refused) << r.out;
+    const std::string after = journalCommands(readFile("BOXES.JNL"));
     EXPECT_EQ(has(r.out, "DEFINE CONSTANTS GRAVITY 9.5"), !refused) << r.out;
     if (refused) {
       EXPECT_EQ(after.size(), before.size()) << after;

@@ -111,7 +111,7 @@ TEST_F(LineModeProcessTest, ACommandFileIsJournalledAndItsReplayWritesTheSameJou
 TEST_F(LineModeProcessTest, TypedInputAnswersTheStartUpQuestionsAndItsEndEnds) {
   std::filesystem::create_directory("models");
   const ProcessRun again = run(program(""), "models/\nTYPED\nNEW\nSET TITLE 'typed' ;\n");
-  EXPECT_EQ(again.code, 1) << again.out;
+  EXPECT_EQ(again.code, 0) << again.out;
   EXPECT_TRUE(has(again.out, "Database File Prefix?")) << again.out;
   EXPECT_TRUE(has(again.out, "Database File Name?"));
   EXPECT_TRUE(has(again.out, "END OF INPUT  --  FORCED EXIT OF PROGRAM"));
@@ -267,7 +267,7 @@ TEST_F(LineModeProcessTest, ExitCodesTellAnInputErrorFromFileExitAndTheEndOfInpu
   const ProcessRun wrong = run(program("/NAME=CODES /STATUS=OLD"), "SET TITEL\n");
   EXPECT_EQ(wrong.code, 2) << wrong.out;
   EXPECT_TRUE(has(wrong.out, "INPUT FILE ERROR -- FORCED EXIT OF PROGRAM"));
-  EXPECT_EQ(run(program("/NAME=CODES /STATUS=OLD"), "").code, 1);
+  EXPECT_EQ(run(program("/NAME=CODES /STATUS=OLD"), "").code, 0);
   // Input ended during the start-up questions: nothing was started.
   EXPECT_EQ(run(program(""), "").code, 0);
 }
@@ -312,7 +312,7 @@ TEST_F(LineModeProcessTest, EditorCommandFilesStoreTheirRecordsOrSayWhyNot) {
   struct Case {
     const char* what;
     const char* commands;             // the command file
-    int code;                         // the program's exit code (FORCED-EXIT: 0)
+    int code;                         // the exit code (FORCED-EXIT: 0, 2 after a refused command)
     std::vector<std::string> shown;   // parts of the output, in order
     std::vector<std::string> stored;  // the records read back; "= KIND NAME" as built in
   };
@@ -336,18 +336,18 @@ TEST_F(LineModeProcessTest, EditorCommandFilesStoreTheirRecordsOrSayWhyNot) {
       {"occurrences that add up to zero",
        "CREATE WAVE-STATISTICS Z0 'zero' SCATTER-DIAGRAM OCCURENCE ( 1.0 5.5 0 3.0 5.5 0 ) ;\n"
        "CREATE WAVE-STATISTICS S4 'after' SCATTER-DIAGRAM OCCURENCE ( 1.0 5.5 1 ) ;\n",
-       0,
+       2,
        {"Total Occurence of scatter diagram Z0 is:         0.0",
         "** The occurrences of the diagram add up to 0. The\n      scatter diagram is not stored"},
        {"wave Z0: status -1, hs, tz, prob", "wave S4: status -1, hs, tz, prob"}},
       {"a built-in diagram changed",
-       "CHANGE WAVE-STATISTICS HLX-NA 'mine' SCATTER-DIAGRAM ( ONLY 1.0 5.5 1 ) ;\n", 0,
+       "CHANGE WAVE-STATISTICS HLX-NA 'mine' SCATTER-DIAGRAM ( ONLY 1.0 5.5 1 ) ;\n", 2,
        {"** HLX-NA scatter can not be changed."}, {"= wave HLX-NA"}},
       {"an S-N curve", "CREATE SN-CURVE C1 USER 'welded' 3 1.0E8 7 DEFAULT-TAIL\n", 0,
        {"SN-curve C1 created", "Closing input file: editor.cmd"},
        {"curve C1: status 0, USER, text 'welded', Default tail/Aligned with second, par 3 1e+08 7 31 5 0 0 47 0 0"}},
       {"an S-N curve whose second slope is below the first",
-       "CREATE SN-CURVE B1 USER 'steep' 3 1.0E8 7 ARBITRARY-TAIL 2 ALIGNED-WITH-SECOND\n", 0,
+       "CREATE SN-CURVE B1 USER 'steep' 3 1.0E8 7 ARBITRARY-TAIL 2 ALIGNED-WITH-SECOND\n", 2,
        {"** Non-consistent value of M1       =   2.00     <= m0\n      SN-curve B1 is NOT created"},
        {"curve B1: status -1"}},
       // The change dialog lists the user's curves only.

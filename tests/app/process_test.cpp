@@ -33,8 +33,8 @@ class ProcessTest : public ::testing::Test {
 
 TEST_F(ProcessTest, TheProgramStartsInLineModeWithItsBannerAndEndsAtTheEndOfInput) {
   const ProcessRun r = run(std::string(WR_PROGRAM) + " /NAME=TESTDB /STATUS=NEW -L");
-  // The end of input runs File > Exit.
-  EXPECT_EQ(r.code, 1) << r.out;
+  // The end of input ends through the framework's exit.
+  EXPECT_EQ(r.code, 0) << r.out;
   EXPECT_TRUE(has(r.out, "END OF INPUT  --  FORCED EXIT OF PROGRAM")) << r.out;
   EXPECT_TRUE(has(r.out, "W A V E R E S T")) << r.out;
   EXPECT_TRUE(has(r.out, "Statistics of Wave-Induced Responses"));

@@ -79,7 +79,7 @@ TEST_F(EndTest, TheMessageLogIsClosedBeforeTheProgramEnds) {
 
 TEST_F(EndTest, FileExitLeavesTheJournalOpenWithoutItsClosingLine) {
   // File > Exit ends with 1 and writes no closing line; the framework's own
-  // exit ends with 0 after the closing line.
+  // exit closes the session as well and ends with 0 after the closing line.
   for (const bool throughFileExit : {true, false}) {
     SCOPED_TRACE(throughFileExit);
     newRun();
@@ -88,10 +88,14 @@ TEST_F(EndTest, FileExitLeavesTheJournalOpenWithoutItsClosingLine) {
     ASSERT_EQ(VkJnlOpen("SESSION.JNL", "new"), 1);
     const std::optional<int> code = throughFileExit ? fileExit() : exitCodeOf([] { VkExit(); });
     EXPECT_EQ(code, throughFileExit ? 1 : 0);
-    EXPECT_EQ(said("Your WAVEREST session is terminated"), throughFileExit);
+    EXPECT_TRUE(said("Your WAVEREST session is terminated"));
     const std::string journal = readFile("SESSION.JNL");
     EXPECT_NE(journal.find("%% Opened"), std::string::npos) << journal;
     EXPECT_EQ(journal.find("%% Closed") != std::string::npos, !throughFileExit) << journal;
+    // Either way the database was closed properly.
+    newRun();
+    ASSERT_EQ(startOld().code, std::nullopt) << allLines();
+    for (const std::string& l : sessionLines()) EXPECT_EQ(l.find("%DS"), std::string::npos) << l;
   }
 }
 

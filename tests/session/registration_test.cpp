@@ -52,8 +52,6 @@ TEST_F(RegistrationTest, TheVersionRecordsOfModulesNotBuiltYet) {
     const char* version;
   } table[] = {
       {"VERSION_7", "", "2.3-10"},
-      {"VERSION_8", "OMBRA Extended Print Module", "5.5-05"},
-      {"VERSION_9", "OMBRA low-level print module", "5.3-04"},
   };
   for (const auto& m : table) {
     SCOPED_TRACE(m.name);
@@ -67,11 +65,14 @@ TEST_F(RegistrationTest, TheVersionRecordsOfModulesNotBuiltYet) {
   }
 }
 
-// The toolkit's own records, registered by the toolkit (dated by its build).
-TEST_F(RegistrationTest, TheToolkitsVersionRecordsAreItsOwn) {
+// The toolkit's and the print modules' own records, registered by them
+// (dated by their build).
+TEST_F(RegistrationTest, TheToolkitsAndPrintModulesVersionRecordsAreTheirOwn) {
   for (const auto& [name, title, version] :
        {std::tuple{"VERSION_3", "Ombra Interface File Toolkit", "8.3-10"},
-        std::tuple{"VERSION_4", "General Finite Element Library", "8.4-02"}}) {
+        std::tuple{"VERSION_4", "General Finite Element Library", "8.4-02"},
+        std::tuple{"VERSION_8", "OMBRA Extended Print Module", "5.5-05"},
+        std::tuple{"VERSION_9", "OMBRA low-level print module", "5.3-04"}}) {
     SCOPED_TRACE(name);
     VersionRecord r;
     readVersionRecord(name, r);

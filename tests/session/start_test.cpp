@@ -15,7 +15,7 @@
 
 #include "database/daadm.h"
 #include "database/dedyar.h"
-#include "database/dialogs/print_dest.h"
+#include "print/destinations.h"
 #include "platform/file_control.h"
 #include "stats/distlib.h"
 #include "session_fixture.h"
@@ -174,9 +174,6 @@ TEST_F(StartTest, ANewDatabaseSaysWhatItDoesInOrder) {
 TEST_F(StartTest, TheNeighboursAreCalledWithTheirArgumentsInOrder) {
   ASSERT_EQ(startNew().code, std::nullopt) << allLines();
   const std::vector<std::string> want = {
-      "INIOPT",
-      "PTINIT " + std::to_string(intSetting("FIL DMP UNIT")),
-      "PTPRID OMBRA WAVEREST|Statistics of Wave-Induced Responses|6.9-02|||19-FEB-2020| 0",
       "DWINIT WAVEREST 6.9-02 OMBRA PROG VERS DATE 18",
       "DWNDIS GRAPH WAVEREST GRAPH",
       "DWNDIS GRAPH PHASE",
@@ -185,21 +182,26 @@ TEST_F(StartTest, TheNeighboursAreCalledWithTheirArgumentsInOrder) {
   EXPECT_EQ(PLXNST(), 1);
   EXPECT_EQ(mdFileCount(), 1);
   EXPECT_EQ(mdFileUnit(1), 12);
-  // The print destinations, "SCREEN" current.
+  // The print destinations, "SCREEN" current; the two files on units of
+  // their own.
   const struct {
     const char* name;
-    int unit, type;
-  } destinations[] = {
-      {"FILE", 4, kPtFileType}, {"SCREEN", 6, kPtScreenType}, {"CSVFILE", 4, kPtCsvType}};
+    int unit, type, chars, lines;
+  } destinations[] = {{"FILE", 4, kPtFileType, 131, 60},
+                      {"SCREEN", 6, kPtScreenType, 79, 24},
+                      {"CSVFILE", kPtCsvUnit, kPtCsvType, 131, 60}};
   for (int i = 0; i < 3; ++i) {
-    const PrintDestination* d = printDestinationForTest(i + 1);
-    ASSERT_NE(d, nullptr) << i;
+    const auto d = printDestinationInfo(i + 1);
+    ASSERT_TRUE(d) << i;
     EXPECT_EQ(trimmedView(d->name), destinations[i].name);
     EXPECT_EQ(d->unit, destinations[i].unit);
     EXPECT_EQ(d->type, destinations[i].type);
+    EXPECT_EQ(d->chars, destinations[i].chars);
+    EXPECT_EQ(d->lines, destinations[i].lines);
   }
-  EXPECT_EQ(printDestinationForTest(4), nullptr);
-  EXPECT_EQ(currentPrintDestinationForTest(), 2);
+  EXPECT_NE(kPtCsvUnit, 4);
+  EXPECT_FALSE(printDestinationInfo(4));
+  EXPECT_EQ(currentPrintDestination(), 2);
 }
 
 TEST_F(StartTest, WithoutAPrefixFieldTheFileIsTheModelNameAlone) {
@@ -280,8 +282,7 @@ TEST_F(OldDatabaseTest, ReopensTheFileWithItsSettingsAndResetsTheFlaggedOnes) {
   EXPECT_EQ(count, 2);
   RSCTYP("SNC.NAM", "", count);
   EXPECT_EQ(count, 201);
-  EXPECT_EQ(std::count(standInCalls().begin(), standInCalls().end(), "INIOPT"), 1);
-  EXPECT_EQ(currentPrintDestinationForTest(), 2);
+  EXPECT_EQ(currentPrintDestination(), 2);
   int number = 0;
   DISFNM("DISTRB", "Weibull", number, st);
   EXPECT_EQ(st, 0);

@@ -247,6 +247,7 @@ void VkInit(int count, std::vector<VkText>& vector) {
   installLineModeServices();
   VkJnlHooks jh = vkJournalHooks();
   jh.identification = &journalIdentification;
+  jh.noLog = [](const VkMenuItem* item) { return item->noLog != 0; };
   installJournalHooks(jh);
   chooseInterface();
   VkCbkBuiltins();
@@ -262,6 +263,8 @@ void VkInit(int count, std::vector<VkText>& vector) {
   VkAppFlagsSet({std::string("AlwaysActive")}, nullptr);
   if (VkText menuName = buildTree(!vector.empty()); menuName && !vector.empty()) vector[0] = menuName;
   installTtyHooks();
+  // Line mode prints to the screen: its printed pages are prepared here.
+  if (vkLineMode()) VkPrintInit(f.ident.title, 0);
   if (!vkLineMode()) windowLayer().WiStart(count, vector);
   f.initialised = true;
 }

@@ -1,7 +1,10 @@
 // tests/database/dialogs/dacspr_test.cpp: the print page: its settings (a
 // table of fields → stored settings or the message) and the print
 // destinations it sets up, also when an accept fails part way.
+#include <filesystem>
 #include <string>
+
+#include "platform/record_io.h"
 
 #include "set_fixture.h"
 
@@ -44,21 +47,34 @@ INSTANTIATE_TEST_SUITE_P(Print, PageCaseTest, ::testing::ValuesIn(kPrintCases), 
 
 class PrintPageTest : public SetCommandTest {
  protected:
-  static PrintDestination& dest(std::string_view name) {
-    for (int n = 1; PrintDestination* d = printDestinationForTest(n); ++n) {
-      if (trimmedView(d->name) == name) return *d;
+  void SetUp() override {
+    SetCommandTest::SetUp();
+    std::filesystem::create_directory("lists");
+  }
+  static int slotOf(std::string_view name) {
+    for (int n = 1; const auto d = printDestinationInfo(n); ++n) {
+      if (trimmedView(d->name) == name) return n;
     }
-    static PrintDestination none;
     ADD_FAILURE() << "no destination " << name;
-    return none;
+    return 0;
+  }
+  static PrintDestinationInfo dest(std::string_view name) {
+    return printDestinationInfo(slotOf(name)).value_or(PrintDestinationInfo{});
   }
   static std::string current() {
-    const PrintDestination* d = printDestinationForTest(currentPrintDestinationForTest());
+    const auto d = printDestinationInfo(currentPrintDestination());
     return d ? std::string(trimmedView(d->name)) : "";
   }
   static std::string fileOf(std::string_view name) {
-    const PrintDestination& d = dest(name);
+    const PrintDestinationInfo d = dest(name);
     return d.directory + d.file + d.extension;
+  }
+  // The destination's file opened as its first print opens it.
+  static void openFile(std::string_view name) {
+    int st = 0;
+    openPrintFileForTest(slotOf(name), st);
+    ASSERT_EQ(st, 0);
+    ASSERT_TRUE(dest(name).open);
   }
   // An accept of the page with these fields (page and screen heights 60, 24).
   static int accept(const std::string& destination, const std::string& prefix, const std::string& name,
@@ -70,15 +86,15 @@ class PrintPageTest : public SetCommandTest {
 };
 
 TEST_F(PrintPageTest, ScreenLeavesAnOpenPrintFileOpen) {
-  ASSERT_EQ(accept("File", "/lists/", "Tanker"), 0);
-  dest("FILE").open = true;
+  ASSERT_EQ(accept("File", "lists/", "Tanker"), 0);
+  openFile("FILE");
   fill({{"Dest", T("Screen")}, {"Page", T("Landscape")}, {"Nline", I(30)}});
   EXPECT_EQ(call("Set+Pri+Acc"), 0);
   EXPECT_EQ(current(), "SCREEN");
   EXPECT_EQ(dest("SCREEN").lines, 30);
   EXPECT_EQ(dest("SCREEN").chars, 131);
   EXPECT_TRUE(dest("FILE").open);
-  EXPECT_EQ(dest("FILE").closes, 0);
+  EXPECT_TRUE(rio::isOpen(4));
   expectSettings({{"PRINT DESTIN", I(1)}, {"FIL PRT STAT", I(1)}});
 }
 
@@ -90,30 +106,31 @@ TEST_F(PrintPageTest, FileTheFirstTimeGetsItsNameAndBecomesCurrent) {
 }
 
 TEST_F(PrintPageTest, SameFileInAnotherLetterCaseKeepsTheOpenFile) {
-  ASSERT_EQ(accept("File", "/lists/", "Tanker"), 0);
-  dest("FILE").open = true;
-  EXPECT_EQ(accept("File", "/LISTS/", "TANKER"), 0);
+  ASSERT_EQ(accept("File", "lists/", "Tanker"), 0);
+  openFile("FILE");
+  EXPECT_EQ(accept("File", "LISTS/", "TANKER"), 0);
   EXPECT_TRUE(dest("FILE").open);
-  EXPECT_EQ(dest("FILE").closes, 0);
-  EXPECT_EQ(fileOf("FILE"), "/lists/Tanker.LIS");
+  EXPECT_TRUE(rio::isOpen(4));
+  EXPECT_EQ(fileOf("FILE"), "lists/Tanker.LIS");
   EXPECT_EQ(current(), "FILE");
 }
 
 TEST_F(PrintPageTest, NewNameClosesTheFileInUseFirst) {
-  ASSERT_EQ(accept("File", "/lists/", "Tanker"), 0);
-  dest("FILE").open = true;
-  EXPECT_EQ(accept("File", "/lists/", "Barge"), 0);
-  EXPECT_EQ(dest("FILE").closes, 1);
-  EXPECT_EQ(fileOf("FILE"), "/lists/Barge.LIS");
+  ASSERT_EQ(accept("File", "lists/", "Tanker"), 0);
+  openFile("FILE");
+  EXPECT_EQ(accept("File", "lists/", "Barge"), 0);
+  EXPECT_FALSE(rio::isOpen(4));
+  EXPECT_FALSE(dest("FILE").open);
+  EXPECT_EQ(fileOf("FILE"), "lists/Barge.LIS");
   EXPECT_EQ(current(), "FILE");
   expectSettings({{"FIL PRT STAT", I(1)}, {"FIL PRT NAME", T("Barge")}});
 }
 
-TEST_F(PrintPageTest, CsvFileGetsItsFileAndAHundredThousandLines) {
+TEST_F(PrintPageTest, CsvFileGetsItsOwnUnitItsFileAndAHundredThousandLines) {
   EXPECT_EQ(accept("Csv File", "/lists/", "Tanker"), 0);
   EXPECT_EQ(current(), "CSVFILE");
   EXPECT_EQ(dest("CSVFILE").lines, 100000);
-  EXPECT_EQ(dest("CSVFILE").unit, 4);
+  EXPECT_NE(dest("CSVFILE").unit, dest("FILE").unit);
   EXPECT_EQ(fileOf("CSVFILE"), "/lists/Tanker.csv");
   expectSettings({{"PRINT DESTIN", I(3)}, {"FIL PRT STAT", I(3)}});
 }
@@ -135,19 +152,29 @@ TEST_F(PrintPageTest, PageHeightSetsOnlyTheFile) {
   EXPECT_EQ(dest("SCREEN").lines, 30);
 }
 
+TEST_F(PrintPageTest, APageTooShortForTheHeadingsIsRefusedAndNothingChanges) {
+  fill({{"Dest", T("File")}, {"Pline", I(3)}, {"Nline", I(30)}, {"Name", T("Tanker")}});
+  EXPECT_EQ(call("Set+Pri+Acc"), 1);
+  EXPECT_EQ(current(), "SCREEN");
+  EXPECT_EQ(dest("FILE").lines, printPageSize());
+  EXPECT_NE(messages().find("Call to PTDSIZ, Status =    94"), std::string::npos) << messages();
+  expectSettings({{"PRINT DESTIN", I(1)}});
+}
+
 TEST_F(PrintPageTest, FailedAcceptKeepsTheStoredDestinationInStepWithTheCurrentOne) {
-  ASSERT_EQ(accept("File", "/lists/", "Tanker"), 0);
-  dest("FILE").open = true;
+  ASSERT_EQ(accept("File", "lists/", "Tanker"), 0);
+  openFile("FILE");
   // The file in use is closed, then the blank name is refused.
-  EXPECT_EQ(accept("Csv File", "/lists/", ""), 1);
+  EXPECT_EQ(accept("Csv File", "lists/", ""), 1);
   EXPECT_EQ(current(), "FILE");
   EXPECT_FALSE(dest("FILE").open);
+  EXPECT_FALSE(rio::isOpen(4));
   expectSettings({{"PRINT DESTIN", I(2)}, {"FIL PRT STAT", I(0)}});
   // The next accept gives the file again.
-  EXPECT_EQ(accept("File", "/lists/", "Tanker"), 0);
+  EXPECT_EQ(accept("File", "lists/", "Tanker"), 0);
   EXPECT_EQ(current(), "FILE");
   expectSettings({{"PRINT DESTIN", I(2)}, {"FIL PRT STAT", I(1)}});
-  EXPECT_EQ(fileOf("FILE"), "/lists/Tanker.LIS");
+  EXPECT_EQ(fileOf("FILE"), "lists/Tanker.LIS");
 }
 
 }  // namespace

@@ -14,10 +14,11 @@
 #include "database/dalib_fixture.h"
 #include "database/dialogs/dabridge.h"
 #include "database/dialogs/dacset.h"
-#include "database/dialogs/print_dest.h"
 #include "common/msgstw.h"
 #include "ui/framework/base/app_interface.h"
 #include "ui/framework/base/data_buffer.h"
+#include "print/destinations.h"
+#include "print/page.h"
 
 namespace wr::test {
 
@@ -73,7 +74,8 @@ class SetCommandTest : public SettingsStoreTest {
     resetMsgstwForTest();
     resetDabridgeForTest();
     resetSetCommandForTest();
-    resetPrintDestForTest();
+    resetPageLayerForTest();
+    resetDururuForTest();
   }
 
   // What the session start does for a new database after the store is set
@@ -89,9 +91,10 @@ class SetCommandTest : public SettingsStoreTest {
   static void printDestinations() {
     int n = 0;
     int st = 0;
+    INIOPT();
     PTDDEF("FILE", 4, kPtFileType, n, st);
     PTDDEF("SCREEN", 6, kPtScreenType, n, st);
-    PTDDEF("CSVFILE", 4, kPtCsvType, n, st);
+    PTDDEF("CSVFILE", kPtCsvUnit, kPtCsvType, n, st);
     PTDSEL("SCREEN", n, st);
     ASSERT_EQ(st, 0);
   }

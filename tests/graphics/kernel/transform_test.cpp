@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "graphics/kernel/primitives.h"
 #include "kernel_fixture.h"
 
 namespace wr::test {
@@ -135,6 +136,16 @@ TEST_F(Transform, WindowOfNoWidthIsReportedAndLeavesTheTolerance) {
   const std::vector<std::string> lines = reportLines();
   ASSERT_EQ(lines.size(), 21u);
   EXPECT_EQ(std::vector<std::string>(lines.begin() + 7, lines.begin() + 14), reportOf(15, 2, 3, 20, 1, 1));
+}
+
+TEST_F(Transform, AxesBeforeAFlatOneAreKept) {
+  const std::array<float, 4> first{1, 2, 3, 4}, flat{0, 5, 7, 7};
+  WINDW(first);
+  EXPECT_EQ(WINDW(flat), 152);
+  std::array<float, 6> lim{};
+  EXPECT_EQ(DATWIN(lim), 0);
+  EXPECT_EQ(lim, (std::array<float, 6>{0, 5, 3, 4, 0, 1}));
+  EXPECT_EQ(reportLines()[5], reportOf(15, 2, 2, 20, 1, 3)[5]);
 }
 
 TEST_F(Transform, ConversionsBetweenWindowAndNormalisedCoordinates) {

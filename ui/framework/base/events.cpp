@@ -18,6 +18,11 @@ VkItemHooks& hooks() {
   return h;
 }
 
+void (*&commandDone())() {
+  static void (*done)() = nullptr;
+  return done;
+}
+
 bool windowMode() { return !vkLineMode(); }
 
 VkText textOf(const VkMenuItem* item, VkItemText which) {
@@ -222,9 +227,14 @@ int VkCbkAccept(int mode, VkMenuItem* item) {
     next.openDialog = next.openDialog ? next.openDialog : req.openDialog;
     req = std::move(next);
   }
+  // The command is the unit of work: what it changed is kept before the
+  // dialog opens its next one (and before line mode journals it).
+  if (commandDone()) commandDone()();
   if (windowMode() && req.openDialog) windowLayer().WiPopDialog(req.openDialog);
   return status;
 }
+
+void vkSetCommandDone(void (*done)()) { commandDone() = done; }
 
 int VkCbkUpdate(int mode, VkMenuItem* item) {
   VkText name = callbackOf(item, kVkCbkUpdate);
@@ -416,6 +426,9 @@ void VkHelpSubheading(VkTextIn text) { VkMsgAppend("\n     ----  " + std::string
 
 void VkHelpLine(VkTextIn text) { VkMsgAppend("     " + std::string(text.view()) + "\n"); }
 
-void resetEventsForTest() { hooks() = VkItemHooks{}; }
+void resetEventsForTest() {
+  hooks() = VkItemHooks{};
+  commandDone() = nullptr;
+}
 
 }  // namespace wr

@@ -15,7 +15,8 @@
 // window) and gives a VkCbkStatus: 0 done, 1 refused; -1 ends the program
 // through VkExit, which does not return.
 //
-// State block: the installed hooks (resetEventsForTest()). Units: none.
+// State block: the installed hooks and the command-done action
+// (resetEventsForTest()). Units: none.
 #pragma once
 
 #include <vector>
@@ -97,6 +98,10 @@ VkText VkCbkActionTxt(const VkMenuItem* item, int kind);
 
 int VkItemActivate(int mode, VkMenuItem* item);
 int VkCbkAccept(int mode, VkMenuItem* item);
+// What the application does after each command its accept callback took
+// (status 0, the callbacks it asked for included): the session saves what
+// the command changed. None by default.
+void vkSetCommandDone(void (*done)());
 int VkCbkUpdate(int mode, VkMenuItem* item);
 int VkCbkFill(int mode, VkMenuItem* item);
 int VkCbkFillDialog(int mode, VkMenuItem* dialog);

@@ -9,6 +9,7 @@
 
 #include "common/ai_services.h"
 #include "common/messag.h"
+#include "platform/end_signals.h"
 
 namespace wr {
 namespace {
@@ -175,7 +176,9 @@ void VkInterruptEnd() {
 }
 
 int VkInterrupted() {
-  if (mq().interruptRequested) return 1;
+  // A signal that ends the session stops the work in hand as the user's
+  // interrupt does.
+  if (mq().interruptRequested || endSignal() != 0) return 1;
   if (windowLayer().WiMsgDlgPoll() == 0) return 0;
   mq().interruptRequested = true;
   return 1;

@@ -11,7 +11,7 @@ namespace {
 
 struct ProgramExit {
   bool printing = false;
-  VkMenuItem* exitItem = nullptr;
+  void (*applicationEnd)() = nullptr;
   bool exited = false;
   bool parentConnected = false;
   VkPick pick;
@@ -42,23 +42,23 @@ void VkPrintEnd() {
   px().printing = false;
 }
 
-void VkExit() {
+void VkExit() { vkExitWith(0); }
+
+void vkExitWith(int code) {
   ProgramExit& p = px();
   if (p.exited) return;
   p.exited = true;
   windowLayer().WiShutdown();
+  if (p.applicationEnd) p.applicationEnd();
   const auto& h = vkItemHooks();
   if (h.journalClose) h.journalClose();
   if (p.parentConnected && h.parentExit) h.parentExit();
-  ENDPRG(0);
+  ENDPRG(code);
 }
 
-void VkQuit() {
-  if (px().exitItem) VkItemActivate(vkLineMode() ? 1 : 0, px().exitItem);
-  VkExit();
-}
+void VkQuit() { VkExit(); }
 
-void vkSetExitItem(VkMenuItem* item) { px().exitItem = item; }
+void vkSetApplicationEnd(void (*end)()) { px().applicationEnd = end; }
 void vkSetParentConnected(bool connected) { px().parentConnected = connected; }
 bool vkParentConnected() { return px().parentConnected; }
 

@@ -3,13 +3,17 @@
 // to the menu item armed for it.
 //
 // VkExit is the end of every run that the framework ends (end of line-mode
-// input, a callback's -1, FORCED-EXIT, the main window closed): the window
-// layer's shutdown, the journal's closing line, a connected parent process
-// told, then ENDPRG(0). It runs once; a second call does nothing.
+// input, a callback's -1, FORCED-EXIT, the main window closed, a signal
+// that ends the session): the window layer's shutdown, the application's
+// end (the session closes its database, print file and drawing library),
+// the journal's closing line, a connected parent process told, then
+// ENDPRG(0) (vkExitWith: another code, for the ends a script must tell
+// apart). It runs once; a second call does nothing. Only the application's
+// own stop (File > Exit) ends the program past it.
 //
-// State block: printing prepared, the Exit item, the exit done and parent
-// connected flags, the pick (armed and remembered item, mode, window,
-// position, button, keys, the hit values and descriptions)
+// State block: printing prepared, the application's end, the exit done and
+// parent connected flags, the pick (armed and remembered item, mode,
+// window, position, button, keys, the hit values and descriptions)
 // (resetProgramExitForTest()). Units: none (ENDPRG closes them all).
 #pragma once
 
@@ -29,9 +33,16 @@ int VkPrintPoll();
 void VkPrintEnd();
 
 void VkExit();
-// Accepts the Exit item when there is one, then VkExit.
+// VkExit ending with the exit code given.
+void vkExitWith(int code);
+// The end of every run the framework ends. It does not accept the Exit
+// item: the application's Exit callback ends the process past the
+// framework's exit (no closing line, its own exit code), while these ends
+// close the session through the application's end (vkSetApplicationEnd).
 void VkQuit();
-void vkSetExitItem(VkMenuItem* item);
+// What the application closes at the framework's exit, before the journal
+// gets its closing line; none by default.
+void vkSetApplicationEnd(void (*end)());
 void vkSetParentConnected(bool connected);
 bool vkParentConnected();
 

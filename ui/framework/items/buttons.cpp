@@ -3,7 +3,6 @@
 
 #include "ui/framework/base/app_interface.h"
 #include "ui/framework/base/message_queue.h"
-#include "ui/framework/base/program_exit.h"
 #include "ui/framework/items/item_parts.h"
 #include "ui/framework/items/lists.h"
 #include "ui/framework/items/menu_tree.h"
@@ -242,10 +241,7 @@ std::unique_ptr<VkMenuItem> VkMenuButtonItem::copyRecord() const { return std::m
 int VkMenuButtonItem::setAttr(const VkAttrValue& v) {
   switch (v.code) {
     case kVkAttrAccel: accel = v.text; return 1;
-    case kVkAttrExit:
-      exit = v.integer;
-      vkSetExitItem(this);
-      return 1;
+    case kVkAttrExit: exit = v.integer; return 1;
     default: return vkSetCommonIn(this, kMenuButton, v);
   }
 }
@@ -282,10 +278,7 @@ int VkPushButtonItem::setAttr(const VkAttrValue& v) {
   switch (v.code) {
     case kVkAttrAccel: accel = v.text; return 1;
     case kVkAttrDelete: del = v.integer; return 1;
-    case kVkAttrExit:
-      exit = v.integer;
-      vkSetExitItem(this);
-      return 1;
+    case kVkAttrExit: exit = v.integer; return 1;
     case kVkAttrReturn: ret = v.integer; return 1;
     case kVkAttrJump: jump = v.item; return 1;
     default: return vkSetCommonIn(this, kPushButton, v);

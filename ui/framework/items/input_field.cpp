@@ -272,7 +272,7 @@ void VkFieldInputError(VkMenuItem* item, VkText& text, int code) {
     // A path cut short names another file: refused, never cut.
     m += t + " is too long. It must have at most " + std::to_string(f->length) + " characters.\n";
   } else if (code == -3) {
-    const VkText cut = VkStrNDup(text, f->length);
+    const VkText cut = std::string(t, 0, cutLength(t, static_cast<std::size_t>(std::max(f->length, 0))));
     m += t + " has been truncated to " + cut.value_or("") + " (" + std::to_string(f->length) + " characters)\n";
     text = cut;
   } else if (code == -1 || code == -2) {

@@ -72,6 +72,10 @@ inline constexpr int kVkTtyReached = 2;
 inline constexpr int kVkTtyRefused = 3;
 inline constexpr int kVkTtyMore = 4;
 inline constexpr int kVkTtyDone = 5;
+// A choosing item that offers no choice of its own: its first valid
+// alternative (the item reached; none: the command cannot go on) is taken
+// as if chosen.
+inline constexpr int kVkTtyNoChoice = 6;
 
 struct VkItemLineHooks {
   // True while commands are read from a command file.

@@ -5,11 +5,13 @@
 
 #include "common/ai_services.h"
 #include "platform/os_system.h"
+#include "platform/record_io.h"
 #include "ui/framework/base/app_interface.h"
 #include "ui/framework/base/arguments.h"
 #include "ui/framework/base/events.h"
 #include "ui/framework/base/message_queue.h"
 #include "ui/framework/base/program_exit.h"
+#include "ui/framework/base/text_files.h"
 #include "ui/framework/linemode/help.h"
 #include "ui/framework/linemode/journal.h"
 #include "ui/framework/linemode/process_talk.h"
@@ -33,19 +35,44 @@ void aiSyst(std::string_view command) {
   if (!words.empty()) (void)osRunProgram(words);
 }
 
-void aiPrwl(std::string_view line) { (void)windowLayer().WiPrintWinLine(withoutTrailing(line) + "\r\n"); }
+// The test's choice whether the console's page prompt is asked.
+std::optional<bool>& pagePromptForTest() {
+  static std::optional<bool> ask;
+  return ask;
+}
 
-int aiPage() { return VkPrintPoll(); }
+// Line mode's print window is the console: the lines go to standard output.
+void aiPrwl(std::string_view line) {
+  if (vkLineMode()) {
+    vkWriteStdout(withoutTrailing(line) + "\n");
+  } else {
+    (void)windowLayer().WiPrintWinLine(withoutTrailing(line) + "\r\n");
+  }
+}
+
+// After a screen page: an interrupt stops; in line mode, when standard
+// input is a terminal, the user answers the page prompt there (END, or the
+// end of input, stops). Input from a file or a pipe is never read here, so
+// that a listing cannot take the commands that follow it.
+int aiPage() {
+  if (VkPrintPoll() == 2) return 2;
+  if (!vkLineMode() || !pagePromptForTest().value_or(osIsTerminal(rio::descriptorOf(5)))) return 1;
+  vkWriteStdout(kVkPagePrompt);
+  std::string answer;
+  if (rio::readLine(5, answer) != 0) return 2;
+  std::string word(trimmedView(answer.substr(std::min(answer.find_first_not_of(" \t"), answer.size()))));
+  for (char& c : word) c = upperAscii(c);
+  return !word.empty() && std::string_view("END").starts_with(word) ? 2 : 1;
+}
 
 void aiGari(std::string_view name, int& value, int& status) {
   const int v = VkArgGetInt(std::string(trimmedView(name)), status);
   if (status == 0) value = v;
 }
 
-void aiGarp(std::string_view name, long long& value, int& status) {
-  const int v = VkArgGetInt(std::string(trimmedView(name)), status);
-  if (status == 0) value = v;
-}
+// The table of pointer-valued arguments is never filled: every one is
+// "not given".
+void aiGarp(std::string_view /*name*/, long long& /*value*/, int& status) { status = 1; }
 
 void aiGval(std::string_view ident, FText value) {
   const std::string id(trimmedView(ident));
@@ -138,6 +165,8 @@ void vkTellParentExit() {
   if (prTlkConnected()) (void)PrTlkClose();
   (void)PrTlkDelete("Parent");
 }
+
+void setConsolePagePromptForTest(std::optional<bool> ask) { pagePromptForTest() = ask; }
 
 void installLineModeServices() {
   AiServices s = aiServices();

@@ -13,15 +13,29 @@
 // results, names read from files) may be passed to it. The application's
 // AISYST runs a program it composed without a command interpreter.
 //
-// State block: none of its own. Units: none.
+// Printed screen output: in window mode the lines go to the print text
+// window and the page poll answers 2 after an interrupt; in line mode the
+// print window is the console: the lines go to standard output, and after
+// a screen page the user answers kVkPagePrompt on standard input (unit 5)
+// when it is a terminal: RETURN (or any answer but END) goes on, END (or an
+// abbreviation, in any case) and the end of input stop the listing. Input
+// that is a file or a pipe is not read there: the listing goes on.
+//
+// State block: the tests' choice of the page prompt
+// (setConsolePagePromptForTest). Units: 5 for the page prompt's answer.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "ui/framework/base/strings.h"
 
 namespace wr {
+
+// The prompt of line mode at the end of a screen page of a listing.
+inline constexpr std::string_view kVkPagePrompt = "Press RETURN for the next page, or type END to stop the listing: ";
 
 // Longest command line the interpreter is given ("/bin/sh -c " included).
 inline constexpr int kVkCommandLineLength = 519;
@@ -50,5 +64,9 @@ void installLineModeServices();
 // The exit's step for a connected parent: the event -1 to the record
 // "Parent", then its close and delete.
 void vkTellParentExit();
+
+// For tests: whether the console's page prompt is asked (nothing: when
+// unit 5 is a terminal).
+void setConsolePagePromptForTest(std::optional<bool> ask);
 
 }  // namespace wr

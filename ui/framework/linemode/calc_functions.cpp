@@ -112,27 +112,25 @@ constexpr std::array<VkCalcBuiltinDef, 27> kBuiltins = {{
     {"setseed", 1, "setseed(x) : set seed for random generator to x", pSetseed, true},
 }};
 
-// Gamma on [1, 2]: Abramowitz and Stegun 6.1.36 with t = x - 1.
-double gammaPolynomial(double t) {
+// Gamma(1 + t) on [0, 1] is 1 + t q(t) with the polynomial q of Abramowitz
+// and Stegun 6.1.36; q(t) itself is (Gamma(1 + t) - 1) / t without
+// cancellation for small t.
+double gammaPolynomialTail(double t) {
   static constexpr double b[] = {-0.577191652, 0.988205891, -0.897056937, 0.918206857,
                                  -0.756704078, 0.482199394, -0.193527818, 0.035868343};
-  double p = 0;
-  for (int k = 7; k >= 0; --k) p = (p + b[k]) * t;
-  return 1 + p;
+  double q = 0;
+  for (int k = 7; k >= 0; --k) q = q * t + b[k];
+  return q;
 }
 
-// (Gamma(1 + a) - 1) / a for 0 <= a < 1, without cancellation for small a
-// (Taylor coefficients of Gamma(1 + a) below 1e-4).
-double gammaOnePlusMinusOneOverA(double a) {
-  if (a >= 1e-4) return (std::tgamma(1 + a) - 1) / a;
-  return -0.5772156649015329 + a * (0.9890559953279726 + a * (-0.9074790760808863 + a * 0.9817280868344002));
-}
+double gammaPolynomial(double t) { return 1 + t * gammaPolynomialTail(t); }
 
 // Gamma(a, x) for 0 <= a < 1 and 0 < x < 1: [Gamma(1+a) - x^a] / a less
-// x^a times the alternating series of the lower function beyond its first term.
+// x^a times the alternating series of the lower function beyond its first
+// term, with the calculator's own Gamma.
 double ingammaSmall(double a, double x) {
   const double lx = std::log(x);
-  const double head = gammaOnePlusMinusOneOverA(a) - (a > 0 ? std::expm1(a * lx) / a : lx);
+  const double head = gammaPolynomialTail(a) - (a > 0 ? std::expm1(a * lx) / a : lx);
   double sum = 0, term = 1;
   for (int n = 1; n < 200; ++n) {
     term *= -x / n;
@@ -143,16 +141,17 @@ double ingammaSmall(double a, double x) {
   return head - std::exp(a * lx) * sum;
 }
 
-// Gamma(a, x) = Gamma(a) - gamma(a, x) with the positive series of the
-// lower function, for x < a + 1 (a >= 1 or x >= 1).
-double ingammaSeries(double a, double x) {
+// Gamma(a, x) = Gamma(a) - gamma(a, x) with the calculator's own Gamma and
+// the positive series of the lower function, for x < a + 1 and a >= 1.
+double ingammaSeries(double a, double x, int& status) {
   double term = 1 / a, sum = term;
   for (int n = 1; n < 1000; ++n) {
     term *= x / (a + n);
     sum += term;
     if (term <= 1e-17 * sum) break;
   }
-  return std::tgamma(a) - std::exp(a * std::log(x) - x) * sum;
+  const double gamma = vkCalcGamma(a, status);
+  return gamma - std::exp(a * std::log(x) - x) * sum;
 }
 
 // Legendre's continued fraction 1/(x+ (1-a)/(1+ 1/(x+ (2-a)/(1+ 2/(x+ ...)))))
@@ -256,13 +255,18 @@ double vkCalcIngamma(double a, double x, int& status) {
     status = kCalcArgValue;
     return 0;
   }
+  // The continued fraction wherever its 100 terms reach the function's
+  // value: from x = 0.6 on, and there, once a is above 1.5, from x = a + 1
+  // on (below a + 1 it meets a zero denominator at x = a - 1 and settles on
+  // values that are wrong by orders of magnitude for large a). Elsewhere
+  // Gamma(a) less the lower function.
   double v;
-  if (x >= 1 && x >= a + 1) {
+  if (x >= 0.6 && (a <= 1.5 || x >= a + 1)) {
     v = ingammaFraction(a, x, status);
-  } else if (a < 1 && x < 1) {
+  } else if (a < 1) {
     v = ingammaSmall(a, x);
   } else {
-    v = ingammaSeries(a, x);
+    v = ingammaSeries(a, x, status);
   }
   if (status == 0 && !std::isfinite(v)) status = kCalcNoValue;
   return status == 0 ? v : 0;

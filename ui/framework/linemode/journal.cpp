@@ -100,11 +100,15 @@ void cannotOpen(VkTextIn path, std::string_view status) {
 bool isOpening(const VkJnlEntry& e) { return e.kind == kJnlOpen && e.text; }
 
 // The text of the command from the pending entries; marks what it wrote
-// (on the entries given).
+// (on the entries given). A command of which any entry belongs to an item
+// with NoLog (a Nolog dialog reached through its menu, File > Exit) writes
+// nothing and marks nothing: the words before it (a menu word, a LOOP) are
+// still to be written with the next command that is journalled.
 std::string build(std::vector<VkJnlEntry>& entries, bool suppress) {
   Output o;
   const int n = static_cast<int>(entries.size());
-  // Back to the newest insertion mark: brackets and replacements after it.
+  // Back to the newest insertion mark: brackets, replacements and NoLog
+  // items after it.
   int mark = -1, opens = 0, closes = 0;
   std::vector<const VkMenuItem*> replacing;
   for (int i = n - 1; i >= 0; --i) {
@@ -116,7 +120,9 @@ std::string build(std::vector<VkJnlEntry>& entries, bool suppress) {
     if (isOpening(e)) ++opens;
     if (e.kind == kJnlClose) ++closes;
     if (e.kind == kJnlReplace) replacing.push_back(e.item);
+    suppress = suppress || noLog(e.item);
   }
+  if (suppress) return {};
   int start = 0;
   if (mark >= 0 && opens == closes) {
     entries[static_cast<std::size_t>(mark)].written = true;
@@ -137,7 +143,7 @@ std::string build(std::vector<VkJnlEntry>& entries, bool suppress) {
   };
   for (int i = start; i < n; ++i) {
     VkJnlEntry& e = entries[static_cast<std::size_t>(i)];
-    const bool quiet = e.written || suppress || noLog(e.item);
+    const bool quiet = e.written;
     if (e.kind == kJnlReplace) {
       replItem = e.item;
       replWords = true;
@@ -244,7 +250,9 @@ VkText vkJnlQuoteValue(VkTextIn text) {
   if (text.null()) return {};
   std::string v(*text);
   if (!v.empty() && v.back() == '\n') v.back() = ' ';
-  const bool special = v.find_first_of("()?#$!;:%@\\") != std::string::npos || v.find("..") != std::string::npos;
+  // White space other than a blank (a tab) splits a word as a blank does.
+  const bool special = v.find_first_of("()?#$!;:%@\\\t\r\v\f") != std::string::npos ||
+                       v.find("..") != std::string::npos;
   return special ? VkStrQuote(v, '\'') : VkStrQuoteIfBlank(v, '\'');
 }
 

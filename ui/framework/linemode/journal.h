@@ -96,7 +96,8 @@ void VkJnlPushText(VkTextIn text);
 void VkJnlPushSeparator(const VkMenuItem* item);
 // The value as the journal writes it: a final newline a blank; quoted
 // (inner quotes doubled) when it holds one of ( ) ? # $ ! ; : % @ \ or
-// "..", else quoted only when it holds a blank; an empty value "' '".
+// "..", or white space other than a blank (a tab), else quoted only when
+// it holds a blank; an empty value "' '".
 VkText vkJnlQuoteValue(VkTextIn text);
 
 // Removes the newest entry and, going back, the further entries of its

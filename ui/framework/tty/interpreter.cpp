@@ -1,6 +1,7 @@
 // ui/framework/tty/interpreter.cpp: the line-mode interpreter.
 #include "ui/framework/tty/interpreter.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <deque>
 #include <filesystem>
@@ -8,6 +9,7 @@
 #include <utility>
 
 #include "common/text_helpers.h"
+#include "platform/end_signals.h"
 #include "platform/program_end.h"
 #include "ui/framework/base/app_interface.h"
 #include "ui/framework/base/arguments.h"
@@ -23,6 +25,7 @@
 #include "ui/framework/items/selection.h"
 #include "ui/framework/linemode/app_services.h"
 #include "ui/framework/linemode/calculator.h"
+#include "ui/framework/linemode/help.h"
 #include "ui/framework/linemode/journal.h"
 #include "ui/framework/linemode/process_talk.h"
 #include "ui/framework/tty/navigation.h"
@@ -42,6 +45,9 @@ struct CmdFile {
   std::string identity;  // the file as the file system knows it
   int line = 1;
   bool flag = false;
+  // The tokens that followed "@file" on the line that opened it: worked
+  // off when the file has been read to its end.
+  std::deque<VkTtyToken> rest;
 };
 
 struct Tty {
@@ -61,6 +67,7 @@ struct Tty {
   std::string pending;
   int lastStatus = 0;
   long commands = 0;  // commands completed (";" stops at the end of one)
+  bool stoppedEarly = false;  // a command file stopped at a failed line
   VkItemHooks baseItemHooks;
   bool baseSaved = false;
 };
@@ -77,6 +84,11 @@ VkMenuItem* top() {
 }
 
 std::string labelOf(VkMenuItem* item) { return VkItemLabel(item).text().value_or(""); }
+
+std::string typeName(const VkMenuItem* item) {
+  const auto& h = vkItemHooks();
+  return h.text ? h.text(item, VkItemText::TypeName).value_or("") : std::string();
+}
 
 // ---------------------------------------------------------------- path
 
@@ -129,19 +141,43 @@ void starBanner(const char* middle, int kind) {
   VkMsgFlush(kind, nullptr);
 }
 
+// Says where the reading of command input files stopped: the line that
+// failed in the newest file and the line of each file that opened it.
+void reportStop() {
+  Tty& t = tty();
+  t.stoppedEarly = true;
+  if (t.files.empty()) return;
+  constexpr std::size_t kShown = 10;  // files that opened it, nearest first
+  const CmdFile& n = t.files.back();
+  VkMsgAppend("Command input stopped at line " + std::to_string(n.line - 1) + " of " + n.name + "\n");
+  const std::size_t outer = t.files.size() - 1;
+  for (std::size_t i = outer; i-- > 0 && outer - i <= kShown;) {
+    VkMsgAppend("Opened from " + t.files[i].name + " at line " + std::to_string(t.files[i].line - 1) + "\n");
+  }
+  if (outer > kShown) VkMsgAppend("and from " + std::to_string(outer - kShown) + " files more\n");
+  VkMsgFlush(kVkMsgWarning, nullptr);
+}
+
 [[noreturn]] void endOfInput() {
   starBanner(" *     END OF INPUT  --  FORCED EXIT OF PROGRAM    *\n", kVkMsgError);
   VkQuit();
   ENDPRG(0);
 }
 
+// The framework's exit with the code a script tells a failed run by.
 [[noreturn]] void inputErrorExit(const char* middle) {
-  // Told apart from File > Exit, whose exit path it runs.
-  setExitCodeOverride(kVkTtyInputErrorExit);
+  if (tty().reading) reportStop();
   starBanner(middle, kVkMsgError);
-  if (tty().startup) VkExit();
-  VkQuit();
+  vkExitWith(kVkTtyInputErrorExit);
   ENDPRG(kVkTtyInputErrorExit);
+}
+
+// A signal that ends the session: the framework's exit, with the exit code
+// of a process ended by that signal.
+[[noreturn]] void endBySignal(int signal) {
+  starBanner(" *   ENDED BY SIGNAL  --  FORCED EXIT OF PROGRAM   *\n", kVkMsgError);
+  vkExitWith(128 + signal);
+  ENDPRG(128 + signal);
 }
 
 void dropLine() {
@@ -150,21 +186,29 @@ void dropLine() {
   t.lineError = true;
 }
 
+bool onPath(VkMenuItem* item) {
+  const std::vector<VkMenuItem*>& path = tty().path;
+  return std::find(path.begin(), path.end(), item) != path.end();
+}
+
+// A dialog that is already on the command path (a "#" command reaching the
+// dialog of the command it suspended) is not entered again: the two would
+// share the dialog's values, and the journal could not replay them.
+void recursiveEntrance() {
+  VkMsgAppend("Recursive command entrance is not allowed. Command aborted.\n");
+  VkMsgFlush(kVkMsgError, nullptr);
+  dropLine();
+  toRoot();
+  clearJournal();
+}
+
 // An input that the item refused (its message queued).
 void inputError(VkMenuItem* q) {
   Tty& t = tty();
   VkMsgFlush(kVkMsgError, nullptr);
-  if (vkIsDialog(q)) {
-    bool onPath = false;
-    for (std::size_t i = 0; i + 1 < t.path.size(); ++i) onPath = onPath || t.path[i] == q;
-    if (onPath) {
-      VkMsgAppend("Recursive command entrance is not allowed. Command aborted.\n");
-      VkMsgFlush(kVkMsgError, nullptr);
-      dropLine();
-      toRoot();
-      clearJournal();
-      return;
-    }
+  if (vkIsDialog(q) && std::find(t.path.begin(), t.path.end() - 1, q) != t.path.end() - 1) {
+    recursiveEntrance();
+    return;
   }
   ++t.errors;
   if (!t.pane) {
@@ -258,6 +302,10 @@ void moveNext(VkMenuItem* from) {
 void enter(VkMenuItem* item) {
   Tty& t = tty();
   if (vkIsDialog(item)) {
+    if (onPath(item)) {
+      recursiveEntrance();
+      return;
+    }
     t.path.push_back(item);
     const int status = VkItemActivate(1, item);
     t.lastStatus = status;
@@ -364,6 +412,97 @@ bool readLine(std::FILE* f, std::string& line) {
 }
 
 std::string processLine(std::string line, bool user);
+void workQueue();
+
+// The most command input files open at one time: 1000, fewer when the
+// process may not open so many files.
+int maxOpenFiles() { return std::clamp(osOpenFileLimit() - 64, 1, 1000); }
+
+// Opens the named file (or rewinds the newest); false, with the message
+// given, when it is refused or cannot be opened.
+bool openNamed(const VkTtyToken& nameToken) {
+  Tty& t = tty();
+  const std::string name = withExtension(nameToken.text.value_or(nameToken.source.value_or("")));
+  const std::string identity = identityOf(name);
+  const std::string refusal = name + "  is already in use as an input file\n" +
+                              "It is not possible to read recursively from the same file.\n";
+  // The session's own journal grows with every command it reads.
+  if (const VkText journal = vkJnlPath(); journal && identityOf(*journal) == identity) {
+    warn(name + "  is the journal file of this session\n" +
+         "It is not possible to read recursively from the same file.\n");
+    return false;
+  }
+  int found = -1;
+  for (std::size_t i = 0; i < t.files.size(); ++i) {
+    if (t.files[i].identity == identity) found = static_cast<int>(i);
+  }
+  const bool newest = found >= 0 && found + 1 == static_cast<int>(t.files.size());
+  // A file that names itself while it is read would read for ever.
+  if (found >= 0 && (!newest || t.reading)) {
+    warn(refusal);
+    return false;
+  }
+  if (newest) {
+    VkMsgAppend("Reading from start of file: " + name + "\n");
+    VkMsgFlush(kVkMsgInfo, nullptr);
+    std::rewind(t.files.back().file);
+    t.files.back().line = 1;
+    t.files.back().flag = true;
+    return true;
+  }
+  if (static_cast<int>(t.files.size()) >= maxOpenFiles()) {
+    warn("Cannot open file: " + name + "\n" + "No more than " + std::to_string(maxOpenFiles()) +
+         " command input files can be open at one time.\n");
+    return false;
+  }
+  std::FILE* f = std::fopen(name.c_str(), "r");
+  if (f == nullptr) {
+    warn("Cannot open file: " + name + "\n");
+    return false;
+  }
+  VkMsgAppend("Reading from file: " + name + "\n");
+  VkMsgFlush(kVkMsgInfo, nullptr);
+  t.files.push_back(CmdFile{f, name, identity, 1, true, {}});
+  return true;
+}
+
+// Reads the newest file line by line until a line fails, the reading is
+// halted or its line count is used up. A file opened by a line of another
+// is read here too (not by a nested reading), so that a deep chain of files
+// needs no deeper stack; at its end the tokens that followed its "@" are
+// worked off and the file that opened it goes on.
+bool readFiles() {
+  Tty& t = tty();
+  bool failed = false;
+  std::string line;
+  while (!failed && t.reading && !t.files.empty() && VkInterrupted() == 0) {
+    CmdFile& f = t.files.back();
+    if (!readLine(f.file, line)) {
+      const bool goOn = t.files.size() > 1 && t.files[t.files.size() - 2].flag;
+      std::deque<VkTtyToken> rest = std::move(f.rest);
+      closeNewest(true);
+      if (!goOn) {
+        t.queue.insert(t.queue.begin(), rest.begin(), rest.end());
+        break;
+      }
+      if (!rest.empty()) {
+        t.lineError = false;
+        t.queue.insert(t.queue.begin(), rest.begin(), rest.end());
+        workQueue();
+        failed = t.lineError;
+      }
+      continue;
+    }
+    ++f.line;
+    VkMsgAppend(line + "\n");
+    VkMsgFlush(kVkMsgPlain, nullptr);
+    (void)processLine(line, true);
+    failed = t.lineError;
+    if (t.linesLeft > 0 && --t.linesLeft == 0) break;
+  }
+  if (failed) reportStop();
+  return !failed;
+}
 
 // "@": opens (or rewinds, or continues) a command input file and reads it.
 // False when a line failed or the file could not be read.
@@ -376,34 +515,9 @@ bool cmdFileRead() {
     const VkTtyToken nameToken = t.queue.front();
     t.queue.pop_front();
     named = true;
-    const std::string name = withExtension(nameToken.text.value_or(nameToken.source.value_or("")));
-    const std::string identity = identityOf(name);
-    int found = -1;
-    for (std::size_t i = 0; i < t.files.size(); ++i) {
-      if (t.files[i].identity == identity) found = static_cast<int>(i);
-    }
-    const bool newest = found >= 0 && found + 1 == static_cast<int>(t.files.size());
-    // A file being read now that names itself would read for ever.
-    if (found >= 0 && (!newest || (t.reading && t.files.back().flag))) {
-      warn(name + "  is already in use as an input file\n" + "It is not possible to read recursively " +
-           "from the same file.\n");
+    if (!openNamed(nameToken)) {
+      t.stoppedEarly = true;
       return false;
-    }
-    if (newest) {
-      VkMsgAppend("Reading from start of file: " + name + "\n");
-      VkMsgFlush(kVkMsgInfo, nullptr);
-      std::rewind(t.files.back().file);
-      t.files.back().line = 1;
-      t.files.back().flag = true;
-    } else {
-      std::FILE* f = std::fopen(name.c_str(), "r");
-      if (f == nullptr) {
-        warn("Cannot open file: " + name + "\n");
-        return false;
-      }
-      VkMsgAppend("Reading from file: " + name + "\n");
-      VkMsgFlush(kVkMsgInfo, nullptr);
-      t.files.push_back(CmdFile{f, name, identity, 1, true});
     }
   }
   if (!t.queue.empty()) {
@@ -430,41 +544,39 @@ bool cmdFileRead() {
     warn("No input file is open.\n");
     return true;
   }
-  const bool wasReading = t.reading;
+  if (t.reading) {
+    // Opened by a line of a file being read: the reading goes on with it.
+    t.files.back().rest = std::move(t.queue);
+    t.queue.clear();
+    return true;
+  }
   t.reading = true;
-  bool failed = false;
-  std::string line;
-  while (!failed && t.reading && !t.files.empty() && VkInterrupted() == 0) {
-    CmdFile& f = t.files.back();
-    if (!readLine(f.file, line)) {
-      const bool goOn = t.files.size() > 1 && t.files[t.files.size() - 2].flag;
-      closeNewest(true);
-      if (!goOn) break;
-      continue;
-    }
-    ++f.line;
-    VkMsgAppend(line + "\n");
-    VkMsgFlush(kVkMsgPlain, nullptr);
-    (void)processLine(line, true);
-    failed = t.lineError;
-    if (t.linesLeft > 0 && --t.linesLeft == 0) break;
+  const bool ok = readFiles();
+  t.linesLeft = 0;
+  for (CmdFile& f : t.files) {
+    f.flag = false;
+    f.rest.clear();
   }
-  if (!wasReading) {
-    t.linesLeft = 0;
-    for (CmdFile& f : t.files) f.flag = false;
-    t.reading = false;
-  }
-  return !failed;
+  t.reading = false;
+  return ok;
 }
 
 // ---------------------------------------------------------------- tokens
 
 void interpret(VkTtyToken& token);
 
+// The loop at q ends: the journal gets its END only when it holds the
+// loop's LOOP, that is when a command of the loop was journalled (a loop
+// aborted before any, or of Nolog commands only, leaves no lone END that
+// a replay would refuse).
 void loopEnds(VkMenuItem* q) {
+  const std::vector<VkJnlEntry>& entries = vkJnlEntries();
+  const bool journalled = std::any_of(entries.begin(), entries.end(), [q](const VkJnlEntry& e) {
+    return e.kind == kJnlLoop && e.item == q && e.written;
+  });
   VkJnlDrop(0);
   VkJnlPush(kJnlEnd, "END", q);
-  VkJnlWrite(false, false);
+  VkJnlWrite(!journalled, false);
   VkJnlDrop(0);
   VkJnlPop();
   q->loopMarker.reset();
@@ -571,6 +683,23 @@ void other(VkTtyToken& token) {
     case kVkTtyRefused:
       inputError(q);
       return;
+    case kVkTtyNoChoice:
+      if (reached == nullptr) {
+        VkMsgAppend("Error in " + typeName(q) + " item with label: " + labelOf(q));
+        VkMsgAppend("\nCannot find a valid alternative.");
+        VkMsgAppend(" The command is aborted.\n");
+        VkMsgFlush(kVkMsgError, nullptr);
+        dropLine();
+        toRoot();
+        clearJournal();
+        return;
+      }
+      // The alternative is chosen and takes the token itself.
+      t.errors = 0;
+      t.queue.push_front(token);
+      if (q->type == kVkOptionMenu || q->type == kVkRadioBox) (void)VkMenuItemSetChoice(q, reached);
+      enter(reached);
+      return;
     case kVkTtyMore:
       t.errors = 0;
       record(token, q, false);
@@ -639,13 +768,9 @@ void interpret(VkTtyToken& token) {
       return;
     case kVkTokComment: comment(token); return;
     case kVkTokFiles: showFiles(); return;
-    case kVkTokFile: {
-      const bool wasReading = t.reading;
-      const bool ok = cmdFileRead();
-      if (!wasReading) t.reading = false;
-      if (!ok) dropLine();
+    case kVkTokFile:
+      if (!cmdFileRead()) dropLine();
       return;
-    }
     case kVkTokCloseFile:
       if (t.files.empty()) {
         warn("Cannot close a command input file. No file is open.\n");
@@ -676,6 +801,29 @@ void checkValid() {
     t.lineError = true;
     return;
   }
+}
+
+// After each step the current item is armed for graphics picks when it has
+// a pick callback (for a Selection its next item; for an option or radio
+// box the item after each of its offered children); otherwise the item
+// remembered for picks is armed again.
+void armPicks() {
+  VkMenuItem* q = top();
+  std::vector<VkMenuItem*> candidates;
+  if (q->type == kVkSelection) {
+    candidates.push_back(VkTtyNextItem(q));
+  } else if (q->type == kVkOptionMenu || q->type == kVkRadioBox) {
+    for (VkMenuItem* c : vkTtyOfferedChildren(q)) candidates.push_back(VkTtyNextItem(c));
+  } else {
+    candidates.push_back(q);
+  }
+  for (VkMenuItem* c : candidates) {
+    if (c != nullptr && c->cbkPck) {
+      VkPickArm(c, 1);
+      return;
+    }
+  }
+  VkPickRearm(1);
 }
 
 // Splits the line and queues its tokens; "$" is evaluated, "!" run (only
@@ -756,6 +904,7 @@ void workQueue() {
     t.abort = token.kind == kVkTokAbort;
     interpret(token);
     checkValid();
+    armPicks();
   }
 }
 
@@ -874,6 +1023,7 @@ void installTtyHooks() {
   h.showChoices = &VkTtyShowChoices;
   h.itemHelp = &VkTtyItemHelp;
   h.choices = &choices;
+  h.selectionHelp = [](int wildcards) { VkHelpSelection(wildcards != 0); };
   h.runDialog = &VkTtyJnlDbsInput;
   installItemLineHooks(h);
   Tty& t = tty();
@@ -982,7 +1132,9 @@ void VkTtyStart() {
   Tty& t = tty();
   (void)vkTtyRoot();
   t.path = {t.root};
+  catchEndSignals();
   const int answered = VkJnlDbsRun();
+  if (const int s = endSignal()) endBySignal(s);
   if (answered == 0) {
     VkExit();
     ENDPRG(0);
@@ -1020,17 +1172,14 @@ void VkTtyStart() {
     workQueue();
     prompt = currentPrompt();
   }
+  if (const int s = endSignal()) endBySignal(s);
   status = 0;
   const VkText forced = VkArgGet("FORCED-EXIT", status);
   if (status == 0 && forced && VkStrEqualIC(VkStrTrim(forced), "ON") == 1) {
     VkMsgAppend("\nProgram exit requested from command line\n");
     VkMsgFlush(kVkMsgInfo, nullptr);
-    // The end the command line asked for is a clean end: it closes the
-    // session through File > Exit but ends with exit code 0, as every end
-    // through the framework's exit does; File > Exit given as a command
-    // keeps its 1.
-    setExitCodeOverride(0);
-    VkQuit();
+    // A command file that stopped before its end is a failed run.
+    vkExitWith(t.stoppedEarly ? kVkTtyInputErrorExit : 0);
   }
   VkTtyLoop(prompt);
 }
@@ -1038,9 +1187,11 @@ void VkTtyStart() {
 void VkTtyLoop(const std::string& firstPrompt) {
   std::string prompt = firstPrompt;
   for (;;) {
+    if (const int s = endSignal()) endBySignal(s);
     VkInterruptClear();
     (void)PrTlkSet("Parent");
     const VkText line = PrTlkReceiveCommand(prompt);
+    if (const int s = endSignal()) endBySignal(s);
     if (!line) {
       VkQuit();
       ENDPRG(0);

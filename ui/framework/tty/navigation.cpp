@@ -255,6 +255,15 @@ VkMenuItem* vkTtyTransparentTaker() { return transparentTaker(); }
 int VkTtyChooseInput(VkMenuItem* item, VkTtyToken& token, VkMenuItem*& reached) {
   reached = nullptr;
   transparentTaker() = nullptr;
+  if (token.kind != kVkTokSemicolon && vkTtyOfferedChildren(item).empty()) {
+    bool transparent = false;
+    for (VkMenuItem* c = item->firstChild; c != nullptr; c = c->next) {
+      if (isTransparentButton(c) && VkTtyItemValid(c)) transparent = true;
+      if (reached == nullptr && VkTtyItemValid(c) && c->type != kVkFinalButtons) reached = c;
+    }
+    if (!transparent) return kVkTtyNoChoice;
+    reached = nullptr;
+  }
   VkText word;
   const bool byDefault = token.kind == kVkTokColon || token.kind == kVkTokSemicolon;
   if (byDefault) {
@@ -357,7 +366,16 @@ void VkTtyShowChoices(VkMenuItem* item, VkTextIn text) {
 void VkTtyItemHelp(VkMenuItem* item, VkTextIn text) {
   if (item == nullptr) return;
   const bool all = text.null() || VkStrEmpty(text) == 1;
-  std::vector<VkMenuItem*> children = vkTtyChoosing(item) ? vkTtyOfferedChildren(item) : std::vector<VkMenuItem*>{item};
+  const bool choosing = vkTtyChoosing(item) && item->type != kVkSelection;
+  std::vector<VkMenuItem*> children = choosing ? vkTtyOfferedChildren(item) : std::vector<VkMenuItem*>{item};
+  // At a choosing item the help on selecting comes first, once a request.
+  bool selectionHelpGiven = false;
+  const auto selectionHelp = [&selectionHelpGiven] {
+    if (selectionHelpGiven || itemLineHooks().selectionHelp == nullptr) return;
+    selectionHelpGiven = true;
+    itemLineHooks().selectionHelp(0);
+  };
+  if (choosing) selectionHelp();
   bool any = false;
   for (VkMenuItem* c : children) {
     if (!all && c != item && VkNameMatch(wordOf(c), text) != 1) continue;
@@ -366,6 +384,7 @@ void VkTtyItemHelp(VkMenuItem* item, VkTextIn text) {
     if (h != -1) {
       VkItemTtyHelp(c, text);
       if (vkTtyChoosing(c)) {
+        selectionHelp();
         const VkTextVec words = vkTtyChoiceWords(c, nullptr);
         std::vector<std::string> cols;
         for (const VkText& w : words) cols.push_back(w.value_or(""));

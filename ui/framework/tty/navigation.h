@@ -41,7 +41,10 @@ VkText VkTtyDefault(VkMenuItem* item);
 VkText VkTtyPrompt(VkMenuItem* item, bool topLevel);
 
 // The input of one token at a choosing item: 1 the loop word, 2 a child
-// chosen (reached), 3 refused (message queued), 4 nothing to take.
+// chosen (reached), 3 refused (message queued), 4 nothing to take, 6 the
+// item offers no choice of its own (no child offered, no Transparent
+// alternative): reached is its first valid alternative, to be taken as if
+// chosen with the token given to it, or none.
 int VkTtyChooseInput(VkMenuItem* item, VkTtyToken& token, VkMenuItem*& reached);
 // The field of a Transparent button that took the last token given to
 // VkTtyChooseInput as its whole value (nullptr when none did): the walk goes

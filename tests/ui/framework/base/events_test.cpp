@@ -451,11 +451,21 @@ TEST_F(EventsTest, PrintPollingAnswersTheInterrupt) {
   EXPECT_EQ(calls, (std::vector<std::string>{"WiPrintWinOpen Print 1", "WiPrintWinReset"}));
 }
 
-TEST_F(EventsTest, QuitAcceptsTheExitItemThenEnds) {
+// The application's end runs before the journal's closing line; the Exit
+// item is not accepted (its callback would end the process past the exit).
+TEST_F(EventsTest, QuitEndsTheApplicationThenClosesTheJournal) {
   menu_.callbacks[kVkCbkAccept] = "PCASSC";
-  vkSetExitItem(&menu_);
+  vkSetApplicationEnd([] { gLog.push_back("application end"); });
   EXPECT_EQ(test::exitCodeOf([] { VkQuit(); }), 0);
-  EXPECT_NE(std::find(gLog.begin(), gLog.end(), "call +Acc"), gLog.end());
+  EXPECT_EQ(std::find(gLog.begin(), gLog.end(), "call +Acc"), gLog.end());
+  const auto end = std::find(gLog.begin(), gLog.end(), "application end");
+  ASSERT_NE(end, gLog.end());
+  EXPECT_NE(std::find(end, gLog.end(), "journal closed"), gLog.end());
+}
+
+TEST_F(EventsTest, TheExitEndsWithTheCodeGivenOnce) {
+  EXPECT_EQ(test::exitCodeOf([] { vkExitWith(2); }), 2);
+  EXPECT_EQ(test::exitCodeOf([] { vkExitWith(3); }), std::nullopt);
 }
 
 TEST_F(EventsTest, TheFrameworksOwnCallbacks) {

@@ -12,6 +12,7 @@
 #include <fstream>
 
 #include "common/ai_services.h"
+#include "platform/record_io.h"
 #include "linemode_support.h"
 #include "support/test_support.h"
 
@@ -97,6 +98,38 @@ TEST_F(AppServicesTest, StartUpValuesFieldsAndFlagsForTheApplication) {
   EXPECT_EQ(AIPAGE(), 2);
   AIPRWL("a line   ");
   EXPECT_EQ(headlessWindowLayer().calls.back(), "WiPrintWinLine a line\r\n");
+}
+
+// Line mode's print window is the console: lines on standard output, and
+// at a page end the prompt, answered on unit 5 when it is a terminal.
+TEST_F(AppServicesTest, LineModesPrintWindowIsTheConsoleWithItsPagePrompt) {
+  test::TempDir dir;
+  vkSetInterfaceMode(VkInterfaceMode::Line);
+  {
+    std::ofstream answers("answers.txt");
+    answers << "\n  e\ngo on\nEnd\nENDE\n";
+  }
+  ASSERT_EQ(rio::open(5, {.file = "answers.txt", .status = "OLD", .readOnly = true}), 0);
+  setConsolePagePromptForTest(true);
+  testing::internal::CaptureStdout();
+  AIPRWL("a line   ");
+  std::vector<int> replies;
+  for (int i = 0; i < 6; ++i) replies.push_back(AIPAGE());
+  const std::string shown = testing::internal::GetCapturedStdout();
+  // RETURN and other answers go on; END and its abbreviations stop; so
+  // does the end of the input.
+  EXPECT_EQ(replies, (std::vector<int>{1, 2, 1, 2, 1, 2}));
+  std::string want = "a line\n";
+  for (int i = 0; i < 6; ++i) want += kVkPagePrompt;
+  EXPECT_EQ(shown, want);
+  // Input that is no terminal is never read: the listing goes on.
+  setConsolePagePromptForTest(std::nullopt);
+  ASSERT_EQ(rio::open(5, {.file = "answers.txt", .status = "OLD", .readOnly = true}), 0);
+  EXPECT_EQ(AIPAGE(), 1);
+  std::string first;
+  EXPECT_EQ(rio::readLine(5, first), 0);
+  EXPECT_EQ(first, "");
+  rio::close(5);
 }
 
 TEST_F(AppServicesTest, TheExitClosesTheJournalAndTellsTheParent) {

@@ -66,9 +66,11 @@ TEST_F(CalculatorTest, GammaOfFiveIsTwentyFourWithThePublishedCoefficient) {
 }
 
 TEST_F(CalculatorTest, IngammaOfSmallArgumentsIsFiniteAndMatchesTheCompleteFunction) {
-  // ingamma(a, 0) is gamma(a); just above the cut the series takes over.
+  // ingamma(a, 0) is gamma(a); just above the cut the series takes over,
+  // with the same gamma.
   EXPECT_NEAR(value("ingamma(2.5,0)"), value("gamma(2.5)"), 0);
-  EXPECT_NEAR(value("ingamma(2.5,1e-99)"), std::tgamma(2.5), 1e-13);
+  EXPECT_NEAR(value("ingamma(2.5,1e-99)"), value("gamma(2.5)"), 1e-13);
+  EXPECT_NEAR(value("ingamma(0.3,1e-99)"), value("gamma(0.3)"), 1e-13 * value("gamma(0.3)"));
   // The series and the continued fraction meet at x = a + 1.
   int s1 = 0, s2 = 0;
   const double below = vkCalcIngamma(3, 4 - 1e-12, s1), at = vkCalcIngamma(3, 4, s2);

@@ -109,6 +109,7 @@ TEST_F(JournalTest, ValuesAreQuotedForTheCommandLanguage) {
       {"plain", "plain"},        {"two words", "'two words'"}, {"", "' '"},
       {"a:b", "'a:b'"},          {"it's (x)", "'it''s (x)'"},  {"1..3", "'1..3'"},
       {"c:\\dir", "'c:\\dir'"},  {"line\n", "'line '"},        {"50%", "'50%'"},
+      {"tab\there", "'tab\there'"},
   };
   for (const auto& [value, quoted] : cases) EXPECT_EQ(vkJnlQuoteValue(value), VkText(quoted)) << value;
 }
@@ -137,7 +138,11 @@ TEST_F(JournalTest, EachKindOfEntryAsWritten) {
       {"a replacement stands for the item's own words",
        {{5, "DISPLAY", 4}, {24, nullptr, 4}, {3, "PLOT", 4}, {5, "GRAPH", 5}},
        {"PLOT GRAPH"}},
-      {"an entry of an item with NoLog is not written", {{5, "FILE", 1}, {5, "HIDDEN", 9}}, {"FILE"}},
+      // A Nolog dialog reached through its menu: the menu word goes too.
+      {"a command with an entry of an item with NoLog is not written", {{5, "FILE", 1}, {5, "HIDDEN", 9}}, {}},
+      {"a NoLog item before the insertion mark leaves the inserted command",
+       {{5, "HIDDEN", 9}, {10, "#", 0}, {5, "PRINT", 2}, {3, "X", 3}},
+       {"PRINT X"}},
       {"an inserted command that is complete is written alone",
        {{5, "CREATE", 1}, {10, "#", 0}, {5, "PRINT", 2}, {3, "X", 3}},
        {"PRINT X"}},
