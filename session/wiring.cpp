@@ -1,6 +1,7 @@
 // session/wiring.cpp: the routine table's members for the subsystems built.
 #include "session/wiring.h"
 
+#include "graphics/drivers/cgm/cgm.h"
 #include "session/commands/pcroutines.h"
 #include "stats/longterm/ltcmds.h"
 #include "stats/response/response.h"
@@ -12,6 +13,8 @@ namespace wr {
 
 void installSubsystemRoutines() {
   PcRoutines& r = pcRoutines();
+  // the CGM driver in the graphics kernel's table
+  registerCgmDriver();
   // wave spectra
   r.CRWGAM = &CRWGAM;
   r.CRWJON = &CRWJON;
