@@ -54,12 +54,6 @@ std::vector<std::array<double, 2>> pointsOf(const CharElement& e) {
   return out;
 }
 
-Stream seq(std::initializer_list<Stream> parts) {
-  Stream s{beginSequence()};
-  for (const Stream& p : parts) s.insert(s.end(), p.begin(), p.end());
-  return s;
-}
-
 TEST_F(CgmDrawingTest, LongPolylineSplitsAt128Points) {
   Stream s{beginSequence(), move(0, 0)};
   for (int k = 1; k <= 130; ++k) s.push_back(draw(k / 256.0f, 0.5f));
@@ -74,7 +68,7 @@ TEST_F(CgmDrawingTest, LongPolylineSplitsAt128Points) {
 }
 
 TEST_F(CgmDrawingTest, ColourChangeEndsThePolyline) {
-  const Stream s = seq({{move(0, 0), draw(0.5f, 0), colourIndex(3), draw(0.5f, 0.5f)}});
+  const Stream s = joined({{move(0, 0), draw(0.5f, 0), colourIndex(3), draw(0.5f, 0.5f)}});
   const std::vector<CharElement> els = body(s);
   std::vector<std::string> n;
   for (const CharElement& e : els) n.push_back(isoNameOf(e));
@@ -84,7 +78,7 @@ TEST_F(CgmDrawingTest, ColourChangeEndsThePolyline) {
 }
 
 TEST_F(CgmDrawingTest, AttributesWrittenOncePerPicture) {
-  const Stream s = seq({{colourIndex(2), inlineCmd(8, 2, 192), move(0, 0), draw(0.5f, 0), move(0, 0.5f),
+  const Stream s = joined({{colourIndex(2), inlineCmd(8, 2, 192), move(0, 0), draw(0.5f, 0), move(0, 0.5f),
                          draw(0.5f, 0.5f)}});
   EXPECT_EQ(names(s), (std::vector<std::string>{"LINE COLOUR", "LINE WIDTH", "POLYLINE", "POLYLINE"}));
 }
@@ -98,19 +92,19 @@ TEST_F(CgmDrawingTest, LineWidthsAndColourIndices) {
                                 {inlineCmd(8, 2, 64), 0.5},    {inlineCmd(12, 2, 0), 0.1},
                                 {inlineCmd(12, 2, 25), 2.5}};
   for (const Case& c : cases) {
-    const std::vector<CharElement> els = body(seq({{c.width, move(0, 0), draw(1, 1)}}));
+    const std::vector<CharElement> els = body(joined({{c.width, move(0, 0), draw(1, 1)}}));
     ASSERT_EQ(isoNameOf(els.at(0)), "LINE WIDTH");
     EXPECT_NEAR(charReal(els[0].params.at(0)), c.want, 1e-4);
   }
   // a width equal to the last one written is not stated again
-  EXPECT_EQ(names(seq({{inlineCmd(8, 2, 128), move(0, 0), draw(1, 1)}})), (std::vector<std::string>{"POLYLINE"}));
+  EXPECT_EQ(names(joined({{inlineCmd(8, 2, 128), move(0, 0), draw(1, 1)}})), (std::vector<std::string>{"POLYLINE"}));
   // colour index 300 is beyond the table: colour 1, which needs no element
-  EXPECT_EQ(names(seq({{colourIndex(300), move(0, 0), draw(1, 1)}})), (std::vector<std::string>{"POLYLINE"}));
+  EXPECT_EQ(names(joined({{colourIndex(300), move(0, 0), draw(1, 1)}})), (std::vector<std::string>{"POLYLINE"}));
 }
 
 TEST_F(CgmDrawingTest, PointsOnlyLineType) {
   const std::vector<CharElement> els =
-      body(seq({{inlineCmd(8, 1, 2), move(0, 0), draw(0.25f, 0), draw(0.5f, 0)}}));
+      body(joined({{inlineCmd(8, 1, 2), move(0, 0), draw(0.25f, 0), draw(0.5f, 0)}}));
   std::vector<std::string> n;
   for (const CharElement& e : els) n.push_back(isoNameOf(e));
   // line type 1 is the picture's default: no LINE TYPE; two dots, no line
@@ -122,7 +116,7 @@ TEST_F(CgmDrawingTest, PointsOnlyLineType) {
   }
   // the kernel's line types 3 to 6 and private types
   for (auto [code, cgm] : std::vector<std::pair<int, int>>{{3, 3}, {4, 2}, {5, 4}, {6, 5}, {9, -9}}) {
-    const std::vector<CharElement> e = body(seq({{inlineCmd(8, 1, code), move(0, 0), draw(1, 1)}}));
+    const std::vector<CharElement> e = body(joined({{inlineCmd(8, 1, code), move(0, 0), draw(1, 1)}}));
     ASSERT_EQ(isoNameOf(e.at(0)), "LINE TYPE");
     EXPECT_EQ(charInteger(e[0].params.at(0)), cgm);
   }
@@ -165,7 +159,7 @@ TEST_F(CgmDrawingTest, BinaryPolygonPastOneLengthIsPartitioned) {
 }
 
 TEST_F(CgmDrawingTest, MarkerTypesAndSize) {
-  const std::vector<CharElement> els = body(seq({{realCmd(4, 6, {0.01f}), move(0.5f, 0.5f), inlineCmd(8, 0, 1),
+  const std::vector<CharElement> els = body(joined({{realCmd(4, 6, {0.01f}), move(0.5f, 0.5f), inlineCmd(8, 0, 1),
                                                    inlineCmd(8, 0, 9)}}));
   std::vector<std::string> n;
   for (const CharElement& e : els) n.push_back(isoNameOf(e));
@@ -176,7 +170,7 @@ TEST_F(CgmDrawingTest, MarkerTypesAndSize) {
   // a metric plot keeps sizes of at least 0.3 / 3.1 cm and raises smaller ones to 0.3
   for (auto [r, want] : std::vector<std::pair<float, double>>{{0.05f / 19, 0.3}, {0.2f / 19, 0.2}}) {
     const std::vector<CharElement> m =
-        body(seq({{realCmd(4, 6, {r}), move(0.5f, 0.5f), inlineCmd(8, 0, 8)}}), Options{.variant = 2, .metric = 1});
+        body(joined({{realCmd(4, 6, {r}), move(0.5f, 0.5f), inlineCmd(8, 0, 8)}}), Options{.variant = 2, .metric = 1});
     ASSERT_EQ(isoNameOf(m.at(0)), "MARKER SIZE");
     EXPECT_NEAR(charReal(m[0].params.at(0)), want, 1e-4);
   }
@@ -191,7 +185,7 @@ Stream textOf(const std::string& t, float length, float height) {
 }
 
 TEST_F(CgmDrawingTest, TextGeometryOncePerPicture) {
-  Stream s = seq({textOf("AB", 0.2f, 0.1f), textOf("CD", 0.2f, 0.1f)});
+  Stream s = joined({textOf("AB", 0.2f, 0.1f), textOf("CD", 0.2f, 0.1f)});
   const std::vector<CharElement> els = body(s);
   std::vector<std::string> n;
   for (const CharElement& e : els) n.push_back(isoNameOf(e));
@@ -203,7 +197,7 @@ TEST_F(CgmDrawingTest, TextGeometryOncePerPicture) {
   EXPECT_EQ(charInteger(els[2].params.at(2)), 1);  // final
   // a new picture states the geometry again
   s.push_back(newPicture(0));
-  const Stream again = seq({textOf("AB", 0.2f, 0.1f)});
+  const Stream again = joined({textOf("AB", 0.2f, 0.1f)});
   s.insert(s.end(), again.begin(), again.end());
   int heights = 0;
   for (const CharElement& e : readCharacter(run(Options{.variant = 2}, s, "two.cgm")))
@@ -214,7 +208,7 @@ TEST_F(CgmDrawingTest, TextGeometryOncePerPicture) {
 TEST_F(CgmDrawingTest, TextOrientationAndSpacing) {
   // a text up the page with narrow characters (body width 0.35)
   const std::vector<CharElement> els =
-      body(seq({{realCmd(4, 7, {0.35f, 0.5f}), move(0.5f, 0.1f), point(9, 0.4f, 0.1f), point(5, 0.5f, 0.5f),
+      body(joined({{realCmd(4, 7, {0.35f, 0.5f}), move(0.5f, 0.1f), point(9, 0.4f, 0.1f), point(5, 0.5f, 0.5f),
                  textCmd("ABCD")}}));
   for (const CharElement& e : els) {
     if (isoNameOf(e) == "CHARACTER SPACING") {
@@ -230,17 +224,17 @@ TEST_F(CgmDrawingTest, TextOrientationAndSpacing) {
 
 TEST_F(CgmDrawingTest, TextBoxOfNoSizeSkipsItsGeometry) {
   for (auto [length, height] : std::vector<std::pair<float, float>>{{0, 0.1f}, {0.2f, 0}}) {
-    const std::vector<std::string> n = names(seq({textOf("AB", length, height)}));
+    const std::vector<std::string> n = names(joined({textOf("AB", length, height)}));
     EXPECT_EQ(n, (std::vector<std::string>{"TEXT"}));
   }
   // a text of no characters writes nothing
-  EXPECT_TRUE(names(seq({textOf("", 0.2f, 0.1f)})).empty());
+  EXPECT_TRUE(names(joined({textOf("", 0.2f, 0.1f)})).empty());
 }
 
 TEST_F(CgmDrawingTest, CirclesAndArcs) {
   // a closed arc: a hollow circle in the colour asked for
   const std::vector<CharElement> c =
-      body(seq({{colourIndex(5), move(0.6f, 0.5f), point(9, 0.5f, 0.5f), point(5, 0.6f, 0.5f), inlineCmd(8, 8, 0)}}));
+      body(joined({{colourIndex(5), move(0.6f, 0.5f), point(9, 0.5f, 0.5f), point(5, 0.6f, 0.5f), inlineCmd(8, 8, 0)}}));
   std::vector<std::string> n;
   for (const CharElement& e : c) n.push_back(isoNameOf(e));
   EXPECT_EQ(n, (std::vector<std::string>{"FILL COLOUR", "CIRCLE"}));
@@ -248,7 +242,7 @@ TEST_F(CgmDrawingTest, CirclesAndArcs) {
   // an open arc, sense 1: start and end vectors exchanged
   for (int sense : {0, 1}) {
     const std::vector<CharElement> a =
-        body(seq({{move(0.6f, 0.5f), point(9, 0.5f, 0.5f), point(5, 0.5f, 0.6f), inlineCmd(8, 9, sense)}}));
+        body(joined({{move(0.6f, 0.5f), point(9, 0.5f, 0.5f), point(5, 0.5f, 0.6f), inlineCmd(8, 9, sense)}}));
     ASSERT_EQ(isoNameOf(a.at(0)), "CIRCULAR ARC CENTRE");
     std::vector<double> v;
     for (const CharToken& t : a[0].params) v.push_back(std::round(charReal(t) * 1000) / 1000);
@@ -262,7 +256,7 @@ TEST_F(CgmDrawingTest, CellRow) {
   std::vector<int> words{5, 7};
   for (int k = 0; k < 10; ++k) words.push_back(k);
   const Cmd row = intCmd(11, 6, words);
-  for (const BinElement& e : binaryBody(seq({{row}}))) {
+  for (const BinElement& e : binaryBody(joined({{row}}))) {
     if (isoNameOf(e) != "CELL ARRAY") continue;
     EXPECT_EQ(e.params.size(), 52u);
     const double d = 1.0 / 512;
@@ -288,7 +282,7 @@ class CgmFill : public CgmDrawingTest, public ::testing::WithParamInterface<Fill
 
 TEST_P(CgmFill, WritesItsStyle) {
   const FillCase& c = GetParam();
-  const Stream s = seq({{colourIndex(4), inlineCmd(12, 1, c.mode), inlineCmd(8, 11, c.index), move(0, 0),
+  const Stream s = joined({{colourIndex(4), inlineCmd(12, 1, c.mode), inlineCmd(8, 11, c.index), move(0, 0),
                          draw(0.5f, 0), draw(0.5f, 0.5f), draw(0, 0), inlineCmd(8, 11, 0)}});
   std::vector<std::string> n = names(s);
   EXPECT_EQ(n, c.elements);
@@ -308,7 +302,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(CgmDrawingTest, BuiltinPatternsInTheirColours) {
   const Stream fill128 = {inlineCmd(8, 11, 128), move(0, 0), draw(0.5f, 0), draw(0, 0.5f), inlineCmd(8, 11, 0)};
   const Stream fill140 = {inlineCmd(8, 11, 140), move(0, 0), draw(0.5f, 0), draw(0, 0.5f), inlineCmd(8, 11, 0)};
-  const std::vector<CharElement> els = body(seq({fill128, fill128, fill140}));
+  const std::vector<CharElement> els = body(joined({fill128, fill128, fill140}));
   std::vector<const CharElement*> tables;
   for (const CharElement& e : els)
     if (isoNameOf(e) == "PATTERN TABLE") tables.push_back(&e);
@@ -330,28 +324,28 @@ TEST_F(CgmDrawingTest, BuiltinPatternsInTheirColours) {
 
 TEST_F(CgmDrawingTest, ColourTableAfterTheBufferedPolyline) {
   const std::vector<CharElement> els =
-      body(seq({{move(0, 0), draw(0.5f, 0.5f), colourTable(250, std::vector<std::array<int, 3>>(10, {9, 9, 9}))}}));
+      body(joined({{move(0, 0), draw(0.5f, 0.5f), colourTable(250, std::vector<std::array<int, 3>>(10, {9, 9, 9}))}}));
   std::vector<std::string> n;
   for (const CharElement& e : els) n.push_back(isoNameOf(e));
   EXPECT_EQ(n, (std::vector<std::string>{"POLYLINE", "COLOUR TABLE"}));
-  for (const BinElement& e : binaryBody(seq({{colourTable(250, std::vector<std::array<int, 3>>(10, {9, 9, 9}))}}))) {
+  for (const BinElement& e : binaryBody(joined({{colourTable(250, std::vector<std::array<int, 3>>(10, {9, 9, 9}))}}))) {
     if (isoNameOf(e) != "COLOUR TABLE") continue;
     EXPECT_EQ(e.params.size(), 20u);  // entries 250 to 255
     EXPECT_EQ(be16(e.params, 0), 250);
   }
-  EXPECT_TRUE(names(seq({{colourTable(256, {{1, 1, 1}})}})).empty());
+  EXPECT_TRUE(names(joined({{colourTable(256, {{1, 1, 1}})}})).empty());
 }
 
 TEST_F(CgmDrawingTest, PatternOverTwoCommandsIsOneTable) {
   std::vector<int> first{5 + 256, 4, 2, 1, 2, 3, 4}, second{5, 4, 2, 5, 6, 7, 8};
-  const std::vector<CharElement> els = body(seq({{intCmd(11, 2, first), intCmd(11, 2, second)}}));
+  const std::vector<CharElement> els = body(joined({{intCmd(11, 2, first), intCmd(11, 2, second)}}));
   ASSERT_EQ(els.size(), 1u);
   ASSERT_EQ(isoNameOf(els[0]), "PATTERN TABLE");
   std::vector<long> v;
   for (const CharToken& t : els[0].params) v.push_back(charInteger(t));
   EXPECT_EQ(v, (std::vector<long>{3, 4, 2, 0, 0, 1, 2, 3, 4, 5, 6, 7, 8}));
   // its size is the one a later fill with index 5 takes
-  Stream s = seq({{intCmd(11, 2, first), intCmd(11, 2, second), inlineCmd(8, 11, 5), move(0, 0), draw(1, 0),
+  Stream s = joined({{intCmd(11, 2, first), intCmd(11, 2, second), inlineCmd(8, 11, 5), move(0, 0), draw(1, 0),
                    draw(0, 1), inlineCmd(8, 11, 0)}});
   for (const BinElement& e : binaryBody(s)) {
     if (isoNameOf(e) != "PATTERN SIZE") continue;
@@ -362,7 +356,7 @@ TEST_F(CgmDrawingTest, PatternOverTwoCommandsIsOneTable) {
 
 TEST_F(CgmDrawingTest, ClearTextDoublesQuotes) {
   openDriver(Options{.variant = 4});
-  send(seq({textOf("say \"hi\"", 0.3f, 0.05f)}));
+  send(joined({textOf("say \"hi\"", 0.3f, 0.05f)}));
   const std::vector<TextElement> els = readClearText(finish());
   for (const TextElement& e : els) {
     if (isoNameOf(e) != "TEXT") continue;

@@ -30,13 +30,6 @@ Stream triangle(int style) {
           inlineCmd(8, 11, 0)};
 }
 
-Stream joined(std::initializer_list<Stream> parts) {
-  Stream s{beginSequence()};
-  for (const Stream& p : parts) s.insert(s.end(), p.begin(), p.end());
-  s.push_back(endSequence());
-  return s;
-}
-
 Stream text(float upX, float upY, float endX, float endY, float body) {
   return {inlineCmd(8, 12, 2), inlineCmd(8, 13, 0), realCmd(4, 7, {body, 0.5f}), colourIndex(3),
           move(0.5f, 0.5f),    point(9, 0.5f + upX, 0.5f + upY), point(5, 0.5f + endX, 0.5f + endY),

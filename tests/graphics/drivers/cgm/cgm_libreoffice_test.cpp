@@ -91,13 +91,6 @@ Stream filled(int style, float x0, float y0, float x1, float y1) {
           inlineCmd(8, 11, 0)};
 }
 
-Stream joined(std::initializer_list<Stream> parts) {
-  Stream s{beginSequence()};
-  for (const Stream& p : parts) s.insert(s.end(), p.begin(), p.end());
-  s.push_back(endSequence());
-  return s;
-}
-
 class CgmLibreOffice : public CgmTest {
  protected:
   void write(const std::string& name, const std::string& bytes) {

@@ -59,6 +59,13 @@ Cmd colourTable(int start, const std::vector<std::array<int, 3>>& colours) {
 }
 Cmd newPicture(int argument) { return inlineCmd(pic::kControl, pic::kClear, argument); }
 
+Stream joined(std::initializer_list<Stream> parts) {
+  Stream s{beginSequence()};
+  for (const Stream& p : parts) s.insert(s.end(), p.begin(), p.end());
+  s.push_back(endSequence());
+  return s;
+}
+
 // ---- the fixture ----
 
 void CgmTest::SetUp() {

@@ -36,6 +36,8 @@ Cmd viewport(float w, float cx, float h, float cy);
 Cmd colourIndex(int index);
 Cmd colourTable(int start, const std::vector<std::array<int, 3>>& colours);
 Cmd newPicture(int argument = 0);  // class 8 type 4
+// One drawing sequence: its start, the parts in order, its end.
+Stream joined(std::initializer_list<Stream> parts);
 
 // The device option words of the open.
 struct Options {
