@@ -5,8 +5,15 @@
 #include "app/startup.h"
 #include "platform/program_end.h"
 #include "platform/record_io.h"
+#ifdef WR_DESKTOP
+#include "ui/windows/qt/qt_port.h"
+#endif
 
 int main(int argc, char** argv) {
+#ifdef WR_DESKTOP
+  // The desktop face: windows when a display is there, else line mode.
+  wr::WiQtDesktop desktop(argc, argv);
+#endif
   try {
     const int code = wr::runProgram(argc, argv);
     // A normal end does what every other end does: the stop actions, then

@@ -155,4 +155,19 @@ void TXDTOC(double value, std::string_view justification, std::string_view form,
   toText(value, justification, form, digits, text, q, r);
 }
 
+std::pair<std::string, std::string> prettyApart(float a, float b) {
+  const auto pretty = [](float v, int digits) {
+    std::string t(24, ' ');
+    int r = 0;
+    TXRTOC(v, "Left", "Pretty", digits, FText(t), 24, r);
+    return t.substr(0, static_cast<std::size_t>(std::max(r, 0)));
+  };
+  std::pair<std::string, std::string> p;
+  for (int digits = 6; digits <= 9; ++digits) {
+    p = {pretty(a, digits), pretty(b, digits)};
+    if (p.first != p.second || a == b) break;
+  }
+  return p;
+}
+
 }  // namespace wr

@@ -20,7 +20,9 @@
 // No state block; uses no units; no status.
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <utility>
 
 #include "platform/fixed_text.h"
 
@@ -30,5 +32,9 @@ void TXRTOC(float value, std::string_view justification, std::string_view form, 
             int q, int& r);
 void TXDTOC(double value, std::string_view justification, std::string_view form, int digits, FText text,
             int q, int& r);
+
+// Two reals in the "Pretty" form with as many significant digits (6 to 9)
+// as it takes to show them apart when they differ (9.81 and 9.80665).
+std::pair<std::string, std::string> prettyApart(float a, float b);
 
 }  // namespace wr

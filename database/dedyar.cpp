@@ -159,8 +159,8 @@ bool firstCacheCurrent() {
   const DictNumbers d = dictNumbers();
   int dbuni = 0, iddir = 0;
   DSGDIR(dbuni, iddir);
-  const int norec = dsRca(d.idTab, ds::rNOREC);
-  const int last = dsRca(d.idTab, ds::rIALST);
+  const int norec = dsRecordCount(d.idTab);
+  const int last = norec > 0 ? dsRca(d.idTab, ds::rIALST) : JNOADR;
   if (dbuni == s.ftDbuni && iddir == s.ftIddir && norec == s.ftNorec && last == s.ftLast)
     return true;
   buildFirstCache();

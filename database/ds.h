@@ -207,6 +207,9 @@ void DSADAD(int idtab, int direction, int& iarec);
 using DsWalkRoutine = std::function<void(int& phase, int& idtab, int& iarec, int& status)>;
 void DSRWLK(int idtab, int idfld, int keyarg, int direction, const DsWalkRoutine& routine,
             int& status);
+// The kind (JIVAR ... JCARD) of field idfld of the current directory; 0
+// when there is no such field.
+int dsFieldKind(int idfld);
 // Used / declared array length and used / declared text length of the
 // field in the record (JNONE where a length does not apply).
 void DSFLDL(int idtab, int iarec, int idfld, int& nused, int& ndecl, int& sused, int& sdecl);

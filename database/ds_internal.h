@@ -158,6 +158,11 @@ struct DsState {
 inline DsState dsStateBlock;
 inline DsState& dsState() { return dsStateBlock; }
 
+// Allocates the whole block (the words DSINIT set up, SIZIA) the first time
+// a database file or directory is opened; the control page exists from the
+// start. Called before any pointer into the block is taken.
+void dsEnsureBlock();
+
 // ---- word access ----
 inline int* dsIA() { return dsState().ia.data(); }
 inline int& dsW(int i) { return dsState().ia[static_cast<std::size_t>(i)]; }
@@ -292,6 +297,13 @@ int dsKeyEntry(int idfld, int direction, int pos);
 // leaf entries of its blocks (changed entries only), before a save. status:
 // 0, or that of a page that could not be brought in.
 void dsWriteBackKeyIndexes(int slot, int& status);
+// Whether the key field's index is kept but still empty while its table
+// holds records (a key field added to a table that already had records).
+bool dsKeyIndexUnbuilt(int idfld);
+// Builds such an index from the records, in key order (equal keys in the
+// order of the table's chain); a record that ends before the field counts
+// with a key of zeros. status: 0, or that of a block that could not be had.
+void dsBuildKeyIndex(int idfld, int& status);
 // Whether a key index of the slot held in memory differs from its blocks.
 bool dsKeyIndexesStale(int slot);
 // Forgets the key indexes held for the slot (its directory leaves it).
@@ -323,7 +335,11 @@ bool dsxValuesInPlace(int idtab, int iarec, int idfld, int linkField, DsxInPlace
 // steps: `left` starts at the table's NOREC; a chain that goes on beyond
 // it is damaged (internal error -3), so that no file can make a walk loop.
 void dsStepRecord(int idtab, int direction, int& iarec, int& left);
-inline int dsRecordCount(int idtab) { return dsRca(idtab, ds::rNOREC); }
+// NOREC of a table whose number may come from stored data (a dictionary
+// entry, an array header): the number is checked first at every check
+// level (DSICTB), so that a damaged number ends in its report before any
+// word of the record access table is read; 0 when it fails.
+int dsRecordCount(int idtab);
 
 // ---- dump, dates ----
 // The dump: unit > 0 a new file "dsdump.dmp" on a unit of its own; unit < 0

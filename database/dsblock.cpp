@@ -13,7 +13,16 @@ namespace wr {
 
 using namespace ds;
 
-DsState::DsState() : ia(static_cast<std::size_t>(kJsizia) + 1, 0), ops(dsDefaultFileOps()) {}
+// Until a database is opened the block holds its control page only: a
+// program that links the library but opens no database allocates and
+// clears no more.
+DsState::DsState() : ia(static_cast<std::size_t>(kJlnpag) + 1, 0), ops(dsDefaultFileOps()) {}
+
+void dsEnsureBlock() {
+  DsState& st = dsState();
+  const std::size_t want = static_cast<std::size_t>(std::max(st.initialised ? dsW(cSIZIA) : 0, kJlnpag)) + 1;
+  if (st.ia.size() < want) st.ia.resize(want, 0);
+}
 
 
 namespace {
@@ -56,19 +65,20 @@ void DSINIT(int mcdir, int nbyin, int nbyre, int nbydp, int ichck, int ieuni, in
   if (mcdir < 1) dsErr(-24, "DSINIT", {mcdir});
   // The block has a fixed room; a larger size would be written past it.
   if (sizia > kJsizia) dsErr(-20, "DSINIT", {sizia, kJsizia});
-  int* IA = dsIA();
-  int mxpag = 0;
-  if (sizia < 1) {
-    sizia = kJsizia;
-    mxpag = kJmxpag;
-  } else {
-    mxpag = sizia / kJlnpag;
-    IA[sizia] = 0;
-  }
+  const bool given = sizia >= 1;
+  const int mxpag = given ? sizia / kJlnpag : kJmxpag;
+  if (!given) sizia = kJsizia;
   const long long control = 31LL * mcdir + 4LL * mxpag + 154;
   if (control > sizia) {
     dsErr(-25, "DSINIT", {mcdir, static_cast<int>(std::min<long long>(control, JMXINT)), sizia});
   }
+  // The pages of the control words; the rest of the block comes with the
+  // first open (dsEnsureBlock).
+  const std::size_t controlWords =
+      static_cast<std::size_t>((control - 2) / kJlnpag + 1) * kJlnpag + 1;
+  if (st.ia.size() < controlWords) st.ia.resize(controlWords, 0);
+  int* IA = dsIA();
+  if (given && static_cast<std::size_t>(sizia) < st.ia.size()) IA[sizia] = 0;
   std::fill(IA + 1, IA + 49, 0);
   IA[cSIZIA] = sizia;
   IA[cMXPAG] = mxpag;
@@ -233,7 +243,7 @@ void dsStampTime(int i) {
 
 void resetDsForTest() {
   DsState& st = dsState();
-  std::fill(st.ia.begin(), st.ia.end(), 0);
+  st.ia.assign(static_cast<std::size_t>(kJlnpag) + 1, 0);
   st.initialised = false;
   st.fatalGuard = false;
   // As when the process ends: the locks go, their files stay.

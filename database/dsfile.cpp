@@ -61,6 +61,8 @@ void refuseLocked(const std::string& fname, int& status) {
 // A new file becomes visible under its name once it holds a header and a
 // saved directory (or at its clean close); an earlier file of that name
 // stays as the backup.
+// The new name is made durable with a sync of its folder, as a save makes
+// its pages durable; a failed sync poisons the file like a failed write.
 void publish(DsFile& file, int& status) {
   if (file.published || status != 0) return;
   if (publishFile(file.tempName, file.name, file.name + ".bak") != 0) {
@@ -70,6 +72,11 @@ void publish(DsFile& file, int& status) {
     return;
   }
   file.published = true;
+  if (const int ios = dsState().ops.syncFolder(file.name); ios != 0) {
+    status = ios;
+    file.poison = ios;
+    dsErr(-14, "DSDBFO", {ios}, file.name);
+  }
 }
 
 // Whether an existing file is open elsewhere: connected to a unit of this
@@ -208,6 +215,7 @@ bool surveyFile(int unit, int mxdir, int fileRecords, std::vector<char>& refs) {
 }  // namespace
 
 void DSDBFO(int dbuni, int code, std::string_view name, int& mxdir, int& status) {
+  dsEnsureBlock();
   if (dbuni <= 0) {
     status = -28;
     dsErr(-28, "DSDBFO", {dbuni});
@@ -623,6 +631,7 @@ void dsCommit(int dbuni, bool durable, int& status) {
 
 void DSDIRO(int dbuni, int iddir, int code, int xxuni, int kind, FText text, int& mxtab,
             int& mxfld, int& msdir, int& status) {
+  dsEnsureBlock();
   status = 0;
   if (dbuni < 0) {
     status = -28;
@@ -747,6 +756,16 @@ void DSDIRO(int dbuni, int iddir, int code, int xxuni, int kind, FText text, int
   }
   std::fill(IA + p.cma, IA + p.cma + p.npages, kNotInMemory);
   DSICDR(slot);
+  // Key indexes an earlier version left empty beside records are built now.
+  const int nf = IA[first + dhMXFLD];
+  for (int fld = 1; fld <= nf && status == 0; ++fld)
+    if (isKeyKind(dsFld(fld, fKDFLD)) && dsKeyIndexUnbuilt(fld)) dsBuildKeyIndex(fld, status);
+  if (status != 0) {
+    dsErr(-13, "DSDIRO", {-1}, file ? file->name : std::string());
+    status = -13;
+    abandonSlot(slot);
+    return;
+  }
   // The time of this opening is saved with the directory's next save.
   dsStampTime(first + dhRTIME);
   mxtab = IA[first + dhMXTAB];

@@ -109,7 +109,10 @@ bool dsImageSound(int dct, int szddt, int msdir, int firstRecord, int lastRecord
       const long long levels = im.rca(ktab, rNLEVL);
       const long long entries = im.rca(static_cast<int>(t), rNOREC);
       const long long r1 = im.rca(ktab, rIATBL), r2 = im.rca(ktab, rIATB2);
-      if (isk > 0) {
+      // An index still empty while its table holds records is that of a key
+      // field added to a table that had records: the open builds it.
+      const bool unbuilt = levels == 0 && r1 == JNOADR && r2 == JNOADR;
+      if (isk > 0 && !unbuilt) {
         // A complete tree just large enough for the table's records.
         if (!in(levels, 0, 31) || !addressOrNone(r1) || !addressOrNone(r2)) return false;
         if (entries == 0 ? levels != 0 || r1 != JNOADR

@@ -275,6 +275,22 @@ int keyMem(int f, int r, int kw) {
   return static_cast<int>(m);
 }
 
+// Copies the kw key words of record r into out: those the record holds,
+// or zeros when the record ends before the field (a record made before the
+// field was added to its table is shorter than the table's layout).
+void copyRecordKey(int f, int r, int kw, int* out) {
+  const int head = dsAreaMem(r);
+  if (dsW(head) != r) dsErr(-3, "DSIFND", {r, 0});
+  const long long m = static_cast<long long>(head) + dsFld(f, fIOFLD);
+  const long long tail = static_cast<long long>(head) + dsW(head + aLEN) - 1;
+  if (m + kw > tail) {
+    std::fill(out, out + kw, 0);
+    return;
+  }
+  if (m + kw > dsW(cSIZIA)) dsErr(-3, "DSIFND", {r, 0});
+  std::copy(dsIA() + m, dsIA() + m + kw, out);
+}
+
 // Key words in the order the direction compares them: the reverse index
 // compares the last word first.
 std::span<const int> inOrder(int dir, std::span<const int> key, std::vector<int>& buffer) {
@@ -286,8 +302,8 @@ std::span<const int> inOrder(int dir, std::span<const int> key, std::vector<int>
 // The key of record r in the direction's order.
 std::vector<int> recordKey(int f, int dir, int r) {
   const int kw = dsKeyWords(f);
-  const int m = keyMem(f, r, kw);
-  std::vector<int> k(dsIA() + m, dsIA() + m + kw);
+  std::vector<int> k(static_cast<std::size_t>(kw));
+  copyRecordKey(f, r, kw, k.data());
   if (dir == JREVER) std::reverse(k.begin(), k.end());
   return k;
 }
@@ -330,9 +346,8 @@ std::unique_ptr<DsKeyOrder> readIndex(int f, int dir) {
   }
   std::vector<int> keys(static_cast<std::size_t>(n) * static_cast<std::size_t>(kw));
   for (int i : byPage) {
-    const int m = keyMem(f, addr[static_cast<std::size_t>(i)], kw);
     int* k = keys.data() + static_cast<std::size_t>(i) * static_cast<std::size_t>(kw);
-    std::copy(dsIA() + m, dsIA() + m + kw, k);
+    copyRecordKey(f, addr[static_cast<std::size_t>(i)], kw, k);
     if (dir == JREVER) std::reverse(k, k + kw);
   }
   auto order = std::make_unique<DsKeyOrder>(kw);
@@ -557,6 +572,71 @@ void DSIKYI(int nokey, int idtab, int norec, int /*mem*/, int iarec, int& status
       dsRca(kt, rNLEVL) = level + 1;
     }
   }
+}
+
+bool dsKeyIndexUnbuilt(int idfld) {
+  const int kt = dsFld(idfld, fIKTAB);
+  return dsRca(kt, rISKEY) > 0 && dsRca(kt, rNLEVL) == 0 && dsRca(kt, rIATBL) == JNOADR &&
+         dsRca(kt, rIATB2) == JNOADR && dsRca(dsFld(idfld, fIDTBF), rNOREC) > 0;
+}
+
+void dsBuildKeyIndex(int idfld, int& status) {
+  status = 0;
+  if (!dsKeyIndexUnbuilt(idfld)) return;
+  const int f = idfld;
+  const int t = dsFld(f, fIDTBF);
+  const int kt = dsFld(f, fIKTAB);
+  const int lb = dsFld(f, fLBLCK);
+  const int kw = dsKeyWords(f);
+  // The table's records in the order of its chain, with their keys.
+  std::vector<int> records;
+  int left = dsRecordCount(t);
+  records.reserve(static_cast<std::size_t>(left));
+  int r = JNOADR;
+  dsStepRecord(t, JALLNX, r, left);
+  while (r != JNOADR) {
+    records.push_back(r);
+    dsStepRecord(t, JALLNX, r, left);
+  }
+  const int n = static_cast<int>(records.size());
+  if (n != dsRecordCount(t)) dsErr(-3, "DSFLD", {t, n});
+  std::vector<int> keys(static_cast<std::size_t>(n) * static_cast<std::size_t>(kw));
+  for (int i = 0; i < n; ++i)
+    copyRecordKey(f, records[static_cast<std::size_t>(i)], kw, keys.data() + static_cast<std::size_t>(i) * kw);
+  const std::vector<int> dirs = keptDirections(f);
+  // Per direction: the records in key order (equal keys in chain order).
+  std::vector<std::vector<int>> sorted;
+  for (int dir : dirs) {
+    std::vector<int> order(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i) order[static_cast<std::size_t>(i)] = i;
+    const auto key = [&](int i, int j) {
+      const int w = dir == JREVER ? kw - 1 - j : j;
+      return keys[static_cast<std::size_t>(i) * kw + static_cast<std::size_t>(w)];
+    };
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+      for (int j = 0; j < kw; ++j)
+        if (key(a, j) != key(b, j)) return key(a, j) < key(b, j);
+      return false;
+    });
+    for (int& i : order) i = records[static_cast<std::size_t>(i)];
+    sorted.push_back(std::move(order));
+  }
+  // Entered position by position, as record insertions enter them.
+  for (int pos = 1; pos <= n && status == 0; ++pos) {
+    const int level = dsRca(kt, rNLEVL);
+    std::vector<int> pool;
+    const int need = blocksNeeded(lb, level, pos) * static_cast<int>(dirs.size());
+    for (int b = 0; b < need && status == 0; ++b) {
+      int addr = JNOADR;
+      createBlock(kt, lb, addr, status);
+      if (status == 0) pool.push_back(addr);
+    }
+    if (status != 0) break;
+    for (std::size_t d = 0; d < dirs.size(); ++d)
+      addLast(f, dirs[d], pos, sorted[d][static_cast<std::size_t>(pos - 1)], level, pool);
+    if (level == 0 || power(lb, level) < pos) dsRca(kt, rNLEVL) = level + 1;
+  }
+  indexShapeChanged();
 }
 
 void DSIKYX(int idtab, int iarec, int memOld, int idfld, int keylen, std::span<const int> newKey,

@@ -295,6 +295,7 @@ DsFileOps dsDefaultFileOps() {
     return ios;
   };
   ops.sync = [](int unit) { return syncUnit(unit); };
+  ops.syncFolder = [](const std::string& name) { return syncFolderOf(name); };
   return ops;
 }
 

@@ -74,7 +74,7 @@
 namespace wr {
 
 // The seam between the page layer and the disc. Every transfer of a
-// DATABASE file goes through these five operations; each returns an I/O
+// DATABASE file goes through these six operations; each returns an I/O
 // status (0 success).
 struct DsFileOps {
   // Opens the direct-access file `name` (status "NEW", "OLD" or
@@ -87,6 +87,9 @@ struct DsFileOps {
   std::function<int(int unit, int record, std::span<int> words)> write;
   // Makes the writes so far durable before the next ones.
   std::function<int(int unit)> sync;
+  // Makes the entries of the folder of the file `name` durable (after a
+  // new file was renamed to that name).
+  std::function<int(const std::string& name)> syncFolder;
 };
 
 // The operations through the utility module (OPNSCR, CLSSCR, RWDREC).

@@ -220,6 +220,11 @@ void DSTAB(int& idtab, std::string_view nmtab, int inist, std::string_view text)
   dsRca(t, rIATB2) = JNOADR;
 }
 
+int dsFieldKind(int idfld) {
+  if (dsCurrentSlot() < 1 || idfld < 1 || idfld > dsHdr(dhMXFLD)) return 0;
+  return dsFld(idfld, fKDFLD);
+}
+
 void DSFLD(int& idfld, std::string_view nmfld, int kdfld, int& iktab, int lblck, int lafld,
            int lsfld, std::string_view text) {
   if (dsCurrentSlot() < 1) {
@@ -412,6 +417,12 @@ void DSFLD(int& idfld, std::string_view nmfld, int kdfld, int& iktab, int lblck,
     dsRca(kt, rISKEY) = isKeyKind(k) ? ((k == JIAK2 || k == JAAK2) ? 3 : 1) : JNOADR;
     dsRca(kt, rIATBL) = JNOADR;
     dsRca(kt, rIATB2) = JNOADR;
+    // A key added to a table that holds records: its index is built now.
+    if (isKeyKind(k) && dsRca(t, rNOREC) > 0) {
+      int bst = 0;
+      dsBuildKeyIndex(f, bst);
+      if (bst != 0) countError();
+    }
   }
 }
 
@@ -887,17 +898,7 @@ void DSRECV(int idtab, int nvfld, std::span<const int> aszfld, std::span<const i
   dsMarkModified(mem);
 }
 
-void DSNREC(int idtab, int& count) {
-  if (dsCheckLevel() == 5) {
-    int status = 0;
-    DSICTB(1, idtab, status);
-    if (status != 0) {
-      count = 0;
-      return;
-    }
-  }
-  count = dsRca(idtab, rNOREC);
-}
+void DSNREC(int idtab, int& count) { count = dsRecordCount(idtab); }
 
 void DSRECD(int idtab, int iarec) {
   const int level = dsCheckLevel();

@@ -20,10 +20,22 @@ void DSADAD(int idtab, int direction, int& iarec) {
     direction = JALLNX;
   }
   if (iarec == JNOADR) {
+    // Below check level 5 the number is still checked before its record
+    // access entry is read.
+    if (level != 5) {
+      DSICTB(1, idtab, status);
+      if (status != 0) return;
+    }
     iarec = dsRca(idtab, direction == JALLPV ? rIALST : rIAFST);
     return;
   }
   iarec = dsAreaWord(iarec, direction == JALLPV ? aPREC : aSUCC);
+}
+
+int dsRecordCount(int idtab) {
+  int status = 0;
+  DSICTB(1, idtab, status);
+  return status == 0 ? dsRca(idtab, rNOREC) : 0;
 }
 
 void dsStepRecord(int idtab, int direction, int& iarec, int& left) {
@@ -42,11 +54,14 @@ void DSRWLK(int idtab, int idfld, int keyarg, int direction, const DsWalkRoutine
     routine(phase, tab, addr, st);
     return st == -1;
   };
+  // The table number is checked before the routine runs or anything of
+  // the table is read: it may come from stored data.
+  const int norec = dsRecordCount(idtab);
   bool stopped = call(1, JNOADR);
   if (!stopped) {
     if (idfld == JNONE) {
       int r = JNOADR;
-      int left = dsRecordCount(idtab);
+      int left = norec;
       dsStepRecord(idtab, direction, r, left);
       while (r != JNOADR && !stopped) {
         stopped = call(2, r);

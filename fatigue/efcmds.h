@@ -47,6 +47,10 @@ void EFDLSP(std::string_view action, int& status);
 void EFDLWS(std::string_view action, int& status);
 void EFDLSN(std::string_view action, int& status);
 
+// PRINT (EFCPRI): every action code of the module's print dialogs, an
+// unknown one reported as illegal.
+void efPrintCommand(std::string_view action, int& status);
+
 // For tests: the S-N curve editor's working copy and the deletes' flags
 // back to program start.
 void resetSnEditorForTest();

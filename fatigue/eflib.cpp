@@ -312,9 +312,14 @@ void EFCASS(FText action, int& status) {
 }
 void EFCCRE(FText action, int& status) { serve("EFCCRE", action, status, kCreate, nullptr); }
 void EFCDEL(FText action, int& status) { serve("EFCDEL", action, status, kDelete, nullptr); }
-// The display and print callbacks serve no action code yet.
+// The display callback serves no action code yet.
 void EFCDIS(FText action, int& status) { serve("EFCDIS", action, status, {}, nullptr); }
-void EFCPRI(FText action, int& status) { serve("EFCPRI", action, status, {}, nullptr); }
+void EFCPRI(FText action, int& status) {
+  serve("EFCPRI", action, status, {}, [](std::string_view code, int& st) {
+    efPrintCommand(code, st);
+    return true;
+  });
+}
 void EFCLST(FText action, int& status) { serve("EFCLST", action, status, {}, efFillList); }
 
 void resetEflibForTest() { state() = EfDirState{}; }

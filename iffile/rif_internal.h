@@ -40,6 +40,7 @@
 #include <utility>
 #include <vector>
 
+#include "iffile/riffile.h"
 #include "iffile/sysio/host.h"
 #include "platform/fixed_text.h"
 
@@ -73,8 +74,16 @@ struct OpenFile {
   // Reading: the look-ahead (a first card read while a record of unknown
   // length was gathered), and the whole of the last record delivered in
   // part (for GREM73).
-  std::string ahead;
+  std::string ahead;  // formatted: the card; unformatted: the record's bytes
   bool hasAhead = false;
+  // The line or record the record being read begins at, that of the
+  // look-ahead, and where reading stopped on a refused record.
+  std::int64_t recordAt = 0, aheadAt = 0;
+  std::int64_t stopAt = 0;
+  std::string stopGroup, stopReason;
+  // Unformatted records of types 2, 3 and 5: -1 not known yet, 0 without a
+  // word count, 1 with it (the form an earlier build wrote).
+  int counted = -1;
   std::vector<float> rest;
   std::string restName;
   std::int64_t restDelivered = 0;
@@ -302,5 +311,7 @@ int putSequentialRest(OpenFile& f, std::string_view name, int IPOS, std::span<co
 int putDefinition(OpenFile& f, std::string_view name, const Sizes& n, int code);
 int getSequential(OpenFile& f, FText NAME, int& NW, std::span<float> rec, int& LENREC);
 int getSequentialRest(OpenFile& f, std::string_view name, int& NW, int IPOS, std::span<float> rec, int LENREC);
+// Where reading of the sequential file f stopped on a refused record.
+RifReadStop readStopOf(const OpenFile& f);
 
 }  // namespace wr::rif

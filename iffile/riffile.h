@@ -141,6 +141,17 @@ void PRES73(std::string_view NAME, int NW, std::span<const float> REC, int& LENR
 // 7301, 7302, 7303, 7304, 7309, 7321, 7351, 7352, 7354, -7301, -7308,
 // -7324, -7325, -7326, -7327, -7356.
 void GREC73(FText NAME, int& NW, std::span<float> REC, int& LENREC, int& status);
+// Where the reading of the current sequential input stopped on a record it
+// refused: the line (formatted) or record (unformatted) the record begins
+// at, its data group (blank when its name was not read) and the reason, as
+// the message log has them. at is 0 while no read of the file failed.
+struct RifReadStop {
+  std::int64_t at = 0;
+  bool formatted = false;
+  std::string group;
+  std::string reason;
+};
+RifReadStop lastReadStop();
 // Starts the reading of NAME (direct-access input) again; a mode other than
 // 0 becomes the group's order of stepping and the default of groups made
 // later. status 0, 7303 the group has no records, 7309 no such group.

@@ -426,6 +426,12 @@ void GTXT73(std::string_view NAME, std::span<const int> IREF, int NREF, FText TN
   NLINES = static_cast<int>(take);
 }
 
+RifReadStop lastReadStop() {
+  const OpenFile* in = currentInput();
+  if (in && (in->kind == "FORMATTED" || in->kind == "UNFORMATTED")) return readStopOf(*in);
+  return {};
+}
+
 void GREM73(std::string_view NAME, int& NW, std::span<const int> IREF, int NREF, int IPOS, std::span<float> REC,
             int LENREC, int& status) {
   NW = 0;

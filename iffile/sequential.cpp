@@ -9,7 +9,15 @@
 // eight blanks and the characters (text groups of one reference).
 // Unformatted records: the name and four reals (4 bytes for W = 16, 8 for
 // W = 24), then the further words in records of at most R numbers; a text
-// line is one record of its characters.
+// line is one record of its characters. Records of groups of types 2, 3 and
+// 5 hold no word count in either form: their first record holds words 2 to
+// 5, and the record ends where a record with a name begins. A record with a
+// name is 8 + 4 numbers long and begins with a capital letter followed by
+// capitals and digits up to blanks; the writer splits a continuation record
+// that would look like one. An earlier build wrote these groups with their
+// word count first, as types 0 and 1: a file whose first such record holds
+// its own count (4 plus the words of its continuation records, at least 5)
+// is read in that form to its end (OpenFile::counted).
 #include <algorithm>
 #include <array>
 #include <cfloat>
@@ -40,6 +48,19 @@ bool blankName(std::string_view name) {
   return std::all_of(name.begin(), name.end(), [](char c) { return c == ' ' || c == '\0'; });
 }
 int wordBytes(int width) { return width <= 16 ? 4 : 8; }
+
+// Whether an unformatted record is the first record of a record: a name
+// and four numbers of 4 or 8 bytes, the name a capital letter, capitals and
+// digits, then blanks (or NULs) to its end.
+bool namedRecord(std::span<const std::byte> b) {
+  if (b.size() != 8 + 16 && b.size() != 8 + 32) return false;
+  const auto c = [&](std::size_t i) { return static_cast<char>(b[i]); };
+  if (c(0) < 'A' || c(0) > 'Z') return false;
+  std::size_t i = 1;
+  while (i < 8 && ((c(i) >= 'A' && c(i) <= 'Z') || (c(i) >= '0' && c(i) <= '9'))) ++i;
+  while (i < 8 && (c(i) == ' ' || c(i) == '\0')) ++i;
+  return i == 8;
+}
 
 // The type and number of references of a record's group (an unknown name
 // counts as type 0 without references). Without a direct-access input only
@@ -103,8 +124,18 @@ void fileLine(const OpenFile& f, std::string_view name) {
   say(Line("     File: ").t(file.empty() ? "(unit)" : file).t(" Record:").i(f.records, 10).t(" IDGR: ").t(name).str());
 }
 
-int readFailure(const OpenFile& f, int iostat, std::string_view line, std::string_view name) {
+// A refused record: where it begins, its group and the reason, for the
+// caller's message (lastReadStop).
+void noteStop(OpenFile& f, std::string_view name, std::string_view reason) {
+  f.stopAt = std::max<std::int64_t>(f.recordAt, 1);
+  f.stopGroup = std::string(trimmedView(name));
+  f.stopReason = std::string(reason);
+}
+
+int readFailure(OpenFile& f, int iostat, std::string_view line, std::string_view name) {
   const int code = formatted(f) ? -7326 : -7327;
+  noteStop(f, name, Line(formatted(f) ? "Error reading formatted results file. I/O status" : "Error reading unformatted results file. I/O status")
+                        .i(iostat, 6).str());
   if (formatted(f)) {
     say("     Error reading formatted results file.");
     say(Line("     Fortran I/O Status value:").i(iostat, 6).t(" Unit").i(unitOf(f), 4).str());
@@ -121,12 +152,18 @@ int readFailure(const OpenFile& f, int iostat, std::string_view line, std::strin
   return code;
 }
 
-int shortRecord(const OpenFile& f, std::string_view name) {
+// A record refused for its shape (reason: one line of the message log).
+int refusedRecord(OpenFile& f, std::string_view name, const std::string& reason) {
   const int code = formatted(f) ? -7326 : -7327;
-  say("     Record ends before all its words are read: the count is larger than the words that follow.");
+  noteStop(f, name, reason);
+  say("     " + reason);
   fileLine(f, name);
   errorReturn73("GREC73", code);
   return code;
+}
+
+int shortRecord(OpenFile& f, std::string_view name) {
+  return refusedRecord(f, name, "Record ends before all its words are read: the count is larger than the words that follow.");
 }
 
 void rangeNote(const OpenFile& f, std::string_view name) {
@@ -201,7 +238,9 @@ int nextCard(OpenFile& f, Card& c) {
     if (f.hasAhead) {
       line = f.ahead;
       f.hasAhead = false;
+      f.recordAt = f.aheadAt;
     } else {
+      f.recordAt = f.records + 1;
       const int st = readLine(f, line);
       if (st == rio::kEndOfFile) return -1;
       if (st != 0) return readFailure(f, st, "", "");
@@ -210,9 +249,17 @@ int nextCard(OpenFile& f, Card& c) {
     if (!parseFields(line, controlName(c.name) ? 16 : f.width, 4, c.v.data(), range)) return readFailure(f, 64, line, c.name);
   } else {
     std::vector<std::byte> b;
-    const int st = readBinary(f, b);
-    if (st == rio::kEndOfFile) return -1;
-    if (st != 0) return readFailure(f, st, "", "");
+    if (f.hasAhead) {
+      b.resize(f.ahead.size());
+      std::memcpy(b.data(), f.ahead.data(), b.size());
+      f.hasAhead = false;
+      f.recordAt = f.aheadAt;
+    } else {
+      f.recordAt = f.records + 1;
+      const int st = readBinary(f, b);
+      if (st == rio::kEndOfFile) return -1;
+      if (st != 0) return readFailure(f, st, "", "");
+    }
     c.bytes = b.size() == 8 + 32 || (b.size() != 8 + 16 && wordBytes(f.width) == 8) ? 8 : 4;
     if (b.size() < 8 + 4 * static_cast<std::size_t>(c.bytes)) return readFailure(f, 67, std::string(b.size(), ' '), "");
     c.name.assign(reinterpret_cast<const char*>(b.data()), 8);
@@ -236,6 +283,7 @@ int readNumbers(OpenFile& f, std::string_view name, std::int64_t count, int byte
       if (!blankName(std::string_view(line).substr(0, std::min<std::size_t>(8, line.size())))) {
         f.ahead = line;
         f.hasAhead = true;
+        f.aheadAt = f.records;
         return shortRecord(f, name);
       }
       const int k = static_cast<int>(std::min<std::int64_t>(4, count));
@@ -273,6 +321,7 @@ int readTextLine(OpenFile& f, std::string_view name, bool named, std::int64_t ch
       if (!blankName(std::string_view(raw).substr(0, std::min<std::size_t>(8, raw.size())))) {
         f.ahead = raw;
         f.hasAhead = true;
+        f.aheadAt = f.records;
         return shortRecord(f, name);
       }
       raw = raw.size() > 8 ? raw.substr(8) : std::string();
@@ -394,10 +443,12 @@ int putFirst(OpenFile& f, std::string_view name, const std::array<float, 4>& v, 
 }
 
 // Further numbers: continuation cards of four, or records of at most R.
-int putNumbers(OpenFile& f, std::span<const float> v) {
+// uncounted: the record's end is where a record with a name begins, so a
+// continuation record that would look like one is written as two.
+int putNumbers(OpenFile& f, std::span<const float> v, bool uncounted = false) {
   const std::size_t per = formatted(f) ? 4 : static_cast<std::size_t>(std::max<std::int64_t>(f.recordLength, 1));
-  for (std::size_t k = 0; k < v.size(); k += per) {
-    const std::size_t m = std::min(per, v.size() - k);
+  for (std::size_t k = 0; k < v.size();) {
+    std::size_t m = std::min(per, v.size() - k);
     int st = 0;
     if (formatted(f)) {
       std::string line(8, ' ');
@@ -407,9 +458,14 @@ int putNumbers(OpenFile& f, std::span<const float> v) {
       std::vector<std::byte> b;
       b.reserve(m * 8);
       for (std::size_t j = 0; j < m; ++j) appendReal(b, v[k + j], wordBytes(f.width));
+      if (uncounted && m > 1 && namedRecord(b)) {
+        --m;
+        b.resize(m * static_cast<std::size_t>(wordBytes(f.width)));
+      }
       st = putBinary(f, b);
     }
     if (st != 0) return st;
+    k += m;
   }
   return 0;
 }
@@ -497,6 +553,7 @@ int getSequential(OpenFile& f, FText NAME, int& NW, std::span<float> rec, int& L
     const int st = nextCard(f, c);
     if (st == -1) {
       say("     End of result file data.");
+      noteStop(f, "", "The file ends before its IEND record.");
       errorReturn73("GREC73", -7301);
       return -7301;
     }
@@ -612,9 +669,48 @@ int getSequential(OpenFile& f, FText NAME, int& NW, std::span<float> rec, int& L
       w[0] = static_cast<float>(w.size());
       return deliver(f, NAME, name, w, 1, 4, NW, rec, LENREC, 0);
     }
+    if (!formatted(f) && (type == 2 || type == 3 || type == 5)) {
+      // Continuation records up to the next record with a name.
+      std::vector<float> more;
+      bool range = false;
+      for (;;) {
+        std::vector<std::byte> b;
+        const int s = readBinary(f, b);
+        if (s == rio::kEndOfFile) break;
+        if (s != 0) return readFailure(f, s, "", name);
+        if (namedRecord(b)) {
+          f.ahead.assign(reinterpret_cast<const char*>(b.data()), b.size());
+          f.hasAhead = true;
+          f.aheadAt = f.records;
+          break;
+        }
+        if (b.size() % static_cast<std::size_t>(c.bytes) != 0)
+          return refusedRecord(f, name, "Record length is not a whole number of words: " + std::to_string(b.size()) + " bytes.");
+        const std::size_t at = more.size(), k = b.size() / static_cast<std::size_t>(c.bytes);
+        more.resize(at + k);
+        parseBinary(b, 0, c.bytes, static_cast<int>(k), more.data() + at, range);
+      }
+      if (range) rangeNote(f, name);
+      const std::int64_t follow = static_cast<std::int64_t>(more.size());
+      if (f.counted < 0) f.counted = nw >= 5 && c.v[0] == static_cast<float>(nw) && nw == follow + 4 ? 1 : 0;
+      if (f.counted == 1) {
+        // The first number is NW, words 5 to NW follow.
+        if (nw < 1 || follow != std::max<std::int64_t>(nw - 4, 0))
+          return refusedRecord(f, name, "Record does not hold the words its count says: count " + std::to_string(nw) +
+                                            ", words " + std::to_string(4 + follow) + ".");
+        if (nw < 4) w.resize(static_cast<std::size_t>(nw));
+        w.insert(w.end(), more.begin(), more.end());
+        return deliver(f, NAME, name, w, 0, 4, NW, rec, LENREC, 0);
+      }
+      w.insert(w.begin(), 0.0f);
+      w.insert(w.end(), more.begin(), more.end());
+      w[0] = static_cast<float>(w.size());
+      return deliver(f, NAME, name, w, 1, 4, NW, rec, LENREC, 0);
+    }
     // The first number is NW; words 5 to NW follow.
     if (nw < 1 || nw >= kTableLimit) {
       say("     Record is empty or destroyed. IDGR: " + name);
+      noteStop(f, name, "Record is empty or destroyed: its word count is " + std::to_string(nw) + ".");
       fileLine(f, name);
       errorReturn73("GREC73", -7356);
       return -7356;
@@ -694,14 +790,14 @@ int putSequential(OpenFile& f, std::string_view NAME, int NW, std::span<const fl
     if (st == 7304) LENREC = static_cast<int>(p - 1);
     return st;
   }
-  if (formatted(f) && (type == 2 || type == 3 || type == 5)) {
+  if (type == 2 || type == 3 || type == 5) {
     if (w1 > room) {
       n = (n / 4) * 4 + 1;
       LENREC = static_cast<int>(n);
       status = 7304;
     }
     st = putFirst(f, name, {word(2, n), word(3, n), word(4, n), word(5, n)}, false);
-    if (st == 0 && n > 5) st = putNumbers(f, rec.subspan(5, static_cast<std::size_t>(n - 5)));
+    if (st == 0 && n > 5) st = putNumbers(f, rec.subspan(5, static_cast<std::size_t>(n - 5)), true);
   } else {
     if (w1 > room) {
       n = (n / 4) * 4;
@@ -739,10 +835,20 @@ int putSequentialRest(OpenFile& f, std::string_view name, int /*IPOS*/, std::spa
     count = (room / 4) * 4;
     status = 7304;
   }
-  const int st = putNumbers(f, rec.first(static_cast<std::size_t>(count)));
+  const int type = f.putType / 10;
+  const int st = putNumbers(f, rec.first(static_cast<std::size_t>(count)), type == 2 || type == 3 || type == 5);
   if (st != 0) return st;
   f.putDone += count;
   return status;
+}
+
+RifReadStop readStopOf(const OpenFile& f) {
+  RifReadStop r;
+  r.at = f.stopAt;
+  r.formatted = formatted(f);
+  r.group = f.stopGroup;
+  r.reason = f.stopReason;
+  return r;
 }
 
 int putDefinition(OpenFile& f, std::string_view name, const Sizes& n, int code) {

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <filesystem>
 
 #include "platform/record_io.h"
 
@@ -84,6 +85,17 @@ int publishFile(const std::string& from, const std::string& to, const std::strin
       return -1;
   }
   return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : -1;
+}
+
+int syncFolderOf(const std::string& name) {
+  const std::string folder = std::filesystem::path(name).parent_path().string();
+  const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return 26;
+  // A file system that cannot sync a folder (EINVAL) keeps its entries
+  // without being asked.
+  const int st = ::fsync(fd) == 0 || errno == EINVAL ? 0 : 38;
+  ::close(fd);
+  return st;
 }
 
 }  // namespace wr

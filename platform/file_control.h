@@ -44,5 +44,9 @@ void dropLockByName(int handle);
 // 0 done; -1 failed, `to` unchanged.
 [[nodiscard]] int publishFile(const std::string& from, const std::string& to,
                               const std::string& backup);
+// Forces the entries of the folder that holds the file `name` (a rename
+// into it) onto the disk: 0, 26 when the folder cannot be opened, 38 when
+// the system refuses.
+[[nodiscard]] int syncFolderOf(const std::string& name);
 
 }  // namespace wr

@@ -1,6 +1,7 @@
 // session/wiring.cpp: the routine table's members for the subsystems built.
 #include "session/wiring.h"
 
+#include "fatigue/efprints.h"
 #include "graphics/drivers/cgm/cgm.h"
 #include "session/commands/pcroutines.h"
 #include "stats/longterm/ltcmds.h"
@@ -46,6 +47,8 @@ void installSubsystemRoutines() {
   r.CRELTF = &CRELTF;
   r.CRELTR = &CRELTR;
   r.CREWOR = &CREWOR;
+  // environment and fatigue module
+  r.EFPRSP = &EFPRSP;
   // the conversion of WAMIT output for FILE READ
   installWamit();
 }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need, only those missing.
 set -euo pipefail
-pkgs=(g++ cmake ninja-build libgtest-dev libgmock-dev libbenchmark-dev libblas-dev liblapack-dev clang libclang-rt-dev libsqlite3-dev gfortran python3-numpy)
+pkgs=(g++ cmake ninja-build libgtest-dev libgmock-dev libbenchmark-dev libblas-dev liblapack-dev clang libclang-rt-dev libsqlite3-dev gfortran python3-numpy
+      qt6-base-dev fonts-liberation xvfb xdotool)
 # binary metafiles are opened by LibreOffice's import and its PDFs read by poppler
 pkgs+=(libreoffice-impress-nogui poppler-utils)
 missing=()

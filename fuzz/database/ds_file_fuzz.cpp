@@ -1,14 +1,22 @@
 // fuzz/database/ds_file_fuzz.cpp: a DATABASE file of arbitrary bytes opened,
-// its first directory read, its tables walked and searched by key, a record
-// added and the file saved and closed. A fatal DS error ends the "program"
-// (ProgramEnd); nothing may crash, hang or read outside the block.
+// its first directory read, its tables walked and searched by key, tables
+// walked and counted by numbers taken from the input (as numbers read from
+// stored data reach the walks), a record added and the file saved and
+// closed. A fatal DS error ends the "program" (ProgramEnd); nothing may
+// crash, hang or read outside the block.
 //
-// Built with WR_FUZZ_MAKE_SEED it is the program that writes the seed of
+// The numbers are the last four words of the input when it ends in a part
+// record of at least 16 bytes (the file ignores bytes after its last whole
+// record): two table numbers, a key field number and a direction.
+//
+// Built with WR_FUZZ_MAKE_SEED it is the program that writes the seeds of
 // fuzz/corpus/ds_file/ (the fuzz build makes it as ds_file_seed):
-//   build-fuzz/fuzz/ds_file_seed fuzz/corpus/ds_file/seed.MOD
+//   build-fuzz/fuzz/ds_file_seed fuzz/corpus/ds_file/seed.MOD fuzz/corpus/ds_file/walk.MOD
+// (walk.MOD: seed.MOD followed by the numbers 1, 1, 1, 0).
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -19,6 +27,7 @@
 #include "database/ds.h"
 #include "database/ds_internal.h"
 #include "database/dsx.h"
+#include "fuzz/support/scratch_folder.h"
 #include "platform/fixed_text.h"
 #include "platform/os_services.h"
 #include "platform/program_end.h"
@@ -54,13 +63,14 @@ void start() {
 
 namespace {
 
-// The file the input is written to, outside the working tree.
-std::string scratchFile() {
-  int pid = 0;
-  OSGPID(pid);
-  return (std::filesystem::temp_directory_path() / ("ds_fuzz_" + std::to_string(pid) + ".MOD"))
-      .string();
+// The scratch folder of the target: the file the input is written to and
+// the dumps of fatal errors go there.
+const fuzz::ScratchFolder& scratch() {
+  static const fuzz::ScratchFolder s("ds_fuzz");
+  return s;
 }
+
+std::string scratchFile() { return scratch().file("input.MOD").string(); }
 
 int openDirectory() {
   std::string text(80, ' ');
@@ -69,9 +79,37 @@ int openDirectory() {
   return st;
 }
 
-// Walks every table, finds each record by its keys, adds a record to the
-// first fixed-length table, saves and closes.
-void session(const std::string& path) {
+// Record walks (at most 200 records each) of the tables the input names.
+struct Probe {
+  int table = 0, field = 0, other = 0, direction = 0;
+};
+
+Probe probeOf(const std::uint8_t* data, std::size_t size) {
+  Probe p;
+  if (size % (4 * ds::kJlnpag) < 16) return p;
+  std::memcpy(&p, data + size - 16, 16);
+  return p;
+}
+
+void walk(const Probe& p) {
+  int n = 0, st = 0;
+  DSNREC(p.table, n);
+  int left = 200;
+  const auto routine = [&left](int&, int&, int&, int& stop) { stop = --left < 0 ? -1 : 0; };
+  DSRWLK(p.table, JNONE, JNONE, JALLNX, routine, st);
+  left = 200;
+  DSRWLK(p.other, p.field, JNONE, p.direction % 2 == 0 ? JALLNX : JALLPV, routine, st);
+  int r = JNOADR;
+  for (int k = 0; k < 200; ++k) {
+    DSADAD(p.other, JALLPV, r);
+    if (r == JNOADR) break;
+  }
+}
+
+// Walks every table, finds each record by its keys, walks the tables the
+// input names, adds a record to the first fixed-length table, saves and
+// closes.
+void session(const std::string& path, const Probe& probe) {
   int mxdir = 0, st = 0;
   DSDBFO(9, JOLD, path, mxdir, st);
   if (st != 0) return;
@@ -106,6 +144,7 @@ void session(const std::string& path) {
         added = 1;
       }
     }
+    if (probe.table != 0) walk(probe);
     DSDIRS(9, 1, 2, st);
   }
   DSDBFS(0, 0, st);
@@ -120,8 +159,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
   }
   try {
+    const fuzz::InScratch in(scratch());
     start();
-    session(path);
+    session(path, probeOf(data, size));
   } catch (const wr::ProgramEnd&) {
   }
   rio::resetUnits();
@@ -135,7 +175,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 // The seed: directory 1 with a table of an integer key, a text key, a
 // value and an array, 30 records over two pages, saved and closed.
 int main(int argc, char** argv) {
-  if (argc != 2) return 2;
+  if (argc != 3) return 2;
   start();
   int mxdir = 2, st = 0;
   DSDBFO(9, JNEW, argv[1], mxdir, st);
@@ -163,6 +203,10 @@ int main(int argc, char** argv) {
   }
   DSDBFS(0, 0, st);
   std::remove((std::string(argv[1]) + ".lck").c_str());
+  // The walk seed: the same file and the numbers of table REC and its key.
+  std::filesystem::copy_file(argv[1], argv[2], std::filesystem::copy_options::overwrite_existing);
+  const std::int32_t probe[4] = {t, key, t, 0};
+  std::ofstream(argv[2], std::ios::binary | std::ios::app).write(reinterpret_cast<const char*>(probe), sizeof probe);
   return st == 0 ? 0 : 1;
 }
 

@@ -1,6 +1,6 @@
 // fuzz/session/session_open_fuzz.cpp: the session start on a damaged old
 // database. A new session makes the base database once, in a scratch
-// folder; each input is a list of patches of 5 bytes (a 32-bit offset,
+// folder of its own; each input is a list of patches of 5 bytes (a 32-bit offset,
 // taken modulo the file's size, and the byte written there) applied to a
 // copy of it, which PCINIT then opens as an old database ("Initiate+Acc")
 // before File > Exit ends the session. A refusal or a database error ends
@@ -17,6 +17,7 @@
 
 #include "common/ai_services.h"
 #include "database/dspage.h"
+#include "fuzz/support/scratch_folder.h"
 #include "platform/os_services.h"
 #include "platform/program_end.h"
 #include "platform/record_io.h"
@@ -64,30 +65,23 @@ void session(const char* status) {
   rio::resetUnits();
 }
 
-// The scratch folder, the working folder while the target runs; removed
-// at the end.
-struct Scratch {
-  std::filesystem::path dir;
-  Scratch() {
-    int pid = 0;
-    OSGPID(pid);
-    dir = std::filesystem::temp_directory_path() / ("wr_session_fuzz_" + std::to_string(pid));
-    std::filesystem::create_directories(dir);
-    std::filesystem::current_path(dir);
-  }
-  ~Scratch() {
-    std::error_code ec;
-    std::filesystem::current_path(dir.parent_path(), ec);
-    std::filesystem::remove_all(dir, ec);
-  }
-};
+// The scratch folder: every file of a session is made in it.
+const fuzz::ScratchFolder& scratch() {
+  static const fuzz::ScratchFolder s("wr_session_fuzz");
+  return s;
+}
+
+// A session in the scratch folder.
+void sessionInScratch(const char* status) {
+  const fuzz::InScratch in(scratch());
+  session(status);
+}
 
 // The base file, made by a new session in the scratch folder.
 const std::vector<char>& base() {
-  static const Scratch scratch;
   static const std::vector<char> bytes = [] {
-    session("New");
-    std::ifstream in("DB.MOD", std::ios::binary);
+    sessionInScratch("New");
+    std::ifstream in(scratch().file("DB.MOD"), std::ios::binary);
     return std::vector<char>(std::istreambuf_iterator<char>(in), {});
   }();
   return bytes;
@@ -104,10 +98,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     file[offset % file.size()] = static_cast<char>(data[i + 4]);
   }
   {
-    std::ofstream out("DB.MOD", std::ios::binary | std::ios::trunc);
+    std::ofstream out(scratch().file("DB.MOD"), std::ios::binary | std::ios::trunc);
     out.write(file.data(), static_cast<std::streamsize>(file.size()));
   }
-  session("Old");
-  std::filesystem::remove("DB.MOD.lck");
+  sessionInScratch("Old");
+  std::error_code ec;
+  std::filesystem::remove(scratch().file("DB.MOD.lck"), ec);
   return 0;
 }

@@ -29,6 +29,7 @@
 // silent.
 #pragma once
 
+#include <initializer_list>
 #include <span>
 #include <string>
 #include <string_view>
@@ -64,6 +65,9 @@ std::span<const RifGroup> rifRecordGroups();
 // Forgets the index of result references (the caller does it when it opens
 // or closes a file).
 void rsForgetReferences();
+// Whether a record of nw words read by references holds the `need` words
+// its layout asks for; a shorter one is reported as refused (not stored).
+bool rsRecordComplete(std::string_view group, std::initializer_list<int> refs, int nw, int need);
 
 // ---- body data transfer ----
 

@@ -28,6 +28,13 @@ int read(std::string_view group, std::initializer_list<int> refs, Record& rec);
 // The number of records of a group (0 for an unknown group; status out).
 int count(std::string_view group, int* status = nullptr);
 
+// Whether the record holds the `need` words its layout asks for. A shorter
+// one is refused: reported (group, references, words held and needed; the
+// first ten of a file one by one) and counted, never read as zeros.
+bool complete(std::string_view group, std::initializer_list<int> refs, const Record& rec, int need);
+// Records refused so far for the open file.
+int refusedRecords();
+
 // One entry of a result reference: (kind, index, value) for first order,
 // (kind, index 1, value 1, index 2, value 2) for second order.
 struct RefEntry {

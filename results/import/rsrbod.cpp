@@ -10,6 +10,7 @@
 
 #include "common/datdef.h"
 #include "common/messag.h"
+#include "common/numfmt.h"
 #include "database/dalib.h"
 #include "database/dedict.h"
 #include "database/dsx.h"
@@ -200,10 +201,8 @@ void putSetting(std::string_view key, int d, float value, bool report) {
     if (DAEXKY("RA", key)) DAGERA(key, kRsMaxDataSetsOfSettings, 1, n, all, st);
     const std::array<float, 1> old{d >= 1 && d <= n ? all[static_cast<std::size_t>(d - 1)] : value};
     if (old[0] != value) {
-      MSGPUT("FILE READ changes " + std::string(key) + " of data set $$$ from $$$$$$$$G$$$ to $$$$$$$$G$$$");
-      MSGFIN(d);
-      MSGFRE(old[0]);
-      MSGFRE(value);
+      const auto [from, to] = prettyApart(old[0], value);
+      MSGPUT("FILE READ changes " + std::string(key) + " of data set " + std::to_string(d) + " from " + from + " to " + to);
       MSGUSE(1);
     }
   }
@@ -254,6 +253,14 @@ bool transferGroup(BodyContext& bc, int k, int cond, float fn, float dirDeg,
       if (st != 0) {
         if (only > 0) return false;
         break;
+      }
+      // The words the item's description below reads.
+      constexpr std::array<int, 9> kItemWords{5, 0, 0, 0, 0, 5, 9, 10, 6};
+      if (!rsimp::complete(k == kPanel ? resultGroup : k == kSection ? "WSECTION" : k == kFluid ? "WFKPOINT"
+                                                   : k == kGeneral ? "WGRESPON" : "WRMPOINT",
+                           {it}, item, kItemWords[static_cast<std::size_t>(k)])) {
+        if (only > 0) return false;
+        continue;
       }
     }
     switch (k) {
@@ -336,6 +343,9 @@ bool transferGroup(BodyContext& bc, int k, int cond, float fn, float dirDeg,
       }
       if (st != 0) continue;
       const int flag = g.flagAt > 0 ? rec.I(g.flagAt) : 0;
+      if (!rsimp::complete(k == kPanel ? resultGroup : g.group, {cond, w}, rec,
+                           std::max(g.flagAt, g.firstAt + (flag != 0 ? 2 : 1) * g.comps - 1)))
+        continue;
       if (first) {
         cpx = flag != 0 ? 1 : 0;
         first = false;
@@ -431,7 +441,8 @@ void RSRBOD(std::string_view name, std::string_view text, int body, int n,
   std::array<float, 31> par{};
   par[0] = static_cast<float>(body);
   Record wb;
-  if (n > 0 && rsimp::read("WBODY", {conditions[0]}, wb) == 0) {
+  const int refusedBefore = rsimp::refusedRecords();
+  if (n > 0 && rsimp::read("WBODY", {conditions[0]}, wb) == 0 && rsimp::complete("WBODY", {conditions[0]}, wb, 32)) {
     for (int i = 3; i <= 32; ++i) par[static_cast<std::size_t>(i - 2)] = wb.R(i);
   } else {
     par[1] = 1.0f;
@@ -560,6 +571,7 @@ void RSRBOD(std::string_view name, std::string_view text, int body, int n,
   }
   putSetting("LOWER FREQ", d, bc.low, false);
   putSetting("UPPER FREQ", d, bc.high, false);
+  for (int r = refusedBefore; r < rsimp::refusedRecords(); ++r) bc.tally.fail();
   if (bc.tally.failed > 0) {
     MSGPUT("S/R RSRBOD: $$$$$$ transfers of body $$$$$$$$$$$$$$$$ failed or were cut.");
     MSGFIN(bc.tally.failed);

@@ -66,6 +66,10 @@ void RSRMAT(int j, int k, std::span<const int> cond1, std::span<const int> cond2
     const int code = rec.I(6);
     const auto kind = std::find_if(kKinds.begin(), kKinds.end(), [&](const MatrixKind& m) { return m.code == code; });
     if (kind == kKinds.end()) continue;
+    if (!rsimp::complete("W1MATRIX", {r}, rec, 6 + 36)) {
+      ++failed;
+      continue;
+    }
     const std::string name = pad(self ? std::string(kind->name) : std::string(kind->prefix) + suffix, 8);
     std::array<float, 36> values{};
     for (int v = 0; v < 36; ++v) values[static_cast<std::size_t>(v)] = rec.R(7 + v);

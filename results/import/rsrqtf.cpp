@@ -148,6 +148,12 @@ int gather(std::string_view group, bool body, int wantKey, std::map<int, PairLis
       buf.swap(r.w);
       continue;
     }
+    // A body record's six components from R(5), an elevation record's
+    // value at R(9), complex ones with their imaginary parts.
+    if (!rsimp::complete(group, {key, refNo}, r, (body ? 15 : 9) + (r.I(4) == 1 ? 1 : 0))) {
+      buf.swap(r.w);
+      continue;
+    }
     if (complexFlag == -1) complexFlag = r.I(4);
     const rsimp::Reference& ref = rsimp::reference(refNo);
     if (ref.status != 0) {

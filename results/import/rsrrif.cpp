@@ -135,7 +135,17 @@ void RSRRIF(std::string_view prefix, std::string_view name, std::string_view for
       int nw = 0, len = kRsRecordRoom, gst = 0;
       GREC73(FText(group), nw, buffer, len, gst);
       if (gst < 0) {
-        failure("The Result Interface File cannot be read to its end", fileName, status);
+        // Where it stopped, and why, on the screen as in the message log.
+        const RifReadStop stop = lastReadStop();
+        MSGPUT("The Result Interface File cannot be read to its end");
+        MSGPUT(fileName.substr(0, 90));
+        if (stop.at > 0) {
+          MSGPUT(std::string(stop.formatted ? "At line " : "At record ") + std::to_string(stop.at) +
+                 (stop.group.empty() ? std::string() : ", data group " + stop.group) + ":");
+          MSGPUT(stop.reason);
+        }
+        MSGUSE(2);
+        status = -1;
         break;
       }
       if (trimmedView(group) == "IEND") break;

@@ -4,6 +4,8 @@
 #include <array>
 #include <map>
 
+#include "common/messag.h"
+#include "common/text_helpers.h"
 #include "database/dedict.h"
 #include "iffile/riffile.h"
 #include "results/access/rsaccess_internal.h"
@@ -20,6 +22,7 @@ struct ImportState {
   FrequencyIndex byHeading;
   FrequencyIndex byFrequency;
   int (*kinematics)() = nullptr;
+  int refused = 0;
 };
 ImportState& state() {
   static ImportState s;
@@ -75,6 +78,25 @@ int count(std::string_view group, int* status) {
   if (status) *status = st;
   return st < 0 || st == 7309 ? 0 : std::max(nrec, 0);
 }
+
+bool complete(std::string_view group, std::initializer_list<int> refs, const Record& rec, int need) {
+  if (rec.nw >= need) return true;
+  constexpr int kShown = 10;
+  const int n = ++state().refused;
+  if (n <= kShown) {
+    std::string line = "Record " + std::string(trimmedView(group)) + " of references";
+    for (const int r : refs) line += " " + std::to_string(r);
+    line += " holds " + std::to_string(rec.nw) + " words, its layout " + std::to_string(need) + ": not stored";
+    MSGPUT(line);
+    MSGUSE(2);
+  } else if (n == kShown + 1) {
+    MSGPUT("Further records shorter than their layout are not stored (not shown one by one)");
+    MSGUSE(2);
+  }
+  return false;
+}
+
+int refusedRecords() { return state().refused; }
 
 const Reference& reference(int number) {
   auto& refs = state().refs;
@@ -135,6 +157,7 @@ const FrequencyIndex& frequencyIndex(bool heading) {
 
 void forget() {
   auto& s = state();
+  s.refused = 0;
   s.refs.clear();
   s.byHeading = FrequencyIndex{};
   s.byFrequency = FrequencyIndex{};
@@ -159,6 +182,11 @@ std::string pad(std::string_view text, std::size_t width) {
 }  // namespace rsimp
 
 void rsForgetReferences() { rsimp::forget(); }
+bool rsRecordComplete(std::string_view group, std::initializer_list<int> refs, int nw, int need) {
+  rsimp::Record r;
+  r.nw = nw;
+  return rsimp::complete(group, refs, r, need);
+}
 void installKinematicsFlag(int (*flag)()) { rsimp::state().kinematics = flag; }
 
 void RSRHDG(std::string_view code, int capacity, int& count, std::span<int> indices,

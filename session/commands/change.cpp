@@ -17,6 +17,7 @@
 #include "session/commands/pccommon.h"
 #include "session/commands/pcroutines.h"
 #include "ui/framework/base/binding.h"
+#include "waves/user_rows.h"
 
 namespace wr {
 
@@ -260,6 +261,10 @@ void updateSpectrum(std::string_view code, int& status) {
            TextArray(std::span<std::string>(names)), false);
     if (n > 0) name = names[0];
     XSPTXT("Name", name, st);
+    // The most points the spectrum routines read from the tables.
+    int lst = 0;
+    for (const char* f : {"Freq", "Dens"}) XSPLIM(f, kUserSpectrumPoints, lst);
+    for (const char* f : {"Head", "Freq-2D", "Dens-2D"}) XSPLIM(f, kUser2dSpectrumRows, lst);
   } else {
     XSGTXT("Name", FText(name), st);
   }

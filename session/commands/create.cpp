@@ -13,6 +13,7 @@
 #include "session/commands/pccommon.h"
 #include "session/commands/pcroutines.h"
 #include "ui/framework/base/binding.h"
+#include "waves/user_rows.h"
 
 namespace wr {
 
@@ -89,6 +90,13 @@ struct Steps {
     AIUNDF(ident, st);
     check(st);
   }
+  // The most rows the routine behind the dialog reads from the list field.
+  void limit(std::string_view ident, int rows) {
+    if (!ok()) return;
+    int st = 0;
+    XSPLIM(ident, rows, st);
+    check(st);
+  }
   void valid(std::string_view ident, bool yes, int no) {
     if (!ok()) return;
     int st = 0;
@@ -157,6 +165,8 @@ void prepare(std::string_view obj, int& status) {
     s.undef("WavDir");
     s.text("WavSpr", "NONE");
   } else if (obj == "Cre+RVa") {
+    for (const char* f : {"SFronu", "SUDir", "SUFreq", "SReal", "SImag", "UDir", "UFreq", "Real", "Imag"})
+      s.limit(f, kUserVariableRows);
     const bool p = existsIn(kCommon, "SPP.NAM", " ", " ");
     const bool v = existsIn(0, "TRC.NAM", " ", " ");
     const bool m = existsIn(0, "TRC.NAM", "RIGID-MOTION", " ");
@@ -208,6 +218,8 @@ void prepare(std::string_view obj, int& status) {
       s.real(f, v);
     for (const char* f : {"PSFR", "TSFR", "ISFR"}) s.alt(f, "Single");
     for (const char* f : {"Freq", "Dens", "Head", "Freq-2D", "Dens-2D"}) s.undef(f);
+    for (const char* f : {"Freq", "Dens"}) s.limit(f, kUserSpectrumPoints);
+    for (const char* f : {"Head", "Freq-2D", "Dens-2D"}) s.limit(f, kUser2dSpectrumRows);
   } else if (obj == "Cre+Wor") {
     for (const char* f : {"Resp", "Allow", "WavDir"}) s.undef(f);
   }

@@ -12,6 +12,7 @@
 
 #include "common/banner.h"
 #include "common/messag.h"
+#include "common/numfmt.h"
 #include "common/text_helpers.h"
 #include "database/dalib.h"
 #include "database/dedict.h"
@@ -116,9 +117,8 @@ void reportChange(std::string_view key, float value) {
   float old = value;
   DAGERC(key, old);
   if (old != value) {
-    MSGPUT("FILE READ changes " + std::string(key) + " from $$$$$$$$G$$$ to $$$$$$$$G$$$");
-    MSGFRE(old);
-    MSGFRE(value);
+    const auto [from, to] = prettyApart(old, value);
+    MSGPUT("FILE READ changes " + std::string(key) + " from " + from + " to " + to);
     MSGUSE(1);
   }
   DACHRC(key, value);
@@ -253,7 +253,8 @@ void PCREAD(FText action, int& status) {
         const std::array<int, 1> ref{r};
         GRES73("WMRPOINT", nw, ref, 1, rec, kRsRecordRoom, rs);
         if (rs != 0 && rs != 7304) break;
-        for (int i = 0; i < 3; ++i) mrp[static_cast<std::size_t>(i)] = 2 + i < nw ? rec[static_cast<std::size_t>(2 + i)] : 0.0f;
+        if (!rsRecordComplete("WMRPOINT", {r}, nw, 5)) continue;
+        for (int i = 0; i < 3; ++i) mrp[static_cast<std::size_t>(i)] = rec[static_cast<std::size_t>(2 + i)];
       }
     }
     int ms = 0;
@@ -261,7 +262,9 @@ void PCREAD(FText action, int& status) {
     if (ms != 0) {
       done = true;
     } else {
-      if (stored > 1 && nb > 1) {
+      // Bodies stored while no file of several bodies was read came from
+      // single-body files; once one was, the warning above has been given.
+      if (stored > 1 && nb > 1 && multiple == 0) {
         MSGPUT("Warning from routine PCREAD... ");
         MSGPUT("Multibody solution and single body solution are loaded");
         MSGPUT("into the same data base,");

@@ -18,7 +18,7 @@
 #include "results/access/rsaccess.h"
 #include "results/schema/rsdatasets.h"
 #include "stats/longterm/dataset.h"
-#include "stats/longterm/norden.h"
+#include "waves/norden.h"
 #include "stats/longterm/wavesp_call.h"
 #include "waves/grids.h"
 #include "waves/rows/funrow.h"
@@ -487,14 +487,30 @@ void LTENVB(int mode, int ndir, std::span<const float> dirs, float tolTz, float 
     }
     if (ncell > 0) lt.sprd[ud] = lt.sprn[ud][static_cast<std::size_t>(ncell - 1)];
   }
+  // Without a direction of non-zero probability nothing can be computed:
+  // the run is refused before anything is stored.
+  if (probSum < 0.001) {
+    MSGPUT("The probabilities of all wave directions are zero");
+    thirdLine(mode);
+    MSGUSE(2);
+    status = -1;
+    return;
+  }
+  // What the run works with: each direction's wave statistics and
+  // probability.
+  MSGPUT("Wave statistics and probabilities of the wave directions:");
+  MSGUSE(0);
+  for (int d = 0; d < ndir; ++d) {
+    const auto ud = static_cast<std::size_t>(d);
+    MSGPUT("   direction $$$$$$F$$   wave statistics $$$$$$$$   probability $$$$$F$$$$");
+    MSGFRE(dirs[ud]);
+    MSGFTX(ltView(statNames[ud]));
+    MSGFRE(lt.pdir[ud]);
+    MSGUSE(0);
+  }
   if (mode == 1) {
     lt.alld = 1;
-    if (probSum < 0.001) {
-      MSGPUT("Sum of wave direction probabilities is zero. Cannot");
-      MSGPUT("calculate long term response for all directions included");
-      MSGUSE(1);
-      lt.alld = 0;
-    } else if (std::fabs(probSum - 1.0) > 0.001) {
+    if (std::fabs(probSum - 1.0) > 0.001) {
       MSGPUT("Sum of wave direction probabilities is $$$$$F$$$$ Cannot");
       MSGPUT("calculate long term response for all directions included");
       MSGFRE(static_cast<float>(probSum));

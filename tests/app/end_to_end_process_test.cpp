@@ -73,8 +73,7 @@ TEST_F(EndToEndProcessTest, FromTheResultsFileToTheResponseStatisticsOfTheBarge)
     f << "FILE READ OIF-FORMATTED 'examples/' 'box'\n"
          "CREATE WAVE-SPECTRUM WS1 'PM sea' PIERSON-MOSKOWITZ SINGLE 2 8 ;\n"
          "CREATE RESPONSE-SPECTRUM ( HEAVE ) ( 0 ) ( WS1 ) NONE\n"
-         "CREATE SHORT-TERM-RESPONSE ( HEAVE ) ( 0 ) WS 1 1 NONE\n"
-         "CREATE LONG-TERM-RESPONSE RESPONSE-VARIABLE ( HEAVE ) ( 0 )\n";
+         "CREATE SHORT-TERM-RESPONSE ( HEAVE ) ( 0 ) WS 1 1 NONE\n";
   }
   const ProgramOutput r = runWithInput(
       std::string(WR_PROGRAM) + " /NAME=E2E /STATUS=NEW /COMMAND-FILE=statistics.cmd /FORCED-EXIT=ON -L", "");
@@ -82,13 +81,13 @@ TEST_F(EndToEndProcessTest, FromTheResultsFileToTheResponseStatisticsOfTheBarge)
   for (const char* line :
        {"Current body is now: BARGE", "Created Pierson Moskowitz spectrum WS1 with Hs = 2.0 and Tz = 8.0",
         "Created response spectrum", "Number:     1  using: HEAVE Dir=0.0 Fro=0.00 WS1",
-        "Created short term response", "Creating long term response for variable HEAVE"})
+        "Created short term response"})
     EXPECT_TRUE(has(r.out, line)) << line << "\n" << r.out;
   // No error after the banner: no message of severity 2 or more ("**"
   // before its first line), no routine complaining.
   expectNoErrorLines(r.out, "Transferring data for body BOX", "**");
   const std::string journal = readFile("E2E.JNL");
-  for (const char* command : {"CREATE RESPONSE-SPECTRUM", "CREATE SHORT-TERM-RESPONSE", "CREATE LONG-TERM-RESPONSE"})
+  for (const char* command : {"CREATE RESPONSE-SPECTRUM", "CREATE SHORT-TERM-RESPONSE"})
     EXPECT_TRUE(has(journal, command)) << command << "\n" << journal;
 
   // A second session reads the stored rows of the barge back.
@@ -127,19 +126,38 @@ TEST_F(EndToEndProcessTest, FromTheResultsFileToTheResponseStatisticsOfTheBarge)
   EXPECT_NEAR(tz[0], 8.0, 1e-5);
   EXPECT_NEAR(sig[0], par[5], 1e-5 * par[5]);
 
+  // The long-term response while every direction's probability is zero
+  // cannot be computed: refused, nothing stored, nothing journalled.
+  {
+    std::ofstream f("zero.cmd", std::ios::binary);
+    f << "CREATE LONG-TERM-RESPONSE RESPONSE-VARIABLE ( HEAVE ) ( 0 )\n";
+  }
+  const ProgramOutput zero = runWithInput(
+      std::string(WR_PROGRAM) + " /NAME=E2E /STATUS=OLD /COMMAND-FILE=zero.cmd /FORCED-EXIT=ON -L", "");
+  EXPECT_TRUE(has(zero.out, "The probabilities of all wave directions are zero")) << zero.out;
+  EXPECT_TRUE(has(zero.out, "Cannot calculate long term response")) << zero.out;
+  EXPECT_FALSE(has(zero.out, "Creating long term response for variable HEAVE")) << zero.out;
+  EXPECT_FALSE(has(readFile("E2E.JNL"), "CREATE LONG-TERM-RESPONSE"));
+  const ProgramOutput none = runWithInput(
+      std::string(WR_SESSION_DRIVER) + " /NAME=E2E /STATUS=OLD -L -- longterm BARGE HEAVE 0 0", "");
+  EXPECT_FALSE(has(none.out, "longterm BARGE HEAVE: status 0")) << none.out;
+
   // Head seas of the built-in North Atlantic diagram, then the long-term
-  // response again in a later session (which builds its indexes anew).
+  // response in a later session (which builds its indexes anew); the run
+  // says which statistics and probability it takes.
   {
     std::ofstream f("longterm.cmd", std::ios::binary);
     f << "ASSIGN WAVE-STATISTICS 0 HLX-NA\n"
          "ASSIGN WAVE-DIRECTION-PROBABILITY 0 1.0\n"
-         "CHANGE LONG-TERM-RESPONSE RESPONSE-VARIABLE ( HEAVE ) ( 0 )\n";
+         "CREATE LONG-TERM-RESPONSE RESPONSE-VARIABLE ( HEAVE ) ( 0 )\n";
   }
   const ProgramOutput lt = runWithInput(
       std::string(WR_PROGRAM) + " /NAME=E2E /STATUS=OLD /COMMAND-FILE=longterm.cmd /FORCED-EXIT=ON -L", "");
   EXPECT_EQ(lt.code, 0) << lt.out;
-  const std::size_t change = lt.out.find("CHANGE LONG-TERM-RESPONSE");
+  const std::size_t change = lt.out.find("CREATE LONG-TERM-RESPONSE");
   ASSERT_NE(change, std::string::npos) << lt.out;
+  EXPECT_TRUE(has(lt.out, "Wave statistics and probabilities of the wave directions:")) << lt.out;
+  EXPECT_TRUE(has(lt.out, "direction      0.00   wave statistics HLX-NA     probability     1.0000")) << lt.out;
   EXPECT_TRUE(has(lt.out, "Creating long term response for variable HEAVE")) << lt.out;
   for (const std::string& line : splitLines(lt.out.substr(change))) {
     const std::size_t text = line.find_first_not_of(' ');

@@ -17,6 +17,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -28,6 +29,16 @@ namespace wr::test {
 namespace {
 
 constexpr double kPi = 3.141592653589793;
+
+// A print file from its first form feed on (the program banner before it
+// varies with the machine), the date and time of the page headings masked.
+std::vector<std::string> printedPages(const std::string& file) {
+  const std::string text = readFile(file);
+  const std::size_t feed = text.find('\f');
+  if (feed == std::string::npos) return {};
+  static const std::regex kDateTime(R"(\d\d-[A-Z]{3}-\d{4} \d\d:\d\d)");
+  return splitLines(std::regex_replace(text.substr(feed), kDateTime, "##-###-#### ##:##"));
+}
 
 class EnvironmentProcessTest : public ::testing::Test {
  protected:
@@ -154,6 +165,61 @@ TEST_F(EnvironmentProcessTest, DeletesOfSpreadingFunctionsAndWaveStatistics) {
   for (const char* command :
        {"DELETE WAVE-SPREADING-FUNCTION ( INCLUDE COS2 WS1 )", "DELETE WAVE-STATISTICS ( INCLUDE HLX-WW )"})
     EXPECT_TRUE(has(readFile("ENV.JNL"), command)) << command;
+}
+
+// S-N curves, a wave spectrum, a spreading function and a scatter diagram
+// printed to a print file and to a semicolon-separated file, against the
+// golden prints of tests/fixtures/fatigue; the separated file read back by
+// Python's csv module.
+TEST_F(EnvironmentProcessTest, PrintsToAPrintFileAndASeparatedFile) {
+  const std::string prints =
+      "PRINT SN-CURVE ( HLXC-Ib C1 )\n"
+      "PRINT WAVE-SPECTRUM ( WS1 )\n"
+      "PRINT WAVE-SPREADING-FUNCTION COS2 90\n"
+      "PRINT WAVE-STATISTICS ( S1 )\n";
+  const ProgramOutput r = commands(
+      "print.cmd",
+      "CREATE WAVE-SPECTRUM WS1 'PM sea' PIERSON-MOSKOWITZ SINGLE 2 8 ;\n"
+      "CREATE WAVE-SPREADING-FUNCTION COS2 'cos squared' COSINE-POWER 2\n"
+      "CREATE WAVE-STATISTICS S1 'North' SCATTER-DIAGRAM OCCURENCE ( 1.0 5.5 10 1.0 6.5 30 3.0 5.5 60 ) ;\n"
+      "ASSIGN WAVE-SPECTRUM-SHAPE S1 JONSWAP 2.5 0.07 0.09 PART 2 4 0 20\n"
+      "ASSIGN WAVE-SPREADING-FUNCTION S1 COS2 PART 0 1 6 7\n"
+      "CREATE SN-CURVE C1 USER 'welded' 3 1.0E8 7 DEFAULT-TAIL\n"
+      "SET PRINT FILE './' 'EFPRT'\n"
+      "SET PRINT DESTINATION FILE\n" +
+          prints + "SET PRINT DESTINATION CSV-FILE\n" + prints,
+      "NEW");
+  EXPECT_EQ(r.code, 0) << r.out;
+  expectNoErrorLines(r.out, "SET PRINT FILE", "*");
+  const std::string golden = std::string(WR_SOURCE_DIR) + "/tests/fixtures/fatigue/";
+  EXPECT_EQ(printedPages("EFPRT.LIS"), splitLines(readFile(golden + "prints.lis")));
+  EXPECT_EQ(printedPages("EFPRT.csv"), splitLines(readFile(golden + "prints.csv")));
+  {
+    std::ofstream py("read.py");
+    py << "import csv, sys\n"
+          "with open(sys.argv[1], newline='') as f:\n"
+          "    for row in csv.reader(f, delimiter=';'):\n"
+          "        if len(row) > 1:\n"
+          "            print('|'.join(x.strip() for x in row))\n";
+  }
+  const ProgramOutput csv = runWithInput("python3 read.py EFPRT.csv", "");
+  ASSERT_EQ(csv.code, 0) << csv.out;
+  const std::vector<std::string> rows = splitLines(csv.out);
+  const auto hasRow = [&](const std::string& row) { return std::find(rows.begin(), rows.end(), row) != rows.end(); };
+  for (const char* row : {"Name|Direction|Weight|Description", "COS2|-90.000|9.085E-02|cos squared",
+                          "|0.000|8.183E-01|", "|90.000|9.085E-02|", "Name|Hs|Tz|OmgP", "WS1|2.000E+00|8.000|0.558",
+                          "1.000E+00|5.500|10|P-M||||||NONE", "1.000E+00|6.500|30|||||||COS2",
+                          "3.000E+00|5.500|60|JON|||2.500|0.070|0.090|NONE",
+                          "|First|3.000|1.000E+08|7.000|31.000|31.000|None|", "|Second|5.000|||47.000|||"})
+    EXPECT_TRUE(hasRow(row)) << row << "\n" << csv.out;
+  // The cos^2 weights read back against the sector integrals.
+  for (const std::string& row : rows) {
+    std::vector<std::string> cells;
+    std::stringstream in(row);
+    for (std::string c; std::getline(in, c, '|');) cells.push_back(c);
+    if (cells.size() < 3 || cells[1] != "0.000") continue;
+    EXPECT_NEAR(std::stod(cells[2]), 0.5 + 1.0 / kPi, 5e-4);
+  }
 }
 
 }  // namespace

@@ -38,27 +38,7 @@ void write(const std::string& path, const std::string& text) {
   f << text;
 }
 
-// The journal's command lines: its "%%" header and closing lines left out.
-std::string commands(const std::string& journal) {
-  std::istringstream in(journal);
-  std::string line, out;
-  while (std::getline(in, line)) {
-    if (line.rfind("%%", 0) != 0) out += line + "\n";
-  }
-  return out;
-}
 
-// The first of the parts that does not follow the part before it in the
-// text; "" when all appear in this order.
-std::string missingInOrder(const std::string& text, const std::vector<std::string>& parts) {
-  std::size_t at = 0;
-  for (const std::string& part : parts) {
-    const std::size_t found = text.find(part, at);
-    if (found == std::string::npos) return part;
-    at = found + part.size();
-  }
-  return "";
-}
 
 class LineModeProcessTest : public ::testing::Test {
  protected:
@@ -87,7 +67,7 @@ TEST_F(LineModeProcessTest, ACommandFileIsJournalledAndItsReplayWritesTheSameJou
   EXPECT_TRUE(has(journal, "%% Opened   : ")) << journal;
   // File > Exit leaves the journal without its closing lines.
   EXPECT_FALSE(has(journal, "%% Closed")) << journal;
-  EXPECT_EQ(commands(journal),
+  EXPECT_EQ(journalCommandLines(journal),
             "% titles of the plots\n"
             "SET TITLE 'Response statistics' 'Head seas' ' ' ' '\n"
             "SET TITLE 'Response statistics' 'Head seas' ' ' ' '\n"
@@ -104,7 +84,7 @@ TEST_F(LineModeProcessTest, ACommandFileIsJournalledAndItsReplayWritesTheSameJou
   std::filesystem::copy_file("FIRST.JNL", "REPLAY.JNL");
   const ProcessRun second = run(program("/NAME=SECOND /STATUS=NEW /COMMAND-FILE=REPLAY"), "EXIT\n");
   EXPECT_EQ(second.code, 1) << second.out;
-  EXPECT_EQ(commands(readFile("SECOND.JNL")), commands(journal));
+  EXPECT_EQ(journalCommandLines(readFile("SECOND.JNL")), journalCommandLines(journal));
   EXPECT_TRUE(has(readFile("shell.txt"), "shell-ran"));
 }
 

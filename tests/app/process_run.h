@@ -10,6 +10,7 @@
 #include <sstream>
 #include <string>
 #include <vector>
+#include <vector>
 
 namespace wr::test {
 
@@ -35,6 +36,28 @@ inline ProcessRun runProcess(const std::string& command, const std::string& inpu
 
 inline bool has(const std::string& text, const std::string& part) {
   return text.find(part) != std::string::npos;
+}
+
+// The journal's command lines: its "%%" header and closing lines left out.
+inline std::string journalCommandLines(const std::string& journal) {
+  std::istringstream in(journal);
+  std::string line, out;
+  while (std::getline(in, line)) {
+    if (line.rfind("%%", 0) != 0) out += line + "\n";
+  }
+  return out;
+}
+
+// The first of the parts that does not follow the part before it in the
+// text; "" when all appear in this order.
+inline std::string missingInOrder(const std::string& text, const std::vector<std::string>& parts) {
+  std::size_t at = 0;
+  for (const std::string& part : parts) {
+    const std::size_t found = text.find(part, at);
+    if (found == std::string::npos) return part;
+    at = found + part.size();
+  }
+  return "";
 }
 
 // The first line of the text that holds the part ("" when none does).

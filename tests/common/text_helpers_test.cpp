@@ -102,6 +102,41 @@ TEST_F(TextHelpers, PackUnpackRoundTripAndTruncation) {
   EXPECT_EQ(r, "\xc1\xff\0A"s);
 }
 
+TEST_F(TextHelpers, PackBytesKeepsEveryBitThatUnpackGivesBack) {
+  const std::string text = "\xC3\x86r\xC3\xB8\t\x7f";
+  int w[2];
+  wr::packBytes(w, text, 2);
+  EXPECT_EQ(w[0], static_cast<int>(0xC38672C3u));
+  std::string back(8, '?');
+  wr::UNPK4C(back, w, 2);
+  EXPECT_EQ(back, text + " ");
+}
+
+// A text cut to a field never splits a character of several bytes; bytes
+// that are not UTF-8 are cut where they fall.
+TEST_F(TextHelpers, ATextCutToItsFieldEndsOnACharacterBoundary) {
+  const struct {
+    std::string text;
+    std::size_t room;
+    std::string field;
+  } cases[] = {
+      {"ab\xC3\xA9", 3, "ab "},               // the two bytes of e-acute
+      {"ab\xC3\xA9", 4, "ab\xC3\xA9"},
+      {"a\xE2\x82\xAC", 2, "a "},            // three bytes of the euro sign, one taken
+      {"a\xE2\x82\xAC", 3, "a  "},
+      {"\xF0\x9F\x8C\x8A!", 3, "   "},      // four bytes
+      {"\xE9t\xE9", 2, "\xE9t"},             // Latin-1: one byte a character
+      {"plain text", 5, "plain"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    std::string field(c.room, '?');
+    wr::putText(field, c.text);
+    EXPECT_EQ(field, c.field);
+    EXPECT_EQ(wr::padded(c.text, c.room), c.field);
+  }
+}
+
 struct FieldCase {
   std::string before;
   int first, last, value;

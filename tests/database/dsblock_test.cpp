@@ -28,6 +28,20 @@ TEST_F(DsBlockTest, StartUpLaysOutTheControlTable) {
   EXPECT_EQ(dsW(cNOPAG), 1);
 }
 
+TEST_F(DsBlockTest, TheBlockIsAllocatedAtTheFirstOpen) {
+  // Started, the block holds its control page; a directory brings the rest.
+  EXPECT_EQ(dsState().ia.size(), 4097u);
+  ASSERT_EQ(newDirectory(0, 1), 0);
+  EXPECT_EQ(dsState().ia.size(), 2097153u);
+  EXPECT_EQ(dsW(cCCDIR), 1);
+  // A smaller block is allocated at its own size.
+  resetDsForTest();
+  DSINIT(51, 4, 4, 8, 5, 6, 6, 65536);
+  EXPECT_EQ(dsState().ia.size(), 4097u);
+  ASSERT_EQ(openNewFile(dir_.file("small.MOD")), 0);
+  EXPECT_EQ(dsState().ia.size(), 65537u);
+}
+
 TEST_F(DsBlockTest, SizeAndCheckLevelAreLimited) {
   struct Case {
     int sizia, ichck, pages, level;

@@ -345,6 +345,36 @@ TEST_F(DsFileTest, InAFolderNobodyMayWriteToTheLockOnTheFileServes) {
   close();
 }
 
+// ---- a new file's name is made durable ----
+
+TEST_F(DsFileTest, ANewFileIsRenamedThenItsFolderSynced) {
+  std::vector<std::string> synced;
+  bool renamedFirst = false;
+  DsFileOps ops = dsDefaultFileOps();
+  auto folder = ops.syncFolder;
+  ops.syncFolder = [&](const std::string& name) {
+    synced.push_back(name);
+    renamedFirst = std::filesystem::exists(name) && !std::filesystem::exists(name + ".new");
+    return folder(name);
+  };
+  dsSetFileOps(ops);
+  makeFile(2);
+  EXPECT_EQ(synced, std::vector<std::string>{path()});
+  EXPECT_TRUE(renamedFirst);
+  close();
+  EXPECT_EQ(synced.size(), 1u);  // saves of a published file sync its pages only
+}
+
+TEST_F(DsFileTest, AFolderThatCannotBeSyncedFailsTheNewFile) {
+  DsFileOps ops = dsDefaultFileOps();
+  ops.syncFolder = [](const std::string&) { return 38; };
+  dsSetFileOps(ops);
+  ASSERT_EQ(openNewFile(path()), 0);
+  EXPECT_NE(newDirectory(9, 1), 0);
+  EXPECT_TRUE(emitted("Failed to WRITE to DATABASE file"));
+  EXPECT_NE(dsFile(9)->poison, 0);
+}
+
 // ---- after one unclean close the file is repaired once ----
 
 TEST_F(DsFileTest, AnUncleanCloseIsReportedAndRepairedOnce) {

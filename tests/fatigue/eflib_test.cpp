@@ -159,7 +159,7 @@ TEST_F(EflibTest, DispatchByCharactersFiveToSeven) {
       {EFCDEL, "Del+SNC+Xyz", "EFDLSN", "EFCDEL"},
       {EFCDEL, "Del+WSt+Acc", "", "EFCDEL"},
       {EFCDIS, "Dis+SNC+Acc", "", "EFCDIS"},
-      {EFCPRI, "Pri+SNC+Acc", "", "EFCPRI"},
+      {EFCPRI, "Pri+SNC+Xyz", "", "EFCPRI"},
       {EFCLST, "SNCurveNew+Fil", "", "EFCLST"},
   };
   for (const DispatchCase& c : cases) {

@@ -1,12 +1,15 @@
 // tests/iffile/interop_test.cpp: results interface files exchanged with a
 // Fortran program (tests/iffile/fortran/rif_interop.f90) in both
-// directions and both sequential forms. Skipped when the build found no
-// Fortran compiler.
+// directions and both sequential forms, with records of groups of types 2,
+// 3 and 5 (no word count in the file) among them. Skipped when the build
+// found no Fortran compiler.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "iffile/rif_support.h"
@@ -39,12 +42,24 @@ class Interop : public SequentialRifTest {
     CLOS73(0, st);
     (void)rio::close(kSeqUnit);
   }
+  // The records of groups of types 2 (IDENT, GCOORD, GELREF1), 3 (GNODE)
+  // and 5 (BNMASS) the Fortran program writes, word 1 (NW) first.
+  static std::vector<std::pair<std::string, std::vector<float>>> uncounted() {
+    std::vector<float> elref{13, 3};
+    for (int k = 3; k <= 13; ++k) elref.push_back(0.5f * static_cast<float>(k - 2));
+    return {{"IDENT", {5, 1, 1, 0, 0}},
+            {"GCOORD", {5, 7, 1.5f, -2.0f, 3.25f}},
+            {"GELREF1", elref},
+            {"GNODE", {5, 12, 7, 6, 123456}},
+            {"BNMASS", {9, 7, 6, 1, 1, 2.5e3f, 0, -4, 1.0e-3f}}};
+  }
   // The records the Fortran program writes, written by the toolkit.
   static void writeSample(const std::string& path, bool formatted) {
     openUnit(path, formatted, true);
     int in = 0, out = kSeqUnit, st = -1;
     MDCI02(in, "DEFAULT", out, kind(formatted), 0, st);
     ASSERT_EQ(st, 0);
+    for (const auto& [name, rec] : uncounted()) EXPECT_EQ(put(name, rec), 0) << name;
     EXPECT_EQ(put("W1MOTION", {6, 1, 1, 0.5f, -1.25f, 3.0e10f}), 0);
     EXPECT_EQ(put("W1MOTION", {9, 1, 2, 1, 2, 3, 4, 5, 6}), 0);
     EXPECT_EQ(put("TEXT", test::textRecord({"written by a Fortran program", "second line"})), 0);
@@ -70,10 +85,27 @@ TEST_F(Interop, TheToolkitReadsWhatFortranWrote) {
       got.emplace_back(rec.begin(), rec.begin() + nw);
     }
     EXPECT_EQ(st, 7301);
-    ASSERT_EQ(got.size(), 3u);
-    EXPECT_EQ(got[0], (std::vector<float>{6, 1, 1, 0.5f, -1.25f, 3.0e10f}));
-    EXPECT_EQ(got[1], (std::vector<float>{9, 1, 2, 1, 2, 3, 4, 5, 6}));
-    EXPECT_EQ(got[2], test::textRecord({"written by a Fortran program", "second line"}));
+    const auto u = uncounted();
+    ASSERT_EQ(got.size(), u.size() + 3);
+    for (std::size_t k = 0; k < u.size(); ++k) EXPECT_EQ(got[k], u[k].second) << u[k].first;
+    EXPECT_EQ(got[5], (std::vector<float>{6, 1, 1, 0.5f, -1.25f, 3.0e10f}));
+    EXPECT_EQ(got[6], (std::vector<float>{9, 1, 2, 1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(got[7], test::textRecord({"written by a Fortran program", "second line"}));
+    closeAll();
+    // The import's copy into a direct-access file holds each record whole
+    // under its references.
+    EXPECT_EQ(copyIn(formatted ? "fortran.OIF" : "fortran.OIU", formatted), 7301);
+    std::vector<float> r;
+    EXPECT_EQ(get("IDENT", {1}, r), 0);
+    EXPECT_EQ(r, u[0].second);
+    EXPECT_EQ(get("GCOORD", {7}, r), 0);
+    EXPECT_EQ(r, u[1].second);
+    EXPECT_EQ(get("GELREF1", {3}, r), 0);
+    EXPECT_EQ(r, u[2].second);
+    EXPECT_EQ(get("GNODE", {7}, r), 0);  // type 3: the reference is word 3
+    EXPECT_EQ(r, u[3].second);
+    EXPECT_EQ(get("BNMASS", {7}, r), 7352);  // type 5: the last of its chain
+    EXPECT_EQ(r, u[4].second);
     closeAll();
   }
   // The toolkit writes the same records byte for byte.
@@ -92,6 +124,16 @@ TEST_F(Interop, FortranReadsWhatTheToolkitWrote) {
   std::vector<std::string> expect;
   for (const char* form : {"OIF", "OIU"}) {
     expect.push_back(form);
+    for (const auto& [name, rec] : uncounted()) {
+      char head[32];
+      std::snprintf(head, sizeof head, "%-8s%8zu", name.c_str(), rec.size());
+      expect.push_back(head);
+      for (const float v : rec) {
+        char line[32];
+        std::snprintf(line, sizeof line, "%16.8E", static_cast<double>(v));
+        expect.push_back(line);
+      }
+    }
     expect.push_back("W1MOTION       6");
     for (const char* v : {"  6.00000000E+00", "  1.00000000E+00", "  1.00000000E+00", "  5.00000000E-01",
                           " -1.25000000E+00", "  3.00000010E+10"})

@@ -110,6 +110,45 @@ class SequentialRifTest : public RifTest {
   }
   // The file kind MDCI02 takes for the form.
   static std::string kind(bool formatted) { return formatted ? "FORMATTED" : "UNFORMATTED"; }
+  // The import's copy: the sequential file as the current input, a new
+  // direct-access file as the output, each record delivered with status 0
+  // stored; then the direct-access file as input and output. The status of
+  // the end of the copy back.
+  static int copyIn(const std::string& path, bool formatted, std::vector<std::string>* names = nullptr) {
+    openUnit(path, formatted, false);
+    EXPECT_NE(open73("copy", "SCRATCH"), "ERROR");
+    int in = kSeqUnit, out = 1, st = -1;
+    MDCI02(in, kind(formatted), out, "VALDOR", 0, st);
+    EXPECT_EQ(st, 0);
+    std::string name(8, ' ');
+    std::vector<float> rec(10000);
+    int end = 0;
+    for (;;) {
+      int nw = 0, len = 10000;
+      GREC73(FText(name), nw, rec, len, st);
+      if (st < 0) {
+        end = st;
+        break;
+      }
+      if (trimmedView(name) == "IEND") {
+        end = st;
+        break;
+      }
+      if (st != 0) continue;
+      if (names) names->emplace_back(trimmedView(name));
+      int put = -1;
+      PRES73(name, nw, rec, len, put);
+      if (put < 0) {
+        end = put;
+        break;
+      }
+    }
+    in = 1;
+    out = 1;
+    MDCI02(in, "VALDOR", out, "VALDOR", 0, st);
+    EXPECT_EQ(st, 0);
+    return end;
+  }
 };
 
 // A packed text line as words of a record (as reals holding the bit

@@ -52,45 +52,6 @@ class Sequential : public SequentialRifTest {
     closeAll();
     return path;
   }
-  // The import's copy: the sequential file as the current input, a new
-  // direct-access file as the output, each record delivered with status 0
-  // stored; then the direct-access file as input and output. The status of
-  // the end of the copy back.
-  static int copyIn(const std::string& path, bool formatted, std::vector<std::string>* names = nullptr) {
-    openUnit(path, formatted, false);
-    EXPECT_NE(open73("copy", "SCRATCH"), "ERROR");
-    int in = kSeqUnit, out = 1, st = -1;
-    MDCI02(in, kind(formatted), out, "VALDOR", 0, st);
-    EXPECT_EQ(st, 0);
-    std::string name(8, ' ');
-    std::vector<float> rec(10000);
-    int end = 0;
-    for (;;) {
-      int nw = 0, len = 10000;
-      GREC73(FText(name), nw, rec, len, st);
-      if (st < 0) {
-        end = st;
-        break;
-      }
-      if (trimmedView(name) == "IEND") {
-        end = st;
-        break;
-      }
-      if (st != 0) continue;
-      if (names) names->emplace_back(trimmedView(name));
-      int put = -1;
-      PRES73(name, nw, rec, len, put);
-      if (put < 0) {
-        end = put;
-        break;
-      }
-    }
-    in = 1;
-    out = 1;
-    MDCI02(in, "VALDOR", out, "VALDOR", 0, st);
-    EXPECT_EQ(st, 0);
-    return end;
-  }
   // Reads the whole sequential file: (name, words) of each record given
   // with status 0, until IEND or a failure; the last status in status.
   static std::vector<std::pair<std::string, std::vector<float>>> readAll(const std::string& path, bool formatted,
@@ -109,6 +70,25 @@ class Sequential : public SequentialRifTest {
       if (st < 0 || trimmedView(name) == "IEND") break;
       if (st != 0) continue;
       got.emplace_back(std::string(trimmedView(name)), std::vector<float>(rec.begin(), rec.begin() + nw));
+    }
+    return got;
+  }
+  // Every record of a sequential file read whole (room for 10000 words),
+  // a scratch direct-access file taking its table definitions.
+  static std::vector<std::pair<std::string, std::vector<float>>> records(const std::string& path, bool formatted, int& status) {
+    openUnit(path, formatted, false);
+    EXPECT_NE(open73("records", "SCRATCH"), "ERROR");
+    int in = kSeqUnit, out = 1, st = -1;
+    MDCI02(in, kind(formatted), out, "VALDOR", 0, st);
+    std::vector<std::pair<std::string, std::vector<float>>> got;
+    std::string name(8, ' ');
+    std::vector<float> rec(10000);
+    for (;;) {
+      int nw = 0, len = 10000;
+      GREC73(FText(name), nw, rec, len, st);
+      status = st;
+      if (st < 0 || trimmedView(name) == "IEND") break;
+      if (st == 0) got.emplace_back(std::string(trimmedView(name)), std::vector<float>(rec.begin(), rec.begin() + nw));
     }
     return got;
   }
@@ -155,9 +135,9 @@ TEST_F(Sequential, BothFormsReadBackRecordByRecord) {
     EXPECT_EQ(st, 7301);
     ASSERT_EQ(got.size(), 7u);
     EXPECT_EQ(got[0].first, "IDENT");
-    // A type-2 record: gathered by cards of four from the formatted form;
-    // the unformatted form carries its length.
-    EXPECT_EQ(got[0].second, (formatted ? std::vector<float>{5, 1, 2, 3, 0} : std::vector<float>{4, 1, 2, 3}));
+    // A type-2 record carries no length in either form: its words 2 to 5
+    // (the four words written, then a 0) up to the next record's name.
+    EXPECT_EQ(got[0].second, (std::vector<float>{5, 1, 2, 3, 0}));
     EXPECT_EQ(got[1].second, test::textRecord({"A box of 100 m", "second line"}));
     EXPECT_EQ(got[2].second, test::namedText(1, "BOX", {"the box"}, 16));
     EXPECT_EQ(got[3].second, (std::vector<float>{6, 1, 1, 0.5f, -1.25f, 3.0e10f}));
@@ -166,6 +146,44 @@ TEST_F(Sequential, BothFormsReadBackRecordByRecord) {
     EXPECT_EQ(got[6].second, (std::vector<float>{3, 1, 7}));
     closeAll();
   }
+}
+
+TEST_F(Sequential, TheCountedFormOfTheEarlierBuildReadsAsTheCurrentOne) {
+  // The boxes as the build of commit 4bdf4fb wrote them (IDENT with its
+  // word count first) and as written now.
+  int now = 0, before = 0;
+  const auto current = records(std::string(WR_FIXTURES) + "/results/BOX.OIU", false, now);
+  closeAll();
+  const auto earlier = records(std::string(WR_FIXTURES) + "/results/BOX_4bdf4fb.OIU", false, before);
+  closeAll();
+  EXPECT_EQ(before, now);  // at the same IEND record
+  ASSERT_GT(current.size(), 100u);
+  EXPECT_EQ(current.front(), (std::pair<std::string, std::vector<float>>{"IDENT", {5, 1, 1, 0, 0}}));
+  EXPECT_TRUE(earlier == current);
+}
+
+TEST_F(Sequential, AContinuationThatLooksLikeANamedRecordIsWrittenAsTwo) {
+  // GCOORD (type 2): words 6 and 7 hold the characters of a record name.
+  float a = 0, b = 0;
+  std::memcpy(&a, "GNOD", 4);
+  std::memcpy(&b, "E   ", 4);
+  const std::vector<float> rec{11, 1, 2, 3, 4, a, b, 5, 6, 7, 8};
+  writeTo("n.OIU", false);
+  EXPECT_EQ(put("GCOORD", rec), 0);
+  EXPECT_EQ(put("IEND", {0, 0, 0, 0}), 0);
+  closeAll();
+  openUnit("n.OIU", false, false);
+  std::vector<std::size_t> sizes;
+  for (std::vector<std::byte> r; rio::readRecord(kSeqUnit, r) == 0;) sizes.push_back(r.size());
+  (void)rio::close(kSeqUnit);
+  EXPECT_EQ(sizes, (std::vector<std::size_t>{24, 20, 4, 24}));
+  int st = 0;
+  const auto got = records("n.OIU", false, st);
+  EXPECT_EQ(st, 7301);
+  ASSERT_EQ(got.size(), 1u);
+  EXPECT_EQ(got[0].first, "GCOORD");
+  EXPECT_EQ(got[0].second, rec);
+  closeAll();
 }
 
 TEST_F(Sequential, TheImportCopyKeepsEveryRecordApart) {
@@ -451,7 +469,17 @@ TEST_F(Sequential, BrokenUnformattedFilesStopWithTheirMessage) {
     std::size_t delivered = 0;
   };
   std::vector<std::byte> shortCont(12);
+  auto numbers = [](std::vector<float> v) {
+    std::vector<std::byte> b(4 * v.size());
+    std::memcpy(b.data(), v.data(), b.size());
+    return b;
+  };
   const std::vector<Case> cases{
+      {"type-2 continuation of part of a word", {record("IDENT", {1, 1, 0, 0}), std::vector<std::byte>(7), iend}, 0,
+       -7327, "Record length is not a whole number of words: 7 bytes."},
+      {"counted form, a later record off its count",
+       {record("IDENT", {5, 1, 1, 0}), numbers({0}), record("GCOORD", {9, 7, 1, 2}), numbers({3}), iend}, 0, -7327,
+       "Record does not hold the words its count says: count 9, words 5.", 1},
       {"continuation shorter than the count", {record("MYGROUP", {9, 1, 2, 3}), shortCont, iend}, 0, -7327,
        "Record ends before all its words are read"},
       {"continuation missing", {record("MYGROUP", {9, 1, 2, 3})}, 0, -7327, "Record ends before all its words are read"},

@@ -29,7 +29,6 @@
 #include "ui/framework/linemode/process_talk.h"
 #include "ui/framework/menu/menu_hooks.h"
 #include "ui/framework/menu/menu_parse.h"
-#include "ui/framework/stand_ins.h"
 #include "ui/framework/tty/interpreter.h"
 
 namespace wr {
@@ -78,14 +77,18 @@ void findHelpFile() {
   (void)VkHelpFileTry(*name + ".hlp");
 }
 
+// The framework's hook of flushed messages: the Message text window, when
+// the window layer has one, echoes them.
+void messageHook(int /*index*/, std::string_view text) { (void)windowLayer().WiMsgWinLine(text); }
+
 // Interface mode and, in line mode, the parent process.
 void chooseInterface() {
   int status = 0;
   const VkText iface = VkArgGet("INTERFACE", status);
   bool line = status == 0 && VkStrNEqualIC(iface, "LINE", 4);
   if (VkArgGiven("PARENT-NETADDR") == 1) line = true;
-  // Until the desktop interface installs a window layer with windows, every
-  // start runs line mode.
+  // Without a window layer that can show windows (no desktop installed, or
+  // no display), every start runs line mode.
   if (!windowLayer().hasWindows()) line = true;
   vkSetInterfaceMode(line ? VkInterfaceMode::Line : VkInterfaceMode::Window);
   (void)PrTlkSet("Parent");
@@ -255,7 +258,7 @@ void VkInit(int count, std::vector<VkText>& vector) {
   VkProgramIdent(1);
   VkArgFileRead(f.ident.module);
   VkMsgInit(f.programName, 1);
-  standInMessageHook();
+  VkMsgSetHook(&messageHook);
   VkRealFormatSet(nullptr);
   VkDoubleFormatSet(nullptr);
   findHelpFile();

@@ -19,6 +19,7 @@
 #include "waves/ochi_gamma.h"
 #include "waves/rows/tfwork.h"
 #include "waves/sorts.h"
+#include "waves/user_rows.h"
 #include "waves/wavesp.h"
 #include "ui/framework/base/data_buffer.h"
 
@@ -81,6 +82,7 @@ bool storeMember(const Member& m, std::string_view name, std::string_view line1,
     reportUsedName(name);
     return false;
   }
+  if (!spectrumListHasRoom(1)) return false;
   std::vector<float> par;
   if (!eval(hs, period, par)) {
     reportNoSpectrum(name);
@@ -88,6 +90,17 @@ bool storeMember(const Member& m, std::string_view name, std::string_view line1,
   }
   const TfWork& w = TFWORK();
   return storeFunction(name, m.type, line1, par, kGridPoints, w.TFWFRQ, w.TFWORD);
+}
+
+// Whether the list of wave spectra has room for the members of a family
+// whose names are new (a used name is skipped when the members are stored).
+bool familyHasRoom(const std::string& prefix, int count) {
+  int fresh = 0;
+  for (int i = 1; i <= count; ++i) {
+    const std::string n = memberName(prefix, i);
+    if (!funExists(n) && !dwcExists(n)) ++fresh;
+  }
+  return spectrumListHasRoom(fresh);
 }
 
 // The members of a range: Tz_i = min(max, min + (i - 1) inc) while below
@@ -127,6 +140,7 @@ void createRange(const Member& m, std::string_view name, std::string_view descr,
     }
   }
   const std::string prefix = familyPrefix(name);
+  if (!familyHasRoom(prefix, count)) return void(status = 1);
   MSGPUT(m.rangeTitle);
   if (m.namedFromLayout) {
     MSGAPT(1, "named from");
@@ -184,6 +198,7 @@ void createScatter(const Member& m, std::string_view name, std::string_view desc
                   "No wave spectra are created");
   for (int j = 0; j < ntz; ++j) tz[static_cast<std::size_t>(j)] *= factor;
   const std::string prefix = familyPrefix(name);
+  if (!familyHasRoom(prefix, ntz)) return void(status = 1);
   MSGPUT(m.rangeTitle);
   MSGAPT(1, "using the scatter diagram");
   MSGAPT(1, diagram);
@@ -458,6 +473,7 @@ bool readNewName(std::string& name, std::string& descr) {
     reportUsedName(name);
     return false;
   }
+  if (!spectrumListHasRoom(1)) return false;
   return readText("Descr", kDescrLength, descr);
 }
 
@@ -465,10 +481,10 @@ int readUserPoints(int& n) {
   TfWork& w = TFWORK();
   n = 0;
   int nf = 0, nd = 0, st = 0;
-  XSGRVC("Freq", kGridPoints, w.TFWFRQ, nf, st);
+  XSGRVC("Freq", kUserSpectrumPoints, w.TFWFRQ, nf, st);
   if (st == kTruncated) return -4;
   if (st != 0 && st != 1) return -1;
-  XSGRVC("Dens", kGridPoints, w.TFWORD, nd, st);
+  XSGRVC("Dens", kUserSpectrumPoints, w.TFWORD, nd, st);
   if (st != 0 && st != 1) return -1;
   n = nd;
   if (nd == 0) return 0;

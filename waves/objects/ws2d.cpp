@@ -18,7 +18,10 @@
 #include "waves/grids.h"
 #include "waves/objects/wscommon.h"
 #include "waves/objects/wsobjects.h"
+#include "waves/user_rows.h"
 #include "waves/rows/tfwork.h"
+
+static_assert(wr::kWs2dMaxRows == wr::kUser2dSpectrumRows, "the dialog's row limit is the room read");
 
 namespace wr {
 namespace {

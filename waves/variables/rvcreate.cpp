@@ -17,6 +17,7 @@
 #include "waves/encfrq.h"
 #include "ui/framework/base/binding.h"
 #include "waves/sorts.h"
+#include "waves/user_rows.h"
 #include "waves/variables/rvars.h"
 #include "waves/variables/rvcommon.h"
 
@@ -27,7 +28,7 @@ using rv::refuse;
 
 namespace {
 
-constexpr int kMaxUserRows = 21600;
+constexpr int kMaxUserRows = kUserVariableRows;
 constexpr int kMaxCombination = 99999;
 
 bool storeAll(std::string_view name, rv::Control& c, const std::vector<Case>& cases) {

@@ -12,7 +12,7 @@
 //                  [longterm BODY NAME DIR FROUDE] [hold]
 //                  [variable BODY NAME DIR FROUDE] [point NAME] [speedcurve NAME]
 //                  [fatigue BODY NAME DIR FROUDE] [workability BODY NAME VARIABLE]
-//                  [function NAME] [heading NAME DIR] [seastates NAME]
+//                  [function NAME] [heading NAME DIR] [seastates NAME] [dump]
 //
 // After the start: "set" changes an integer setting, "show" prints
 // "KEY = value", "wave" prints the scatter diagram of that name as EFWSGT
@@ -40,9 +40,14 @@
 // arrays of a heading of a two-dimensional spectrum ("heading NAME DIR:
 // status S, n N", "heading x ...", "heading y ...", EFDWFG), "seastates"
 // the spectrum shape and spreading function of each sea state of a wave
-// statistics ("seastates NAME: status S, spc ..., spr ..."), "READY" is
-// printed, and "hold" waits for a line on standard input before File > Exit.
+// statistics ("seastates NAME: status S, spc ..., spr ..."), "dump" every
+// value stored in every data set ("dump DATASET TABLE RECORD FIELD =
+// VALUE", below), "READY" is printed, and "hold" waits for a line on
+// standard input before File > Exit.
+#include <algorithm>
 #include <array>
+#include <map>
+#include <type_traits>
 #include <cstdio>
 #include <iostream>
 #include <string>
@@ -52,6 +57,10 @@
 
 #include "common/strpar.h"
 #include "database/dalib.h"
+#include "database/dedict.h"
+#include "database/dedyar.h"
+#include "database/ds.h"
+#include "database/dsx.h"
 #include "database/dedyar.h"
 #include "database/ds.h"
 #include "fatigue/efaccess.h"
@@ -341,6 +350,180 @@ void printHeading(const std::string& name, float dir) {
   if (st == 0 && n > 0) printCurveValues("heading", n, x, y);
 }
 
+// ---- dump: every stored value of every data set ----
+
+std::string trimmed(const std::string& t) { return std::string(trimmedView(t)); }
+
+template <class T>
+std::string joined(const std::vector<T>& values, int n) {
+  std::string out;
+  char buffer[40];
+  for (int i = 0; i < n && i < static_cast<int>(values.size()); ++i) {
+    if constexpr (std::is_same_v<T, float>) {
+      std::snprintf(buffer, sizeof buffer, " %.9g", static_cast<double>(values[static_cast<std::size_t>(i)]));
+    } else if constexpr (std::is_same_v<T, double>) {
+      std::snprintf(buffer, sizeof buffer, " %.17g", values[static_cast<std::size_t>(i)]);
+    } else {
+      std::snprintf(buffer, sizeof buffer, " %d", values[static_cast<std::size_t>(i)]);
+    }
+    out += buffer;
+  }
+  return out;
+}
+
+// The value of one field of one record as text; "" for an address (record
+// addresses say where a record lies in the file, not what it holds).
+std::string fieldValue(int idtab, int iarec, int idfld, int logical) {
+  constexpr int kRoom = 200000;
+  int n = 0;
+  if (logical == JIARD || logical == JRARD || logical == JDARD || logical == JCARD) {
+    DEDYLN(idtab, iarec, idfld, n);
+    if (n <= 0) return "[]";
+    if (logical == JIARD) {
+      std::vector<int> v(static_cast<std::size_t>(n));
+      DEDYIA(JGET, idtab, iarec, idfld, 1, n, v);
+      return "[" + joined(v, n) + " ]";
+    }
+    if (logical == JRARD) {
+      std::vector<float> v(static_cast<std::size_t>(n));
+      DEDYAR(JGET, idtab, iarec, idfld, 1, n, v);
+      return "[" + joined(v, n) + " ]";
+    }
+    if (logical == JDARD) {
+      std::vector<double> v(static_cast<std::size_t>(n));
+      DEDYAD(JGET, idtab, iarec, idfld, 1, n, v);
+      return "[" + joined(v, n) + " ]";
+    }
+    std::vector<std::string> v(static_cast<std::size_t>(n), std::string(512, ' '));
+    DEDYAC(JGET, idtab, iarec, idfld, 1, n, TextArray(std::span<std::string>(v)));
+    std::string out = "[";
+    for (int i = 0; i < n; ++i) out += " '" + trimmed(v[static_cast<std::size_t>(i)]) + "'";
+    return out + " ]";
+  }
+  const int kind = dsFieldKind(idfld);
+  int nused = 0, ndecl = 0, sused = 0, sdecl = 0;
+  DSFLDL(idtab, iarec, idfld, nused, ndecl, sused, sdecl);
+  const int count = std::clamp(nused, 0, kRoom);
+  switch (kind) {
+    case JIVAR: case JIKEY: {
+      int v = 0;
+      DSXI1(JGET, idtab, iarec, idfld, v);
+      return std::to_string(v);
+    }
+    case JRVAR: {
+      float v = 0;
+      DSXR1(JGET, idtab, iarec, idfld, v);
+      return joined(std::vector<float>{v}, 1).substr(1);
+    }
+    case JDVAR: {
+      double v = 0;
+      DSXD1(JGET, idtab, iarec, idfld, v);
+      return joined(std::vector<double>{v}, 1).substr(1);
+    }
+    case JCVAF: case JCVAV: case JCKEY: {
+      std::string v(static_cast<std::size_t>(std::clamp(sdecl, 1, kRoom)), ' ');
+      int nchar = 0;
+      DSXC1(JGET, idtab, iarec, idfld, FText(v), nchar);
+      return "'" + trimmed(v) + "'";
+    }
+    case JIARF: case JIARV: case JIAKY: case JIAK2: {
+      std::vector<int> v(static_cast<std::size_t>(std::max(count, 1)));
+      DSXIA1(JGET, idtab, iarec, idfld, v, count, n);
+      return "(" + joined(v, std::min(n, count)) + " )";
+    }
+    case JRARF: case JRARV: {
+      std::vector<float> v(static_cast<std::size_t>(std::max(count, 1)));
+      DSXRA1(JGET, idtab, iarec, idfld, v, count, n);
+      return "(" + joined(v, std::min(n, count)) + " )";
+    }
+    case JDARF: case JDARV: {
+      std::vector<double> v(static_cast<std::size_t>(std::max(count, 1)));
+      DSXDA1(JGET, idtab, iarec, idfld, v, count, n);
+      return "(" + joined(v, std::min(n, count)) + " )";
+    }
+    case JCAFF: case JCAVF: {
+      std::vector<std::string> v(static_cast<std::size_t>(std::max(count, 1)),
+                                 std::string(static_cast<std::size_t>(std::clamp(sdecl, 1, 4096)), ' '));
+      int nchar = 0;
+      DSXCA1(JGET, idtab, iarec, idfld, TextArray(std::span<std::string>(v)), count, n, nchar);
+      std::string out = "(";
+      for (int i = 0; i < std::min(n, count); ++i) out += " '" + trimmed(v[static_cast<std::size_t>(i)]) + "'";
+      return out + " )";
+    }
+    default:
+      return "";
+  }
+}
+
+// "dump DATASET TABLE RECORD FIELD = VALUE" for every field of every record
+// of every table of the data set's directory but the name dictionary and
+// the values of dynamic arrays (shown with the field that owns them);
+// tables and fields by name, records in the order they were made, each
+// named by its text key when its table has one ('KEY'), else by its place
+// (#N).
+void dumpDirectory(const std::string& dataSet) {
+  const DictNumbers d = dictNumbers();
+  std::vector<std::pair<std::string, std::vector<int>>> entries;  // name, (table, field, kind)
+  int iarec = JNOADR;
+  for (DSADAD(d.idTab, JALLNX, iarec); iarec != JNOADR; DSADAD(d.idTab, JALLNX, iarec)) {
+    std::string key(kDictNameLength, ' ');
+    int nchar = 0, n = 0;
+    std::vector<int> tbl(3, 0);
+    DSXC1(JGET, d.idTab, iarec, d.keyField, FText(key), nchar);
+    DSXIA1(JGET, d.idTab, iarec, d.tblField, tbl, 3, n);
+    entries.emplace_back(trimmed(key), tbl);
+  }
+  std::map<std::string, int> tables;
+  std::map<int, std::string> tableNames;
+  for (const auto& [name, tbl] : entries) {
+    if (tbl[1] != -1) continue;
+    tables[name] = tbl[0];
+    tableNames[tbl[0]] = name;
+  }
+  std::map<std::string, std::map<std::string, std::pair<int, int>>> fields;  // table -> field -> (id, kind)
+  for (const auto& [name, tbl] : entries) {
+    if (tbl[1] > 0 && tableNames.count(tbl[0]) != 0) fields[tableNames[tbl[0]]][name] = {tbl[1], tbl[2]};
+  }
+  for (const auto& [table, idtab] : tables) {
+    if (table == "ID" || table == "VAR") continue;
+    int keyField = 0;
+    for (const auto& [field, idKind] : fields[table]) {
+      if (keyField == 0 && idKind.second == -1 && dsFieldKind(idKind.first) == JCKEY) keyField = idKind.first;
+    }
+    int record = 0;
+    for (DSADAD(idtab, JALLNX, iarec); iarec != JNOADR; DSADAD(idtab, JALLNX, iarec)) {
+      ++record;
+      const std::string label = keyField != 0 ? fieldValue(idtab, iarec, keyField, -1) : "#" + std::to_string(record);
+      for (const auto& [field, idKind] : fields[table]) {
+        const std::string value = fieldValue(idtab, iarec, idKind.first, idKind.second);
+        if (!value.empty()) {
+          std::printf("dump %s %s %s %s = %s\n", dataSet.c_str(), table.c_str(), label.c_str(), field.c_str(),
+                      value.c_str());
+        }
+      }
+    }
+  }
+}
+
+void dumpDatabase() {
+  int st = 0;
+  RSSDIR(1, st);
+  constexpr int kRoom = 100;
+  std::vector<std::string> names(kRoom, std::string(kDictNameLength, ' '));
+  int count = 0;
+  RSLNAM("SUP.NAM", "", kRoom, count, TextArray(std::span<std::string>(names)));
+  dumpDirectory("COMMON");
+  for (int i = 0; i < count; ++i) {
+    const std::string name = trimmed(names[static_cast<std::size_t>(i)]);
+    int iddir = 0;
+    BODDIR("GET", padded(name, 8), iddir, st);
+    if (st != 0 || iddir == 1) continue;
+    RSSDIR(iddir, st);
+    if (st == 0) dumpDirectory(name);
+  }
+  RSSDIR(1, st);
+}
+
 // The alternative of the start-up dialog's status field for the argument.
 std::string statusAlternative(const std::string& value) {
   const char c = value.empty() ? 'U' : value[0];
@@ -407,6 +590,8 @@ int run(int argc, char** argv, const std::vector<std::string>& actions) {
       printSeaStates(actions[++i]);
     } else if (actions[i] == "speedcurve" && i + 1 < actions.size()) {
       printSpeedCurve(actions[++i]);
+    } else if (actions[i] == "dump") {
+      dumpDatabase();
     }
   }
   std::printf("READY\n");

@@ -6,7 +6,9 @@
 // the read options.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <complex>
 #include <cstdio>
 #include <filesystem>
@@ -52,6 +54,15 @@ bool rsimp_exists(const std::string& name) {
   return st == 0;
 }
 
+// The position after the k-th line end from pos.
+std::size_t afterLines(const std::string& text, std::size_t pos, int k) {
+  for (int i = 0; i < k && pos != std::string::npos; ++i) {
+    pos = text.find('\n', pos);
+    if (pos != std::string::npos) ++pos;
+  }
+  return pos;
+}
+
 bool near(float got, float want) { return std::fabs(got - want) <= 1e-4f * std::max(1.0f, std::fabs(want)); }
 
 class ReadTest : public SessionTest {
@@ -76,6 +87,16 @@ class ReadTest : public SessionTest {
     for (const std::string& l : sessionLines())
       if (l.find(part) != std::string::npos) return true;
     return false;
+  }
+  // Rows of SUP in the common data set: the data sets stored.
+  static int storedDataSetCount() {
+    int here = 0, st = 0, idtab = 0, idfld = 0, kind = 0, n = 0;
+    RSGDIR(here);
+    RSSDIR(1, st);
+    DEDIGT("SUP.NAM", idtab, idfld, kind, st);
+    if (st == 0) DSNREC(idtab, n);
+    RSSDIR(here, st);
+    return n;
   }
   static void select(const std::string& body) {
     int st = 0;
@@ -334,27 +355,40 @@ TEST_F(ReadTest, BrokenFilesAreRefusedEachWithItsMessage) {
   ASSERT_NE(cols, std::string::npos);
   std::string twoColumns = good;
   twoColumns.replace(cols + columns.size() - 1, 1, "2");
+  // The line the first W1MOTION record begins at, and the file cut inside
+  // the continuation cards of that record.
+  const std::string motionLine = std::to_string(std::count(good.begin(), good.begin() + motion + 1, '\n') + 1);
   const struct {
     const char* name;
     std::string text;
     const char* message;
     int status;
+    std::string where = "";  // the screen line that says where reading stopped
   } cases[] = {
       {"SCAT", twoColumns, "FILE READ: not every scatter diagram was stored (see above).", 0},
-      {"TRUNC", good.substr(0, good.size() / 2), "The Result Interface File cannot be read to its end", 1},
+      {"TRUNC", good.substr(0, afterLines(good, motion + 1, 2)), "The Result Interface File cannot be read to its end", 1,
+       "At line " + motionLine + ", data group W1MOTION:"},
       {"DUPL", good.substr(0, next + 1) + oneMotion + good.substr(next + 1),
        "records of the Result Interface File were not copied", 0},
       {"COUNT", good.substr(0, motion + 1) + "W1MOTION  9.90000000E+01" + good.substr(motion + 25),
-       "The Result Interface File cannot be read to its end", 1},
+       "The Result Interface File cannot be read to its end", 1, "At line " + motionLine + ", data group W1MOTION:"},
+      {"NUMBER", good.substr(0, motion + 1) + "W1MOTION  1.6000000XE+01" + good.substr(motion + 25),
+       "The Result Interface File cannot be read to its end", 1, "At line " + motionLine + ", data group W1MOTION:"},
+      {"NOEND", good.substr(0, good.rfind("IEND")), "The file ends before its IEND record.", 1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     spill(std::string(c.name) + ".OIF", c.text);
     sessionLines().clear();
+    const int before = storedDataSetCount();
     EXPECT_EQ(fileRead("OIF Formatted", c.name), c.status) << allLines();
     EXPECT_TRUE(saidPart(c.message)) << allLines();
+    if (!c.where.empty()) {
+      EXPECT_TRUE(said(c.where)) << allLines();
+    }
     if (c.status != 0) {
       EXPECT_EQ(currentDirectory(), 1);
+      EXPECT_EQ(storedDataSetCount(), before);  // nothing of a refused file is stored
     }
   }
   sessionLines().clear();
@@ -441,7 +475,7 @@ TEST_F(ReadTest, FluidKinematicsFollowTheReadOptionAndGiveTheSurfaceElevation) {
 TEST_F(ReadTest, ChangesOfGravityAndACharacteristicLengthOfZeroAreReported) {
   DACHRC("GRAVITY", 9.80665f);
   ASSERT_EQ(fileRead("OIN Direct Access", "BOX"), 0);
-  EXPECT_TRUE(saidPart("FILE READ changes GRAVITY from")) << allLines();
+  EXPECT_TRUE(said("FILE READ changes GRAVITY from 9.80665 to 9.81")) << allLines();
   EXPECT_FLOAT_EQ(realSetting("GRAVITY"), bx::kGravity);
   // The box's length (its first WBODY value after the reference) set to 0.
   std::string text = slurp("BOX.OIF");
@@ -457,6 +491,118 @@ TEST_F(ReadTest, ChangesOfGravityAndACharacteristicLengthOfZeroAreReported) {
   EXPECT_FALSE(rsimp_exists("HEAVE"));
   select("BARGE_2");
   EXPECT_TRUE(rsimp_exists("HEAVE"));
+}
+
+TEST_F(ReadTest, BrokenUnformattedFilesAreRefusedSayingWhere) {
+  // The records of BOX.OIU: (offset of the marker, payload).
+  const std::string good = slurp("BOX.OIU");
+  std::vector<std::pair<std::size_t, std::string>> recs;
+  for (std::size_t at = 0; at + 8 <= good.size();) {
+    std::int32_t n = 0;
+    std::memcpy(&n, good.data() + at, 4);
+    recs.emplace_back(at, good.substr(at + 4, static_cast<std::size_t>(n)));
+    at += 8 + static_cast<std::size_t>(n);
+  }
+  // The first W1MOTION record (of 16 words; its table definition is -4).
+  std::size_t motion = 0;
+  for (; motion + 1 < recs.size(); ++motion) {
+    const std::string& r = recs[motion].second;
+    float w1 = 0;
+    if (r.size() == 24) std::memcpy(&w1, r.data() + 8, 4);
+    if (r.starts_with("W1MOTION") && w1 == 16.0f) break;
+  }
+  ASSERT_LT(motion + 1, recs.size());
+  const std::string where = "At record " + std::to_string(motion + 1) + ", data group W1MOTION:";
+  std::string count = good, split = good;
+  const float ninety = 99.0f;
+  std::memcpy(count.data() + recs[motion].first + 4 + 8, &ninety, 4);
+  // The continuation record's length marker says one byte less.
+  const std::size_t cont = recs[motion + 1].first;
+  std::int32_t n = 0;
+  std::memcpy(&n, split.data() + cont, 4);
+  --n;
+  std::memcpy(split.data() + cont, &n, 4);
+  const struct {
+    const char* name;
+    std::string bytes;
+    const char* reason;
+  } cases[] = {
+      {"UCOUNT", count, "Record ends before all its words are read"},
+      {"UMARK", split, "Error reading unformatted results file."},
+      {"UCUT", good.substr(0, cont + 20), "Error reading unformatted results file."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    spill(std::string(c.name) + ".OIU", c.bytes);
+    sessionLines().clear();
+    const int before = storedDataSetCount();
+    EXPECT_EQ(fileRead("OIU Unformatted", c.name), 1) << allLines();
+    EXPECT_TRUE(said("The Result Interface File cannot be read to its end")) << allLines();
+    EXPECT_TRUE(said(where)) << allLines();
+    EXPECT_TRUE(saidPart(c.reason)) << allLines();
+    EXPECT_EQ(storedDataSetCount(), before);
+  }
+}
+
+TEST_F(ReadTest, RecordsShorterThanTheirLayoutAreRefusedNotPaddedWithZeros) {
+  std::string text = slurp("BOX.OIF");
+  // The first W1MOTION record (condition 1, reference 1) with 3 of its 6
+  // complex components: 10 words, its last continuation card gone.
+  const std::size_t motion = text.find("\nW1MOTION  1.60000000E+01  1.00000000E+00  1.00000000E+00");
+  ASSERT_NE(motion, std::string::npos);
+  text.replace(motion + 1, 24, "W1MOTION  1.00000000E+01");
+  const std::size_t third = afterLines(text, motion + 1, 3);
+  text.erase(third, afterLines(text, third, 1) - third);
+  // The first W1MATRIX record (the box's mass) with 20 of its 36 values.
+  const std::size_t matrix = text.find("\nW1MATRIX  4.20000000E+01  1.00000000E+00");
+  ASSERT_NE(matrix, std::string::npos);
+  text.replace(matrix + 1, 24, "W1MATRIX  2.60000000E+01");
+  // 22 words after the first card: five cards and two numbers of a sixth.
+  const std::size_t sixth = afterLines(text, matrix + 1, 6);
+  text.replace(sixth, afterLines(text, sixth, 5) - sixth, text.substr(sixth, 8 + 32) + "\n");
+  spill("SHORT.OIF", text);
+  ASSERT_EQ(fileRead("OIF Formatted", "SHORT"), 0) << allLines();
+  EXPECT_TRUE(said("Record W1MOTION of references 1 1 holds 10 words, its layout 16: not stored")) << allLines();
+  EXPECT_TRUE(said("Record W1MATRIX of references 1 holds 26 words, its layout 42: not stored")) << allLines();
+  EXPECT_TRUE(saidPart("of the transfers reported a failure")) << allLines();
+  select("BOX");
+  // The box's motions at the first heading lack the refused frequency
+  // (reference 1: the first heading's first frequency, 1.2 rad/s); the
+  // rest are as the closed form has them.
+  std::vector<float> re, im;
+  const std::vector<float> f = trc("SURGE", bx::kHeadingDeg[0], bx::froude(1), &re, &im);
+  ASSERT_EQ(f.size(), static_cast<std::size_t>(bx::kFrequencies - 1));
+  for (std::size_t q = 0; q < f.size(); ++q) {
+    EXPECT_NE(f[q], bx::kFrequency[0]);
+    EXPECT_TRUE(near(re[q], bx::motion(1, 1, bx::kHeadingDeg[0], f[q]).real())) << q;
+  }
+  std::vector<float> m(36);
+  int rows = 6, cols = 6, st = 0;
+  RSMACD(std::string(8, ' '), padded("BODYMASS", 8), 0.0f, rows, cols, m, st);
+  EXPECT_NE(st, 0);  // no mass matrix stored from 20 values and 16 zeros
+}
+
+TEST_F(ReadTest, TheSameMultiBodyFileTwiceIsNotCalledAMixOfSolutions) {
+  ASSERT_EQ(fileRead("OIN Direct Access", "BOX"), 0) << allLines();
+  EXPECT_FALSE(saidPart("Multibody solution and single body solution are loaded"));
+  sessionLines().clear();
+  ASSERT_EQ(fileRead("OIN Direct Access", "BOX"), 0) << allLines();
+  EXPECT_TRUE(said("more than one G file containing multibody results,")) << allLines();
+  EXPECT_FALSE(saidPart("Multibody solution and single body solution are loaded")) << allLines();
+}
+
+TEST_F(ReadTest, AMultiBodyFileAfterASingleBodyOneIsCalledAMix) {
+  // BOX.OIF with the body conditions from the second on left out: one body.
+  std::string text = slurp("BOX.OIF");
+  const std::size_t second = text.find("\nWBODCON   7.00000000E+00  2.00000000E+00");
+  ASSERT_NE(second, std::string::npos);
+  text.erase(second + 1, afterLines(text, second + 1, 2) - second - 1);
+  spill("SINGLE.OIF", text);
+  ASSERT_EQ(fileRead("OIF Formatted", "SINGLE"), 0) << allLines();
+  EXPECT_TRUE(saidPart("1 bodies and")) << allLines();
+  sessionLines().clear();
+  ASSERT_EQ(fileRead("OIN Direct Access", "BOX"), 0) << allLines();
+  EXPECT_TRUE(said("Multibody solution and single body solution are loaded")) << allLines();
 }
 
 TEST_F(ReadTest, TheReadOptionsTakeTheirFields) {

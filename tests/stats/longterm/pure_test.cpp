@@ -13,7 +13,7 @@
 #include "stats/longterm/fatwei.h"
 #include "stats/longterm/levels.h"
 #include "stats/longterm/ltstab.h"
-#include "stats/longterm/norden.h"
+#include "waves/norden.h"
 #include "stats/longterm/shortterm.h"
 #include "stats/longterm/weibull.h"
 

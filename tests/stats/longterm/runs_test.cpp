@@ -636,6 +636,42 @@ TEST_F(LongTermRuns, ADirectionOfProbabilityZeroLeavesTheOthersLevels) {
   EXPECT_NEAR(r.records[1].levels[1], scale * std::sqrt(4 * std::log(10.0f)), 1e-3 * scale);
 }
 
+// Every direction of probability zero: no run of either mode can be made;
+// otherwise the run lists the statistics and probability of each direction.
+TEST_F(LongTermRuns, AllProbabilitiesZeroRefuseTheRunAndARunSaysWhatItUses) {
+  scatter("ONE", {4.0f}, {8.0f}, {1.0f}, 0.0f, 0.0f);
+  scatter("TWO", {4.0f}, {8.0f}, {1.0f}, 90.0f, 0.0f);
+  LtGeneratedSpectra guard;
+  const std::vector<float> dirs{0.0f, 90.0f};
+  for (const int mode : {1, 2}) {
+    SCOPED_TRACE(mode);
+    takeShown();
+    std::vector<LtName> names;
+    std::vector<float> par(2);
+    int st = 0;
+    LTENVB(mode, 2, dirs, 0.1f, 9.81f, 100.0f, names, par, st);
+    EXPECT_EQ(st, -1);
+    const std::vector<std::string> lines = shownLines();
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "The probabilities of all wave directions are zero"), lines.end());
+    EXPECT_NE(std::find(lines.begin(), lines.end(),
+                        mode == 1 ? "Cannot calculate long term response" : "Cannot perform workability analysis"),
+              lines.end());
+  }
+  scatter("TWO", {4.0f}, {8.0f}, {1.0f}, 90.0f, 0.75f);
+  takeShown();
+  std::vector<LtName> names;
+  std::vector<float> par(2);
+  int st = 0;
+  LTENVB(2, 2, dirs, 0.1f, 9.81f, 100.0f, names, par, st);
+  EXPECT_EQ(st, 0);
+  const std::vector<std::string> lines = shownLines();
+  const auto at = std::find(lines.begin(), lines.end(), "Wave statistics and probabilities of the wave directions:");
+  ASSERT_NE(at, lines.end());
+  ASSERT_GE(lines.end() - at, 3);
+  EXPECT_EQ(at[1], "   direction      0.00   wave statistics ONE        probability     0.0000");
+  EXPECT_EQ(at[2], "   direction     90.00   wave statistics TWO        probability     0.7500");
+}
+
 TEST_F(LongTermRuns, DirectionProbabilitiesDecideTheAllDirectionRecord) {
   scatter("ONE", {4.0f}, {8.0f}, {1.0f}, 0.0f, 0.6f);
   scatter("ONE", {4.0f}, {8.0f}, {1.0f}, 90.0f, 0.4f);

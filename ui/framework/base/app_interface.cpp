@@ -25,6 +25,7 @@ constexpr std::string_view kFrameworkBuffer = "Varnik";
 
 std::string undefinedKey(VkTextIn ident) { return "VkUndefined_" + std::string(*ident); }
 std::string validityKey(VkTextIn ident) { return "VkValidate_" + std::string(*ident); }
+std::string rowLimitKey(VkTextIn ident) { return "VkRowLimit_" + std::string(*ident); }
 
 // Starts an operation: the framework's buffer, a clear status word.
 void start() {
@@ -243,6 +244,21 @@ int VkAiValidity(VkTextIn ident) {
     return v;
   }
   return VkAiPresent(ident) ? -1 : 0;
+}
+
+int VkAiSetRowLimit(VkTextIn ident, int rows) {
+  if (ident.null()) return kXsMissingArgument;
+  return call([&] { BfPutInt(rowLimitKey(ident), std::max(rows, 0)); });
+}
+
+int VkAiRowLimit(VkTextIn ident) {
+  VkAiBegin();
+  if (ident.null()) return -1;
+  const std::string key = rowLimitKey(ident);
+  if (BfKeyType(key) != VkText("INT")) return -1;
+  int v = 0;
+  BfGetInt(key, v);
+  return v;
 }
 
 VkText VkAiGetValAsText(VkTextIn ident, int type, int& status) {

@@ -84,6 +84,11 @@ int VkAiSetUndefined(VkTextIn ident);    // marker 0, entry deleted
 int VkAiSetValidity(VkTextIn ident, int value);
 // The validation marker's value; else -1 when the Ident is present, 0 when not.
 int VkAiValidity(VkTextIn ident);
+// The most rows (values) the application takes in the list field of the
+// Ident, as the field's item holds it from the next buffer-to-item transfer
+// on: 0 any number. VkAiRowLimit gives -1 while none was put.
+int VkAiSetRowLimit(VkTextIn ident, int rows);
+int VkAiRowLimit(VkTextIn ident);
 
 // The value as text by value type: numbers in the framework's number forms;
 // a Name, Filename or Dirname without leading and trailing white space (a

@@ -255,6 +255,7 @@ int XSTEST(std::string_view word, std::string_view argument) {
 void AIUNDF(std::string_view ident, int& status) { status = VkAiSetUndefined(key(ident)); }
 void AIDEFD(std::string_view ident) { VkAiDefined(key(ident)); }
 void AIVALD(std::string_view ident, int value, int& status) { status = VkAiSetValidity(key(ident), value); }
+void XSPLIM(std::string_view ident, int count, int& status) { status = VkAiSetRowLimit(key(ident), count); }
 int AINTRY(int levels) { return VkAiPutInt("XS New Try", levels); }
 
 void frameworkVersion(FText key, FText title, FText version, FText impupd, FText notes, FText date) {

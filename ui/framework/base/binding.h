@@ -70,6 +70,9 @@ int XSTEST(std::string_view word, std::string_view argument);
 void AIUNDF(std::string_view ident, int& status);  // marks the field undefined
 void AIDEFD(std::string_view ident);               // removes the undefined marker
 void AIVALD(std::string_view ident, int value, int& status);
+// The most values the list field (Matrix column) of the Ident takes: a row
+// beyond it is refused as it is entered; 0 any number.
+void XSPLIM(std::string_view ident, int count, int& status);
 // Stores "XS New Try" (line-mode levels to step back); gives the status.
 int AINTRY(int levels);
 // The version routine of the binding library (registered as "VERSION_1").

@@ -230,6 +230,7 @@ int VkCbkAccept(int mode, VkMenuItem* item) {
   // The command is the unit of work: what it changed is kept before the
   // dialog opens its next one (and before line mode journals it).
   if (commandDone()) commandDone()();
+  if (hooks().journalCommit) hooks().journalCommit();
   if (windowMode() && req.openDialog) windowLayer().WiPopDialog(req.openDialog);
   return status;
 }
@@ -350,7 +351,8 @@ int VkItemActivate(int mode, VkMenuItem* item) {
   const bool isDialog = queryOf(item, VkItemQuery::IsDialog) != 0;
   VkMenuItem* dialog = dialogOf(item);
   if (isDialog && hooks().fillDefineLists) hooks().fillDefineLists(item);
-  if (windowMode() && hooks().answeredInLineMode && hooks().answeredInLineMode(dialog ? dialog : item)) {
+  // A window's event (mode 0) on a dialog that line mode is answering.
+  if (mode == 0 && windowMode() && hooks().answeredInLineMode && hooks().answeredInLineMode(dialog ? dialog : item)) {
     VkMsgAppend("This dialogbox is active in linemode.\n");
     VkMsgAppend("Please go back to linemode and complete the command.\n");
     VkMsgFlush(kVkMsgError, nullptr);

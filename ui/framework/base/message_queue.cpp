@@ -202,8 +202,22 @@ void vkAiMsgo(int kind, int sink, std::string_view text) {
 }
 
 void vkAiMsgb(int kind, std::string_view text) {
-  // A modal box; without a window layer the text goes to the kind's stream.
+  // A box without owner: its caption and icon by kind, a beep before an
+  // error; without window output the text goes to the kind's stream.
   std::string t(trimWhite(text));
+  t += "\r\n";
+  const char* caption = "";
+  int icon = kVkIconError;
+  switch (kind) {
+    case kVkMsgInfo: caption = "Information"; icon = kVkIconInformation; break;
+    case kVkMsgWarning: caption = "Warning"; icon = kVkIconWarning; break;
+    case kVkMsgError: caption = "Error"; icon = kVkIconError; break;
+    case kVkMsgHelp: caption = "Help"; icon = kVkIconQuestion; break;
+    default: break;
+  }
+  if (kind == kVkMsgError) windowLayer().WiBeep(440, 100);
+  if (windowLayer().WiMessageBox(t, caption, icon) != 0) return;
+  t.resize(t.size() - 2);
   t += '\n';
   writeTo(streamOf(kind), t);
 }

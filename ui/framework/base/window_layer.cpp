@@ -110,6 +110,15 @@ int HeadlessWindowLayer::WiPrintWinLine(std::string_view line) {
   return printLineAnswer;
 }
 
+int HeadlessWindowLayer::WiMessageBox(std::string_view text, std::string_view caption, int icon) {
+  record("WiMessageBox " + std::to_string(icon) + " [" + std::string(caption) + "] " + std::string(text));
+  return 0;
+}
+
+void HeadlessWindowLayer::WiBeep(int hertz, int milliseconds) {
+  record("WiBeep " + std::to_string(hertz) + " " + std::to_string(milliseconds));
+}
+
 int HeadlessWindowLayer::WiPrintWinReset() {
   record("WiPrintWinReset");
   return 1;

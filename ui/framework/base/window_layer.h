@@ -89,10 +89,25 @@ class WindowLayer {
   virtual int WiPrintWinLine(std::string_view line) = 0;
   virtual int WiPrintWinReset() = 0;
 
+  // The Message text window: 1 when it took the line, 0 when there is none.
+  virtual int WiMsgWinLine(std::string_view /*line*/) { return 0; }
+  // A message box without owner with the caption and icon (kVkIcon...):
+  // 1 when shown, 0 when the layer shows none (the caller writes the text
+  // to its stream). A beep of the frequency and length.
+  virtual int WiMessageBox(std::string_view /*text*/, std::string_view /*caption*/, int /*icon*/) { return 0; }
+  virtual void WiBeep(int /*hertz*/, int /*milliseconds*/) {}
+
   // Menu items: the window side of one operation on an item (the label
   // names it in records). A layer without windows does nothing.
   virtual void WiItemOp(VkItemOp /*op*/, VkMenuItem* /*item*/, VkTextIn /*label*/) {}
 };
+
+// Icons of WiMessageBox.
+inline constexpr int kVkIconNone = 0;
+inline constexpr int kVkIconInformation = 1;
+inline constexpr int kVkIconWarning = 2;
+inline constexpr int kVkIconError = 3;
+inline constexpr int kVkIconQuestion = 4;
 
 // The window layer of line mode and of the tests: shows nothing, records
 // each call as one line ("WiMsgBox 101 text", "WiItem Update File", ...),
@@ -125,6 +140,8 @@ class HeadlessWindowLayer : public WindowLayer {
   int WiPrintWinOpen(VkTextIn title, int flag) override;
   int WiPrintWinLine(std::string_view line) override;
   int WiPrintWinReset() override;
+  int WiMessageBox(std::string_view text, std::string_view caption, int icon) override;
+  void WiBeep(int hertz, int milliseconds) override;
   // Records "WiItem " + the operation + " " + the label.
   void WiItemOp(VkItemOp op, VkMenuItem* item, VkTextIn label) override;
 

@@ -44,6 +44,9 @@ VkText VkJnlDbsStatus(VkMenuItem* root);
 void VkJnlDbsSetStatus(VkTextIn name);
 // Line mode: runs the dialog (-1 when there is none); its result.
 int VkJnlDbsRun();
+// Marks the dialog running (the window's start-up dialog), so that
+// VkJnlDbsSetStatus acts.
+void vkJnlDbsSetRunning(bool running);
 
 // For tests.
 void resetDialogsForTest();

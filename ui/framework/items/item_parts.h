@@ -344,6 +344,7 @@ struct VkMatrixItem final : VkMenuItem {
   std::vector<VkBound> bounds;
   int defaultAction = kVkMatInclude;
   int required = 0;
+  int limit = 0;  // the most rows the application takes (0: any number)
   // Line-mode state.
   int action = kVkMatNone;
   int current = 0;  // current row from 1; 0 the end

@@ -181,7 +181,11 @@ void installItemTreeHooks() {
   h.fromBuffer = fromBuffer;
   h.bufferToItems = bufferToItems;
   h.refreshLists = [](VkMenuItem* i) { VkListsRefill(vkLineMode() ? 1 : 0, i); };
-  h.listFromBuffer = [](VkMenuItem* i) { vkItemCall(i, &VkItemOps::vecAiToItem); };
+  // A filled item takes its vector, and its list shows it (window mode).
+  h.listFromBuffer = [](VkMenuItem* i) {
+    vkItemCall(i, &VkItemOps::vecAiToItem);
+    if (!vkLineMode()) vkItemCall(i, &VkItemOps::refreshList);
+  };
   h.fillItems = fillItems;
   h.fillDefineLists = fillDefineLists;
   h.setCurrentState = [](VkTextIn state) { VkCurStateSet(state, vkMainMenuBar()); };

@@ -116,8 +116,13 @@ VkMenuItem* VkJnlDbsBuild(VkMenuItem* parent, int database, VkTextIn programName
   status->noLog = 1;
   status->posLab = VkPair{1, 6.5f};
   VkMenuItemSetPos(status, kVkAttrPosInp, 10, 6.5f);
-  // "Unknown" is the third status that the start-up arguments allow.
-  for (const char* s : {"New", "Old", "Unknown"}) VkMenuItemNew(status, kVkRadioButton, 0)->label = {std::string(s)};
+  // "Unknown" is the third status that the start-up arguments allow; the
+  // window's dialog offers only the first two.
+  for (const char* s : {"New", "Old", "Unknown"}) {
+    VkMenuItem* b = VkMenuItemNew(status, kVkRadioButton, 0);
+    b->label = {std::string(s)};
+    if (!vkLineMode() && std::string_view(s) == "Unknown") b->obsolete = 1;
+  }
   VkMenuItemSetValue(status, "Old");
   if (statusArg) VkMenuItemSetValue(status, statusArg);
   j.status = status;
@@ -191,6 +196,8 @@ void VkJnlDbsSetStatus(VkTextIn name) {
     vkItemCall(j.status, &VkItemOps::showValue);
   }
 }
+
+void vkJnlDbsSetRunning(bool running) { jd().running = running ? 1 : 0; }
 
 int VkJnlDbsRun() {
   JnlDbs& j = jd();

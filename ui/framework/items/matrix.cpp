@@ -126,8 +126,19 @@ int matchPosition(VkMatrixItem* m, const VkTextVec& values) {
   return kVkTtyRefused;
 }
 
+// A row that would add one beyond the application's limit is refused.
+bool roomForRow(VkMatrixItem* m) {
+  if (m->limit <= 0 || m->rows() < m->limit) return true;
+  VkMsgAppend("The list takes at most " + std::to_string(m->limit) + " rows: the row is refused.\n");
+  return false;
+}
+
 int applyRow(VkMatrixItem* m, const VkTextVec& values) {
-  switch (inForce(m)) {
+  const int act = inForce(m);
+  const bool adds = act == kVkMatInclude || act == kVkMatInsert ||
+                    (act == kVkMatOverwrite && (m->current == 0 || m->current > m->rows()));
+  if (adds && !roomForRow(m)) return kVkTtyRefused;
+  switch (act) {
     case kVkMatExclude: {
       const std::vector<int> rows = matchingRows(m, values);
       for (auto it = rows.rbegin(); it != rows.rend(); ++it) {
@@ -206,7 +217,7 @@ int expandGroup(VkMatrixItem* m) {
   const bool integer = m->cols[0].valueType == kVkInteger;
   for (double v : vkGroupValues(m->from, m->to, m->step)) {
     const VkText text = integer ? VkIntToText(static_cast<int>(v)) : VkDoubleToText(v);
-    applyRow(m, {text});
+    if (applyRow(m, {text}) == kVkTtyRefused && m->limit > 0 && m->rows() >= m->limit) break;
   }
   m->groupPhase = 0;
   if (m->single == 1) {
@@ -395,6 +406,14 @@ void matrixItemToAi(VkMenuItem* item) {
 void matrixAiToItem(VkMenuItem* item) {
   VkMatrixItem* m = built(item);
   clearRows(m);
+  // A row limit the application put for a column holds until it puts another.
+  int limit = -1;
+  for (int c = 0; c < m->columns; ++c) {
+    const int l = VkAiRowLimit(m->ident[static_cast<std::size_t>(c)]);
+    if (l > 0) limit = limit > 0 ? std::min(limit, l) : l;
+    else if (l == 0 && limit < 0) limit = 0;
+  }
+  if (limit >= 0) m->limit = limit;
   if (m->appDef == 0) return;
   std::array<VkTextVec, kVkMatrixMaxColumns> read;
   for (int c = 0; c < m->columns; ++c) {
@@ -578,7 +597,9 @@ void VkMatrixInsertRow(VkMenuItem* item, int position, const VkTextVec& row) {
   const int at = position >= 1 && position <= rows ? position - 1 : rows;
   for (int c = 0; c < m->columns; ++c) {
     VkTextVec& cells = m->cols[static_cast<std::size_t>(c)].cells;
-    if (cells.size() == cells.capacity()) cells.reserve(cells.size() + 100);
+    // Room for 100 rows more at least, and at least as many again as held,
+    // so that rows appended one by one cost linear time.
+    if (cells.size() == cells.capacity()) cells.reserve(cells.size() + std::max<std::size_t>(100, cells.size()));
     cells.insert(cells.begin() + at, static_cast<std::size_t>(c) < row.size() ? row[static_cast<std::size_t>(c)] : VkText());
   }
 }

@@ -301,7 +301,9 @@ bool VkItemIsVisible(VkMenuItem* item) {
     if (VkMenuItemGetChoice(b->parent) != p && b->ownLabel == 0) return false;
   }
   if (vkOptionButton(p) != nullptr && VkMenuItemGetChoice(p->parent) != p) return false;
-  if (item->type == kVkPushButton && VkItemDialog(item) == nullptr) return false;
+  // Items of line mode alone (Line 1): a PushButton outside any dialog, a
+  // MenuButton or a PullDown.
+  if (item->type == kVkPushButton && VkItemDialog(item) == nullptr && item->line == 1) return false;
   if ((item->type == kVkMenuButton || item->type == kVkPullDown) && item->line == 1) return false;
   return true;
 }

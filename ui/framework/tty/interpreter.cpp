@@ -30,6 +30,7 @@
 #include "ui/framework/linemode/process_talk.h"
 #include "ui/framework/tty/navigation.h"
 #include "ui/framework/tty/tokens.h"
+#include "ui/framework/tty/window_form.h"
 
 namespace wr {
 namespace {
@@ -70,6 +71,7 @@ struct Tty {
   bool stoppedEarly = false;  // a command file stopped at a failed line
   VkItemHooks baseItemHooks;
   bool baseSaved = false;
+  bool replaced = false;  // a JnlTextReplace wrote the command's line
 };
 
 Tty& tty() {
@@ -79,7 +81,8 @@ Tty& tty() {
 
 VkMenuItem* top() {
   Tty& t = tty();
-  if (t.path.empty()) t.path.push_back(t.root);
+  // The root is found on first use (a window's command may come first).
+  if (t.path.empty() || t.path.front() == nullptr) t.path = {vkTtyRoot()};
   return t.path.back();
 }
 
@@ -1002,6 +1005,7 @@ VkCallbackRequests fromBuffer(VkMenuItem* item, int mode) {
     (void)VkJnlReopen(file, overwrite != 0);
   }
   if (const VkText replace = bufferText("JnlTextReplace")) {
+    t.replaced = true;
     VkJnlPush(kJnlInsert, "#", nullptr);
     VkJnlPushValue(replace, item);
     VkJnlWrite(false, false);
@@ -1032,8 +1036,14 @@ void installTtyHooks() {
     t.baseItemHooks = ih;
     ih.stateToBuffer = &stateToBuffer;
     ih.fromBuffer = &fromBuffer;
-    installItemHooks(ih);
   }
+  // A command given in a window: the gate, its journal form, and the
+  // dialogs line mode is answering.
+  ih.lineModeGate = &vkLineModeGate;
+  ih.journal = &vkWindowJournal;
+  ih.journalCommit = &vkWindowJournalCommit;
+  ih.answeredInLineMode = &vkAnsweredInLineMode;
+  installItemHooks(ih);
 }
 
 VkMenuItem* vkTtyRoot() {
@@ -1057,6 +1067,25 @@ std::string vkTtyInputValue(VkTextIn value) {
   token.source = vkJnlQuoteValue(value);
   t.lineError = false;
   t.queue.push_back(token);
+  workQueue();
+  return currentPrompt();
+}
+
+std::string vkTtyInputFile(VkTextIn file) {
+  Tty& t = tty();
+  (void)vkTtyRoot();
+  // The name is data: one value token, never a command line.
+  VkTtyToken at;
+  at.kind = kVkTokFile;
+  at.text = std::string("@");
+  at.source = std::string("@");
+  VkTtyToken name;
+  name.kind = kVkTokQuoted;
+  name.text = file.text();
+  name.source = vkJnlQuoteValue(file);
+  t.lineError = false;
+  t.queue.push_back(at);
+  t.queue.push_back(name);
   workQueue();
   return currentPrompt();
 }
@@ -1156,22 +1185,7 @@ void VkTtyStart() {
   std::string prompt = currentPrompt();
   int status = 0;
   const VkText commandFile = VkArgGet("COMMAND-FILE", status);
-  if (status == 0 && commandFile && VkStrBlank(commandFile) == 0) {
-    // The value is a file name: one token, never a command line.
-    VkTtyToken at;
-    at.kind = kVkTokFile;
-    at.text = std::string("@");
-    at.source = std::string("@");
-    VkTtyToken name;
-    name.kind = kVkTokQuoted;
-    name.text = commandFile;
-    name.source = vkJnlQuoteValue(commandFile);
-    t.lineError = false;
-    t.queue.push_back(at);
-    t.queue.push_back(name);
-    workQueue();
-    prompt = currentPrompt();
-  }
+  if (status == 0 && commandFile && VkStrBlank(commandFile) == 0) prompt = vkTtyInputFile(commandFile);
   if (const int s = endSignal()) endBySignal(s);
   status = 0;
   const VkText forced = VkArgGet("FORCED-EXIT", status);
@@ -1208,6 +1222,22 @@ void VkTtyLoop(const std::string& firstPrompt) {
 }
 
 int VkCmdFileOpen() { return tty().files.empty() ? 0 : 1; }
+
+bool vkTtyCommandInProgress() {
+  (void)vkTtyRoot();
+  const Tty& t = tty();
+  return t.path.size() > 1;
+}
+
+bool vkTtyCommandFileStoppedEarly() { return tty().stoppedEarly; }
+
+void vkTtyEndBySignal(int signal) { endBySignal(signal); }
+
+bool vkTtyTakeReplaced() {
+  const bool r = tty().replaced;
+  tty().replaced = false;
+  return r;
+}
 VkMenuItem* VkTtyCurrentItem() { return top(); }
 std::vector<VkMenuItem*> vkTtyPath() { return tty().path; }
 int vkTtyLastStatus() { return tty().lastStatus; }

@@ -16,9 +16,13 @@
 // start-up arguments, the COMMAND-FILE value) are given as value tokens,
 // never split into a command line.
 //
-// Exit codes: the end of input and File > Exit end as the program's exit
-// item does (File > Exit: 1); an input error in line mode (the INPUT FILE
-// ERROR and too-many-errors ends) ends with kVkTtyInputErrorExit.
+// Ends: the end of input, FORCED-EXIT and a signal that ends the session
+// go through the framework's exit (0; 128 + the signal's number); an input
+// error in line mode (the INPUT FILE ERROR and too-many-errors ends), and
+// FORCED-EXIT after a command file that stopped at a failed line, end with
+// kVkTtyInputErrorExit. A command file that stops says at which line of
+// which file. At most 1000 command files are open at once; a file opened
+// by a line of another is read by the same reading, not a nested one.
 //
 // State block: the command path, the token queue, the command input files,
 // the flags and counts of the line in hand (resetTtyForTest()).
@@ -49,6 +53,9 @@ void installTtyHooks();
 std::string VkTtyInput(VkTextIn line);
 // Interprets one value (data, never split); gives the next prompt.
 std::string vkTtyInputValue(VkTextIn value);
+// Reads the command input file of that name ("@" and the name as one
+// value, never split into a command line); gives the next prompt.
+std::string vkTtyInputFile(VkTextIn file);
 
 // Runs the start-up dialog: 1 answered, 0 aborted or input ended.
 int VkTtyJnlDbsInput(VkMenuItem* dialog);
@@ -56,6 +63,17 @@ int VkTtyJnlDbsInput(VkMenuItem* dialog);
 // 1 while a command input file is open.
 int VkCmdFileOpen();
 VkMenuItem* VkTtyCurrentItem();
+// Whether a line-mode command is half entered (the path holds more than
+// the root).
+bool vkTtyCommandInProgress();
+// Whether a command file stopped before its end at a failed line.
+bool vkTtyCommandFileStoppedEarly();
+// A signal that ends the session: the banner, then the framework's exit
+// with the code of a process ended by that signal.
+[[noreturn]] void vkTtyEndBySignal(int signal);
+// Whether the last callback's JnlTextReplace wrote the command's journal
+// line in its place (cleared by the call).
+bool vkTtyTakeReplaced();
 // The command path, root first (for tests and the command pane).
 std::vector<VkMenuItem*> vkTtyPath();
 // The line-mode root (the main menu bar; the tree root without one).

@@ -220,6 +220,37 @@ TEST_F(MatrixTest, ColumnsFromTheBufferMustHaveOneLength) {
   EXPECT_EQ(rows(m), "");
 }
 
+// The application's row limit, put for a column's Ident, comes with the
+// next buffer-to-item transfer and holds until another is put: a row that
+// would go beyond it is refused as it is entered, a GROUP stops there.
+TEST_F(MatrixTest, ARowBeyondTheApplicationsLimitIsRefusedAsItIsEntered) {
+  VkMenuItem* m = matrix({"A", "B"}, {kVkReal, kVkReal});
+  VkAiSetRowLimit("B", 2);
+  vkItemCall(m, &VkItemOps::aiToItem);
+  VkAiClear();  // the next callback's buffer holds no limit: it stays
+  vkItemCall(m, &VkItemOps::aiToItem);
+  EXPECT_EQ(run(m, "( 1 2 3 4 5 6 7 8 )"), "4 4 4 4 4 4 3 4 3 5");
+  EXPECT_EQ(rows(m), "1,2 3,4");
+  EXPECT_EQ(queued(), "The list takes at most 2 rows: the row is refused.\n"
+                      "The list takes at most 2 rows: the row is refused.\n");
+  // Rows replaced in place are not refused; ONLY starts again.
+  EXPECT_EQ(run(m, "( OVERWRITE 1 2 9 9 )"), "4 4 4 4 4 4 5");
+  EXPECT_EQ(rows(m), "9,9 3,4");
+  EXPECT_EQ(run(m, "( ONLY 5 6 7 8 )"), "4 4 4 4 4 4 5");
+  EXPECT_EQ(rows(m), "5,6 7,8");
+  VkMenuItem* g = matrix({"N"}, {kVkInteger});
+  VkAiSetRowLimit("N", 3);
+  vkItemCall(g, &VkItemOps::aiToItem);
+  EXPECT_EQ(run(g, "GROUP 1 100 1"), "4 4 4 5");
+  EXPECT_EQ(rows(g), "1 2 3");
+  EXPECT_EQ(queued(), "The list takes at most 3 rows: the row is refused.\n");
+  // A limit of 0: any number of rows.
+  VkAiSetRowLimit("N", 0);
+  vkItemCall(g, &VkItemOps::aiToItem);
+  EXPECT_EQ(run(g, "GROUP 1 100 1"), "4 4 4 5");
+  EXPECT_EQ(vkMatrixRows(g), 100);
+}
+
 TEST_F(MatrixTest, ACopyHasItsOwnRowsAndColumnFields) {
   VkMenuItem* m = matrix({"A"});
   fill(m, "x y");

@@ -90,9 +90,14 @@ TEST_F(MenuTreeTest, OptionAndRadioChildrenAreShownOnlyForTheChosenAlternative) 
   // Line mode's step goes to the chosen alternative, and no further sibling.
   EXPECT_EQ(VkTtyNextActive(box), b);
   EXPECT_EQ(VkTtyNextSibling(a), nullptr);
-  // A push button outside any dialog and a menu of line mode only are never shown.
+  // A push button outside any dialog and a menu of line mode only (Line 1)
+  // are never shown; a push button in a menu otherwise is (it opens its
+  // dialog from the menu).
   VkMenuItem* bar = VkMenuItemNew(VkItemInit(kVkMainWindow), kVkMenuBar, 0);
-  EXPECT_FALSE(VkItemIsVisible(VkMenuItemNew(bar, kVkPushButton, 0)));
+  VkMenuItem* lineOnly = VkMenuItemNew(bar, kVkPushButton, 0);
+  lineOnly->line = 1;
+  EXPECT_FALSE(VkItemIsVisible(lineOnly));
+  EXPECT_TRUE(VkItemIsVisible(VkMenuItemNew(bar, kVkPushButton, 0)));
   VkMenuItem* pull = VkMenuItemNew(bar, kVkPullDown, 0);
   pull->line = 1;
   EXPECT_FALSE(VkItemIsVisible(pull));

@@ -77,6 +77,12 @@ TEST_F(AppServicesTest, StartUpValuesFieldsAndFlagsForTheApplication) {
   EXPECT_EQ(value, 60);
   AIGARI("NOT-GIVEN", value, status);
   EXPECT_NE(status, 0);
+  // Pointer-valued arguments are never given, not even under the name of
+  // an argument that is.
+  long long pointer = 7;
+  AIGARP("PAGESIZE", pointer, status);
+  EXPECT_EQ(status, 1);
+  EXPECT_EQ(pointer, 7);
   VkAiPutInt("Count", 12);
   VkAiPutTxt("Title", "Spectrum A");
   VkAiSetUndefined("Gone");

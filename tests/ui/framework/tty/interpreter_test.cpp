@@ -12,6 +12,8 @@
 #include "support/test_support.h"
 #include "ui/framework/base/callback_registry.h"
 #include "ui/framework/base/message_queue.h"
+#include "ui/framework/base/events.h"
+#include "ui/framework/base/program_exit.h"
 #include "ui/framework/base/services.h"
 #include "ui/framework/base/window_layer.h"
 #include "ui/framework/entry.h"
@@ -319,6 +321,64 @@ TEST_F(InterpreterTest, ACommandFileRunsItsLinesAndRefusesToIncludeItself) {
   EXPECT_EQ(lines({"@inner 2"}), -1);  // the journal's extension; two lines
   EXPECT_EQ(lines({"@missing.cmd"}), -1);
   EXPECT_TRUE(vkTtyLineError());
+}
+
+// A menu that offers nothing at all (its entries not valid now) aborts the
+// command with its own message; one whose only entry is not offered as a
+// word (a Transparent button) takes that entry for the word.
+TEST_F(InterpreterTest, AMenuWithoutAValidAlternativeAbortsTheCommand) {
+  VkMenuItem* empty = item(bar_, kVkPullDown, "Empty", "Emp");
+  VkMenuItem* gone = item(empty, kVkMenuButton, "Gone", "+Gon");
+  gone->cbkAcc = std::string("REC");
+  gone->obsolete = 1;  // offered only while a command file is read
+  testing::internal::GetCapturedStdout();
+  testing::internal::CaptureStderr();
+  vkTtySetCommandPane(true);
+  EXPECT_EQ(lines({"EMPTY GONE"}), -1);
+  const std::string said = testing::internal::GetCapturedStderr();
+  testing::internal::CaptureStdout();
+  EXPECT_NE(said.find("Error in PullDown item with label: Empty\nCannot find a valid alternative."
+                      " The command is aborted."),
+            std::string::npos)
+      << said;
+  EXPECT_TRUE(gCalls.empty());
+  EXPECT_TRUE(vkTtyLineError());
+  EXPECT_EQ(VkTtyCurrentItem(), bar_);
+}
+
+// After each step the current item is armed for graphics picks when it has
+// a pick callback; otherwise the item remembered for picks is.
+TEST_F(InterpreterTest, TheCurrentItemIsArmedForPicksAfterEachStep) {
+  line1_->cbkPck = std::string("REC");
+  VkMenuItem* remembered = create_;
+  VkPickArm(remembered, 0);
+  EXPECT_EQ(lines({"TITLE"}), -1);
+  EXPECT_EQ(vkPickState().armed, line1_);
+  EXPECT_EQ(vkPickState().mode, 1);
+  EXPECT_EQ(lines({"'x'"}), -1);  // on to Count, which takes no picks
+  EXPECT_EQ(vkPickState().armed, remembered);
+}
+
+// The application's command-done action follows every accepted command,
+// before the command is journalled; a refused command has none.
+TEST_F(InterpreterTest, EveryAcceptedCommandEndsWithTheCommandDoneAction) {
+  static std::vector<std::string>* seen;
+  seen = &gCalls;
+  vkSetCommandDone([] { seen->push_back("done " + std::to_string(VkJnlPending() ? 1 : 0)); });
+  EXPECT_EQ(lines({"CREATE WAVE-SPECTRUM", "CREATE BAD", "TITLE x 3"}), -1);
+  EXPECT_EQ(gCalls, (std::vector<std::string>{"Cre+Upd", "Cre+Wsp+Acc", "done 1", "Cre+Upd", "refused Cre+Bad+Acc",
+                                              "Tit+Acc", "done 1"}));
+}
+
+// The tokens after "@file count" on a line of a file are worked off when
+// the file they opened has been read (before the count of lines is used
+// up); the file that opened it goes on.
+TEST_F(InterpreterTest, TheRestOfALineThatOpenedAFileFollowsThatFile) {
+  std::ofstream(dir_.file("inner.cmd")) << "CREATE WAVE-SPECTRUM\n";
+  std::ofstream(dir_.file("outer.cmd")) << "@inner.cmd 5 CREATE WAVE-SCATTER\nTITLE x 2\n";
+  EXPECT_EQ(lines({"@outer.cmd"}), -1);
+  EXPECT_EQ(gCalls, (std::vector<std::string>{"Cre+Upd", "Cre+Wsp+Acc", "Cre+Upd", "Cre+Wsc+Acc", "Tit+Acc"}));
+  EXPECT_FALSE(vkTtyLineError());
 }
 
 }  // namespace

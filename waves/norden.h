@@ -1,4 +1,4 @@
-// stats/longterm/norden.h: the parametric (Nordenstrom) wave-statistics
+// waves/norden.h: the parametric (Nordenstrom) wave-statistics
 // model: period classes as a geometric series between bounds set by the
 // smallest and largest mean period, and the class probabilities of the
 // period within each K class from a lognormal (switch > 0) or normal

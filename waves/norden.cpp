@@ -1,5 +1,5 @@
-// stats/longterm/norden.cpp: the parametric wave-statistics model.
-#include "stats/longterm/norden.h"
+// waves/norden.cpp: the parametric wave-statistics model.
+#include "waves/norden.h"
 
 #include <cmath>
 

@@ -1,0 +1,192 @@
+// tests/app/durability_process_test.cpp: a session's work kept when its
+// process ends before the session does: killed outright at random moments
+// of a command file (every command the journal lists as done is in the
+// database, but at most the last), and ended by the signals of a closed
+// terminal, a kill and an interrupt (the framework's exit: the database
+// closed, the journal's closing lines, the exit code of the signal).
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+#include <random>
+#include <set>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app/process_run.h"
+#include "support/test_support.h"
+
+extern char** environ;
+
+namespace wr::test {
+namespace {
+
+// The program started in line mode with the arguments, its standard input
+// a pipe held open (it waits there once its command file is done) and its
+// output to "out.txt".
+struct Started {
+  pid_t pid = -1;
+  int input = -1;  // the writing end of its standard input
+};
+
+Started start(const std::string& arguments) {
+  Started s;
+  int pipeEnds[2];
+  if (::pipe(pipeEnds) != 0) return s;
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, pipeEnds[0], STDIN_FILENO);
+  posix_spawn_file_actions_addclose(&actions, pipeEnds[1]);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "out.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+  std::vector<std::string> words{WR_PROGRAM};
+  std::istringstream in(arguments);
+  for (std::string w; in >> w;) words.push_back(w);
+  words.emplace_back("-L");
+  std::vector<char*> argv;
+  for (std::string& w : words) argv.push_back(w.data());
+  argv.push_back(nullptr);
+  if (posix_spawn(&s.pid, WR_PROGRAM, &actions, nullptr, argv.data(), environ) != 0) s.pid = -1;
+  posix_spawn_file_actions_destroy(&actions);
+  ::close(pipeEnds[0]);
+  s.input = pipeEnds[1];
+  return s;
+}
+
+// The exit status of the process (waitpid's).
+int wait(const Started& s) {
+  int status = 0;
+  ::waitpid(s.pid, &status, 0);
+  ::close(s.input);
+  return status;
+}
+
+// Waits until out.txt holds the text (at most about ten seconds).
+bool waitFor(const std::string& text) {
+  for (int i = 0; i < 1000; ++i) {
+    if (readFile("out.txt").find(text) != std::string::npos) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return false;
+}
+
+// The names of the wave spectra the journal's CREATE WAVE-SPECTRUM lines
+// made, in order.
+std::vector<std::string> journalled(const std::string& journal) {
+  std::vector<std::string> names;
+  std::istringstream in(journal);
+  for (std::string line; std::getline(in, line);) {
+    if (line.rfind("CREATE WAVE-SPECTRUM ", 0) != 0) continue;
+    std::istringstream words(line.substr(21));
+    std::string name;
+    words >> name;
+    names.push_back(name);
+  }
+  return names;
+}
+
+// The wave spectra of the database, as the session driver reads them back,
+// and whether it opened the database at all.
+std::set<std::string> storedSpectra(const std::vector<std::string>& asked, bool& opened) {
+  std::string actions;
+  for (const std::string& n : asked) actions += " function " + n;
+  const ProcessRun r = runProcess(std::string(WR_SESSION_DRIVER) + " /NAME=KILL /STATUS=OLD -L --" + actions, "/dev/null");
+  opened = has(r.out, "READY");
+  std::set<std::string> found;
+  std::istringstream in(r.out);
+  for (std::string line; std::getline(in, line);) {
+    const std::size_t colon = line.find(": status 0,");
+    if (line.rfind("function ", 0) == 0 && colon != std::string::npos) found.insert(line.substr(9, colon - 9));
+  }
+  return found;
+}
+
+class DurabilityProcessTest : public ::testing::Test {
+ protected:
+  TempDir dir_;
+  EnvGuard installation_{"WAVEREST_INSTALLATION"};
+  void SetUp() override { installation_.set(dir_.file("none.txt")); }
+};
+
+TEST_F(DurabilityProcessTest, AKilledSessionKeepsEveryCommandItJournalledButTheLast) {
+  {
+    std::ofstream f("kill.cmd");
+    for (int i = 1; i <= 300; ++i) f << "CREATE WAVE-SPECTRUM W" << i << " 'sea' PIERSON-MOSKOWITZ SINGLE 2 8 ;\n";
+  }
+  // How long the whole file takes, to kill within it.
+  const auto t0 = std::chrono::steady_clock::now();
+  ASSERT_EQ(runProcess(std::string(WR_PROGRAM) + " /NAME=TIMED /STATUS=NEW /COMMAND-FILE=kill.cmd /FORCED-EXIT=ON -L",
+                       "/dev/null")
+                .code,
+            0);
+  const auto whole = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - t0);
+  const unsigned seed = std::random_device{}();
+  SCOPED_TRACE("seed " + std::to_string(seed));
+  std::mt19937 random(seed);
+  std::uniform_int_distribution<long long> moment(0, whole.count());
+  for (int trial = 0; trial < 6; ++trial) {
+    for (const char* f : {"KILL.MOD", "KILL.MOD.new", "KILL.MOD.bak", "KILL.MOD.lck", "KILL.JNL"}) std::remove(f);
+    // Half the sessions on a new database, half on one made before.
+    const bool old = trial % 2 == 1;
+    if (old) {
+      ASSERT_EQ(runProcess(std::string(WR_PROGRAM) + " /NAME=KILL /STATUS=NEW /FORCED-EXIT=ON -L", "/dev/null").code, 0);
+    }
+    const long long at = moment(random);
+    SCOPED_TRACE((old ? "old database, killed after " : "new database, killed after ") + std::to_string(at) + " us");
+    const Started s = start(std::string("/NAME=KILL /STATUS=") + (old ? "OLD" : "NEW") + " /COMMAND-FILE=kill.cmd");
+    ASSERT_GT(s.pid, 0);
+    std::this_thread::sleep_for(std::chrono::microseconds(at));
+    ::kill(s.pid, SIGKILL);
+    const int status = wait(s);
+    ASSERT_TRUE(WIFSIGNALED(status) || WIFEXITED(status));
+    const std::vector<std::string> done = journalled(readFile("KILL.JNL"));
+    bool opened = false;
+    const std::set<std::string> stored = storedSpectra(done, opened);
+    if (!opened) {
+      // Killed before the new database had its first save.
+      EXPECT_FALSE(old);
+      EXPECT_LE(done.size(), 1u);
+      continue;
+    }
+    for (std::size_t i = 0; i + 1 < done.size(); ++i) EXPECT_EQ(stored.count(done[i]), 1u) << done[i];
+  }
+}
+
+TEST_F(DurabilityProcessTest, ASignalEndsTheSessionThroughTheFrameworksExit) {
+  std::ofstream("set.cmd") << "SET TITLE 'signalled' ;\nCREATE SPECIFIC-POINT P1 'bow' 10 0 5\n";
+  const int signals[] = {SIGTERM, SIGHUP, SIGINT};
+  int row = 0;
+  for (const int signal : signals) {
+    SCOPED_TRACE(signal);
+    const std::string name = "SIG" + std::to_string(++row);
+    const Started s = start("/NAME=" + name + " /STATUS=NEW /COMMAND-FILE=set.cmd");
+    ASSERT_GT(s.pid, 0);
+    // The command file is done: the session waits for typed input.
+    ASSERT_TRUE(waitFor("Closing input file: set.cmd")) << readFile("out.txt");
+    ::kill(s.pid, signal);
+    const int status = wait(s);
+    ASSERT_TRUE(WIFEXITED(status)) << status;
+    EXPECT_EQ(WEXITSTATUS(status), 128 + signal);
+    const std::string out = readFile("out.txt");
+    EXPECT_TRUE(has(out, "ENDED BY SIGNAL  --  FORCED EXIT OF PROGRAM")) << out;
+    EXPECT_TRUE(has(out, "Your WAVEREST session is terminated")) << out;
+    const std::string journal = readFile(name + ".JNL");
+    EXPECT_TRUE(has(journal, "CREATE SPECIFIC-POINT P1 'bow' 10 0 5\n%% \n%% Closed   : ")) << journal;
+    // The database was closed: it opens without a repair and holds both.
+    const ProcessRun back =
+        runProcess(std::string(WR_SESSION_DRIVER) + " /NAME=" + name + " /STATUS=OLD -L -- point P1", "/dev/null");
+    EXPECT_TRUE(has(back.out, "point P1: status 0, xyz 10 0 5")) << back.out;
+    EXPECT_FALSE(has(back.out, "%DS")) << back.out;
+  }
+}
+
+}  // namespace
+}  // namespace wr::test

@@ -1,0 +1,213 @@
+// tests/app/replay_process_test.cpp: line-mode sessions run as their users
+// run them (a command file with FORCED-EXIT, typed input), each replayed
+// from its journal into a new database in a folder of its own; the two
+// databases are compared record by record (every value stored in every
+// data set, as the session driver dumps them), and each session's exit
+// code, what it said and its journal's closing lines are checked.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/process_run.h"
+#include "support/test_support.h"
+
+namespace wr::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+void write(const fs::path& path, const std::string& text) {
+  fs::create_directories(path.parent_path());
+  std::ofstream(path, std::ios::binary) << text;
+}
+
+// Runs the program (or the driver) in the folder with the input text.
+ProcessRun runIn(const fs::path& folder, const std::string& command, const std::string& input) {
+  write(folder / "input.txt", input);
+  return runProcess("cd '" + folder.string() + "' && " + command, (folder / "input.txt").string());
+}
+
+
+// Every value the database in the folder holds, one line each, but the
+// dates of the sessions it recorded.
+std::vector<std::string> dump(const fs::path& folder) {
+  const ProcessRun r = runIn(folder, std::string(WR_SESSION_DRIVER) + " /NAME=RUN /STATUS=OLD -L -- dump", "");
+  std::vector<std::string> lines;
+  std::istringstream in(r.out);
+  for (std::string line; std::getline(in, line);) {
+    if (line.rfind("dump ", 0) != 0) continue;
+    if (line.find(" ADM.DTA = ") != std::string::npos || line.find(" ADM.DTE = ") != std::string::npos) continue;
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+
+// A session, and what its database holds: lines of the dump that begin
+// with the parts given.
+struct Session {
+  const char* name;
+  std::map<std::string, std::string> files;  // the session's own files (command files)
+  std::string args;                          // after the program's name ("-L" is added)
+  std::string input;                         // standard input
+  int code;                                  // the exit code
+  bool closed;                               // the journal ends with its "%% Closed" lines
+  std::vector<std::string> said;             // parts of the output, in order
+  std::string journal;                       // its command lines; "*" not checked
+  std::vector<std::string> stored;           // beginnings of lines of the database's dump
+};
+
+const std::string kRun = "/NAME=RUN /STATUS=NEW /COMMAND-FILE=run.cmd /FORCED-EXIT=ON";
+const std::string kTitle = "SET TITLE kept ' ' ' ' ' '\n";
+const std::string kStoredTitle = "dump COMMON DCC 'TITLE USER 1' DCC.CUR = 'kept'";
+
+std::vector<Session> sessions() {
+  std::map<std::string, std::string> chain;
+  for (int i = 1; i <= 1001; ++i) chain["n" + std::to_string(i) + ".cmd"] = "@n" + std::to_string(i + 1) + ".cmd\n";
+  chain["run.cmd"] = "SET TITLE kept ;\n@n1.cmd\n";
+  const std::string long80(80, 'D');
+  std::string e50, e36;
+  for (int i = 0; i < 50; ++i) e50 += "\xC3\xA9";
+  for (int i = 0; i < 36; ++i) e36 += "\xC3\xA9";
+  return {
+      // The ends of a session.
+      {"the end of typed input", {}, "/NAME=RUN /STATUS=NEW", "SET TITLE kept ;\n", 0, true,
+       {"END OF INPUT  --  FORCED EXIT OF PROGRAM", "Your WAVEREST session is terminated"}, kTitle, {kStoredTitle}},
+      {"forced exit after a command file", {{"run.cmd", "SET TITLE kept ;\n"}}, kRun, "", 0, true,
+       {"Program exit requested from command line", "Your WAVEREST session is terminated"}, kTitle,
+       {kStoredTitle}},
+      {"file exit", {}, "/NAME=RUN /STATUS=NEW", "SET TITLE kept ;\nEXIT\n", 1, false,
+       {"Your WAVEREST session is terminated"}, kTitle, {kStoredTitle}},
+      {"an input error", {{"run.cmd", "SET TITLE kept ;\nSET TITEL\n"}}, kRun, "", 2, true,
+       {"does not match alternative list", "Command input stopped at line 2 of run.cmd", "INPUT FILE ERROR"},
+       kTitle, {kStoredTitle}},
+      // A command file that stops early fails the run and says where.
+      {"a refused command",
+       {{"run.cmd", "SET TITLE kept ;\nCREATE WAVE-STATISTICS Z0 'zero' SCATTER-DIAGRAM OCCURENCE ( 1.0 5.5 0 ) ;\n"
+                    "SET TITLE after ;\n"}},
+       kRun, "", 2, true, {"add up to 0", "Command input stopped at line 2 of run.cmd"}, kTitle, {kStoredTitle}},
+      {"a command not available", {{"run.cmd", "SET TITLE kept ;\nPRINT LIMITATIONS\nSET TITLE after ;\n"}}, kRun,
+       "", 2, true, {"is not available yet", "Command input stopped at line 2 of run.cmd"}, kTitle, {kStoredTitle}},
+      {"a command file that cannot be opened", {}, "/NAME=RUN /STATUS=NEW /COMMAND-FILE=none.cmd /FORCED-EXIT=ON",
+       "", 2, true, {"Cannot open file: none.cmd"}, "", {}},
+      {"a chain of files deeper than the files that may be open", chain, kRun, "", 2, true,
+       {"Cannot open file: n", "command input files can be open at one time.", "Command input stopped at line 1 of n",
+        "and from "},
+       kTitle, {kStoredTitle}},
+      // Loops and inserted commands the journal can replay.
+      {"a loop aborted before any command", {{"run.cmd", "SET LOOP ..\nSET TITLE kept ;\n"}}, kRun, "", 0, true, {},
+       kTitle, {kStoredTitle}},
+      {"a loop of Nolog commands only",
+       {{"run.cmd", "DEBUG LOOP CALLBACK HEADER ERROR\nCALLBACK HEADER OFF\nEND\nSET TITLE kept ;\n"}}, kRun, "", 0,
+       true, {"Setting Callback Header Debug option to: Error"}, kTitle, {kStoredTitle}},
+      {"a Nolog dialog reached through its menu", {{"run.cmd", "DEBUG CALLBACK ;\nSET TITLE kept ;\n"}}, kRun, "", 0,
+       true, {}, kTitle, {kStoredTitle}},
+      {"an inserted command that reaches the dialog in hand",
+       {{"run.cmd", "SET TITLE kept ;\nSET TITLE a1 #SET TITLE b1 b2 b3 b4\nc2 c3 c4\n"}}, kRun, "", 2, true,
+       {"Recursive command entrance is not allowed. Command aborted.", "stopped at line 2 of run.cmd"}, kTitle,
+       {kStoredTitle}},
+      {"a loop, an abort back to it and an inserted command",
+       {{"run.cmd",
+         "SET LOOP TITLE 'one' ;\nTITLE 'two' <<<\nTITLE 'three' ;\nEND\nSET TITLE #SET COMPANY-NAME 'Yard'\n"
+         "kept ;\n"}},
+       kRun, "", 0, true, {},
+       // The inserted command, complete, is written before the one it
+       // suspended.
+       "SET LOOP TITLE 'one' ' ' ' ' ' '\nTITLE 'three' ' ' ' ' ' '\nEND\nSET COMPANY-NAME 'Yard'\n" + kTitle,
+       {kStoredTitle}},
+      // Command input files.
+      {"the session's own journal read as a command file", {{"run.cmd", "SET TITLE kept ;\n@RUN.JNL\n"}}, kRun, "", 2,
+       true, {"RUN.JNL  is the journal file of this session", "stopped at line 2 of run.cmd"}, kTitle,
+       {kStoredTitle}},
+      {"the control tokens of command files",
+       {{"run.cmd", "@?\n-?\nSET TITLE kept ;\n@inner.cmd\nSET COMPANY-NAME 'Yard'\n"},
+        {"inner.cmd", "@?\n@..\nSET TITLE never ;\n"}}, kRun, "", 0, true,
+       {"Reading command input from run.cmd at line 2", "Reading command input from inner.cmd at line 2",
+        "Opened from run.cmd at line 4", "Closing input file: inner.cmd"},
+       kTitle + "SET COMPANY-NAME 'Yard'\n", {kStoredTitle}},
+      {"an @ alone halts the reading", {{"run.cmd", "SET TITLE kept ;\n@\nSET TITLE never ;\n"}}, kRun, "", 0, true,
+       {}, kTitle, {kStoredTitle}},
+      {"# and @ refused at start-up", {}, "", "#\n@run.cmd\n", 0, false, {"# cannot be used at this stage"}, "*", {}},
+      // Help, start-up statuses, results files and texts.
+      {"help at a choosing item", {}, "/NAME=RUN /STATUS=NEW", "SET ??\nTITLE kept ;\n", 0, true,
+       {"Line mode selection", "Abbreviation:", "COMPANY-NAME"}, kTitle, {kStoredTitle}},
+      {"an unknown status makes a new database", {{"run.cmd", "SET TITLE kept ;\n"}},
+       "/NAME=RUN /STATUS=UNKNOWN /COMMAND-FILE=run.cmd /FORCED-EXIT=ON", "", 0, true, {"NEW journal file created"},
+       kTitle, {kStoredTitle}},
+      {"the answer Unknown at the start-up question", {}, "", "\nRUN\nUnknown\nSET TITLE kept ;\n", 0, true,
+       {"Database File Status?"}, kTitle, {kStoredTitle}},
+      {"a results file read and its scatter diagram used",
+       {{"run.cmd", "FILE READ OIF-FORMATTED 'examples/' 'box'\n"
+                    "CREATE WAVE-SPECTRUM S 'from the file' PIERSON-MOSKOWITZ SCATTER-DIAGRAM SCAT1\n"}},
+       kRun, "", 0, true, {"The spectra are named from S1"}, "*",
+       {"dump COMMON WST 'SCAT1' WST.NAM = 'SCAT1'", "dump COMMON FUN 'S1' FUN.TYP = 'WAV-SPC-PM'"}},
+      {"texts keep their bytes",
+       {{"run.cmd", "SET TITLE '\xC3\x86r\xC3\xB8 caf\xC3\xA9' 'tab\there' ;\n"
+                    "CREATE WAVE-SPECTRUM W1 '" + long80 + "' PIERSON-MOSKOWITZ SINGLE 2 8 ;\n"
+                    "CREATE WAVE-SPECTRUM W2 '" + e50 + "' PIERSON-MOSKOWITZ SINGLE 2 8 ;\n"}},
+       kRun, "", 0, true, {"has been truncated to", "(72 characters)", "Created Pierson Moskowitz spectrum W2"}, "*",
+       {"dump COMMON DCC 'TITLE USER 1' DCC.CUR = '\xC3\x86r\xC3\xB8 caf\xC3\xA9'",
+        "dump COMMON DCC 'TITLE USER 2' DCC.CUR = 'tab\there'",
+        "dump COMMON FUN 'W1' FUN.TXT = ( '" + long80.substr(0, 72) + "'",
+        "dump COMMON FUN 'W2' FUN.TXT = ( '" + e36 + "'"}},
+  };
+}
+
+class ReplayProcessTest : public ::testing::Test {
+ protected:
+  TempDir dir_;
+  EnvGuard installation_{"WAVEREST_INSTALLATION"};
+  void SetUp() override { installation_.set(dir_.file("none.txt")); }
+};
+
+TEST_F(ReplayProcessTest, EachSessionReplaysFromItsJournalToTheSameDatabase) {
+  const std::string program = std::string(WR_PROGRAM);
+  int row = 0;
+  for (const Session& s : sessions()) {
+    SCOPED_TRACE(s.name);
+    const fs::path run = dir_.path() / ("run" + std::to_string(++row));
+    const fs::path replay = dir_.path() / ("replay" + std::to_string(row));
+    for (const fs::path& folder : {run, replay}) {
+      fs::create_directories(folder / "examples");
+      fs::copy_file(std::string(WR_SOURCE_DIR) + "/examples/box.OIF", folder / "examples" / "box.OIF");
+    }
+    for (const auto& [name, text] : s.files) write(run / name, text);
+    const ProcessRun first = runIn(run, program + " " + s.args + " -L", s.input);
+    EXPECT_EQ(first.code, s.code) << first.out;
+    EXPECT_EQ(missingInOrder(first.out, s.said), "") << first.out;
+    const std::string journal = readFile((run / "RUN.JNL").string());
+    if (s.journal != "*") {
+      EXPECT_EQ(journalCommandLines(journal), s.journal) << journal;
+    }
+    const bool closed = journal.size() >= 4 && journal.find("%% Closed   : ") != std::string::npos &&
+                        journal.compare(journal.size() - 4, 4, "%% \n") == 0;
+    EXPECT_EQ(closed, s.closed) << journal;
+    if (!fs::exists(run / "RUN.MOD")) {
+      EXPECT_TRUE(s.stored.empty()) << "no database";
+      continue;
+    }
+    const std::vector<std::string> original = dump(run);
+    for (const std::string& part : s.stored) {
+      const auto begins = [&part](const std::string& line) { return line.rfind(part, 0) == 0; };
+      EXPECT_TRUE(std::any_of(original.begin(), original.end(), begins)) << part;
+    }
+
+    // The journal as a command file, to its end, into a new database.
+    fs::copy_file(run / "RUN.JNL", replay / "replay.jnl");
+    const ProcessRun second =
+        runIn(replay, program + " /NAME=RUN /STATUS=NEW /COMMAND-FILE=replay.jnl /FORCED-EXIT=ON -L", "");
+    EXPECT_EQ(second.code, 0) << second.out;
+    EXPECT_FALSE(has(second.out, "stopped at line")) << second.out;
+    EXPECT_EQ(journalCommandLines(readFile((replay / "RUN.JNL").string())), journalCommandLines(journal));
+    EXPECT_EQ(dump(replay), original);
+  }
+}
+
+}  // namespace
+}  // namespace wr::test

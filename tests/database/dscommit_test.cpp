@@ -1,0 +1,200 @@
+// tests/database/dscommit_test.cpp: the commit of every changed directory
+// of a file at once (dsCommit), as a session makes it after each command:
+// what it writes and syncs, and that a process that ends at any write of a
+// session of such commits leaves a file that opens with exactly what the
+// last commit (or the one in flight) held, in both directories.
+#include <map>
+
+#include "ds_core_fixture.h"
+
+namespace wr::test {
+namespace {
+
+using namespace ds;
+
+struct Counts {
+  int writes = 0;
+  int syncs = 0;
+  int stopAt = 0;  // the write at which the process ends (0: none): it and every later one are lost
+};
+Counts counts;
+
+DsFileOps countingFile() {
+  DsFileOps ops = dsDefaultFileOps();
+  auto write = ops.write;
+  auto sync = ops.sync;
+  ops.write = [write](int unit, int record, std::span<int> words) {
+    ++counts.writes;
+    if (counts.stopAt > 0 && counts.writes >= counts.stopAt) return 38;
+    return write(unit, record, words);
+  };
+  ops.sync = [sync](int unit) {
+    ++counts.syncs;
+    return sync(unit);
+  };
+  return ops;
+}
+
+// Value by key of table REC of each directory.
+using Values = std::map<int, std::map<int, int>>;
+
+class DsCommitTest : public DsCoreTest {
+ protected:
+  int blockSize() const override { return 12 * 4096; }
+  std::string path() const { return dir_.file("commit.MOD"); }
+
+  void schema() {
+    tab_ = table("REC");
+    key_ = field("REC.KEY", JIKEY, JNONE, JNONE, 8);
+    val_ = field("REC.VAL", JIVAR);
+    field("REC.PAD", JIARF, 900);
+  }
+  bool open(int iddir, bool fresh) {
+    if ((fresh ? newDirectory(9, iddir, 8, 16, 64 * 4096) : oldDirectory(9, iddir)) != 0) return false;
+    schema();
+    return true;
+  }
+  void select(int iddir) {
+    int st = 0;
+    DSSDIR(9, iddir, st);
+    schema();
+  }
+  void set(Values& live, int iddir, int key, int value) {
+    select(iddir);
+    int r = findInt(tab_, key_, key);
+    if (r == JNOADR) {
+      int st = 0;
+      DSRECN(tab_, r, st);
+      putKey(tab_, r, key_, key);
+    }
+    putInt(r, val_, value);
+    live[iddir][key] = value;
+  }
+  void erase(Values& live, int iddir, int key) {
+    select(iddir);
+    DSRECD(tab_, findInt(tab_, key_, key));
+    live[iddir].erase(key);
+  }
+  Values read() {
+    Values found;
+    for (int iddir : {1, 2}) {
+      select(iddir);
+      for (int r = JNOADR;;) {
+        DSADAD(tab_, JALLNX, r);
+        if (r == JNOADR) break;
+        found[iddir][word(r, key_)] = word(r, val_);
+      }
+    }
+    return found;
+  }
+  // A commit of the session; committed_ follows every one that completed.
+  bool commit(const Values& live) {
+    inFlight_ = live;
+    int st = 0;
+    dsCommit(9, false, st);
+    if (st != 0) return false;
+    committed_ = live;
+    return true;
+  }
+  // Commands of a session: each changes one directory or both, and ends
+  // with a commit; no directory is ever saved otherwise.
+  bool session() {
+    Values live;
+    if (openNewFile(path(), 9, 8) != 0 || !open(1, true) || !open(2, true)) return false;
+    if (!commit(live)) return false;
+    for (int i = 1; i <= 12; ++i) {
+      set(live, 1 + i % 2, i, 10 * i);
+      if (i % 3 == 0) set(live, 1, 100 + i, i);
+      if (i % 5 == 0) erase(live, 1 + i % 2, i - 2);
+      if (!commit(live)) return false;
+    }
+    return true;
+  }
+  void processEnds() {
+    rio::resetUnits();
+    resetDsForTest();
+    resetStopActions();
+    capturedLines().clear();
+    DSINIT(51, 4, 4, 8, 5, 6, 6, blockSize());
+  }
+
+  int tab_ = 0, key_ = 0, val_ = 0;
+  std::optional<Values> committed_, inFlight_;
+};
+
+TEST_F(DsCommitTest, ACommitWritesWhatChangedInOneHeaderAndSyncsOnlyWhenAskedTo) {
+  counts = {};
+  dsSetFileOps(countingFile());
+  ASSERT_EQ(openNewFile(path(), 9, 8), 0);
+  ASSERT_TRUE(open(1, true));
+  ASSERT_TRUE(open(2, true));
+  Values live;
+  int st = 0;
+  counts = {};
+  dsCommit(9, true, st);
+  ASSERT_EQ(st, 0);
+  EXPECT_EQ(counts.syncs, 2);
+  // Nothing changed: nothing written, nothing synced.
+  counts = {};
+  dsCommit(9, false, st);
+  dsCommit(9, true, st);
+  EXPECT_EQ(counts.writes + counts.syncs, 0);
+  // One record in each directory: both images and one header record, no
+  // sync; the next commit that waits for the disc syncs twice.
+  set(live, 1, 1, 10);
+  set(live, 2, 2, 20);
+  dsCommit(9, false, st);
+  ASSERT_EQ(st, 0);
+  EXPECT_EQ(counts.syncs, 0);
+  const int written = counts.writes;
+  EXPECT_GT(written, 2);
+  set(live, 2, 3, 30);
+  counts = {};
+  dsCommit(9, true, st);
+  EXPECT_EQ(counts.syncs, 2);
+  // The file keeps its size over many commits: what a commit replaces is
+  // reused by the next one.
+  const int lastRecord = dsFile(9)->lstrc;
+  for (int i = 0; i < 50; ++i) {
+    set(live, 1, 1, i);
+    dsCommit(9, false, st);
+  }
+  EXPECT_LE(dsFile(9)->lstrc, lastRecord + 40);
+  processEnds();
+  ASSERT_EQ(openOldFile(path()), 0);
+  ASSERT_TRUE(open(1, false));
+  ASSERT_TRUE(open(2, false));
+  EXPECT_EQ(read(), live);
+  DSDBFS(0, 0, st);
+}
+
+TEST_F(DsCommitTest, AProcessThatEndsAtAnyWriteLeavesTheLastCommit) {
+  counts = {};
+  dsSetFileOps(countingFile());
+  ASSERT_TRUE(session());
+  const int total = counts.writes;
+  ASSERT_GT(total, 30);
+  processEnds();
+  for (int n = 1; n <= total; ++n) {
+    for (const std::string& f : {path(), path() + ".new", path() + ".bak"}) std::remove(f.c_str());
+    committed_.reset();
+    inFlight_.reset();
+    counts = {0, 0, n};
+    dsSetFileOps(countingFile());
+    (void)exitCodeOf([&] { session(); });
+    processEnds();
+    if (!committed_) continue;  // nothing published yet
+    ASSERT_EQ(openOldFile(path()), 0) << "write " << n;
+    ASSERT_TRUE(open(1, false)) << "write " << n;
+    ASSERT_TRUE(open(2, false)) << "write " << n;
+    const Values found = read();
+    EXPECT_TRUE(found == *committed_ || (inFlight_ && found == *inFlight_)) << "write " << n;
+    int st = 0;
+    DSDBFS(0, 0, st);
+    processEnds();
+    if (HasFatalFailure()) return;
+  }
+}
+
+}  // namespace
+}  // namespace wr::test

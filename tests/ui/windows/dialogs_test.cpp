@@ -1,0 +1,222 @@
+// tests/ui/windows/dialogs_test.cpp: a dialog of the menu description on
+// the recording port: its controls placed by the items' positions, its
+// final buttons, the fit around its controls; control events reaching the
+// callbacks with the fields' values; the journal form of the accepted
+// dialog; refused values; list boxes filled and giving back the choice.
+#include <gtest/gtest.h>
+
+#include "desktop_fixture.h"
+#include "ui/framework/base/data_buffer.h"
+#include "ui/framework/items/item_parts.h"
+#include "ui/framework/items/menu_tree.h"
+#include "ui/framework/linemode/journal.h"
+#include "ui/framework/tty/interpreter.h"
+#include "ui/framework/tty/window_form.h"
+#include "ui/windows/dialogs.h"
+
+namespace wr {
+namespace {
+
+constexpr const char* kMenu = R"(TEST:
+DefineList "Names" Ident "Names" Type "Name" ActTxt "Nam" CbkFil FILL
+MenuBar "# " {
+  PullDownMenu "File" ActTxt "Fil" {
+    RefCopy DialogBox Read PosGlob (104, 122)
+    RefCopy DialogBox Choose PosGlob (300, 200)
+  }
+}
+Read: {
+  DialogBox "Read" ActTxt "+Rea" CbkUpd REC TopLabel "Read Response File" {
+    RadioBox "Format" Ident "Format" Default "OIN Direct Access" PosLab (1, 1) PosInp (16, 1) {
+      RadioButton "OIF Formatted"
+      RadioButton "OIN Direct Access"
+    }
+    Filename "File Prefix" Ident "Prefix" AppDef PosLab (1, 4) PosInp (16, 4)
+    Filename "File Name" Ident "Name" AppDef PosLab (1, 5.4) PosInp (16, 5.4)
+    FinalButtons CbkAcc REC Action ("OK", "Cancel") PosInp (1, 7)
+  }
+}
+Choose: {
+  DialogBox "Choose" ActTxt "+Cho" CbkUpd REC {
+    Integer "Count" Ident "Count" Init ActTxt "+Cnt" PosLab (1, 1) PosInp (10, 1)
+    ListBox "One" Ident "One" List "Names" PosLab (1, 2)
+    MListBox "Some" Ident "Some" List "Names" PosLab (20, 2)
+    FinalButtons CbkAcc REC Action ("Apply", "Close") PosInp (1, 9)
+  }
+})";
+
+std::vector<std::string> gSome;
+
+void fill(const char* /*text*/, int& status) {
+  const VkTextVec names = {std::string("ALPHA"), std::string("BETA"), std::string("GAMMA")};
+  (void)VkAiPutTvc("Names", names);
+  status = 0;
+}
+
+void recordSome(const char* text, int& status) {
+  test::recordCallback(text, status);
+  VkTextVec some;
+  gSome.clear();
+  if (VkAiPresent("Some") && VkAiGetTvc("Some", some) == 0) {
+    for (const VkText& s : some) gSome.push_back(s.value_or(""));
+  }
+}
+
+class DialogsTest : public test::DesktopTest {
+ protected:
+  void SetUp() override {
+    DesktopTest::SetUp();
+    gSome.clear();
+    start(kMenu);
+    (void)VkCbkInstall(reinterpret_cast<AiRoutine>(&fill), "FILL", 2);
+    (void)VkCbkInstall(reinterpret_cast<AiRoutine>(&recordSome), "REC", 2);
+    loop();
+    test::recorded().idents = {"Format", "Prefix", "Name", "Count", "One"};
+  }
+  // The dialog of the File menu's entry (opened through the menu).
+  WiHandle open(const std::string& entry, const std::string& title) {
+    VkMenuItem* file = vkMainMenuBar()->firstChild->next;  // File after the description's own first
+    for (VkMenuItem* m = vkMainMenuBar()->firstChild; m != nullptr; m = m->next) {
+      if (VkStrEqual(VkItemLabel(m), "File") == 1) file = m;
+    }
+    port_.openMenu(static_cast<WiHandle>(file->controlWindow));
+    for (VkMenuItem* c = file->firstChild; c != nullptr; c = c->next) {
+      if (c->firstChild != nullptr && VkStrEqual(VkItemLabel(c->firstChild), entry) == 1) {
+        port_.chooseMenu(static_cast<int>(c->controlWindow));
+      }
+    }
+    return dialog(title);
+  }
+};
+
+TEST_F(DialogsTest, ADialogIsPlacedByItsItemsPositionsAndFittedAroundThem) {
+  const WiHandle d = open("Read", "Read Response File");
+  ASSERT_NE(d, 0);
+  // Character 7 and line 21 pixels: labels at PosLab, as wide as the longer
+  // of their extent (6 a character) and their length x 7.
+  EXPECT_EQ(rectOf(control(d, "Format")), (WiRect{7, 21, 49, 42}));
+  EXPECT_EQ(rectOf(control(d, "File Prefix")), (WiRect{7, 84, 84, 105}));
+  // Radio buttons from PosInp, 0.05 line up, 0.95 line apart, 3 characters
+  // wider than their text.
+  EXPECT_EQ(rectOf(control(d, "OIF Formatted")), (WiRect{112, 19, 224, 40}));
+  EXPECT_EQ(rectOf(control(d, "OIN Direct Access")), (WiRect{112, 39, 252, 60}));
+  EXPECT_TRUE(port_.rec(control(d, "OIN Direct Access")).checked);
+  EXPECT_FALSE(port_.rec(control(d, "OIF Formatted")).checked);
+  // The final buttons from PosInp + 0.2, each label + 6 characters apart,
+  // label length x 7 + 10 wide.
+  EXPECT_EQ(rectOf(control(d, "  OK  ")), (WiRect{8, 147, 60, 168}));
+  EXPECT_EQ(rectOf(control(d, " Cancel ")), (WiRect{92, 147, 158, 168}));
+  EXPECT_EQ(port_.defaultId(d), port_.rec(control(d, "  OK  ")).id);
+  // Fitted: the rightmost control (the fields, 20 x 7 + 6 wide at 112) and
+  // the lowest (the buttons) + one character (line) and two margins, from
+  // the client origin (108, 142) of the dialog at PosGlob (104, 122).
+  EXPECT_EQ(rectOf(d), (WiRect{104, 122, 108 + 258 + 13, 142 + 168 + 27}));
+  EXPECT_TRUE(port_.rec(d).visible);
+  EXPECT_EQ(test::recorded().codes, (std::vector<std::string>{"Fil+Rea+Upd"}));
+}
+
+TEST_F(DialogsTest, AcceptedValuesReachTheCallbackAndTheJournalForm) {
+  const WiHandle d = open("Read", "Read Response File");
+  port_.click(control(d, "OIF Formatted"));
+  const WiHandle prefix = port_.child(d, port_.rec(control(d, "File Prefix")).id + 1);
+  port_.type(prefix, "examples/");
+  port_.focusOut(prefix);
+  const WiHandle name = port_.child(d, port_.rec(control(d, "File Name")).id + 1);
+  port_.type(name, "my box");
+  ASSERT_EQ(VkJnlOpen(dir_.file("t.jnl"), "New"), 1);
+  test::recorded().codes.clear();
+  port_.click(control(d, "  OK  "));
+  VkJnlClose();
+  const std::vector<std::string> journal = test::splitLines(test::readFile(dir_.file("t.jnl")));
+  // The header, the command, the closing lines.
+  ASSERT_GE(journal.size(), 4u);
+  EXPECT_EQ(journal[journal.size() - 4], "FILE READ OIF-FORMATTED examples/ 'my box'") << test::readFile(dir_.file("t.jnl"));
+  ASSERT_EQ(test::recorded().codes, (std::vector<std::string>{"Fil+Rea+Acc"}));
+  const auto& v = test::recorded().values.back();
+  EXPECT_EQ(v.at("Format"), "OIF Formatted");
+  EXPECT_EQ(v.at("Prefix"), "examples/");
+  EXPECT_EQ(v.at("Name"), "my box");
+  // OK closes the dialog.
+  EXPECT_FALSE(port_.rec(d).visible);
+  EXPECT_EQ(wiOpenDialogFind(d), nullptr);
+}
+
+TEST_F(DialogsTest, ARefusedValueIsReportedInABoxOfTheField) {
+  const WiHandle d = open("Choose", "Choose");
+  const WiHandle count = port_.child(d, port_.rec(control(d, "Count")).id + 1);
+  test::recorded().codes.clear();
+  port_.type(count, "12x");
+  port_.keyUp(count, kWiKeyReturn);
+  const std::vector<std::string> boxes = port_.logged("box ");
+  ASSERT_EQ(boxes.size(), 1u) << boxes[0] << "\n" << boxes[1] << "\n" << boxes.back();
+  EXPECT_EQ(boxes[0].rfind("box " + std::to_string(count) + " error owner", 0), 0u) << boxes[0];
+  EXPECT_TRUE(wiErrorPending());
+  EXPECT_TRUE(test::recorded().codes.empty());
+  // A good value with Init runs the dialog's update with the field's code.
+  port_.type(count, "12");
+  port_.keyUp(count, kWiKeyReturn);
+  EXPECT_FALSE(wiErrorPending());
+  EXPECT_EQ(test::recorded().codes, (std::vector<std::string>{"Fil+Cho+Cnt+Upd"}));
+  // The same text again changes nothing and commits nothing.
+  port_.type(count, "12");
+  port_.keyUp(count, kWiKeyReturn);
+  EXPECT_EQ(test::recorded().codes.size(), 1u);
+}
+
+TEST_F(DialogsTest, ListBoxesFillFromTheirListAndGiveBackTheChosenNames) {
+  const WiHandle d = open("Choose", "Choose");
+  ASSERT_NE(d, 0);
+  VkMenuItem* dialogItem = wiOpenDialogFind(d);
+  VkMenuItem* one = dialogItem->firstChild->next;
+  VkMenuItem* some = one->next;
+  const auto oneList = static_cast<WiHandle>(one->controlWindow);
+  const auto someList = static_cast<WiHandle>(some->controlWindow);
+  EXPECT_EQ(port_.rec(oneList).items, (std::vector<std::string>{"ALPHA", "BETA", "GAMMA"}));
+  EXPECT_EQ(port_.rec(someList).items, (std::vector<std::string>{"ALPHA", "BETA", "GAMMA"}));
+  // Width 0: as wide as the longest entry (5 x 7 + 2 x 3 + 2), at the
+  // position under its label.
+  EXPECT_EQ(rectOf(oneList).width(), 43);
+  EXPECT_EQ(rectOf(oneList).left, 7);
+  port_.choose(oneList, 1);
+  port_.chooseRows(someList, {0, 2});
+  test::recorded().codes.clear();
+  port_.click(control(d, " Apply "));
+  ASSERT_EQ(test::recorded().codes, (std::vector<std::string>{"Fil+Cho+Acc"}));
+  EXPECT_EQ(test::recorded().values.back().at("One"), "BETA");
+  EXPECT_EQ(gSome, (std::vector<std::string>{"ALPHA", "GAMMA"}));
+  // Apply leaves the dialog open; Close hides it.
+  EXPECT_TRUE(port_.rec(d).visible);
+  port_.click(control(d, " Close "));
+  EXPECT_FALSE(port_.rec(d).visible);
+}
+
+TEST_F(DialogsTest, ClosingADialogHidesItAndReopeningShowsTheSameControls) {
+  const WiHandle d = open("Read", "Read Response File");
+  const WiHandle format = control(d, "Format");
+  port_.close(d);
+  EXPECT_FALSE(port_.rec(d).visible);
+  EXPECT_TRUE(wiOpenDialogs().empty());
+  EXPECT_EQ(open("Read", "Read Response File"), d);
+  EXPECT_EQ(control(d, "Format"), format);
+  EXPECT_TRUE(port_.rec(d).visible);
+  EXPECT_EQ(wiOpenDialogs().size(), 1u);
+}
+
+TEST_F(DialogsTest, AWindowCommandWaitsForALineModeCommandInHand) {
+  const WiHandle d = open("Read", "Read Response File");
+  (void)VkTtyInput("FILE CHOOSE");  // half entered in line mode
+  ASSERT_TRUE(vkTtyCommandInProgress());
+  test::recorded().codes.clear();
+  port_.click(control(d, "  OK  "));
+  EXPECT_TRUE(test::recorded().codes.empty());
+  EXPECT_NE(paneText().find("Complete linemode command first."), std::string::npos) << paneText();
+  // The dialog line mode is answering refuses its window.
+  const WiHandle c = open("Choose", "Choose");
+  ASSERT_NE(c, 0);
+  port_.click(control(c, " Apply "));
+  EXPECT_TRUE(test::recorded().codes.empty());
+  EXPECT_NE(paneText().find("This dialogbox is active in linemode."), std::string::npos) << paneText();
+}
+
+}  // namespace
+}  // namespace wr

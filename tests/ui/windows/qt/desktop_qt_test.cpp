@@ -1,0 +1,238 @@
+// tests/ui/windows/qt/desktop_qt_test.cpp: the program on the Qt port with
+// Qt's offscreen platform, driven the way a user drives it: it starts in
+// window mode on a new database, the File menu opens, the FILE READ dialog
+// is filled with the example results file and accepted, and the window is
+// closed. The journal then holds the line-mode command that typing it
+// gives (a line-mode run of the same command is the reference); pictures
+// of the main window and the dialog are written and are not blank.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSet>
+#include <QTest>
+#include <QTimer>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/startup.h"
+#include "platform/program_end.h"
+#include "support/test_support.h"
+#include "ui/windows/qt/qt_port.h"
+
+namespace wr {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The command lines of a journal (its "%%" lines left out).
+std::vector<std::string> commandLines(const std::string& path) {
+  std::vector<std::string> out;
+  for (const std::string& l : test::splitLines(test::readFile(path))) {
+    if (l.rfind("%%", 0) != 0) out.push_back(l);
+  }
+  return out;
+}
+
+// Distinct colours of a picture file (0 when it cannot be read).
+int coloursOf(const std::string& path) {
+  QImage image(QString::fromStdString(path));
+  if (image.isNull()) return 0;
+  QSet<QRgb> seen;
+  for (int y = 0; y < image.height() && seen.size() < 10; y += 2) {
+    for (int x = 0; x < image.width() && seen.size() < 10; x += 2) seen.insert(image.pixel(x, y));
+  }
+  return static_cast<int>(seen.size());
+}
+
+template <class T>
+T* findChild(QWidget* parent, const std::function<bool(T*)>& test) {
+  for (T* w : parent->findChildren<T*>()) {
+    if (test(w)) return w;
+  }
+  return nullptr;
+}
+
+// The edit placed on the line of the label.
+QLineEdit* fieldOf(QWidget* dialog, const QString& label) {
+  QLabel* l = findChild<QLabel>(dialog, [&](QLabel* x) { return x->text() == label; });
+  if (l == nullptr) return nullptr;
+  return findChild<QLineEdit>(dialog, [&](QLineEdit* e) { return e->y() == l->y(); });
+}
+
+QMainWindow* mainWindow() {
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    if (auto* m = qobject_cast<QMainWindow*>(w); m != nullptr && m->isVisible()) return m;
+  }
+  return nullptr;
+}
+
+// Steps run one after another from Qt's event loop; each is tried again
+// until it says it is done. Message boxes are answered as they come.
+class Driver {
+ public:
+  std::vector<std::function<bool()>> steps;
+  std::vector<std::string> boxes;
+  std::string failure;
+
+  void start() {
+    auto* timer = new QTimer(qApp);
+    QObject::connect(timer, &QTimer::timeout, [this] { tick(); });
+    timer->start(20);
+  }
+
+ private:
+  void tick() {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      boxes.push_back(box->text().toStdString());
+      box->accept();
+      return;
+    }
+    if (step_ >= steps.size()) return;
+    if (++tries_ > 500) {
+      failure = "step " + std::to_string(step_) + " did not happen";
+      step_ = steps.size();
+      if (QWidget* m = mainWindow()) m->close();
+      return;
+    }
+    if (steps[step_]()) {
+      ++step_;
+      tries_ = 0;
+    }
+  }
+  std::size_t step_ = 0;
+  int tries_ = 0;
+};
+
+QDialog* dialogTitled(const QString& title) {
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    if (auto* d = qobject_cast<QDialog*>(w); d != nullptr && d->isVisible() && d->windowTitle() == title) return d;
+  }
+  return nullptr;
+}
+
+class DesktopQtTest : public ::testing::Test {
+ protected:
+  test::TempDir dir_;
+  void SetUp() override {
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    setenv("XDG_CONFIG_HOME", dir_.path().c_str(), 1);
+    setenv("XDG_RUNTIME_DIR", dir_.path().c_str(), 1);
+    fs::create_directories(dir_.path() / "examples");
+    fs::copy_file(fs::path(WR_SOURCE_DIR) / "examples" / "box.OIF", dir_.path() / "examples" / "box.OIF");
+  }
+};
+
+TEST_F(DesktopQtTest, FileReadThroughTheMenusIsJournalledAsLineModeWouldBe) {
+  // The reference: the same command typed in line mode.
+  fs::create_directories(dir_.path() / "line");
+  {
+    std::ofstream f(dir_.file("line/read.cmd"));
+    f << "FILE READ OIF-FORMATTED examples/ box\n";
+  }
+  const test::ProgramOutput line = test::runWithInput(
+      std::string(WR_PROGRAM) + " /PREFIX=line/ /NAME=E2E /STATUS=NEW /COMMAND-FILE=line/read.cmd /FORCED-EXIT=ON -L",
+      "");
+  ASSERT_EQ(line.code, 0) << line.out;
+  const std::vector<std::string> typed = commandLines(dir_.file("line/E2E.JNL"));
+  ASSERT_EQ(typed, (std::vector<std::string>{"FILE READ OIF-FORMATTED examples/ box"}));
+
+  char program[] = "waverest";
+  char* argv[] = {program, nullptr};
+  WiQtDesktop desktop(1, argv);
+  WiRect r;
+  ASSERT_TRUE(desktop.port().desktopRect(r));  // Qt is up
+  Driver driver;
+  const QString title = QStringLiteral("Read Hydrodynamic Response File");
+  const std::string mainPicture = dir_.file("main.png");
+  const std::string dialogPicture = dir_.file("dialog.png");
+  driver.steps = {
+      // The File menu opens and offers Read; choosing it shows the dialog.
+      [&] {
+        QMainWindow* m = mainWindow();
+        if (m == nullptr || m->menuBar() == nullptr) return false;
+        for (QAction* a : m->menuBar()->actions()) {
+          if (a->text() != "File" || a->menu() == nullptr) continue;
+          a->menu()->popup(m->mapToGlobal(QPoint(0, 0)));
+          for (QAction* entry : a->menu()->actions()) {
+            if (entry->text() == "Read...") {
+              a->menu()->hide();
+              entry->trigger();
+              return true;
+            }
+          }
+          a->menu()->hide();
+        }
+        return false;
+      },
+      // The dialog: the format chosen, prefix and name typed.
+      [&] {
+        QDialog* d = dialogTitled(title);
+        if (d == nullptr) return false;
+        QRadioButton* oif = findChild<QRadioButton>(d, [](QRadioButton* b) { return b->text() == "OIF Formatted"; });
+        QLineEdit* prefix = fieldOf(d, "File Prefix");
+        QLineEdit* name = fieldOf(d, "File Name");
+        if (oif == nullptr || prefix == nullptr || name == nullptr) return false;
+        QTest::mouseClick(oif, Qt::LeftButton);
+        // Each field's text selected and typed over, as a user does.
+        prefix->setFocus();
+        prefix->selectAll();
+        QTest::keyClicks(prefix, "examples/");
+        name->setFocus();
+        name->selectAll();
+        QTest::keyClicks(name, "box");
+        d->grab().save(QString::fromStdString(dialogPicture));
+        return true;
+      },
+      [&] {
+        QDialog* d = dialogTitled(title);
+        QPushButton* ok = d != nullptr ? findChild<QPushButton>(d, [](QPushButton* b) { return b->text() == "  OK  "; })
+                                       : nullptr;
+        if (ok == nullptr) return false;
+        QTest::mouseClick(ok, Qt::LeftButton);
+        return true;
+      },
+      // Once the command is journalled: the picture, then the window closed.
+      [&] {
+        const std::vector<std::string> lines = commandLines(dir_.file("E2E.JNL"));
+        if (lines.empty()) return false;
+        QMainWindow* m = mainWindow();
+        if (m == nullptr) return false;
+        m->grab().save(QString::fromStdString(mainPicture));
+        m->close();
+        return true;
+      },
+  };
+  driver.start();
+  std::string args[] = {"waverest", "/NAME=E2E", "/STATUS=NEW"};
+  char* run[] = {args[0].data(), args[1].data(), args[2].data(), nullptr};
+  const std::optional<int> code = test::exitCodeOf([&] { (void)runProgram(3, run); });
+  EXPECT_EQ(driver.failure, "");
+  // Closing the window ends the session through the framework's exit:
+  // exit code 0, the journal closed with its closing lines.
+  EXPECT_EQ(code, 0);
+  EXPECT_EQ(commandLines(dir_.file("E2E.JNL")), typed);
+  EXPECT_NE(test::readFile(dir_.file("E2E.JNL")).find("%% Closed"), std::string::npos);
+  EXPECT_TRUE(fs::exists(dir_.file("E2E.MOD")));
+  EXPECT_GT(coloursOf(dialogPicture), 2) << dialogPicture;
+  EXPECT_GT(coloursOf(mainPicture), 2) << mainPicture;
+  const std::string log = test::readFile(dir_.file("WAVEREST.MLG"));
+  EXPECT_NE(log.find("2 bodies"), std::string::npos) << log;
+}
+
+}  // namespace
+}  // namespace wr

@@ -1,0 +1,223 @@
+// ui/framework/tty/window_form.cpp: the journal form of a command given in
+// a window, the line-mode gate and the dialogs line mode answers.
+#include "ui/framework/tty/window_form.h"
+
+#include <set>
+#include <string>
+
+#include "ui/framework/base/events.h"
+#include "ui/framework/base/message_queue.h"
+#include "ui/framework/base/program_exit.h"
+#include "ui/framework/base/window_layer.h"
+#include "ui/framework/items/item_parts.h"
+#include "ui/framework/items/list_items.h"
+#include "ui/framework/items/matrix.h"
+#include "ui/framework/items/menu_tree.h"
+#include "ui/framework/items/selection.h"
+#include "ui/framework/linemode/journal.h"
+#include "ui/framework/tty/interpreter.h"
+#include "ui/framework/tty/navigation.h"
+
+namespace wr {
+namespace {
+
+// The accept the gate let through last (the journal step follows it).
+struct Gate {
+  const VkMenuItem* item = nullptr;
+  int kind = -1;
+};
+
+Gate& gate() {
+  static Gate g;
+  return g;
+}
+
+// The command logged by the journal step, not yet written.
+std::vector<std::string>& pendingLines() {
+  static std::vector<std::string> lines;
+  return lines;
+}
+
+bool opensDialog(const VkMenuItem* item) {
+  return item->firstChild != nullptr && (item->firstChild->type == kVkDialogBox || item->firstChild->type == kVkAttDialogBox);
+}
+
+// The line-mode word of an item (the trailing dots of a button that opens
+// a dialog or has Line left out).
+VkText wordOf(const VkMenuItem* item) {
+  VkText w = VkTtyWord(VkItemLabel(item));
+  const bool button = item->type == kVkMenuButton || item->type == kVkPushButton;
+  if (w && button && (item->line != 0 || opensDialog(item))) {
+    while (!w->empty() && w->back() == '.') w->pop_back();
+  }
+  return w;
+}
+
+void pushWord(const VkMenuItem* item) {
+  if (const VkText w = wordOf(item); w && !w->empty()) VkJnlPush(kJnlWord, w, item);
+}
+
+// The word with the item's journal additions.
+void pushWordWithAdditions(const VkMenuItem* item) {
+  if (!item->jnlReplace.empty()) {
+    VkJnlPush(kJnlReplace, nullptr, item);
+    for (const VkText& r : item->jnlReplace) VkJnlPush(kJnlValue, r, item);
+  }
+  pushWord(item);
+  for (int i = 0; i < item->jnlNewline; ++i) VkJnlPush(kJnlNewline, nullptr, item);
+}
+
+void pushWords(const VkTextVec& words, const VkMenuItem* item) {
+  for (const VkText& w : words) VkJnlPush(kJnlWord6, w, item);
+}
+
+bool transparent(VkMenuItem* item) { return VkMenuItemGetTransparent(item) == 1; }
+
+// The path from the top to the target: every item's word but the root's,
+// a button that stands for the dialog it opens left out.
+bool pushPath(VkMenuItem* target) {
+  VkMenuItem* root = vkTtyRoot();
+  std::vector<VkMenuItem*> chain;
+  VkMenuItem* p = target;
+  for (; p != nullptr && p != root; p = p->parent) chain.insert(chain.begin(), p);
+  if (p == nullptr) return false;
+  for (std::size_t i = 0; i < chain.size(); ++i) {
+    VkMenuItem* e = chain[i];
+    VkMenuItem* next = i + 1 < chain.size() ? chain[i + 1] : nullptr;
+    if ((e->type == kVkMenuButton || e->type == kVkPushButton) && next != nullptr && e->firstChild == next &&
+        vkIsDialog(next)) {
+      continue;
+    }
+    if (e->type == kVkMenuBar) {
+      VkJnlPush(kJnlInsert, "#", e);
+      continue;
+    }
+    pushWordWithAdditions(e);
+  }
+  return true;
+}
+
+void cannotWrite() {
+  VkMsgAppend("This command does not comply with the rules for line ");
+  VkMsgAppend("mode syntax.\nIt has not been logged. A Nolog ");
+  VkMsgAppend("attribute should be used.\n");
+  VkMsgFlush(kVkMsgWarning, nullptr);
+}
+
+// The dialog's items in line-mode order; false when it cannot be written.
+bool pushDialog(VkMenuItem* dialog) {
+  std::set<VkMenuItem*> seen;
+  for (VkMenuItem* i = VkTtyNextItem(dialog); i != nullptr;) {
+    if (i->type == kVkPushButton && i->line == 0) break;  // the accept point
+    if (!seen.insert(i).second) {
+      cannotWrite();
+      return false;
+    }
+    for (int n = 0; n < i->jnlNewline; ++n) VkJnlPush(kJnlNewline, nullptr, i);
+    switch (i->type) {
+      case kVkFixedmenu:
+      case kVkOptionMenu:
+      case kVkRadioBox:
+        if (VkMenuItem* chosen = VkMenuItemGetChoice(i); chosen != nullptr && !transparent(chosen)) pushWord(chosen);
+        break;
+      case kVkInputField:
+      case kVkListBox: VkJnlPushValue(VkMenuItemGetValue(i), i); break;
+      case kVkMatrix: pushWords(VkMatrixJournalWords(i), i); break;
+      case kVkTextEdit: pushWords(VkTextEditJournalWords(i), i); break;
+      case kVkMListBox: {
+        VkMListBoxItem* m = vkMListBox(i);
+        VkJnlPush(kJnlOpen, "(", i);
+        VkJnlPush(kJnlWord, "ONLY", i);
+        for (const VkText& s : m->selected) VkJnlPush(kJnlValue, vkJnlQuoteValue(s), i);
+        VkJnlPush(kJnlClose, ")", i);
+        break;
+      }
+      case kVkSelection: (void)VkSelectionJournalForm(i); break;
+      case kVkOptionButton:
+      case kVkRadioButton:
+        if (!transparent(i)) pushWord(i);
+        break;
+      case kVkPFListBox:
+        VkJnlPush(kJnlWord, "LOOP", i);
+        pushWords(VkPFListBoxJournalWords(i, 0), i);
+        VkJnlPush(kJnlWord, "END", i);
+        break;
+      case kVkPushButton: pushWord(i); break;
+      case kVkToggleButton: VkJnlPush(kJnlWord, VkMenuItemGetValue(i), i); break;
+      default: break;
+    }
+    i = VkTtyNextItem(i);
+  }
+  return true;
+}
+
+bool isAcceptingItem(const VkMenuItem* item) {
+  return item->type == kVkPushButton || item->type == kVkMenuButton || item->type == kVkToggleButton;
+}
+
+// Pushes the journal form of the command that accepting the item gives.
+bool pushForm(VkMenuItem* item) {
+  VkMenuItem* dialog = VkItemDialogBox(item);
+  if (!pushPath(dialog != nullptr ? dialog : item)) return false;
+  return dialog == nullptr || (dialog->noLog == 0 && pushDialog(dialog));
+}
+
+void dropPending() {
+  for (int guard = 0; VkJnlPending() && guard < 100000; ++guard) VkJnlDrop(-2);
+}
+
+}  // namespace
+
+void vkWindowJournal(VkMenuItem* item, int mode) {
+  Gate& g = gate();
+  const bool accepted = g.item == item && g.kind == kVkCbkAccept;
+  g = Gate{};
+  if (mode != 0 || vkLineMode() || item == nullptr || !accepted || !isAcceptingItem(item)) return;
+  if (vkTtyTakeReplaced()) return;
+  if (item->noLog != 0 || item->graphics != 0) return;
+  if (vkTtyCommandInProgress()) return;
+  pendingLines() = vkWindowJournalLines(item);
+}
+
+void vkWindowJournalCommit() {
+  std::vector<std::string> lines;
+  lines.swap(pendingLines());
+  for (const std::string& l : lines) {
+    VkJnlPushText(l);
+    VkJnlWrite(false, true);
+  }
+}
+
+std::vector<std::string> vkWindowJournalLines(VkMenuItem* item) {
+  dropPending();
+  std::vector<std::string> lines;
+  if (item != nullptr && pushForm(item)) lines = vkJnlCommandLines();
+  dropPending();
+  return lines;
+}
+
+int vkLineModeGate(VkMenuItem* item, int mode, int kind) {
+  gate() = Gate{item, kind};
+  // A new accept begins: nothing logged before it is left to write.
+  if (kind == kVkCbkAccept) pendingLines().clear();
+  if (mode != 0 || vkLineMode() || !vkTtyCommandInProgress()) return 0;
+  if (item != nullptr && VkMenuItemGetExit(item) == 1) {
+    VkQuit();
+    return 1;
+  }
+  VkMsgAppend("Complete linemode command first.\n");
+  VkMsgFlush(kVkMsgError, vkTreeMainWindow());
+  windowLayer().WiArrowCursor();
+  gate() = Gate{};
+  return 1;
+}
+
+bool vkAnsweredInLineMode(const VkMenuItem* dialog) {
+  if (dialog == nullptr || !vkTtyCommandInProgress()) return false;
+  for (VkMenuItem* p : vkTtyPath()) {
+    if (p == dialog || (p != nullptr && VkItemDialogBox(p) == dialog)) return true;
+  }
+  return false;
+}
+
+}  // namespace wr

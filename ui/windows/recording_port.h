@@ -1,0 +1,272 @@
+// ui/windows/recording_port.h: the recording port: a window system of
+// fixed metrics that shows nothing, keeps every window, control and menu
+// it is asked for in a registry the tests read, logs the calls that change
+// what would be shown, and plays scripted events and answers.
+//
+// Metrics: the desktop is 1280 x 1024 (settable); a fixed-pitch font is
+// 7 x 13 pixels a character (leading 1), a variable-pitch one 6 x 13
+// (largest 12), a window without a font 8 x 16; a text's extent is its
+// length times the width. A drop-down combo box is 20 pixels high, scroll
+// bars and arrows 17. A top-level window's frame is 4 pixels wide with a
+// caption of 20 (and 20 more for a menu bar). 96 dots per inch.
+//
+// Scripts: runLoop and runModal play the events of `script` in order
+// (runModal until its dialog's endModal); the choosers and the printer
+// choice take their answers from the answer queues (none: cancelled).
+//
+// State block: none beyond the object.
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "ui/windows/port.h"
+
+namespace wr {
+
+class WiRecordingPort : public WiPort {
+ public:
+  struct MenuItemRec {
+    WiMenuEntry entry;
+    bool enabled = true;
+  };
+  struct PrintedLine {
+    int page = 0;
+    int x = 0;
+    int y = 0;
+    std::string text;
+  };
+  struct Record {
+    WiKind kind = WiKind::Static;
+    WiHandle parent = 0;
+    int id = 0;
+    std::string text;
+    WiRect rect;
+    unsigned style = 0;
+    std::optional<WiFont> font;
+    bool visible = false;
+    bool enabled = true;
+    bool minimized = false;
+    bool alive = true;
+    bool checked = false;
+    // Lists and combo boxes.
+    std::vector<std::string> items;
+    int current = -1;
+    std::set<int> selected;
+    int top = 0;
+    // Edit controls.
+    int limit = 0;
+    std::pair<int, int> selection{0, 0};
+    // Dialogs.
+    int defaultId = 0;
+    int modalResult = 0;
+    bool modalEnded = false;
+    // Menus.
+    bool menu = false;
+    bool bar = false;
+    std::vector<MenuItemRec> entries;
+    WiHandle menuBar = 0;
+    // Bitmaps.
+    std::string name;
+    WiSize size;
+    // Print jobs.
+    WiPrinterChoice printer;
+    std::string document;
+    int page = 0;
+    bool ended = false;
+    std::vector<PrintedLine> printed;
+  };
+
+  WiRecordingPort();
+
+  // Settings of the run.
+  bool windows = true;
+  WiRect desktop{0, 0, 1280, 1024};
+  bool desktopReadable = true;
+  int dpi = 96;
+  // Bitmaps that load, with their sizes.
+  std::map<std::string, WiSize> bitmaps;
+  // Printers that open (device names); all when empty.
+  std::set<std::string> printers;
+  bool documentsStart = true;
+  int pageHeight = 200;
+  int printLineHeight = 20;
+
+  // What was asked for.
+  std::vector<std::string> log;
+  std::map<std::string, std::string> profile;
+  std::string clipboard;
+  std::vector<std::string> drawn;  // "control bitmap-name" for each bitmap drawn
+  WiCursor cursor = WiCursor::Arrow;
+  std::vector<std::string> beeps;
+
+  // Scripts and answers.
+  std::deque<WiEvent> script;
+  std::deque<std::optional<std::string>> fileAnswers;
+  std::deque<std::optional<std::string>> folderAnswers;
+  std::deque<std::optional<WiPrinterChoice>> printerAnswers;
+  std::set<WiHandle> pendingPresses;
+  // Called when a message box is shown (after it is logged), and when a
+  // modal dialog begins (before its script is played).
+  std::function<void(WiRecordingPort& port)> onMessageBox;
+  std::function<void(WiRecordingPort& port, WiHandle dialog)> onModal;
+
+  // The registry.
+  const Record& rec(WiHandle h) const;
+  Record& rec(WiHandle h);
+  bool has(WiHandle h) const;
+  // Every live window of the kind, in creation order.
+  std::vector<WiHandle> all(WiKind kind) const;
+  // The live control of the parent with that id (0 none).
+  WiHandle child(WiHandle parent, int id) const;
+  // The live child of the parent with that text (0 none).
+  WiHandle childByText(WiHandle parent, std::string_view text) const;
+  // Every live child of the parent, in creation order.
+  std::vector<WiHandle> children(WiHandle parent) const;
+  // The top-level window a window lies in.
+  WiHandle topLevel(WiHandle h) const;
+  // The log lines that begin with the prefix.
+  std::vector<std::string> logged(std::string_view prefix) const;
+  // The texts of a menu's entries ("-" for a separator, "[x]" before a
+  // checked entry, "(grey)" after a greyed one).
+  std::vector<std::string> menuTexts(WiHandle menu) const;
+
+  // User actions, delivered at once: a click on a button (a check box
+  // flips first), text typed into an edit (the text replaced, then the
+  // change notification), a key released, a row chosen in a list or combo
+  // box, a double click, a menu entry chosen, a popup opening, the focus
+  // moved into or out of a control, a window closed.
+  int send(const WiEvent& e);
+  int click(WiHandle control);
+  int type(WiHandle edit, std::string_view text);
+  int keyUp(WiHandle control, int key);
+  int choose(WiHandle list, int index);
+  int chooseRows(WiHandle list, const std::vector<int>& rows);
+  int doubleClick(WiHandle list);
+  int chooseMenu(int id);
+  int openMenu(WiHandle menu);
+  int focusIn(WiHandle control);
+  int focusOut(WiHandle control);
+  int close(WiHandle window);
+  int resize(WiHandle window, int width, int height);
+  int draw(WiHandle control, bool selected);
+
+  // ---- WiPort ----
+  bool available() const override { return windows; }
+  void setSink(WiEventSink* sink) override { sink_ = sink; }
+  WiHandle create(const WiCreate& c) override;
+  void destroy(WiHandle w) override;
+  bool exists(WiHandle w) const override;
+  WiHandle parent(WiHandle w) const override;
+  int controlId(WiHandle w) const override;
+  void move(WiHandle w, const WiRect& r, bool repaint) override;
+  WiRect windowRect(WiHandle w) const override;
+  WiRect clientRect(WiHandle w) const override;
+  WiPoint clientOrigin(WiHandle w) const override;
+  WiRect frameFor(WiKind kind, const WiRect& client) const override;
+  void show(WiHandle w, WiShow how) override;
+  bool isVisible(WiHandle w) const override;
+  bool isMinimized(WiHandle w) const override;
+  void enable(WiHandle w, bool on) override;
+  bool isEnabled(WiHandle w) const override;
+  void setText(WiHandle w, std::string_view text) override;
+  std::string text(WiHandle w) const override;
+  void setFont(WiHandle w, const WiFont& font) override;
+  void setStyle(WiHandle w, unsigned bits, bool on) override;
+  void setFocus(WiHandle w) override;
+  WiHandle focus() const override { return focus_; }
+  void repaint(WiHandle w) override;
+  WiSize textExtent(WiHandle w, std::string_view text) const override;
+  WiTextMetrics textMetrics(WiHandle w) const override;
+  WiSize fontExtent(const WiFont& font, std::string_view text) const override;
+  WiTextMetrics fontMetrics(const WiFont& font) const override;
+  bool desktopRect(WiRect& r) const override;
+  int dotsPerInch() const override { return dpi; }
+  int scrollBarWidth() const override { return 17; }
+  int scrollBarHeight() const override { return 17; }
+  int scrollArrowWidth() const override { return 17; }
+  int editLineCount(WiHandle w) const override;
+  std::pair<int, int> editSelection(WiHandle w) const override;
+  void editSetSelection(WiHandle w, int from, int to) override;
+  void editReplace(WiHandle w, int from, int to, std::string_view text) override;
+  void editSetLimit(WiHandle w, int characters) override;
+  void editScrollToEnd(WiHandle w) override;
+  void editClipboard(WiHandle w, WiClip op) override;
+  bool clipboardHasText() const override { return !clipboard.empty(); }
+  void listAdd(WiHandle w, std::string_view text) override;
+  void listInsert(WiHandle w, int index, std::string_view text) override;
+  void listDelete(WiHandle w, int index) override;
+  void listReset(WiHandle w) override;
+  int listCount(WiHandle w) const override;
+  std::string listText(WiHandle w, int index) const override;
+  void listSetCurrent(WiHandle w, int index) override;
+  int listCurrent(WiHandle w) const override;
+  void listSetSelected(WiHandle w, int index, bool on) override;
+  bool listIsSelected(WiHandle w, int index) const override;
+  void listSetTop(WiHandle w, int index) override;
+  int listTop(WiHandle w) const override;
+  bool buttonChecked(WiHandle w) const override;
+  void buttonSetChecked(WiHandle w, bool on) override;
+  void setDefaultId(WiHandle dialog, int id) override;
+  int defaultId(WiHandle dialog) const override;
+  WiHandle loadBitmap(std::string_view name) override;
+  WiSize bitmapSize(WiHandle bitmap) const override;
+  void drawBitmap(WiHandle control, WiHandle bitmap, int x, int y) override;
+  void addToolTip(WiHandle tip, WiHandle control, std::string_view text) override;
+  WiHandle menuCreate(bool bar) override;
+  void menuAppend(WiHandle menu, const WiMenuEntry& entry) override;
+  void menuInsert(WiHandle menu, int position, const WiMenuEntry& entry) override;
+  void menuDelete(WiHandle menu, int position) override;
+  int menuCount(WiHandle menu) const override;
+  void menuEnableId(WiHandle menu, int id, bool on) override;
+  void menuEnablePosition(WiHandle menu, int position, bool on) override;
+  void menuCheck(WiHandle menu, int id, bool on) override;
+  void setMenuBar(WiHandle window, WiHandle menu) override;
+  void drawMenuBar(WiHandle window) override;
+  void messageBox(WiHandle owner, std::string_view text, std::string_view caption, WiIcon icon,
+                  WiModality modality) override;
+  void beep(int hertz, int milliseconds) override;
+  std::optional<std::string> openFile(const WiFileChoice& choice) override;
+  std::optional<std::string> browseFolder(WiHandle owner, std::string_view title, std::string_view folder) override;
+  std::string profileString(std::string_view section, std::string_view key,
+                            std::string_view otherwise) const override;
+  void setProfileString(std::string_view section, std::string_view key, std::string_view value) override;
+  std::optional<WiPrinterChoice> choosePrinter(WiHandle owner) override;
+  WiHandle printerOpen(const WiPrinterChoice& printer) override;
+  bool printerStartDocument(WiHandle job, std::string_view name) override;
+  WiTextMetrics printerMetrics(WiHandle job) const override;
+  int printerPageHeight(WiHandle job) const override;
+  void printerText(WiHandle job, int x, int y, std::string_view text) override;
+  bool printerNewPage(WiHandle job) override;
+  void printerEndDocument(WiHandle job) override;
+  void printerClose(WiHandle job) override;
+  void setCursor(WiCursor c) override;
+  void runLoop() override;
+  void quit() override { quit_ = true; }
+  int runModal(WiHandle dialog) override;
+  void endModal(WiHandle dialog, int result) override;
+  bool leftButtonPending(WiHandle w) override;
+
+  // The last file chooser and folder browser asked for.
+  WiFileChoice lastFileChoice;
+  std::string lastFolderTitle, lastFolderStart;
+
+ private:
+  WiHandle add(Record r);
+  WiEvent on(WiEventKind kind, WiHandle control, int notify) const;
+  bool hasMenuBar(WiHandle w) const;
+  void note(std::string line) { log.push_back(std::move(line)); }
+  bool playOne();
+
+  std::vector<Record> records_;  // handle h is records_[h - 1]
+  WiEventSink* sink_ = nullptr;
+  WiHandle focus_ = 0;
+  bool quit_ = false;
+};
+
+}  // namespace wr
