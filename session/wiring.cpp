@@ -3,6 +3,7 @@
 
 #include "fatigue/efprints.h"
 #include "graphics/drivers/cgm/cgm.h"
+#include "graphics/drivers/memory/memory_recorder.h"
 #include "session/commands/pcroutines.h"
 #include "stats/longterm/ltcmds.h"
 #include "stats/response/response.h"
@@ -51,6 +52,8 @@ void installSubsystemRoutines() {
   r.EFPRSP = &EFPRSP;
   // the conversion of WAMIT output for FILE READ
   installWamit();
+  // the recorder of the default device
+  registerMemoryRecorder();
 }
 
 }  // namespace wr
