@@ -2,9 +2,10 @@
 #include "session/wiring.h"
 
 #include "fatigue/efprints.h"
+#include "graphics/drivers/cgm/cgm.h"
 #include "graphics/drivers/hpgl2/hpgl2.h"
-#include "graphics/drivers/postscript/postscript.h"
 #include "graphics/drivers/memory/memory_recorder.h"
+#include "graphics/drivers/postscript/postscript.h"
 #include "session/commands/pcroutines.h"
 #include "stats/longterm/ltcmds.h"
 #include "stats/response/response.h"
@@ -16,6 +17,8 @@ namespace wr {
 
 void installSubsystemRoutines() {
   PcRoutines& r = pcRoutines();
+  // the CGM driver in the graphics kernel's table
+  registerCgmDriver();
   // wave spectra
   r.CRWGAM = &CRWGAM;
   r.CRWJON = &CRWJON;
