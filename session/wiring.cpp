@@ -2,7 +2,9 @@
 #include "session/wiring.h"
 
 #include "fatigue/efprints.h"
+#include "graphics/drivers/cmdfile/command_file.h"
 #include "graphics/drivers/memory/memory_recorder.h"
+#include "graphics/drivers/neutral/neutral.h"
 #include "session/commands/pcroutines.h"
 #include "stats/longterm/ltcmds.h"
 #include "stats/response/response.h"
@@ -51,6 +53,9 @@ void installSubsystemRoutines() {
   installWamit();
   // the recorder of the default device
   registerMemoryRecorder();
+  // the plot-file drivers: the neutral plot file, the command file
+  registerNeutralDriver();
+  registerCommandFileRecorder();
 }
 
 }  // namespace wr
