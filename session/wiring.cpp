@@ -2,6 +2,7 @@
 #include "session/wiring.h"
 
 #include "fatigue/efprints.h"
+#include "graphics/drivers/cgm/cgm.h"
 #include "graphics/drivers/cmdfile/command_file.h"
 #include "graphics/drivers/memory/memory_recorder.h"
 #include "graphics/drivers/neutral/neutral.h"
@@ -16,6 +17,8 @@ namespace wr {
 
 void installSubsystemRoutines() {
   PcRoutines& r = pcRoutines();
+  // the CGM driver in the graphics kernel's table
+  registerCgmDriver();
   // wave spectra
   r.CRWGAM = &CRWGAM;
   r.CRWJON = &CRWJON;

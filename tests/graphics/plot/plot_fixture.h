@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -39,6 +40,9 @@ struct Txt {
   std::string text;
   float jx = 0, jy = 0;
   int colour = 1;
+  float upx = 0, upy = 0;  // the character height vector
+  // The direction of the text (radians).
+  float angle() const { return std::atan2(-upx, upy); }
 };
 struct Poly {
   std::vector<float> x, y;
@@ -62,6 +66,9 @@ class PlotTest : public ::testing::Test {
   // The capturing device open and current, window and viewport 0 to 1,
   // hardware text of width 0.01 and height 0.02, a picture begun.
   CaptureDriver& picture();
+  // The picture with axis x from x0 to x1 by xs and y from y0 to y1 by
+  // ys, on the default page; the device's record cleared.
+  CaptureDriver& axes(float x0, float x1, float xs, float y0, float y1, float ys);
   // The lines written on the report unit so far (closes the unit).
   std::vector<std::string> reportLines() { return unit6Records(dir_); }
 
