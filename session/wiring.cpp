@@ -3,8 +3,10 @@
 
 #include "fatigue/efprints.h"
 #include "graphics/drivers/cgm/cgm.h"
+#include "graphics/drivers/cmdfile/command_file.h"
 #include "graphics/drivers/hpgl2/hpgl2.h"
 #include "graphics/drivers/memory/memory_recorder.h"
+#include "graphics/drivers/neutral/neutral.h"
 #include "graphics/drivers/postscript/postscript.h"
 #include "session/commands/pcroutines.h"
 #include "stats/longterm/ltcmds.h"
@@ -59,6 +61,9 @@ void installSubsystemRoutines() {
   registerHpgl2Driver();
   // the recorder of the default device
   registerMemoryRecorder();
+  // the plot-file drivers: the neutral plot file, the command file
+  registerNeutralDriver();
+  registerCommandFileRecorder();
 }
 
 }  // namespace wr
