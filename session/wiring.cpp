@@ -3,7 +3,12 @@
 
 #include "commands/present/print/prints.h"
 #include "fatigue/efprints.h"
+#include "graphics/drivers/cgm/cgm.h"
+#include "graphics/drivers/cmdfile/command_file.h"
+#include "graphics/drivers/hpgl2/hpgl2.h"
 #include "graphics/drivers/memory/memory_recorder.h"
+#include "graphics/drivers/neutral/neutral.h"
+#include "graphics/drivers/postscript/postscript.h"
 #include "session/commands/pcroutines.h"
 #include "stats/longterm/ltcmds.h"
 #include "stats/response/response.h"
@@ -15,6 +20,8 @@ namespace wr {
 
 void installSubsystemRoutines() {
   PcRoutines& r = pcRoutines();
+  // the CGM driver in the graphics kernel's table
+  registerCgmDriver();
   // wave spectra
   r.CRWGAM = &CRWGAM;
   r.CRWJON = &CRWJON;
@@ -70,8 +77,14 @@ void installSubsystemRoutines() {
   r.EFPRSP = &EFPRSP;
   // the conversion of WAMIT output for FILE READ
   installWamit();
+  // the plot-file drivers in the graphics kernel's table
+  registerPostscriptDriver();
+  registerHpgl2Driver();
   // the recorder of the default device
   registerMemoryRecorder();
+  // the plot-file drivers: the neutral plot file, the command file
+  registerNeutralDriver();
+  registerCommandFileRecorder();
 }
 
 }  // namespace wr

@@ -15,6 +15,7 @@
 
 #include "commands/present/print/prints.h"
 #include "common/versions.h"
+#include "graphics/kernel/kernel.h"
 #include "session/commands/pcroutines.h"
 #include "stats/longterm/ltcmds.h"
 #include "stats/response/response.h"
@@ -169,6 +170,18 @@ TEST_F(RegistrationTest, TheRoutineTableCallsTheSubsystemsRoutinesThatExist) {
   resetPcRoutinesForTest();
   EXPECT_FALSE(calls(pcRoutines().CRWPMO, &CRWPMO));
   EXPECT_FALSE(calls(pcRoutines().CRELTR, &CRELTR));
+}
+
+// The plot-file drivers answer the kernel's presence probe as present.
+TEST_F(RegistrationTest, ThePlotFileDriversAreInTheKernelsTable) {
+  for (const auto& [external, entry] : {std::pair{90, "PSDRV"}, std::pair{93, "HP2DRV"}}) {
+    const GraphicsDriver* d = driverOf(deviceTypeOf(external));
+    ASSERT_NE(d, nullptr) << external;
+    EXPECT_EQ(d->name, entry);
+    int present = 0;
+    EXPECT_EQ(INQDRV(external, present), 0);
+    EXPECT_EQ(present, 1) << external;
+  }
 }
 
 TEST_F(RegistrationTest, EveryCommandCallbackRefusesAnEventItDoesNotServe) {
