@@ -8,6 +8,7 @@
 #include "graphics/drivers/hpgl2/hpgl2.h"
 #include "graphics/drivers/memory/memory_recorder.h"
 #include "graphics/drivers/neutral/neutral.h"
+#include "graphics/drivers/svg/svg.h"
 #include "graphics/drivers/postscript/postscript.h"
 #include "session/commands/pcroutines.h"
 #include "stats/longterm/ltcmds.h"
@@ -85,6 +86,7 @@ void installSubsystemRoutines() {
   // the plot-file drivers: the neutral plot file, the command file
   registerNeutralDriver();
   registerCommandFileRecorder();
+  registerSvgDriver();
 }
 
 }  // namespace wr
