@@ -3,7 +3,6 @@
 #include "plot_fixture.h"
 
 #include <array>
-#include <cstdio>
 
 namespace wr::test {
 
@@ -37,12 +36,20 @@ CaptureDriver& PlotTest::picture() {
   return *device_;
 }
 
+CaptureDriver& PlotTest::axes(float x0, float x1, float xs, float y0, float y1, float ys) {
+  CaptureDriver& d = picture();
+  EXPECT_EQ(DEFAX(x0, x1, xs, 1), 0);
+  EXPECT_EQ(DEFAX(y0, y1, ys, 2), 0);
+  d.clear();
+  return d;
+}
+
 Drawing decode(const CaptureDriver& d) {
   Drawing out;
   float px = 0, py = 0;
   int lineType = 1, colour = 1;
   float jx = 0, jy = 0;
-  float tx = 0, ty = 0;
+  float tx = 0, ty = 0, ux = 0, uy = 0;
   bool inPolygon = false;
   for (const CapturedCall& c : d.commands()) {
     if (c.cls() == pic::kPoint) {
@@ -69,6 +76,8 @@ Drawing decode(const CaptureDriver& d) {
         case pic::kTextAnchor:
           tx = px;
           ty = py;
+          ux = x - px;
+          uy = y - py;
           break;
         case pic::kTextEnd:
           px = x;
@@ -77,7 +86,7 @@ Drawing decode(const CaptureDriver& d) {
         default: break;
       }
     } else if (c.cls() == pic::kText) {
-      out.texts.push_back({tx, ty, c.text(), jx, jy, colour});
+      out.texts.push_back({tx, ty, c.text(), jx, jy, colour, ux, uy});
     } else if (c.cls() == pic::kAttribute && c.type() == pic::kJustify) {
       jx = c.realArg(1);
       jy = c.realArg(2);
@@ -101,24 +110,6 @@ std::vector<Seg> segsIn(const Drawing& d, float xmin, float xmax, float ymin, fl
     if (in(s.x1, s.y1) && in(s.x2, s.y2)) r.push_back(s);
   }
   return r;
-}
-
-std::vector<std::string> reportOf(int error, int severity, int call, int routine, int argument, int value) {
-  auto line = [](const char* label, int v) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, " %s %10d", label, v);
-    return std::string(buf);
-  };
-  return {line("**VIMB ERROR   ", error),    line("* SEVERITY     ", severity),
-          line("* CALL NO.     ", call),     line("* ROUTINE NO.  ", routine),
-          line("* ARGUMENT NO. ", argument), line("* VALUE        ", value),
-          line("**VIMB VERSION ", 9408)};
-}
-
-std::string calledBy(int routine) {
-  char buf[64];
-  std::snprintf(buf, sizeof buf, " * Called by    %10d", routine);
-  return buf;
 }
 
 }  // namespace wr::test

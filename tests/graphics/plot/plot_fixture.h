@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "graphics/kernel/kernel.h"
 #include "graphics/kernel/primitives.h"
 #include "graphics/kernel/transform.h"
+#include "graphics/kernel_report.h"
 #include "graphics/plot/layer.h"
 #include "graphics/plot/plot.h"
 #include "platform/program_end.h"
@@ -39,6 +41,9 @@ struct Txt {
   std::string text;
   float jx = 0, jy = 0;
   int colour = 1;
+  float upx = 0, upy = 0;  // the character height vector
+  // The direction of the text (radians).
+  float angle() const { return std::atan2(-upx, upy); }
 };
 struct Poly {
   std::vector<float> x, y;
@@ -62,16 +67,14 @@ class PlotTest : public ::testing::Test {
   // The capturing device open and current, window and viewport 0 to 1,
   // hardware text of width 0.01 and height 0.02, a picture begun.
   CaptureDriver& picture();
+  // The picture with axis x from x0 to x1 by xs and y from y0 to y1 by
+  // ys, on the default page; the device's record cleared.
+  CaptureDriver& axes(float x0, float x1, float xs, float y0, float y1, float ys);
   // The lines written on the report unit so far (closes the unit).
   std::vector<std::string> reportLines() { return unit6Records(dir_); }
 
   TempDir dir_;
   std::unique_ptr<CaptureDriver> device_;
 };
-
-// The seven lines of a kernel report, written out by hand.
-std::vector<std::string> reportOf(int error, int severity, int call, int routine, int argument, int value);
-// A traceback line.
-std::string calledBy(int routine);
 
 }  // namespace wr::test
