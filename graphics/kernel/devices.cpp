@@ -194,6 +194,11 @@ int RLSDEV(int device) {
   gk::G1CURD(device);
   if (g1Refused(g.callStatus)) return g.callStatus;
   gk::G1CLRD(255);
+  // The final clear writes the end of a plot file: only the status asked
+  // after it tells whether the file is complete.
+  g.ctl.p(1) = 0;
+  gk::G1DCTL(1, ctl::kStatus);
+  const int answer = g.ctl.p(1);
   gk::G1DRSW(drvop::kEnd);
   const int ext = g.curExt;
   gk::currentSlot() = gk::DeviceSlot{};
@@ -201,6 +206,7 @@ int RLSDEV(int device) {
   g.curType = 0;
   g.curExt = -1;
   if (ext != remembered) gk::G1CURD(remembered);
+  if (answer != 0) gk::g1Report(answer, device);  // released all the same
   return g.callStatus;
 }
 

@@ -141,6 +141,8 @@ void G1ERR(int code, int value) {
   gk::noteStatus(code);
 }
 
+int G1RFUS(int code, int value) { return gk::g1Report(code, value); }
+
 void G1MSG(std::string_view label, int value, int /*digits*/) {
   char number[16];
   std::snprintf(number, sizeof number, "%10d", value);

@@ -73,6 +73,12 @@ bool G1ENTR(int routine, int condition);
 // The value, checked against min..max: out of range is error 11 with
 // severity 3 (the caller sets the argument number first).
 int G1RANG(int value, int minimum, int maximum);
+// Raises an error that ordinary data can cause, for the layers above the
+// kernel, as the kernel's own refusals: severities 1 and 2 as G1ERR; 3 and
+// 4 are reported, an open picture is ended and abandoned (the drawing
+// calls up to its ENDPIC do nothing and give the code) and the code is
+// returned. The caller sets the routine and argument numbers first.
+int G1RFUS(int code, int value);
 // The 7-line report of one record.
 void G1REPT(const ErrRec& record);
 // Ends the open picture and closes every open device; the kernel is then

@@ -18,6 +18,17 @@ bool topLevelKind(WiKind k) { return k == WiKind::Main || k == WiKind::Dialog ||
 
 }  // namespace
 
+// An event of the kind on a control of its window.
+WiEvent WiRecordingPort::on(WiEventKind kind, WiHandle control, int notify) const {
+  WiEvent e;
+  e.kind = kind;
+  e.window = topLevel(control);
+  e.control = control;
+  e.id = rec(control).id;
+  e.notify = notify;
+  return e;
+}
+
 WiRecordingPort::WiRecordingPort() = default;
 
 WiHandle WiRecordingPort::add(Record r) {
@@ -110,32 +121,16 @@ int WiRecordingPort::send(const WiEvent& e) { return sink_ != nullptr ? sink_->h
 int WiRecordingPort::click(WiHandle control) {
   Record& r = rec(control);
   if (r.kind == WiKind::CheckBox) r.checked = !r.checked;
-  WiEvent e;
-  e.kind = WiEventKind::Command;
-  e.window = topLevel(control);
-  e.control = control;
-  e.id = r.id;
-  e.notify = kWiClicked;
-  return send(e);
+  return send(on(WiEventKind::Command, control, kWiClicked));
 }
 
 int WiRecordingPort::type(WiHandle edit, std::string_view text) {
   rec(edit).text = std::string(text);
-  WiEvent e;
-  e.kind = WiEventKind::Command;
-  e.window = topLevel(edit);
-  e.control = edit;
-  e.id = rec(edit).id;
-  e.notify = kWiEditChange;
-  return send(e);
+  return send(on(WiEventKind::Command, edit, kWiEditChange));
 }
 
 int WiRecordingPort::keyUp(WiHandle control, int key) {
-  WiEvent e;
-  e.kind = WiEventKind::KeyUp;
-  e.window = topLevel(control);
-  e.control = control;
-  e.id = rec(control).id;
+  WiEvent e = on(WiEventKind::KeyUp, control, 0);
   e.key = key;
   focus_ = control;
   return send(e);
@@ -146,37 +141,17 @@ int WiRecordingPort::choose(WiHandle list, int index) {
   r.current = index;
   r.selected.clear();
   if (index >= 0) r.selected.insert(index);
-  WiEvent e;
-  e.kind = WiEventKind::Command;
-  e.window = topLevel(list);
-  e.control = list;
-  e.id = r.id;
-  e.notify = r.kind == WiKind::ComboBox ? kWiComboSelEndOk : kWiSelChange;
-  return send(e);
+  return send(on(WiEventKind::Command, list, r.kind == WiKind::ComboBox ? kWiComboSelEndOk : kWiSelChange));
 }
 
 int WiRecordingPort::chooseRows(WiHandle list, const std::vector<int>& rows) {
   Record& r = rec(list);
   r.selected = std::set<int>(rows.begin(), rows.end());
   r.current = rows.empty() ? -1 : rows.front();
-  WiEvent e;
-  e.kind = WiEventKind::Command;
-  e.window = topLevel(list);
-  e.control = list;
-  e.id = r.id;
-  e.notify = kWiSelChange;
-  return send(e);
+  return send(on(WiEventKind::Command, list, kWiSelChange));
 }
 
-int WiRecordingPort::doubleClick(WiHandle list) {
-  WiEvent e;
-  e.kind = WiEventKind::Command;
-  e.window = topLevel(list);
-  e.control = list;
-  e.id = rec(list).id;
-  e.notify = kWiDoubleClicked;
-  return send(e);
-}
+int WiRecordingPort::doubleClick(WiHandle list) { return send(on(WiEventKind::Command, list, kWiDoubleClicked)); }
 
 int WiRecordingPort::chooseMenu(int id) {
   WiEvent e;
@@ -200,26 +175,16 @@ int WiRecordingPort::openMenu(WiHandle menu) {
 
 int WiRecordingPort::focusIn(WiHandle control) {
   focus_ = control;
-  const Record& r = rec(control);
-  WiEvent e;
-  e.kind = WiEventKind::Command;
-  e.window = topLevel(control);
-  e.control = control;
-  e.id = r.id;
-  e.notify = r.kind == WiKind::ListBox ? kWiListSetFocus : r.kind == WiKind::ComboBox ? kWiComboSetFocus : kWiEditSetFocus;
-  return send(e);
+  const WiKind k = rec(control).kind;
+  return send(on(WiEventKind::Command, control,
+                 k == WiKind::ListBox ? kWiListSetFocus : k == WiKind::ComboBox ? kWiComboSetFocus : kWiEditSetFocus));
 }
 
 int WiRecordingPort::focusOut(WiHandle control) {
   if (focus_ == control) focus_ = 0;
-  const Record& r = rec(control);
-  WiEvent e;
-  e.kind = WiEventKind::Command;
-  e.window = topLevel(control);
-  e.control = control;
-  e.id = r.id;
-  e.notify = r.kind == WiKind::ListBox ? kWiListKillFocus : r.kind == WiKind::ComboBox ? kWiComboKillFocus : kWiEditKillFocus;
-  return send(e);
+  const WiKind k = rec(control).kind;
+  return send(on(WiEventKind::Command, control,
+                 k == WiKind::ListBox ? kWiListKillFocus : k == WiKind::ComboBox ? kWiComboKillFocus : kWiEditKillFocus));
 }
 
 int WiRecordingPort::close(WiHandle window) {
@@ -240,11 +205,7 @@ int WiRecordingPort::resize(WiHandle window, int width, int height) {
 }
 
 int WiRecordingPort::draw(WiHandle control, bool selected) {
-  WiEvent e;
-  e.kind = WiEventKind::OwnerDraw;
-  e.window = topLevel(control);
-  e.control = control;
-  e.id = rec(control).id;
+  WiEvent e = on(WiEventKind::OwnerDraw, control, 0);
   e.selected = selected;
   e.disabled = !rec(control).enabled;
   return send(e);

@@ -258,6 +258,7 @@ class WiRecordingPort : public WiPort {
 
  private:
   WiHandle add(Record r);
+  WiEvent on(WiEventKind kind, WiHandle control, int notify) const;
   bool hasMenuBar(WiHandle w) const;
   void note(std::string line) { log.push_back(std::move(line)); }
   bool playOne();

@@ -129,12 +129,24 @@ TEST_F(Devices, ClearAndReleaseKeepTheOtherDeviceCurrent) {
   EXPECT_EQ(CLRDEV(235, 7), 0);
   EXPECT_EQ(cgm.commandWords(), (std::vector<int>{8 + 4 * 16 + 7 * 256}));
   EXPECT_EQ(RLSDEV(35), 0);
-  EXPECT_EQ(cgm.trace(), (std::vector<std::string>{"cmd 1864", "cmd 65352", "end"}));
+  EXPECT_EQ(cgm.trace(), (std::vector<std::string>{"cmd 1864", "cmd 65352", "ctl 67", "end"}));
   // The PostScript device is still current.
   ps.clear();
   EXPECT_EQ(BGNPIC(4), 0);
   EXPECT_EQ(ps.commandWords(), (std::vector<int>{4 * 16 + 10}));
   EXPECT_TRUE(reportLines().empty());
+}
+
+TEST_F(Devices, StatusAfterTheFinalClearIsTheReleaseStatus) {
+  // A plot file whose end could not be written answers the status after
+  // the final clear: a warning, and the device is released all the same.
+  CaptureDriver& ps = openPs();
+  ps.statusAnswers = {352};
+  EXPECT_EQ(RLSDEV(kPsDevice), 352);
+  EXPECT_EQ(ps.trace(), (std::vector<std::string>{"cmd 65352", "ctl 67", "end"}));
+  EXPECT_EQ(ps.calls()[1].params[0], 0);  // p1 preset 0
+  EXPECT_EQ(reportLines(), reportOf(35, 2, 2, 2, 1, 90));
+  EXPECT_EQ(NITDEV(kPsDevice), 0);  // the slot was freed
 }
 
 TEST_F(Devices, ReleasingTheCurrentDeviceLeavesNoneCurrent) {

@@ -1,7 +1,9 @@
 // tests/graphics/kernel/pictures_test.cpp: pictures, the routine-entry
 // check, reports, refusals and the closing of all devices.
 #include <array>
+#include <optional>
 
+#include "graphics/kernel/primitives.h"
 #include "kernel_fixture.h"
 
 namespace wr::test {
@@ -119,6 +121,29 @@ TEST_F(Pictures, RefusalInAPictureEndsAndAbandonsIt) {
   const std::vector<std::string> lines = reportLines();
   ASSERT_EQ(lines.size(), 14u);
   EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 7), reportOf(11, 3, 3, 37, 0, 0));
+}
+
+TEST_F(Pictures, LayerAboveRefusesAsTheKernelDoes) {
+  // G1RFUS: a warning leaves the picture open; severity 3 ends and
+  // abandons it without ending the run.
+  CaptureDriver& ps = openPs();
+  EXPECT_EQ(BGNPIC(1), 0);
+  ps.clear();
+  g1ErrorRecord().routine = 601;
+  g1ErrorRecord().argument = 2;
+  EXPECT_EQ(G1RFUS(642, 2), 642);
+  EXPECT_EQ(ps.trace(), (std::vector<std::string>{"ctl 71"}));  // flushed before the report
+  ps.clear();
+  std::optional<int> end = exitCodeOf([] { EXPECT_EQ(G1RFUS(623, 0), 623); });
+  EXPECT_FALSE(end.has_value());
+  EXPECT_EQ(ps.trace(), (std::vector<std::string>{"ctl 71", "cmd 10", "ctl 66"}));
+  EXPECT_EQ(LINE(0.5f, 0.5f, 1), 623);
+  EXPECT_EQ(ENDPIC(), 623);
+  EXPECT_EQ(ps.calls().size(), 3u);
+  const std::vector<std::string> lines = reportLines();
+  ASSERT_EQ(lines.size(), 14u);
+  EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 7), reportOf(64, 2, 2, 601, 2, 2));
+  EXPECT_EQ(std::vector<std::string>(lines.begin() + 7, lines.end()), reportOf(62, 3, 2, 601, 2, 0));
 }
 
 TEST_F(Pictures, DriverFailureAbandonsThePicture) {

@@ -16,9 +16,13 @@
 // start-up arguments, the COMMAND-FILE value) are given as value tokens,
 // never split into a command line.
 //
-// Exit codes: the end of input and File > Exit end as the program's exit
-// item does (File > Exit: 1); an input error in line mode (the INPUT FILE
-// ERROR and too-many-errors ends) ends with kVkTtyInputErrorExit.
+// Ends: the end of input, FORCED-EXIT and a signal that ends the session
+// go through the framework's exit (0; 128 + the signal's number); an input
+// error in line mode (the INPUT FILE ERROR and too-many-errors ends), and
+// FORCED-EXIT after a command file that stopped at a failed line, end with
+// kVkTtyInputErrorExit. A command file that stops says at which line of
+// which file. At most 1000 command files are open at once; a file opened
+// by a line of another is read by the same reading, not a nested one.
 //
 // State block: the command path, the token queue, the command input files,
 // the flags and counts of the line in hand (resetTtyForTest()).

@@ -960,12 +960,21 @@ class WiQtPort final : public WiPort, public QObject {
   void printerText(WiHandle job, int x, int y, std::string_view text) override {
     Entry* e = entry(job);
     if (e == nullptr || !e->painter) return;
+    if (e->pageEnded) {
+      e->printer->newPage();
+      e->pageEnded = false;
+    }
     const QFontMetrics fm(e->painter->font(), e->printer.get());
     e->painter->drawText(x, y + fm.ascent(), qs(text));
   }
+  // The end of a page (a page of its own only when something is drawn
+  // after it: the document does not end on a blank page).
   bool printerNewPage(WiHandle job) override {
     Entry* e = entry(job);
-    return e != nullptr && e->printer && e->printer->newPage();
+    if (e == nullptr || !e->printer) return false;
+    if (e->pageEnded && !e->printer->newPage()) return false;
+    e->pageEnded = true;
+    return true;
   }
   void printerEndDocument(WiHandle job) override {
     Entry* e = entry(job);
@@ -1115,6 +1124,7 @@ class WiQtPort final : public WiPort, public QObject {
     bool bitmap = false;
     std::unique_ptr<QPrinter> printer;
     std::unique_ptr<QPainter> painter;
+    bool pageEnded = false;  // the next page begins with what is drawn on it
     int defaultId = 0;
   };
 

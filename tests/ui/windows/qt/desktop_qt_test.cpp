@@ -33,6 +33,7 @@
 #include "platform/program_end.h"
 #include "support/test_support.h"
 #include "ui/windows/qt/qt_port.h"
+#include "ui/windows/text_windows.h"
 
 namespace wr {
 namespace {
@@ -132,6 +133,7 @@ class DesktopQtTest : public ::testing::Test {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     setenv("XDG_CONFIG_HOME", dir_.path().c_str(), 1);
     setenv("XDG_RUNTIME_DIR", dir_.path().c_str(), 1);
+    fs::permissions(dir_.path(), fs::perms::owner_all, fs::perm_options::replace);
     fs::create_directories(dir_.path() / "examples");
     fs::copy_file(fs::path(WR_SOURCE_DIR) / "examples" / "box.OIF", dir_.path() / "examples" / "box.OIF");
   }
@@ -232,6 +234,26 @@ TEST_F(DesktopQtTest, FileReadThroughTheMenusIsJournalledAsLineModeWouldBe) {
   EXPECT_GT(coloursOf(mainPicture), 2) << mainPicture;
   const std::string log = test::readFile(dir_.file("WAVEREST.MLG"));
   EXPECT_NE(log.find("2 bodies"), std::string::npos) << log;
+}
+
+TEST_F(DesktopQtTest, AHardcopyToAPdfPrinterReadsBackInPoppler) {
+  char program[] = "waverest";
+  char* argv[] = {program, nullptr};
+  WiQtDesktop desktop(1, argv);
+  const std::string pdf = dir_.file("listing.pdf");
+  desktop.port().setProfileString("windows", "device", "PDF,PDF," + pdf);
+  WiTextHardcopy(nullptr, "FIRST LINE OF THE LISTING\r\nSECOND LINE\r\n");
+  ASSERT_TRUE(fs::exists(pdf));
+  const test::ProgramOutput text = test::runWithInput("pdftotext '" + pdf + "' -", "");
+  ASSERT_EQ(text.code, 0) << text.out;
+  EXPECT_NE(text.out.find("FIRST LINE OF THE LISTING"), std::string::npos) << text.out;
+  EXPECT_NE(text.out.find("SECOND LINE"), std::string::npos) << text.out;
+  const test::ProgramOutput info = test::runWithInput("pdfinfo '" + pdf + "'", "");
+  ASSERT_EQ(info.code, 0) << info.out;
+  // One page: the hardcopy ends on the page its lines are on.
+  const std::size_t pages = info.out.find("Pages:");
+  ASSERT_NE(pages, std::string::npos) << info.out;
+  EXPECT_EQ(std::stoi(info.out.substr(pages + 6)), 1) << info.out;
 }
 
 }  // namespace
