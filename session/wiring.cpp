@@ -1,8 +1,11 @@
 // session/wiring.cpp: the routine table's members for the subsystems built.
 #include "session/wiring.h"
 
+#include "commands/present/display/displays.h"
 #include "commands/present/print/prints.h"
+#include "common/callit.h"
 #include "drawing/drawing.h"
+#include "graphics/kernel/kernel.h"
 #include "fatigue/efprints.h"
 #include "graphics/drivers/cgm/cgm.h"
 #include "graphics/drivers/cmdfile/command_file.h"
@@ -75,6 +78,19 @@ void installSubsystemRoutines() {
   r.PRTLIM = &PRTLIM;
   r.PRTDAT = &PRTDAT;
   r.PRTOVV = &PRTOVV;
+  // result displays
+  r.DISRVA = &DISRVA;
+  r.DISLTP = &DISLTP;
+  r.DISLTD = &DISLTD;
+  r.DISLTS = &DISLTS;
+  r.DISMAT = &DISMAT;
+  r.DISRSP = &DISRSP;
+  r.DISSTR = &DISSTR;
+  r.DISSPD = &DISSPD;
+  r.DISRVC = &DISRVC;
+  r.DISRV2 = &DISRV2;
+  r.DISSFD = &DISSFD;
+  r.DISSPP = &DISSPP;
   // environment and fatigue module
   r.EFPRSP = &EFPRSP;
   // the drawing library
@@ -101,6 +117,16 @@ void installSubsystemRoutines() {
   registerNeutralDriver();
   registerCommandFileRecorder();
   registerSvgDriver();
+  // The device lists offer the plot devices whose drivers answer; the
+  // screen (72) and the printer (6) answer headless until the desktop's
+  // drivers are there, and are asked of the probe of the program start.
+  installDriverProbe([](int device, int& status) {
+    if (device == 72 || device == 6) {
+      builtinDriverProbe(device, status);
+    } else {
+      (void)INQDRV(device, status);
+    }
+  });
 }
 
 }  // namespace wr

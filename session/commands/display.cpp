@@ -316,7 +316,8 @@ void accept(std::string_view code, const Flags& f, int& status) {
   } else {
     bodies.assign(1, std::string(17, ' '));
   }
-  const int nbody = static_cast<int>(bodies.size());
+  // No body list: the routines work on the current data set.
+  const int nbody = bodiesRead ? static_cast<int>(bodies.size()) : 0;
   std::vector<float> dirs;
   const bool hasDirs = has("MWavDir");
   if (hasDirs) {
