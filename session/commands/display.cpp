@@ -567,6 +567,8 @@ void accept(std::string_view code, const Flags& f, int& status) {
       status = 1;
       return;
     }
+    // The specific points are those of the common data set.
+    pc::KeepDataSet::select(kCommon);
     r.DISSPP(static_cast<int>(names.size()), names, trimmedView(alt), draw);
     if (draw >= 0) {
       storeNames("Spec", names);
