@@ -185,7 +185,8 @@ void DWDGRA(int& status) {
   // 2. the axes' ranges
   std::array<std::array<float, 2>, 3> range{};
   std::array<float, 3> step{};
-  const int axes = pie ? 0 : surface ? 3 : 2;
+  // The Z axis of a surface waits for the 3-D plotting layer.
+  const int axes = pie ? 0 : 2;
   for (int a = 0; a < axes; ++a) {
     int st = 0;
     DWWAXE(std::string(1, "XYZ"[a]), range[static_cast<std::size_t>(a)], step[static_cast<std::size_t>(a)], st);
