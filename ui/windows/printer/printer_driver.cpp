@@ -1,0 +1,551 @@
+// ui/windows/printer/printer_driver.cpp: the printer driver: its entry,
+// control functions and picture-code interpreter (lines, markers, text,
+// filled polygons, pixel runs, colours), drawing through the print layer.
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <vector>
+
+#include "graphics/kernel/driver.h"
+#include "ui/windows/graphics_tables.h"
+#include "ui/windows/printer/print_layer.h"
+#include "ui/windows/printer/printer.h"
+
+namespace wr {
+namespace {
+
+constexpr int kNoPrinter = 234;
+
+struct Point {
+  float x = 0;
+  float y = 0;
+};
+
+struct Saved {
+  Point current;
+  float charHeight = 1;
+  int lineStyle = 1;
+  int lineWidth = 0;
+  int colour = 1;
+  int markerHalf = -1;
+  int font = 0;
+  int national = 0;
+};
+
+struct Printer {
+  int xExtent = 1, yExtent = 1;
+  int paperMm = 1;
+  int highestColour = 1;
+  float scale = 1;
+  std::array<float, 4> window{1, 0.5f, 1, 0.5f};
+  std::array<float, 4> viewport{1, 0.5f, 1, 0.5f};
+  bool valid = false;
+  float xFactor = 1, yFactor = 1, xOffset = 0, yOffset = 0;
+  Point last, current, textEnd, textUp;
+  float charWidth = 1, charHeight = 1, align = 0;
+  int markerHalf = -1;
+  int colour = 1;
+  int lineStyle = 1;
+  int lineWidth = 0;
+  int font = 0;
+  int national = 0;
+  int oneColour = 0;
+  int fillState = 0;
+  int patternBank = 0;
+  int patternLimit = 0;
+  int picture = 0;
+  int penState = 2;  // 0 the polyline goes on, 2 the pen was lifted, 1 text continues
+  bool pageEmpty = true;
+  std::vector<int> lineX, lineY;
+  WpPen pending{-1, -1, -1};
+  std::vector<int> polyX, polyY;  // the polygon being collected, every vertex
+  Point continuation;
+  Saved saved;
+  int error = 0;
+  bool open = false;
+  std::array<float, 6> reals{};
+};
+
+Printer& pr() {
+  static Printer p;
+  return p;
+}
+
+// The unit size: one normalised unit on the paper, in metres.
+float unitMetres() { return pr().reals[3]; }
+
+void transform() {
+  Printer& p = pr();
+  p.xFactor = p.window[0] != 0 ? p.viewport[0] / p.window[0] * p.scale : p.scale;
+  p.xOffset = p.viewport[1] * p.scale + 0.5f - p.window[1] * p.xFactor;
+  p.yFactor = p.window[2] != 0 ? p.viewport[2] / p.window[2] * p.scale : p.scale;
+  p.yOffset = p.viewport[3] * p.scale + 0.5f - p.window[3] * p.yFactor;
+  p.valid = true;
+}
+
+void drawPending() {
+  Printer& p = pr();
+  if (p.lineX.size() >= 2) WPPLIN(p.lineX, p.lineY, p.pending);
+  p.lineX.clear();
+  p.lineY.clear();
+}
+
+// A new pending polyline from the current point.
+void restartAtCurrent() {
+  Printer& p = pr();
+  drawPending();
+  p.lineX.push_back(static_cast<int>(p.current.x));
+  p.lineY.push_back(static_cast<int>(p.current.y));
+}
+
+void drawTo(Point to) {
+  Printer& p = pr();
+  p.pageEmpty = false;
+  if (p.fillState != 0) {
+    p.polyX.push_back(static_cast<int>(to.x));
+    p.polyY.push_back(static_cast<int>(to.y));
+    p.current = to;
+    return;
+  }
+  if (p.pending.colour != p.colour || p.pending.width != p.lineWidth) {
+    restartAtCurrent();
+    p.pending = WpPen{p.colour, p.lineStyle, p.lineWidth};
+  } else if (p.lineX.size() >= 200) {
+    restartAtCurrent();
+    p.pending.style = p.lineStyle;
+  } else if (p.pending.style != p.lineStyle) {
+    restartAtCurrent();
+    p.pending.style = p.lineStyle;
+  } else if (p.penState == 2 || p.lineX.empty()) {
+    restartAtCurrent();
+  }
+  p.lineX.push_back(static_cast<int>(to.x));
+  p.lineY.push_back(static_cast<int>(to.y));
+  p.penState = 0;
+  p.current = to;
+}
+
+void marker(int number) {
+  Printer& p = pr();
+  p.pageEmpty = false;
+  drawPending();
+  p.pending = WpPen{p.colour, 1, 0};
+  const int c = p.markerHalf / 2;
+  const int cx = static_cast<int>(p.current.x), cy = static_cast<int>(p.current.y);
+  for (int code : wiMarkerStrokes(number >= 8 ? 8 : number)) {
+    const int x = cx - 2 * c + ((code / 8) % 8) * c, y = cy - 2 * c + (code % 8) * c;
+    if (code / 64 != 1) drawPending();
+    p.lineX.push_back(x);
+    p.lineY.push_back(y);
+  }
+  drawPending();
+  p.penState = 2;
+}
+
+// The text's geometry: its start, height, slant, escapement and the
+// baseline's angle, from the current point, the text end and up points.
+struct TextFrame {
+  bool visible = false;
+  float height = 0;
+  int slant = 0;
+  double angle = 0;
+  Point start;
+};
+
+TextFrame frame(float bx, float by, float ux, float uy, int n) {
+  const Printer& p = pr();
+  TextFrame f;
+  const float length = std::max(std::hypot(bx, by), 1.0f);
+  const float advance = length / static_cast<float>(std::max(n, 1));
+  const float cross = bx * uy - by * ux;
+  f.height = cross / length * p.charHeight;
+  if (f.height < 1) return f;
+  f.visible = true;
+  f.slant = (ux * bx + uy * by) / cross > 0.1f || p.font > 7 ? 1 : 0;
+  if (std::abs(bx) >= 1 || std::abs(by) >= 1) {
+    f.angle = std::atan2(by, bx) * 180.0 / 3.14159265358979;
+    if (f.angle < 0) f.angle += 360;
+  }
+  const float along = p.align * (length - advance * (1 - p.charWidth));
+  f.start = Point{p.current.x + along * bx / length, p.current.y + along * by / length};
+  return f;
+}
+
+std::vector<int> nationalCodes(std::vector<int> codes) {
+  const int set = pr().national;
+  if (set > 1) {
+    for (int& c : codes) c = wiNationalCharacter(c, set);
+  }
+  return codes;
+}
+
+void text(const DrvBuf& b, int n) {
+  Printer& p = pr();
+  p.pageEmpty = false;
+  drawPending();
+  if (n <= 0) return;
+  const TextFrame f = frame(p.textEnd.x - p.current.x, p.textEnd.y - p.current.y, p.textUp.x - p.current.x,
+                            p.textUp.y - p.current.y, n);
+  if (!f.visible) return;
+  std::vector<int> codes(static_cast<std::size_t>(n));
+  for (int i = 0; i < n; ++i) codes[static_cast<std::size_t>(i)] = b.textCode(i);
+  codes = nationalCodes(std::move(codes));
+  const Point start = p.penState == 1 ? p.continuation : f.start;
+  const WpTextRecord record{static_cast<int>(start.x), static_cast<int>(start.y), p.colour, p.font,
+                            static_cast<int>(f.height), f.slant, static_cast<int>(p.align * 1000)};
+  const int width = WPTEXT(codes, record, static_cast<int>(f.angle) * 10, true);
+  if (p.align == 0) {
+    const double r = f.angle * 3.14159265358979 / 180.0;
+    p.penState = 1;
+    p.continuation = Point{start.x + static_cast<float>(width * std::cos(r)),
+                           start.y + static_cast<float>(width * std::sin(r))};
+  } else {
+    p.penState = 2;
+  }
+  p.current = p.textEnd;
+}
+
+void polygon(int argument) {
+  Printer& p = pr();
+  p.pageEmpty = false;
+  if (p.fillState != 0) {
+    WPFILL(p.polyX, p.polyY, p.colour, p.fillState);
+    p.polyX.clear();
+    p.polyY.clear();
+    p.fillState = 0;
+    p.penState = 2;
+    return;
+  }
+  if (argument == 0) return;
+  int state = 0;
+  if (argument == 2) {
+    state = 0;
+  } else if (argument == 1 || p.oneColour == 1) {
+    state = 1;
+  } else if (argument >= 128) {
+    const int code = p.patternBank * 128 + argument;
+    state = code - 127 <= p.patternLimit ? code : 0;
+  }
+  p.fillState = state;
+  drawPending();
+}
+
+void pixelRun(const DrvBuf& b) {
+  Printer& p = pr();
+  drawPending();
+  const int k = b.count() - 3;
+  if (k <= 0) return;
+  const int x = b.word[2], y = b.word[3];
+  if (p.oneColour != 0) {
+    const int xs[] = {x, x + k - 1}, ys[] = {y, y};
+    WPPLIN(xs, ys, WpPen{0, 1, 0});
+    return;
+  }
+  std::vector<int> colours(static_cast<std::size_t>(k));
+  for (int i = 0; i < k; ++i) {
+    const int c = b.word[static_cast<std::size_t>(4 + i)];
+    colours[static_cast<std::size_t>(i)] = c > p.highestColour ? 1 : c;
+  }
+  for (int from = 0; from < k; from += 200) {
+    const int piece = std::min(200, k - from);
+    WPPROW(x + from, y,
+           std::span<const int>(colours).subspan(static_cast<std::size_t>(from), static_cast<std::size_t>(piece)));
+  }
+}
+
+void colourTable(const DrvBuf& b) {
+  Printer& p = pr();
+  drawPending();
+  const int first = b.word[2];
+  if (first > p.highestColour || p.highestColour <= 1) return;
+  const int n = std::min((b.count() - 2) / 3, p.highestColour - first + 1);
+  if (n > 0) WPPALE(first, std::span<const int>(&b.word[3], static_cast<std::size_t>(3 * n)), n);
+}
+
+void startDrawing() {
+  Printer& p = pr();
+  if (!p.valid) transform();
+  p.lineStyle = 1;
+  p.lineWidth = 0;
+  p.colour = p.oneColour != 0 ? 0 : 1;
+}
+
+// A new frame: a new page when something was drawn on this one.
+void newFrame(int argument) {
+  Printer& p = pr();
+  drawPending();
+  if (argument >= 255) {
+    // The device is being released: the job is finished here, so that its
+    // status is asked of the driver before the release.
+    p.pageEmpty = true;
+    if (p.open && !WPENDJ()) p.error = kPrintFailed;
+    p.open = false;
+    return;
+  }
+  if (!p.pageEmpty && p.open && !WPPAGE()) p.error = kPrintFailed;
+  p.markerHalf = -1;
+  p.pending.colour = -1;
+  p.pending.style = -1;
+  p.pageEmpty = true;
+}
+
+void saveRestore(int argument) {
+  Printer& p = pr();
+  if (argument == 1) {
+    p.saved = Saved{p.current, p.charHeight, p.lineStyle, p.lineWidth, p.colour, p.markerHalf, p.font, p.national};
+    return;
+  }
+  p.pageEmpty = false;
+  drawPending();
+  p.penState = 2;
+  const Saved& s = p.saved;
+  p.current = s.current;
+  p.charHeight = s.charHeight;
+  p.lineStyle = s.lineStyle;
+  p.lineWidth = s.lineWidth;
+  p.colour = s.colour;
+  p.markerHalf = s.markerHalf;
+  p.font = s.font;
+  p.national = s.national;
+}
+
+void interpret(const DrvBuf& b) {
+  Printer& p = pr();
+  const int word = b.command();
+  const int type = picType(word);
+  const int c = picArgument(word);
+  switch (picClass(word)) {
+    case 4:
+      switch (type) {
+        case 4: p.align = b.real(2); break;
+        case 6: {
+          float d = b.real(2) * 1000 * unitMetres();
+          if (d < 0.5f) d = 2.5f;
+          p.markerHalf = static_cast<int>(d / (1000 * unitMetres()) * p.scale) / 2;
+          break;
+        }
+        case 7:
+          p.charWidth = b.real(2);
+          p.charHeight = b.real(3);
+          break;
+        case 8:
+        case 9:
+          for (int k = 0; k < 4; ++k) p.viewport[static_cast<std::size_t>(k)] = b.real(2 + k);
+          p.valid = false;
+          break;
+        case 10:
+        case 11:
+          for (int k = 0; k < 4; ++k) p.window[static_cast<std::size_t>(k)] = b.real(2 + k);
+          transform();
+          break;
+        default: break;
+      }
+      break;
+    case 5: {
+      const Point at{b.real(2) * p.xFactor + p.xOffset, b.real(3) * p.yFactor + p.yOffset};
+      p.last = at;
+      switch (type) {
+        case 0:
+        case 1:
+        case 2:
+          if (p.fillState == 0) p.penState = 2;
+          p.current = at;
+          break;
+        case 3: drawTo(at); break;
+        case 5: p.textEnd = at; break;
+        case 9: p.textUp = at; break;
+        default: break;
+      }
+      break;
+    }
+    case 7:
+      if (type == 1) text(b, c);
+      break;
+    case 8:
+      switch (type) {
+        case 0: marker(c); break;
+        case 1: p.lineStyle = c <= 10 ? c : 1; break;
+        case 2: {
+          const int w = static_cast<int>((static_cast<float>(c) - 115.25f) / 25.5f) + 1;
+          p.lineWidth = w <= 1 ? 0 : w;
+          break;
+        }
+        case 4: newFrame(c); break;
+        case 8:
+        case 9:
+          // No arcs on the printer: the pen moves to the arc's end.
+          p.pageEmpty = false;
+          drawPending();
+          p.current = p.textEnd;
+          p.penState = 2;
+          break;
+        case 11: polygon(c); break;
+        case 12: p.national = std::min(c, 11); break;
+        case 13: p.font = c <= 15 ? c : 0; break;
+        default: break;
+      }
+      break;
+    case 10:
+      if (type + 16 * c > 0) {
+        p.picture = 1;
+        startDrawing();
+      } else {
+        drawPending();
+      }
+      break;
+    case 11:
+      switch (type) {
+        case 0:
+          if (p.oneColour == 0) p.colour = b.word[2] > p.highestColour ? 1 : b.word[2];
+          break;
+        case 1: colourTable(b); break;
+        case 6:
+          p.pageEmpty = false;
+          pixelRun(b);
+          break;
+        default: break;
+      }
+      break;
+    case 12:
+      if (type == 1) p.patternBank = c / 4;
+      if (type == 2) {
+        const int w = std::min(c / 10, 6);
+        p.lineWidth = w <= 1 ? 0 : w;
+      }
+      break;
+    case 13:
+      switch (type) {
+        case 0: newFrame(0); break;
+        case 1:
+          p.pageEmpty = false;
+          drawPending();
+          startDrawing();
+          break;
+        case 2: saveRestore(c); break;
+        case 3:
+          p.oneColour = c;
+          drawPending();
+          break;
+        default: break;
+      }
+      break;
+    default: break;
+  }
+}
+
+void open(DevCtl& ctl) {
+  Printer& p = pr();
+  ctl.p(4) = 4;
+  ctl.p(5) = 289;
+  ctl.p(6) = 35;
+  const int national = ctl.p(3) & 255;
+  std::array<int, 15> options{};
+  std::array<int, 1> lengths{};
+  G1DOPT(options, 15, {}, 0, lengths, FText(), 40, 0);
+  if (p.open) (void)WPENDJ();  // a second open replaces the first
+  p = Printer{};
+  p.national = national;
+  WPINIT();
+  WpExtents e;
+  if (WPOPEN(options[9], options[8], e) != 0) {
+    p.error = kNoPrinter;
+    return;
+  }
+  p.open = true;
+  p.xExtent = std::max(1, e.width - 1);
+  p.yExtent = std::max(1, e.height - 1);
+  p.paperMm = e.paperMm;
+  p.highestColour = std::max(1, e.highestColour);
+  p.scale = static_cast<float>(std::min(p.xExtent, p.yExtent));
+  p.reals = {static_cast<float>(p.xExtent) / p.scale,
+             static_cast<float>(p.yExtent) / p.scale,
+             10000.0f,
+             static_cast<float>(p.paperMm) * p.scale / static_cast<float>(p.xExtent) / 1000.0f,
+             1.0f / p.scale,
+             0.1f};
+  p.patternLimit = wiPatternLimit(p.highestColour);
+  WPDFTX();
+  if (p.highestColour > 1) {
+    const int last = std::min(p.highestColour, 15);
+    std::vector<int> rgb;
+    for (int i = 2; i <= last; ++i) {
+      const WiRgbEntry& c = kWiDefaultColours[static_cast<std::size_t>(i - 2)];
+      rgb.insert(rgb.end(), {c.red, c.green, c.blue});
+    }
+    WPPALE(2, rgb, last - 1);
+  }
+}
+
+void describe(DrvBuf& b, const DevCtl& ctl) {
+  const Printer& p = pr();
+  const bool two = p.highestColour <= 1;
+  const std::array<int, 25> ints{0, 0, 10, 0, 0, 0, 0, 4, 1, 1, 1, 0, 33, 16, 1, 3,
+                                 two ? 1 : 0, p.highestColour, two ? 0 : 2, 2, 0, 0, 1, 4095, 1};
+  const int n = std::clamp(ctl.p(1), 0, 25);
+  for (int k = 0; k < n; ++k) b.word[static_cast<std::size_t>(1 + k)] = ints[static_cast<std::size_t>(k)];
+  const int m = std::clamp(ctl.p(3), 0, 6);
+  for (int k = 0; k < m; ++k) b.setAnswerReal(k + 1, p.reals[static_cast<std::size_t>(k)]);
+}
+
+void textExtent(const DrvBuf& b, DevCtl& ctl) {
+  const Printer& p = pr();
+  const int n = -ctl.p(1);
+  if (n < 0) return;
+  // The characters one a word, after their negated number.
+  const int first = b.word[1] < 0 ? 2 : 1;
+  std::vector<int> codes(static_cast<std::size_t>(n));
+  for (int i = 0; i < n; ++i) codes[static_cast<std::size_t>(i)] = b.word[static_cast<std::size_t>(first + i)] & 255;
+  codes = nationalCodes(std::move(codes));
+  const TextFrame f = frame(ctl.realP(2) * p.scale, ctl.realP(3) * p.scale, ctl.realP(4) * p.scale,
+                            ctl.realP(5) * p.scale, n);
+  int width = 0;
+  if (n > 0 && f.visible) {
+    const WpTextRecord record{0, 0, p.colour, p.font, static_cast<int>(f.height), f.slant, 0};
+    width = WPTEXT(codes, record, static_cast<int>(f.angle) * 10, false);
+  }
+  ctl.setRealP(2, static_cast<float>(width) / p.scale);
+  ctl.setRealP(3, 0.0f);
+}
+
+void command(const GraphicsDriver&, DrvBuf& buffer, DevCtl&) {
+  buffer.status = 0;
+  if (buffer.command() == 0) return;  // the probe: a driver is here
+  interpret(buffer);
+}
+
+void control(const GraphicsDriver&, DrvBuf& buffer, DevCtl& ctl) {
+  Printer& p = pr();
+  switch (ctl.function()) {
+    case 0: open(ctl); break;
+    case 1: describe(buffer, ctl); break;
+    case 3:
+      ctl.p(1) = p.error;
+      p.error = 0;
+      break;
+    case 7: drawPending(); break;
+    case 9:
+      if (p.picture != 0) drawPending();
+      break;
+    case 10: textExtent(buffer, ctl); break;
+    default: break;
+  }
+}
+
+void end(const GraphicsDriver&, DrvBuf&, DevCtl&) {
+  Printer& p = pr();
+  if (p.open && !WPENDJ()) p.error = kPrintFailed;
+  p.open = false;
+}
+
+constexpr GraphicsDriver kPrinterDriver{"WPRDRV", kPrinterDeviceType, nullptr, command, end, control};
+
+}  // namespace
+
+void registerPrinterDriver() { registerDriver(kPrinterDriver); }
+
+void resetPrinterForTest() {
+  pr() = Printer{};
+  resetPrintLayerForTest();
+}
+
+}  // namespace wr
