@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "graphics/drivers/cgm/cgm.h"
+#include "graphics/drivers/cgm/cgm_state.h"
 #include "graphics/drivers/hpgl2/hp2_state.h"
 #include "graphics/drivers/hpgl2/hpgl2.h"
 #include "graphics/drivers/postscript/postscript.h"
@@ -134,5 +136,12 @@ void BM_Hpgl2(benchmark::State& state) {
   measure(state, kHpgl2Driver, kHpgl2Device, {0, 0, 0, 1}, []() -> const PlotOutput& { return hp2::state().out; });
 }
 BENCHMARK(BM_Hpgl2)->Unit(benchmark::kMillisecond);
+
+// The CGM driver in its character (2) and binary (3) encodings.
+void BM_Cgm(benchmark::State& state) {
+  const int variant = static_cast<int>(state.range(0));
+  measure(state, kCgmDriver, kCgmDevice, {0, variant}, []() -> const PlotOutput& { return cgm::state().out; });
+}
+BENCHMARK(BM_Cgm)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace

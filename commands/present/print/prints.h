@@ -37,7 +37,8 @@
 // resetPrintsForTest(). Units: the print destination's (through the print
 // modules); unit 6 for the Rice distribution's diagnostics.
 // Statuses (last argument), unless a routine says otherwise:
-//   0 done; -1 a user break, or a phase code that is not served;
+//   0 done; -1 a user break, or a phase code that is not served; 1 the
+//   print modules refused the table (op 1, and the one-call routines);
 //   three-phase routines leave the status as the caller set it when an
 //   accessor fails;
 //   PRTLTR, PRTLFW, PRTLFR: -1 also when the object cannot be read or a
@@ -47,8 +48,8 @@
 //   print-module call that failed;
 //   PRT2ST: -1 the statistics cannot be computed, else the status of the
 //   extreme-value routine for the last probability;
-//   PRTMAT, PRTMRP: not changed; PRTOVV, PRTDAT, PRTLIM: 0 printed, 1 the
-//   table could not be printed.
+//   PRTMAT: not changed; PRTOVV, PRTDAT, PRTLIM: 0 printed (a user break
+//   included), 1 the table could not be printed.
 #pragma once
 
 #include <span>

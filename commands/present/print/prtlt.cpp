@@ -269,7 +269,7 @@ void PRTLFW(std::string_view given, std::string_view snCurve, int ndur, std::spa
   RSLTCC("GET", name, FText(type), TextArray(std::span<std::string>(text)), st);
   Cases c;
   if (st == 0) RSLTCW(name, c.ndir, c.dirs, c.nfws, c.fws, st);
-  if (st < 0 || st > 0) {
+  if (st != 0) {
     status = -1;
     return;
   }

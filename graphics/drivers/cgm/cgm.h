@@ -21,6 +21,12 @@
 
 namespace wr {
 
+inline constexpr int kCgmDeviceType = 56;
+inline constexpr int kCgmDevice = 35;  // the external device number
+
+// The driver's entry in the kernel's table.
+extern const GraphicsDriver kCgmDriver;
+
 // The driver entry: opcode 2 interprets the command in the buffer, opcode 4
 // performs the control function of the block; other opcodes do nothing.
 void CGMDRV(int opcode, DrvBuf& buffer, DevCtl& control);

@@ -199,7 +199,7 @@ void command(DrvBuf& b) {
     case pic::kPicture:
       if (picPictureId(word) == 0) {
         flushPolyline();
-        writeOut();
+        completeFile();
       } else {
         if (!s.mappingValid) {
           computeMapping();
@@ -233,13 +233,13 @@ void command(DrvBuf& b) {
 void onCommand(const GraphicsDriver&, DrvBuf& buffer, DevCtl& control) { CGMDRV(drvop::kCommand, buffer, control); }
 void onControl(const GraphicsDriver&, DrvBuf& buffer, DevCtl& control) { CGMDRV(drvop::kControl, buffer, control); }
 
-constexpr GraphicsDriver kCgmDriver{"CGMDRV", 56, nullptr, onCommand, nullptr, onControl};
-
 }  // namespace
 
 State& state() { return g_state; }
 
 }  // namespace cgm
+
+const GraphicsDriver kCgmDriver{"CGMDRV", kCgmDeviceType, nullptr, cgm::onCommand, nullptr, cgm::onControl};
 
 void CGMDRV(int opcode, DrvBuf& buffer, DevCtl& control) {
   if (opcode == drvop::kCommand) {
@@ -251,7 +251,7 @@ void CGMDRV(int opcode, DrvBuf& buffer, DevCtl& control) {
   }
 }
 
-void registerCgmDriver() { registerDriver(cgm::kCgmDriver); }
+void registerCgmDriver() { registerDriver(kCgmDriver); }
 
 void resetCgmDriverForTest() { cgm::g_state = cgm::State{}; }
 

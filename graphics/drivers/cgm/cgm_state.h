@@ -27,6 +27,7 @@
 #include <string_view>
 #include <vector>
 
+#include "graphics/drivers/plotfile/plot_output.h"
 #include "graphics/kernel/driver.h"
 
 namespace wr::cgm {
@@ -41,24 +42,8 @@ inline constexpr int kPolylinePoints = 128;
 // (a multiple of 8, so that no point straddles two partitions).
 inline constexpr std::size_t kPartitionBytes = 32760;
 // The device's answer to the status function when the plot file could not
-// be written: error 35 with severity 2.
-inline constexpr int kWriteError = 352;
-
-// The plot file of the byte encodings.
-class ByteOutput {
- public:
-  void open(int descriptor) {
-    descriptor_ = descriptor;
-    held_.clear();
-  }
-  void put(std::string_view bytes) { held_.append(bytes); }
-  void flush();
-  int error() const { return 0; }
-
- private:
-  int descriptor_ = -1;
-  std::string held_;
-};
+// be written (the one of every plot-file driver).
+inline constexpr int kWriteError = kPlotWriteError;
 
 struct Point {
   double x = 0;
@@ -98,7 +83,7 @@ struct State {
   bool open = false;
   Variant variant = kCharacter;
   int channel = 0;                 // descriptor (2, 3) or record unit (4); 0 none
-  ByteOutput out;                  // the plot file of the byte encodings
+  PlotOutput out;                  // the plot file of the byte encodings
   int recordError = 0;             // first failed record write of the clear text
   std::vector<unsigned char> buf;  // bytes not yet handed to the file
   std::size_t written = 0;         // bytes handed to the file before them

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "graphics/drivers/cgm/cgm_state.h"
-#include "platform/os_system.h"
 #include "platform/record_io.h"
 
 namespace wr::cgm {
@@ -151,12 +150,6 @@ void appendFixedReal(std::vector<unsigned char>& to, double value) {
 
 // ---- the output buffer ----
 
-void ByteOutput::flush() {
-  std::vector<int> words(held_.begin(), held_.end());
-  for (int& w : words) w &= 0xFF;
-  OSWRTX(descriptor_, words, static_cast<int>(words.size()));
-  held_.clear();
-}
 
 void writeOut() {
   State& s = state();
@@ -165,7 +158,6 @@ void writeOut() {
   if (n == 0) return;
   if (s.channel > 0) {
     s.out.put(std::string_view(reinterpret_cast<const char*>(s.buf.data()), n));
-    s.out.flush();
   }
   s.written += n;
   s.buf.erase(s.buf.begin(), s.buf.begin() + static_cast<std::ptrdiff_t>(n));
@@ -179,6 +171,7 @@ void completeFile() {
   State& s = state();
   if (s.variant != kClearText) {
     writeOut();
+    if (s.channel > 0) s.out.flush();
   } else if (s.channel > 0) {
     const int status = rio::flush(s.channel);
     if (status != 0 && s.recordError == 0) s.recordError = status;

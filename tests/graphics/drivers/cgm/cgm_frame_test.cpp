@@ -4,6 +4,9 @@
 
 #include "cgm_support.h"
 #include "graphics/drivers/cgm/cgm_state.h"
+#include "graphics/kernel/kernel.h"
+#include "platform/os_system.h"
+#include "platform/record_io.h"
 
 namespace wr::test {
 namespace {
@@ -160,6 +163,45 @@ TEST_F(CgmFrameTest, WindowMapsAtOnce) {
     return;
   }
   FAIL() << "no POLYLINE";
+}
+
+}  // namespace
+}  // namespace wr::test
+
+namespace wr::test {
+namespace {
+
+// A plot file that cannot be written is reported by the kernel after the
+// open and again at the release, in every encoding.
+TEST_F(CgmFrameTest, FullDiskReportedAtOpenAndRelease) {
+  registerCgmDriver();
+  ASSERT_EQ(openUnit6(dir_), 0);
+  for (int variant : {2, 3, 4}) {
+    SCOPED_TRACE(variant);
+    int channel = 21;
+    if (variant == 4) {
+      rio::OpenSpec spec;
+      spec.file = "/dev/full";
+      ASSERT_EQ(rio::open(channel, spec), 0);
+    } else {
+      channel = OPNFIL(1, "/dev/full");
+      ASSERT_GE(channel, 0);
+    }
+    const std::array<int, 3> options{channel, 0, variant};
+    ASSERT_EQ(NITOPT(options, 3), 0);
+    EXPECT_EQ(NITDEV(variant * 100 + 35), 352);
+    ASSERT_EQ(BGNPIC(1), 0);
+    ASSERT_EQ(ENDPIC(), 0);
+    EXPECT_EQ(RLSDEV(variant * 100 + 35), 352);
+    if (variant == 4) {
+      rio::close(channel);
+    } else {
+      CIOCLF(channel);
+    }
+  }
+  int reports = 0;
+  for (const std::string& line : unit6Records(dir_)) reports += line.find("**VIMB ERROR") != std::string::npos;
+  EXPECT_EQ(reports, 6);
 }
 
 }  // namespace
