@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "ui/windows/graphics_tables.h"
 #include "ui/windows/port.h"
 #include "ui/windows/services.h"
 
@@ -42,16 +41,6 @@ WiPoint mapped(int x, int y) {
     case 1: return {p.H - y - p.marginY, p.W - x - p.marginX};
     case -1: return {p.marginY + y, p.marginX + x};
     default: return {p.marginX + x, p.H - y - p.marginY};
-  }
-}
-
-WiPenStyle penStyle(int style) {
-  switch (style) {
-    case 0: return WiPenStyle::Null;
-    case 3: return WiPenStyle::Dot;
-    case 4: return WiPenStyle::Dash;
-    case 5: return WiPenStyle::DashDot;
-    default: return WiPenStyle::Solid;
   }
 }
 
@@ -122,7 +111,7 @@ bool WPPAGE() {
   return wiPort().printerNewPage(p.job);
 }
 
-void WPPLIN(std::span<const int> x, std::span<const int> y, const WpPen& pen) {
+void WPPLIN(std::span<const int> x, std::span<const int> y, const WiIndexedPen& pen) {
   PrintLayer& p = pl();
   const std::size_t n = std::min(x.size(), y.size());
   if (!usable() || n == 0 || pen.style == 0) return;
@@ -135,7 +124,7 @@ void WPPLIN(std::span<const int> x, std::span<const int> y, const WpPen& pen) {
   }
   WiPen q;
   q.colour = wiTableColour(p.table, pen.colour);
-  q.style = penStyle(pen.style);
+  q.style = wiPenStyle(pen.style);
   q.width = p.penFactor * std::max(1, pen.width);
   wiPort().drawPolyline(p.job, points, q);
   p.pageOpen = true;
@@ -185,7 +174,7 @@ void WPDFTX() {
   p.fontKey = {0, 15, 0, 0};
 }
 
-int WPTEXT(std::span<const int> characters, const WpTextRecord& t, int escapement, bool draw) {
+int WPTEXT(std::span<const int> characters, const WiTextRecord& t, int escapement, bool draw) {
   PrintLayer& p = pl();
   const int e = escapement + p.orientation * 900;
   const std::array<int, 4> key{t.font, t.height, t.slant, e};

@@ -14,6 +14,8 @@
 
 #include <span>
 
+#include "ui/windows/device_drawing.h"
+
 namespace wr {
 
 // What an open job offers: the drawing area's width and height in device
@@ -23,26 +25,6 @@ struct WpExtents {
   int height = 0;
   int paperMm = 0;
   int highestColour = 1;
-};
-
-// A pen: colour index, line style, width code (0 the thinnest).
-struct WpPen {
-  int colour = 1;
-  int style = 1;
-  int width = 0;
-  bool operator==(const WpPen&) const = default;
-};
-
-// A text: its start (drawing-area units), colour index, font number 0 to
-// 15, height in device units, slant flag and alignment x 1000.
-struct WpTextRecord {
-  int x = 0;
-  int y = 0;
-  int colour = 1;
-  int font = 0;
-  int height = 0;
-  int slant = 0;
-  int align = 0;
 };
 
 void WPINIT();
@@ -56,14 +38,16 @@ int WPOPEN(int colourRequest, int orientationRequest, WpExtents& extents);
 bool WPENDJ();
 // Ends the page; what is drawn next is on a new page. False on failure.
 bool WPPAGE();
-void WPPLIN(std::span<const int> x, std::span<const int> y, const WpPen& pen);
+// A pen of a width code (0 the thinnest).
+void WPPLIN(std::span<const int> x, std::span<const int> y, const WiIndexedPen& pen);
 void WPFILL(std::span<const int> x, std::span<const int> y, int colour, int fillState);
 void WPPROW(int x, int y, std::span<const int> colours);
 void WPPALE(int first, std::span<const int> rgb, int count);
 void WPDFTX();
 // Writes (or only measures) the characters (Latin-1 codes); the width in
 // device units.
-int WPTEXT(std::span<const int> characters, const WpTextRecord& text, int escapement, bool draw);
+// The text record's point is the text's start.
+int WPTEXT(std::span<const int> characters, const WiTextRecord& text, int escapement, bool draw);
 
 // The orientation of the open job: 0, 1 (a quarter turn counter-clockwise)
 // or -1 (clockwise).

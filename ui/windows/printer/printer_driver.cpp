@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "graphics/kernel/driver.h"
-#include "ui/windows/graphics_tables.h"
+#include "ui/windows/device_drawing.h"
 #include "ui/windows/printer/print_layer.h"
 #include "ui/windows/printer/printer.h"
 
@@ -16,33 +16,16 @@ namespace {
 
 constexpr int kNoPrinter = 234;
 
-struct Point {
-  float x = 0;
-  float y = 0;
-};
-
-struct Saved {
-  Point current;
-  float charHeight = 1;
-  int lineStyle = 1;
-  int lineWidth = 0;
-  int colour = 1;
-  int markerHalf = -1;
-  int font = 0;
-  int national = 0;
-};
+using Point = WiDrawPoint;
 
 struct Printer {
   int xExtent = 1, yExtent = 1;
   int paperMm = 1;
   int highestColour = 1;
   float scale = 1;
-  std::array<float, 4> window{1, 0.5f, 1, 0.5f};
-  std::array<float, 4> viewport{1, 0.5f, 1, 0.5f};
-  bool valid = false;
-  float xFactor = 1, yFactor = 1, xOffset = 0, yOffset = 0;
+  WiDeviceMapping map;
   Point last, current, textEnd, textUp;
-  float charWidth = 1, charHeight = 1, align = 0;
+  WiTextFactors text;
   int markerHalf = -1;
   int colour = 1;
   int lineStyle = 1;
@@ -57,10 +40,10 @@ struct Printer {
   int penState = 2;  // 0 the polyline goes on, 2 the pen was lifted, 1 text continues
   bool pageEmpty = true;
   std::vector<int> lineX, lineY;
-  WpPen pending{-1, -1, -1};
+  WiIndexedPen pending{-1, -1, -1};
   std::vector<int> polyX, polyY;  // the polygon being collected, every vertex
   Point continuation;
-  Saved saved;
+  WiSavedDrawing saved;
   int error = 0;
   bool open = false;
   std::array<float, 6> reals{};
@@ -73,15 +56,6 @@ Printer& pr() {
 
 // The unit size: one normalised unit on the paper, in metres.
 float unitMetres() { return pr().reals[3]; }
-
-void transform() {
-  Printer& p = pr();
-  p.xFactor = p.window[0] != 0 ? p.viewport[0] / p.window[0] * p.scale : p.scale;
-  p.xOffset = p.viewport[1] * p.scale + 0.5f - p.window[1] * p.xFactor;
-  p.yFactor = p.window[2] != 0 ? p.viewport[2] / p.window[2] * p.scale : p.scale;
-  p.yOffset = p.viewport[3] * p.scale + 0.5f - p.window[3] * p.yFactor;
-  p.valid = true;
-}
 
 void drawPending() {
   Printer& p = pr();
@@ -109,7 +83,7 @@ void drawTo(Point to) {
   }
   if (p.pending.colour != p.colour || p.pending.width != p.lineWidth) {
     restartAtCurrent();
-    p.pending = WpPen{p.colour, p.lineStyle, p.lineWidth};
+    p.pending = WiIndexedPen{p.colour, p.lineStyle, p.lineWidth};
   } else if (p.lineX.size() >= 200) {
     restartAtCurrent();
     p.pending.style = p.lineStyle;
@@ -129,80 +103,20 @@ void marker(int number) {
   Printer& p = pr();
   p.pageEmpty = false;
   drawPending();
-  p.pending = WpPen{p.colour, 1, 0};
-  const int c = p.markerHalf / 2;
-  const int cx = static_cast<int>(p.current.x), cy = static_cast<int>(p.current.y);
-  for (int code : wiMarkerStrokes(number >= 8 ? 8 : number)) {
-    const int x = cx - 2 * c + ((code / 8) % 8) * c, y = cy - 2 * c + (code % 8) * c;
-    if (code / 64 != 1) drawPending();
-    p.lineX.push_back(x);
-    p.lineY.push_back(y);
-  }
-  drawPending();
+  p.pending = WiIndexedPen{p.colour, 1, 0};
+  wiMarkerLines(number >= 8 ? 8 : number, static_cast<int>(p.current.x), static_cast<int>(p.current.y),
+                p.markerHalf / 2, [&](std::span<const int> xs, std::span<const int> ys) { WPPLIN(xs, ys, p.pending); });
   p.penState = 2;
-}
-
-// The text's geometry: its start, height, slant, escapement and the
-// baseline's angle, from the current point, the text end and up points.
-struct TextFrame {
-  bool visible = false;
-  float height = 0;
-  int slant = 0;
-  double angle = 0;
-  Point start;
-};
-
-TextFrame frame(float bx, float by, float ux, float uy, int n) {
-  const Printer& p = pr();
-  TextFrame f;
-  const float length = std::max(std::hypot(bx, by), 1.0f);
-  const float advance = length / static_cast<float>(std::max(n, 1));
-  const float cross = bx * uy - by * ux;
-  f.height = cross / length * p.charHeight;
-  if (f.height < 1) return f;
-  f.visible = true;
-  f.slant = (ux * bx + uy * by) / cross > 0.1f || p.font > 7 ? 1 : 0;
-  if (std::abs(bx) >= 1 || std::abs(by) >= 1) {
-    f.angle = std::atan2(by, bx) * 180.0 / 3.14159265358979;
-    if (f.angle < 0) f.angle += 360;
-  }
-  const float along = p.align * (length - advance * (1 - p.charWidth));
-  f.start = Point{p.current.x + along * bx / length, p.current.y + along * by / length};
-  return f;
-}
-
-std::vector<int> nationalCodes(std::vector<int> codes) {
-  const int set = pr().national;
-  if (set > 1) {
-    for (int& c : codes) c = wiNationalCharacter(c, set);
-  }
-  return codes;
 }
 
 void text(const DrvBuf& b, int n) {
   Printer& p = pr();
   p.pageEmpty = false;
   drawPending();
-  if (n <= 0) return;
-  const TextFrame f = frame(p.textEnd.x - p.current.x, p.textEnd.y - p.current.y, p.textUp.x - p.current.x,
-                            p.textUp.y - p.current.y, n);
-  if (!f.visible) return;
-  std::vector<int> codes(static_cast<std::size_t>(n));
+  std::vector<int> codes(static_cast<std::size_t>(std::max(n, 0)));
   for (int i = 0; i < n; ++i) codes[static_cast<std::size_t>(i)] = b.textCode(i);
-  codes = nationalCodes(std::move(codes));
-  const Point start = p.penState == 1 ? p.continuation : f.start;
-  const WpTextRecord record{static_cast<int>(start.x), static_cast<int>(start.y), p.colour, p.font,
-                            static_cast<int>(f.height), f.slant, static_cast<int>(p.align * 1000)};
-  const int width = WPTEXT(codes, record, static_cast<int>(f.angle) * 10, true);
-  if (p.align == 0) {
-    const double r = f.angle * 3.14159265358979 / 180.0;
-    p.penState = 1;
-    p.continuation = Point{start.x + static_cast<float>(width * std::cos(r)),
-                           start.y + static_cast<float>(width * std::sin(r))};
-  } else {
-    p.penState = 2;
-  }
-  p.current = p.textEnd;
+  wiTextCommand(codes, p.colour, p.font, p.national, p.text, {p.current, p.textEnd, p.textUp, p.penState, p.continuation},
+                [](std::span<const int> c, const WiTextRecord& t, int e) { return WPTEXT(c, t, e, true); });
 }
 
 void polygon(int argument) {
@@ -230,27 +144,15 @@ void polygon(int argument) {
   drawPending();
 }
 
+// In one-colour mode the run is a line in colour 0.
 void pixelRun(const DrvBuf& b) {
   Printer& p = pr();
   drawPending();
-  const int k = b.count() - 3;
-  if (k <= 0) return;
-  const int x = b.word[2], y = b.word[3];
-  if (p.oneColour != 0) {
-    const int xs[] = {x, x + k - 1}, ys[] = {y, y};
-    WPPLIN(xs, ys, WpPen{0, 1, 0});
-    return;
-  }
-  std::vector<int> colours(static_cast<std::size_t>(k));
-  for (int i = 0; i < k; ++i) {
-    const int c = b.word[static_cast<std::size_t>(4 + i)];
-    colours[static_cast<std::size_t>(i)] = c > p.highestColour ? 1 : c;
-  }
-  for (int from = 0; from < k; from += 200) {
-    const int piece = std::min(200, k - from);
-    WPPROW(x + from, y,
-           std::span<const int>(colours).subspan(static_cast<std::size_t>(from), static_cast<std::size_t>(piece)));
-  }
+  const int k = std::max(b.count() - 3, 0);
+  wiPixelRun(b.word[2], b.word[3], std::span<const int>(&b.word[4], static_cast<std::size_t>(k)), p.highestColour,
+             p.oneColour != 0,
+             [](std::span<const int> xs, std::span<const int> ys) { WPPLIN(xs, ys, WiIndexedPen{0, 1, 0}); },
+             [](int x, int y, std::span<const int> colours) { WPPROW(x, y, colours); });
 }
 
 void colourTable(const DrvBuf& b) {
@@ -264,7 +166,7 @@ void colourTable(const DrvBuf& b) {
 
 void startDrawing() {
   Printer& p = pr();
-  if (!p.valid) transform();
+  if (!p.map.valid) p.map.compute(p.scale, p.scale);
   p.lineStyle = 1;
   p.lineWidth = 0;
   p.colour = p.oneColour != 0 ? 0 : 1;
@@ -292,15 +194,16 @@ void newFrame(int argument) {
 void saveRestore(int argument) {
   Printer& p = pr();
   if (argument == 1) {
-    p.saved = Saved{p.current, p.charHeight, p.lineStyle, p.lineWidth, p.colour, p.markerHalf, p.font, p.national};
+    p.saved = WiSavedDrawing{p.current, p.text.charHeight, p.lineStyle, p.lineWidth, p.colour, p.markerHalf,
+                             p.font, p.national};
     return;
   }
   p.pageEmpty = false;
   drawPending();
   p.penState = 2;
-  const Saved& s = p.saved;
+  const WiSavedDrawing& s = p.saved;
   p.current = s.current;
-  p.charHeight = s.charHeight;
+  p.text.charHeight = s.charHeight;
   p.lineStyle = s.lineStyle;
   p.lineWidth = s.lineWidth;
   p.colour = s.colour;
@@ -315,34 +218,20 @@ void interpret(const DrvBuf& b) {
   const int type = picType(word);
   const int c = picArgument(word);
   switch (picClass(word)) {
-    case 4:
-      switch (type) {
-        case 4: p.align = b.real(2); break;
-        case 6: {
-          float d = b.real(2) * 1000 * unitMetres();
-          if (d < 0.5f) d = 2.5f;
-          p.markerHalf = static_cast<int>(d / (1000 * unitMetres()) * p.scale) / 2;
-          break;
-        }
-        case 7:
-          p.charWidth = b.real(2);
-          p.charHeight = b.real(3);
-          break;
-        case 8:
-        case 9:
-          for (int k = 0; k < 4; ++k) p.viewport[static_cast<std::size_t>(k)] = b.real(2 + k);
-          p.valid = false;
-          break;
-        case 10:
-        case 11:
-          for (int k = 0; k < 4; ++k) p.window[static_cast<std::size_t>(k)] = b.real(2 + k);
-          transform();
-          break;
-        default: break;
+    case 4: {
+      const std::array<float, 4> reals{b.real(2), b.real(3), b.real(4), b.real(5)};
+      if (type == 6) {
+        // A marker under half a millimetre is drawn 2.5 mm wide.
+        float d = b.real(2) * 1000 * unitMetres();
+        if (d < 0.5f) d = 2.5f;
+        p.markerHalf = static_cast<int>(d / (1000 * unitMetres()) * p.scale) / 2;
+      } else {
+        (void)wiTakeAttribute(type, reals, p.text, p.map, p.scale, p.scale);
       }
       break;
+    }
     case 5: {
-      const Point at{b.real(2) * p.xFactor + p.xOffset, b.real(3) * p.yFactor + p.yOffset};
+      const Point at = p.map.map(b.real(2), b.real(3));
       p.last = at;
       switch (type) {
         case 0:
@@ -365,11 +254,7 @@ void interpret(const DrvBuf& b) {
       switch (type) {
         case 0: marker(c); break;
         case 1: p.lineStyle = c <= 10 ? c : 1; break;
-        case 2: {
-          const int w = static_cast<int>((static_cast<float>(c) - 115.25f) / 25.5f) + 1;
-          p.lineWidth = w <= 1 ? 0 : w;
-          break;
-        }
+        case 2: p.lineWidth = wiLineWidthCode(c); break;
         case 4: newFrame(c); break;
         case 8:
         case 9:
@@ -495,12 +380,12 @@ void textExtent(const DrvBuf& b, DevCtl& ctl) {
   const int first = b.word[1] < 0 ? 2 : 1;
   std::vector<int> codes(static_cast<std::size_t>(n));
   for (int i = 0; i < n; ++i) codes[static_cast<std::size_t>(i)] = b.word[static_cast<std::size_t>(first + i)] & 255;
-  codes = nationalCodes(std::move(codes));
-  const TextFrame f = frame(ctl.realP(2) * p.scale, ctl.realP(3) * p.scale, ctl.realP(4) * p.scale,
-                            ctl.realP(5) * p.scale, n);
+  if (p.national > 1) wiNationalCodes(codes, p.national);
+  const WiTextFrame f = wiTextFrame({0, 0}, {ctl.realP(2) * p.scale, ctl.realP(3) * p.scale},
+                                    {ctl.realP(4) * p.scale, ctl.realP(5) * p.scale}, n, p.text, p.font);
   int width = 0;
   if (n > 0 && f.visible) {
-    const WpTextRecord record{0, 0, p.colour, p.font, static_cast<int>(f.height), f.slant, 0};
+    const WiTextRecord record{0, 0, p.colour, p.font, static_cast<int>(f.height), f.slant, 0};
     width = WPTEXT(codes, record, static_cast<int>(f.angle) * 10, false);
   }
   ctl.setRealP(2, static_cast<float>(width) / p.scale);

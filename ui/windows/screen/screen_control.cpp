@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ui/windows/graphics_tables.h"
 #include "ui/windows/screen/screen_state.h"
 
 namespace wr::scr {
@@ -90,21 +89,14 @@ void textExtent(const DrvBuf& b, DevCtl& c) {
   // The characters one a word, after their negated number.
   const int first = b.word[1] < 0 ? 2 : 1;
   std::vector<int> codes(static_cast<std::size_t>(n));
-  for (int i = 0; i < n; ++i) {
-    const int code = b.word[static_cast<std::size_t>(first + i)] & 255;
-    codes[static_cast<std::size_t>(i)] = s.national > 1 ? wiNationalCharacter(code, s.national) : code;
-  }
-  const float dx = c.realP(2) * s.n, dy = c.realP(3) * s.n;
-  const float ux = c.realP(4) * s.n, uy = c.realP(5) * s.n;
-  const float length = std::max(std::hypot(dx, dy), 1.0f);
-  const float height = (dx * uy - dy * ux) / length * s.charHeight;
-  double angle = std::atan2(dy, dx) * 180.0 / 3.14159265358979;
-  if (angle < 0) angle += 360;
-  if (360 - angle < 0.005) angle = 0;
+  for (int i = 0; i < n; ++i) codes[static_cast<std::size_t>(i)] = b.word[static_cast<std::size_t>(first + i)] & 255;
+  if (s.national > 1) wiNationalCodes(codes, s.national);
+  const WiTextFrame f = wiTextFrame({0, 0}, {c.realP(2) * s.n, c.realP(3) * s.n}, {c.realP(4) * s.n, c.realP(5) * s.n},
+                                    n, s.text, s.font);
   int width = 0;
-  if (n > 0 && height >= 1) {
-    const WgTextRecord record{0, 0, s.colour, s.font, static_cast<int>(height), 0, 0};
-    width = WGTEXT(codes, record, static_cast<int>(angle) * 10, false);
+  if (n > 0 && f.visible) {
+    const WiTextRecord record{0, 0, s.colour, s.font, static_cast<int>(f.height), f.slant, 0};
+    width = WGTEXT(codes, record, static_cast<int>(f.angle) * 10, false);
   }
   c.setRealP(2, static_cast<float>(width) / s.n);
   c.setRealP(3, 0.0f);

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ui/windows/graphics_tables.h"
 #include "ui/windows/screen/screen.h"
 #include "ui/windows/screen/screen_state.h"
 
@@ -50,17 +49,6 @@ void flushIfPicture() {
   if (wsc().picture != 0) flushLine();
 }
 
-void computeMapping() {
-  Wsccom& s = wsc();
-  const auto& w = s.window;
-  const auto& v = s.viewport;
-  s.xScale = w[0] != 0 ? s.n * v[0] / w[0] : s.n;
-  s.xOffset = v[1] * s.n + 0.5f - w[1] * s.xScale;
-  s.yScale = w[2] != 0 ? s.nAspect * v[2] / w[2] : s.nAspect;
-  s.yOffset = v[3] * s.nAspect + 0.5f - w[3] * s.yScale;
-  s.mappingValid = true;
-}
-
 void makeCurrent() {
   Wsccom& s = wsc();
   DeviceWindow* w = deviceWindow(s.selected);
@@ -79,21 +67,16 @@ void makeCurrent() {
     s.resolution = 1.0f / (0.1f + static_cast<float>(n));
     s.n = static_cast<float>(n);
     s.nAspect = s.n * s.aspect;
-    computeMapping();
+    s.map.compute(s.n, s.nAspect);
     WGSELW(s.selected);
     w->sizeChanged = false;
     s.loaded = s.selected;
-  } else if (!s.mappingValid) {
-    computeMapping();
+  } else if (!s.map.valid) {
+    s.map.compute(s.n, s.nAspect);
   }
 }
 
 namespace {
-
-Point mapped(const DrvBuf& b) {
-  const Wsccom& s = wsc();
-  return Point{b.real(2) * s.xScale + s.xOffset, b.real(3) * s.yScale + s.yOffset};
-}
 
 int pixel(float v) { return static_cast<int>(v); }
 
@@ -117,7 +100,7 @@ void draw(Point p) {
     s.current = p;
     return;
   }
-  const WgPen now{s.colour, s.lineStyle, s.lineWidth};
+  const WiIndexedPen now{s.colour, s.lineStyle, s.lineWidth};
   if (s.count > 0 && (s.pen != now || s.count >= Wsccom::kLine || s.restart == 2)) flushLine();
   if (s.count == 0) {
     s.lineX[0] = pixel(s.current.x);
@@ -144,59 +127,18 @@ void marker(int number) {
   Wsccom& s = wsc();
   flushLine();
   if (s.markerHalf < 0) s.markerHalf = markerHalfFor(2.5f);
-  const int h = s.markerHalf / 2;
-  const int cx = pixel(s.current.x), cy = pixel(s.current.y);
-  const WgPen pen{s.colour, 1, 0};
-  std::vector<int> xs, ys;
-  const auto stroke = [&] {
-    if (xs.size() >= 2) WGPLIN(xs, ys, pen);
-    xs.clear();
-    ys.clear();
-  };
-  for (int d : wiMarkerStrokes(number >= 8 ? 8 : number)) {
-    if (d / 64 != 1) stroke();
-    xs.push_back(cx - 2 * h + ((d / 8) % 8) * h);
-    ys.push_back(cy - 2 * h + (d % 8) * h);
-  }
-  stroke();
+  const WiIndexedPen pen{s.colour, 1, 0};
+  wiMarkerLines(number >= 8 ? 8 : number, pixel(s.current.x), pixel(s.current.y), s.markerHalf / 2,
+                [&](std::span<const int> xs, std::span<const int> ys) { WGPLIN(xs, ys, pen); });
 }
 
 void text(const DrvBuf& b, int n) {
   Wsccom& s = wsc();
   flushLine();
-  if (n <= 0) return;
-  const float dx = s.second.x - s.current.x, dy = s.second.y - s.current.y;
-  const float ux = s.third.x - s.current.x, uy = s.third.y - s.current.y;
-  const float length = std::max(std::hypot(dx, dy), 1.0f);
-  const float advance = length / static_cast<float>(n);
-  const float height = (dx * uy - dy * ux) / length * s.charHeight;
-  if (height < 1) return;
-  double angle = std::atan2(dy, dx) * 180.0 / 3.14159265358979;
-  if (angle < 0) angle += 360;
-  if (360 - angle < 0.005) angle = 0;
-  const int escapement = static_cast<int>(angle) * 10;
-  std::vector<int> codes(static_cast<std::size_t>(n));
-  for (int i = 0; i < n; ++i) {
-    const int c = b.textCode(i);
-    codes[static_cast<std::size_t>(i)] = s.national > 1 ? wiNationalCharacter(c, s.national) : c;
-  }
-  Point anchor = s.continuation;
-  if (s.restart != 1) {
-    const float along = (length - advance * (1 - s.charWidth)) * s.align;
-    anchor = Point{s.current.x + dx / length * along, s.current.y + dy / length * along};
-  }
-  const WgTextRecord record{pixel(anchor.x), pixel(anchor.y), s.colour, s.font, static_cast<int>(height), 0,
-                            static_cast<int>(s.align * 1000)};
-  const int width = WGTEXT(codes, record, escapement, true);
-  if (s.align == 0) {
-    const double r = angle * 3.14159265358979 / 180.0;
-    s.restart = 1;
-    s.continuation = Point{anchor.x + static_cast<float>(width * std::cos(r)),
-                           anchor.y + static_cast<float>(width * std::sin(r))};
-  } else {
-    s.restart = 2;
-  }
-  s.current = s.second;
+  std::vector<int> codes(static_cast<std::size_t>(std::max(n, 0)));
+  for (int i = 0; i < n; ++i) codes[static_cast<std::size_t>(i)] = b.textCode(i);
+  wiTextCommand(codes, s.colour, s.font, s.national, s.text, {s.current, s.second, s.third, s.restart, s.continuation},
+                [](std::span<const int> c, const WiTextRecord& t, int e) { return WGTEXT(c, t, e, true); });
 }
 
 void fillArea(int c) {
@@ -230,28 +172,16 @@ void arc() {
   s.restart = 2;
 }
 
+// In a highlight mode the row is erased in the window's background.
 void pixelRow(const DrvBuf& b) {
   Wsccom& s = wsc();
   flushLine();
-  const int k = b.count() - 3;
-  if (k <= 0) return;
-  const int x = b.word[2], y = b.word[3];
-  if (s.highlight > 0) {
-    const DeviceWindow* w = deviceWindow(s.selected);
-    const int xs[] = {x, x + k - 1}, ys[] = {y, y};
-    WGPLIN(xs, ys, WgPen{w != nullptr ? w->background : 0, 1, 0});
-    return;
-  }
-  std::vector<int> colours(static_cast<std::size_t>(k));
-  for (int i = 0; i < k; ++i) {
-    const int c = b.word[static_cast<std::size_t>(4 + i)];
-    colours[static_cast<std::size_t>(i)] = c > s.highestColour ? 1 : c;
-  }
-  for (int from = 0; from < k; from += 200) {
-    const int piece = std::min(200, k - from);
-    WGPROW(x + from, y, std::span<const int>(colours).subspan(static_cast<std::size_t>(from),
-                                                              static_cast<std::size_t>(piece)));
-  }
+  const int k = std::max(b.count() - 3, 0);
+  const DeviceWindow* w = deviceWindow(s.selected);
+  const WiIndexedPen erase{w != nullptr ? w->background : 0, 1, 0};
+  wiPixelRun(b.word[2], b.word[3], std::span<const int>(&b.word[4], static_cast<std::size_t>(k)), s.highestColour,
+             s.highlight > 0, [&](std::span<const int> xs, std::span<const int> ys) { WGPLIN(xs, ys, erase); },
+             [](int x, int y, std::span<const int> colours) { WGPROW(x, y, colours); });
 }
 
 void palette(const DrvBuf& b) {
@@ -278,13 +208,14 @@ void clearAll() {
 void saveRestore(int c) {
   Wsccom& s = wsc();
   if (c == 1) {
-    s.saved = Saved{s.current, s.charHeight, s.lineStyle, s.lineWidth, s.colour, s.markerHalf, s.font, s.national};
+    s.saved = WiSavedDrawing{s.current, s.text.charHeight, s.lineStyle, s.lineWidth, s.colour, s.markerHalf,
+                             s.font, s.national};
     return;
   }
   flushLine();
-  const Saved& v = s.saved;
+  const WiSavedDrawing& v = s.saved;
   s.current = v.current;
-  s.charHeight = v.charHeight;
+  s.text.charHeight = v.charHeight;
   s.lineStyle = v.lineStyle;
   s.lineWidth = v.lineWidth;
   s.colour = v.colour;
@@ -302,29 +233,17 @@ void interpret(const DrvBuf& b) {
   const int c = picArgument(word);
   switch (picClass(word)) {
     case 2: windowCommand(b); break;
-    case 4:
-      switch (type) {
-        case 4: s.align = b.real(2); break;
-        case 6: s.markerHalf = markerHalfFor(b.real(2) * s.metres * 1000.0f); break;
-        case 7:
-          s.charWidth = b.real(2);
-          s.charHeight = b.real(3);
-          break;
-        case 8:
-        case 9:
-          for (int k = 0; k < 4; ++k) s.viewport[static_cast<std::size_t>(k)] = b.real(2 + k);
-          s.mappingValid = false;
-          break;
-        case 10:
-        case 11:
-          for (int k = 0; k < 4; ++k) s.window[static_cast<std::size_t>(k)] = b.real(2 + k);
-          computeMapping();
-          break;
-        default: break;
+    case 4: {
+      const std::array<float, 4> reals{b.real(2), b.real(3), b.real(4), b.real(5)};
+      if (type == 6) {
+        s.markerHalf = markerHalfFor(b.real(2) * s.metres * 1000.0f);
+      } else {
+        (void)wiTakeAttribute(type, reals, s.text, s.map, s.n, s.nAspect);
       }
       break;
+    }
     case 5: {
-      const Point p = mapped(b);
+      const Point p = s.map.map(b.real(2), b.real(3));
       switch (type) {
         case 0:
         case 1:
@@ -353,11 +272,7 @@ void interpret(const DrvBuf& b) {
       switch (type) {
         case 0: marker(c); break;
         case 1: s.lineStyle = c > 10 ? 1 : c; break;
-        case 2: {
-          const int w = static_cast<int>((static_cast<float>(c) - 115.25f) / 25.5f) + 1;
-          s.lineWidth = w < 2 ? 0 : w;
-          break;
-        }
+        case 2: s.lineWidth = wiLineWidthCode(c); break;
         case 4:
           if (c < 255) {
             clearAll();

@@ -12,7 +12,6 @@
 
 #include "ui/framework/base/window_layer.h"
 #include "ui/windows/desktop.h"
-#include "ui/windows/graphics_tables.h"
 #include "ui/windows/main_window.h"
 
 namespace wr {
@@ -86,16 +85,6 @@ WiHandle surface() {
   if (!live()) return 0;
   const LayerWindow* w = windowOf(dw().current);
   return w != nullptr ? w->handle : 0;
-}
-
-WiPenStyle penStyle(int style) {
-  switch (style) {
-    case 0: return WiPenStyle::Null;
-    case 3: return WiPenStyle::Dot;
-    case 4: return WiPenStyle::Dash;
-    case 5: return WiPenStyle::DashDot;
-    default: return WiPenStyle::Solid;
-  }
 }
 
 WiRect clientOf(const LayerWindow& w) {
@@ -350,7 +339,7 @@ void WGWCTL(int op, int id, int a, int b) {
   }
 }
 
-void WGPLIN(std::span<const int> x, std::span<const int> y, const WgPen& pen) {
+void WGPLIN(std::span<const int> x, std::span<const int> y, const WiIndexedPen& pen) {
   const std::size_t n = std::min(x.size(), y.size());
   const WiHandle s = surface();
   if (s == 0 || n == 0 || pen.style == 0) return;
@@ -365,7 +354,7 @@ void WGPLIN(std::span<const int> x, std::span<const int> y, const WgPen& pen) {
   }
   WiPen p;
   p.colour = colourOf(dw().forced >= 0 ? dw().forced : pen.colour);
-  p.style = penStyle(pen.style);
+  p.style = wiPenStyle(pen.style);
   p.width = pen.width <= 0 ? 1 : pen.width;
   wiPort().drawPolyline(s, points, p);
 }
@@ -391,7 +380,7 @@ void WGPROW(int x, int y, std::span<const int> colours) {
   wiPort().drawPixels(s, WiPoint{x, dw().currentRow - y}, pixels, false);
 }
 
-int WGTEXT(std::span<const int> characters, const WgTextRecord& t, int escapement, bool draw) {
+int WGTEXT(std::span<const int> characters, const WiTextRecord& t, int escapement, bool draw) {
   Dwitab& d = dw();
   const std::array<int, 4> key{t.font, 2 * t.height, t.slant, escapement};
   if (key != d.fontKey) {

@@ -19,6 +19,7 @@
 #include <span>
 #include <string_view>
 
+#include "ui/windows/device_drawing.h"
 #include "ui/windows/port.h"
 
 namespace wr {
@@ -47,27 +48,6 @@ struct WgWindowRecord {
   int height = 0;
   int backing = 0;
   int border = 0;
-};
-
-// A pen: colour index, line style 0 to 10, width in pixels (0: one).
-struct WgPen {
-  int colour = 1;
-  int style = 1;
-  int width = 0;
-  bool operator==(const WgPen&) const = default;
-};
-
-// A text to draw or measure: the point (x, y up) that lies at the
-// alignment fraction of its drawn width, colour index, font number 0 to
-// 15, height in pixels, slant flag and alignment x 1000.
-struct WgTextRecord {
-  int x = 0;
-  int y = 0;
-  int colour = 1;
-  int font = 0;
-  int height = 0;
-  int slant = 0;
-  int align = 0;
 };
 
 // One recorded event of a device window: 3 button pressed, 4 released,
@@ -101,12 +81,13 @@ void WGCLRW(int id);
 // (minimise when b is 1), 6 raise (a != 0), 7 move to (a, b), 8 give a
 // client area of a x b.
 void WGWCTL(int op, int id, int a, int b);
-void WGPLIN(std::span<const int> x, std::span<const int> y, const WgPen& pen);
+// A pen of width in pixels (0: one).
+void WGPLIN(std::span<const int> x, std::span<const int> y, const WiIndexedPen& pen);
 void WGFILL(std::span<const int> x, std::span<const int> y, int colour, int style);
 void WGPROW(int x, int y, std::span<const int> colours);
 // Draws (or only measures) the characters (Latin-1 codes); the drawn
 // width in pixels.
-int WGTEXT(std::span<const int> characters, const WgTextRecord& text, int escapement, bool draw);
+int WGTEXT(std::span<const int> characters, const WiTextRecord& text, int escapement, bool draw);
 void WGDFTX();
 void WGDFNT();
 void WGPALE(int first, std::span<const int> rgb, int count);

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "graphics/kernel/driver.h"
+#include "ui/windows/device_drawing.h"
 #include "ui/windows/screen/screen_layer.h"
 
 namespace wr::scr {
@@ -30,30 +31,11 @@ struct DeviceWindow {
   bool sizeChanged = false;  // nothing drawn since creation or clearing: read the size again
 };
 
-struct Point {
-  float x = 0;
-  float y = 0;
-};
-
-// What class 13 type 2 saves.
-struct Saved {
-  Point current;
-  float charHeight = 1;
-  int lineStyle = 1;
-  int lineWidth = 0;
-  int colour = 1;
-  int markerHalf = -1;
-  int font = 0;
-  int national = 0;
-};
+using Point = WiDrawPoint;
 
 struct Wsccom {
-  // Window (kernel coordinates) and viewport (normalised): x extent, x
-  // centre, y extent, y centre.
-  std::array<float, 4> window{1, 0.5f, 1, 0.5f};
-  std::array<float, 4> viewport{1, 0.5f, 1, 0.5f};
-  bool mappingValid = false;
-  float xScale = 1, yScale = 1, xOffset = 0, yOffset = 0;
+  // The window and viewport and their mapping to pixels.
+  WiDeviceMapping map;
   float n = 1;        // pixels per normalised unit: the loaded window's smaller side
   float nAspect = 1;  // the same times the aspect factor
   float aspect = 1;
@@ -62,7 +44,7 @@ struct Wsccom {
   float extentX = 1, extentY = 1, metres = 0.1f, resolution = 0.1f;
 
   Point last, current, second, third;
-  float charWidth = 1, charHeight = 1, align = 0;
+  WiTextFactors text;
   int national = 0;
   int font = 0;
 
@@ -83,13 +65,13 @@ struct Wsccom {
   static constexpr int kLine = 200;
   std::array<int, kLine> lineX{}, lineY{};
   int count = 0;
-  WgPen pen{-1, -1, -1};
+  WiIndexedPen pen{-1, -1, -1};
   int restart = 2;  // 2 a new polyline at the next draw, 1 text continues, 0 the polyline goes on
   Point continuation;
 
   int picture = 0;
   int pendingError = 0;
-  Saved saved;
+  WiSavedDrawing saved;
 
   // Device windows.
   std::array<DeviceWindow, kScreenWindows + 1> win{};
@@ -146,7 +128,6 @@ void flushIfPicture();
 // The selected window made current for drawing: its size read again when
 // flagged, the mapping recomputed, the drawing layer told.
 void makeCurrent();
-void computeMapping();
 
 // The device-window commands (class 2) and the creation of a window.
 void windowCommand(const DrvBuf& buffer);

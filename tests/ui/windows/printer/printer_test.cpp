@@ -6,62 +6,24 @@
 // The recording port's page is 2000 x 2800 device units on 200 x 280 mm:
 // 10 units a millimetre, so the drawing area is 1980 x 2780 inside a
 // margin of 10 and a normalised unit is 1979 units.
-#include <gtest/gtest.h>
-
-#include <cmath>
-#include <initializer_list>
-
-#include "graphics/kernel/driver.h"
-#include "graphics/kernel/kernel.h"
-#include "graphics/kernel/primitives.h"
-#include "graphics/kernel/transform.h"
-#include "platform/record_io.h"
-#include "support/test_support.h"
-#include "ui/framework/base/window_layer.h"
-#include "ui/windows/desktop.h"
+#include "ui/windows/driver_test.h"
 #include "ui/windows/printer/printer.h"
-#include "ui/windows/recording_port.h"
 
 namespace wr::test {
 namespace {
 
-using Call = WiRecordingPort::DrawCall;
 constexpr int kUnit = 1979;
 
-class PrinterTest : public ::testing::Test {
+class PrinterTest : public DriverTest {
  protected:
-  TempDir dir_;
-  WiRecordingPort port_;
-  DrvBuf buf_;
-  DevCtl ctl_;
+  PrinterTest() : DriverTest(kPrinterDeviceType) {}
   WiHandle job_ = 0;
 
+  void resetDriver() override { resetPrinterForTest(); }
   void SetUp() override {
-    reset();
-    rio::resetUnits();
-    ASSERT_EQ(openUnit6(dir_), 0);
-    installDesktop(port_);
+    DriverTest::SetUp();
     port_.profile["windows/device"] = "Office,CUPS,Office";
     registerPrinterDriver();
-  }
-  void TearDown() override {
-    reset();
-    rio::resetUnits();
-  }
-  static void reset() {
-    resetGraphicsKernelForTest();
-    resetPrinterForTest();
-    resetDesktopForTest();
-    resetWindowLayerForTest();
-    resetWiPortForTest();
-  }
-  const GraphicsDriver& driver() const { return *driverOf(kPrinterDeviceType); }
-  DevCtl& control(int function, std::initializer_list<int> p = {}) {
-    ctl_.control() = static_cast<int>(p.size()) * 256 + 64 + function;
-    int k = 1;
-    for (int v : p) ctl_.p(k++) = v;
-    driver().control(driver(), buf_, ctl_);
-    return ctl_;
   }
   // Opens the printer with the orientation request (device option 9).
   void open(int orientation = 0) {
@@ -75,25 +37,6 @@ class PrinterTest : public ::testing::Test {
       if (!port_.rec(h).printer.device.empty()) job_ = h;
     }
   }
-  int status() { return control(3, {0}).p(1); }
-  void cmd(int word, std::initializer_list<int> args = {}) {
-    buf_ = DrvBuf{};
-    buf_.command() = word;
-    int k = 2;
-    for (int v : args) buf_.word[static_cast<std::size_t>(k++)] = v;
-    buf_.count() = k - 1;
-    driver().command(driver(), buf_, ctl_);
-  }
-  void cmdf(int word, std::initializer_list<float> args) {
-    buf_ = DrvBuf{};
-    buf_.command() = word;
-    int k = 2;
-    for (float v : args) buf_.setReal(k++, v);
-    buf_.count() = k - 1;
-    driver().command(driver(), buf_, ctl_);
-  }
-  void move(float x, float y) { cmdf(picCommand(5, 1), {x, y, 0}); }
-  void drawTo(float x, float y) { cmdf(picCommand(5, 3), {x, y, 0}); }
   std::vector<Call> drawn(std::string_view op) const { return port_.drawnOn(job_, op); }
   // A normalised coordinate in drawing-area units.
   static int units(float v) { return static_cast<int>(v * kUnit + 0.5f); }
@@ -104,7 +47,7 @@ TEST_F(PrinterTest, OpenStartsAJobOnTheProfilesPrinter) {
   EXPECT_EQ(ctl_.p(4), 4);
   EXPECT_EQ(ctl_.p(5), 289);
   EXPECT_EQ(ctl_.p(6), 35);
-  EXPECT_EQ(status(), 0);
+  EXPECT_EQ(pendingError(), 0);
   EXPECT_EQ(port_.logged("printeropen"), std::vector<std::string>{"printeropen Office,CUPS,Office"});
   EXPECT_EQ(port_.logged("startdoc"), std::vector<std::string>{"startdoc VIMB Printer"});
   buf_.word.fill(-7);
@@ -128,12 +71,12 @@ TEST_F(PrinterTest, AJobThatCannotStartIsRefused) {
   // not start is none either.
   port_.profile["windows/device"] = "Office,CUPS";
   open();
-  EXPECT_EQ(status(), 234);
+  EXPECT_EQ(pendingError(), 234);
   EXPECT_TRUE(port_.logged("printeropen").empty());
   port_.profile["windows/device"] = "Office,CUPS,Office";
   port_.documentsStart = false;
   open();
-  EXPECT_EQ(status(), 234);
+  EXPECT_EQ(pendingError(), 234);
   // Through the kernel: the device is refused, nothing stays open.
   EXPECT_TRUE(g1Refused(NITDEV(kPrinterDevice)));
   EXPECT_NE(SELDEV(kPrinterDevice), 0);
@@ -141,10 +84,10 @@ TEST_F(PrinterTest, AJobThatCannotStartIsRefused) {
 
 TEST_F(PrinterTest, TheDrawingAreaMapsToThePageInItsOrientation) {
   open();
-  cmd(26);
+  begin();
   move(0.25f, 0.25f);
   drawTo(0.75f, 0.25f);
-  cmd(10);
+  end();
   ASSERT_EQ(drawn("polyline").size(), 1u);
   // Portrait as the page is: x to the right, y up from the bottom margin.
   EXPECT_EQ(drawn("polyline")[0].points,
@@ -155,11 +98,11 @@ TEST_F(PrinterTest, TheDrawingAreaMapsToThePageInItsOrientation) {
   // Portrait asked of a portrait page turns the drawing clockwise:
   // drawing x runs down the page.
   open(2);
-  cmd(26);
+  begin();
   move(0.25f, 0.25f);
   drawTo(0.75f, 0.25f);
   cmd(picCommand(11, 6, 4), {100, 200, 2, 3});
-  cmd(10);
+  end();
   ASSERT_EQ(drawn("polyline").size(), 1u);
   EXPECT_EQ(drawn("polyline")[0].points,
             (std::vector<WiPoint>{{10 + units(0.25f), 10 + units(0.25f)}, {10 + units(0.25f), 10 + units(0.75f)}}));
@@ -171,7 +114,7 @@ TEST_F(PrinterTest, TheDrawingAreaMapsToThePageInItsOrientation) {
 
 TEST_F(PrinterTest, PolylinesBreakAtPenChangesMovesAndTwoHundredPoints) {
   open();
-  cmd(26);
+  begin();
   move(0, 0);
   for (int i = 1; i <= 250; ++i) drawTo(static_cast<float>(i) / 300, 0.5f);
   cmd(picCommand(11, 0, 1), {2});
@@ -182,7 +125,7 @@ TEST_F(PrinterTest, PolylinesBreakAtPenChangesMovesAndTwoHundredPoints) {
   move(0.3f, 0.3f);
   cmd(picCommand(8, 1, 3));
   drawTo(0.4f, 0.3f);
-  cmd(10);
+  end();
   const std::vector<Call> lines = drawn("polyline");
   ASSERT_EQ(lines.size(), 5u);
   EXPECT_EQ(lines[0].points.size(), 200u);
@@ -197,7 +140,7 @@ TEST_F(PrinterTest, PolylinesBreakAtPenChangesMovesAndTwoHundredPoints) {
 
 TEST_F(PrinterTest, MarkersAndTexts) {
   open();
-  cmd(26);
+  begin();
   // Size 0: 2.5 mm, a half size of int(2.5 / 198 x 1979) / 2 = 12.
   cmdf(picCommand(4, 6, 1), {0});
   move(0.5f, 0.5f);
@@ -230,7 +173,7 @@ TEST_F(PrinterTest, MarkersAndTexts) {
 
 TEST_F(PrinterTest, AFilledPolygonKeepsEveryVertex) {
   open();
-  cmd(26);
+  begin();
   cmd(picCommand(11, 0, 1), {4});
   cmd(picCommand(8, 11, 1));
   move(0.5f, 0.5f);
@@ -248,17 +191,17 @@ TEST_F(PrinterTest, AFilledPolygonKeepsEveryVertex) {
 TEST_F(PrinterTest, APageAFrameAndNoBlankPages) {
   open();
   cmd(picCommand(8, 4, 0));  // nothing drawn yet: no new page
-  cmd(26);
+  begin();
   move(0.1f, 0.1f);
   drawTo(0.2f, 0.2f);
-  cmd(10);
+  end();
   cmd(picCommand(8, 4, 0));
   cmd(picCommand(8, 4, 0));
   EXPECT_EQ(port_.logged("newpage").size(), 1u);
   // The release finishes the job.
   cmd(picCommand(8, 4, 255));
   EXPECT_EQ(port_.logged("enddoc").size(), 1u);
-  EXPECT_EQ(status(), 0);
+  EXPECT_EQ(pendingError(), 0);
 }
 
 TEST_F(PrinterTest, AJobThatDoesNotFinishIsReported) {

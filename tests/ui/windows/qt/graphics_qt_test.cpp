@@ -16,10 +16,9 @@
 #include <string>
 
 #include "graphics/kernel/kernel.h"
-#include "graphics/kernel/primitives.h"
-#include "graphics/kernel/transform.h"
 #include "platform/record_io.h"
 #include "support/test_support.h"
+#include "ui/windows/driver_test.h"
 #include "ui/windows/printer/printer.h"
 #include "ui/windows/qt/qt_port.h"
 #include "ui/windows/screen/screen.h"
@@ -28,8 +27,6 @@ namespace wr {
 namespace {
 
 namespace fs = std::filesystem;
-
-double curve(double x) { return 5 + 3 * std::sin(x); }
 
 bool red(QRgb c) { return qRed(c) > 200 && qGreen(c) < 80 && qBlue(c) < 80; }
 bool green(QRgb c) { return qGreen(c) > 200 && qRed(c) < 80 && qBlue(c) < 80; }
@@ -47,27 +44,6 @@ bool near(const QImage& image, int x, int y, int d, Test test) {
     }
   }
   return false;
-}
-
-// The picture: the curve in red over window 0 to 10, a green triangle and
-// a text in black.
-void drawPicture() {
-  const float window[] = {0, 10, 0, 10}, viewport[] = {0, 1, 0, 1};
-  ASSERT_EQ(WINDW(window), 0);
-  ASSERT_EQ(VPORT(viewport), 0);
-  ASSERT_EQ(BGNPIC(1), 0);
-  EXPECT_EQ(COTIND(2), 0);
-  EXPECT_EQ(LINE(0.5f, static_cast<float>(curve(0.5)), 0), 0);
-  for (int i = 1; i <= 90; ++i) EXPECT_EQ(LINE(0.5f + 0.1f * i, static_cast<float>(curve(0.5 + 0.1 * i)), 1), 0);
-  const float fx[] = {6, 9, 7.5f}, fy[] = {0.5f, 0.5f, 1.5f};
-  EXPECT_EQ(COTIND(3), 0);
-  EXPECT_EQ(POLY(fx, fy, 3, 1), 0);
-  EXPECT_EQ(COTIND(1), 0);
-  EXPECT_EQ(SOFCHA(0), 0);
-  EXPECT_EQ(CSIZES(0.3f, 0.4f), 0);
-  EXPECT_EQ(LINE(1, 9, 0), 0);
-  EXPECT_EQ(CHARC("Heave"), 0);
-  EXPECT_EQ(ENDPIC(), 0);
 }
 
 class GraphicsQtTest : public ::testing::Test {
@@ -108,7 +84,7 @@ TEST_F(GraphicsQtTest, APictureOnTheScreenAndOnAPdfPrinter) {
     if (w->objectName() == QStringLiteral("vimb_windows01") && w->isVisible()) window = w;
   }
   ASSERT_NE(window, nullptr);
-  drawPicture();
+  test::drawTestPicture();
   (void)desktop.port().pumpEvents(false);
   const std::string png = dir_.file("screen.png");
   ASSERT_TRUE(window->grab().save(QString::fromStdString(png)));
@@ -121,9 +97,9 @@ TEST_F(GraphicsQtTest, APictureOnTheScreenAndOnAPdfPrinter) {
   const auto row = [&](double v) { return shot.height() - 1 - px(v); };
   for (int i = 0; i <= 90; i += 5) {
     const double x = 0.5 + 0.1 * i;
-    EXPECT_TRUE(near(shot, px(x), row(curve(x)), 1, red)) << "curve at x = " << x;
-    EXPECT_TRUE(white(shot.pixel(px(x), row(curve(x) + 1.5)))) << "above the curve at x = " << x;
-    EXPECT_TRUE(white(shot.pixel(px(x), row(curve(x) - 1.5)))) << "below the curve at x = " << x;
+    EXPECT_TRUE(near(shot, px(x), row(test::testCurve(x)), 1, red)) << "curve at x = " << x;
+    EXPECT_TRUE(white(shot.pixel(px(x), row(test::testCurve(x) + 1.5)))) << "above the curve at x = " << x;
+    EXPECT_TRUE(white(shot.pixel(px(x), row(test::testCurve(x) - 1.5)))) << "below the curve at x = " << x;
   }
   EXPECT_TRUE(green(shot.pixel(px(7.5), row(0.8))));
   int ink = 0;
@@ -137,7 +113,7 @@ TEST_F(GraphicsQtTest, APictureOnTheScreenAndOnAPdfPrinter) {
   const std::string pdf = dir_.file("picture.pdf");
   desktop.port().setProfileString("windows", "device", "PDF,PDF," + pdf);
   ASSERT_EQ(NITDEV(kPrinterDevice), 0);
-  drawPicture();
+  test::drawTestPicture();
   EXPECT_EQ(RLSDEV(kPrinterDevice), 0);
   ASSERT_TRUE(fs::exists(pdf));
   const test::ProgramOutput render =
@@ -164,7 +140,7 @@ TEST_F(GraphicsQtTest, APictureOnTheScreenAndOnAPdfPrinter) {
   for (int i = 0; i <= 90; i += 10) {
     const double x = 0.5 + 0.1 * i;
     const int cx = left + static_cast<int>(std::lround((x - 0.5) * sx));
-    const int cy = top + static_cast<int>(std::lround((ymax - curve(x)) * sy));
+    const int cy = top + static_cast<int>(std::lround((ymax - test::testCurve(x)) * sy));
     EXPECT_TRUE(near(page, cx, cy, 2, reddish)) << "curve at x = " << x;
     EXPECT_TRUE(white(page.pixel(cx, cy - static_cast<int>(1.5 * sy)))) << "above the curve at x = " << x;
   }
