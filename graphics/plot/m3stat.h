@@ -16,6 +16,7 @@
 #pragma once
 
 #include <array>
+#include <limits>
 #include <span>
 
 #include "graphics/kernel/transform.h"
@@ -92,8 +93,9 @@ bool M3VIEW();
 // The view built when it is not valid.
 inline bool viewUpToDate() { return m3stat().viewValid != 0 || M3VIEW(); }
 
-// Whether a height is undefined (1.0E30 or more, or not a number).
-inline bool undefinedHeight(float z) { return !(z < kUndefined); }
+// Whether a height is undefined: 1.0E30 or more, not a number, or minus
+// infinity.
+inline bool undefinedHeight(float z) { return !(z < kUndefined && z > -std::numeric_limits<float>::infinity()); }
 
 // The 2-bit code of node (i, j) (1-based) in NODMAP, and storing one.
 int nodeCode(std::span<const int> nodmap, int nx, int i, int j);
