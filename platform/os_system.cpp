@@ -248,6 +248,21 @@ int OSWRTX(int descriptor, std::span<const int> text, int n) {
   return n;
 }
 
+int osWriteBytes(int descriptor, std::span<const char> bytes, long* calls) {
+  const int fd = stdoutIfStdin(descriptor);
+  if (fd == 1) std::fflush(stdout);
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    if (calls) ++*calls;
+    const ssize_t w = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (w < 0 && errno == EINTR) continue;
+    if (w < 0) return errno;
+    if (w == 0) return EIO;
+    done += static_cast<std::size_t>(w);
+  }
+  return 0;
+}
+
 int CIOCLF(int descriptor) { return ::close(descriptor) == 0 ? 0 : -1; }
 
 void CIOERR(int error, FText field, int length) {

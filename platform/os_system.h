@@ -87,6 +87,11 @@ int OSRDLN(int descriptor, std::span<int> text, int room);
 // Writes the low bytes of the first n words (0 and 1 both write standard
 // output) in pieces of at most 80 bytes; gives n, writes nothing for n <= 0.
 int OSWRTX(int descriptor, std::span<const int> text, int n);
+// Writes the bytes whole, in as few system calls as the system takes (0 and
+// 1 both write standard output): 0 done, else the system's error number of
+// the call that failed (what follows it is not written). calls, when given,
+// counts the system calls made.
+int osWriteBytes(int descriptor, std::span<const char> bytes, long* calls = nullptr);
 // Closes the descriptor: the system's result (0, or -1).
 int CIOCLF(int descriptor);
 // Whether the descriptor is a terminal (false for a file or a pipe, and

@@ -1,8 +1,16 @@
 // session/wiring.cpp: the routine table's members for the subsystems built.
 #include "session/wiring.h"
 
+#include "commands/present/print/prints.h"
+#include "drawing/drawing.h"
 #include "fatigue/efprints.h"
+#include "graphics/drivers/cgm/cgm.h"
+#include "graphics/drivers/cmdfile/command_file.h"
+#include "graphics/drivers/hpgl2/hpgl2.h"
 #include "graphics/drivers/memory/memory_recorder.h"
+#include "graphics/drivers/neutral/neutral.h"
+#include "graphics/drivers/svg/svg.h"
+#include "graphics/drivers/postscript/postscript.h"
 #include "session/commands/pcroutines.h"
 #include "stats/longterm/ltcmds.h"
 #include "stats/response/response.h"
@@ -14,6 +22,8 @@ namespace wr {
 
 void installSubsystemRoutines() {
   PcRoutines& r = pcRoutines();
+  // the CGM driver in the graphics kernel's table
+  registerCgmDriver();
   // wave spectra
   r.CRWGAM = &CRWGAM;
   r.CRWJON = &CRWJON;
@@ -45,12 +55,52 @@ void installSubsystemRoutines() {
   r.CRELTF = &CRELTF;
   r.CRELTR = &CRELTR;
   r.CREWOR = &CREWOR;
+  // result prints
+  r.PRTLFW = &PRTLFW;
+  r.PRTLFR = &PRTLFR;
+  r.PRTLTR = &PRTLTR;
+  r.PRTMAT = &PRTMAT;
+  r.PRTRSP = &PRTRSP;
+  r.PRTRV1 = &PRTRV1;
+  r.PRTRV2 = &PRTRV2;
+  r.PRT2ST = &PRT2ST;
+  r.PRTSTF = &PRTSTF;
+  r.PRTSTR = &PRTSTR;
+  r.PRTSTS = &PRTSTS;
+  r.PRTWOR = &PRTWOR;
+  r.PRTMRP = &PRTMRP;
+  r.PRTSPP = &PRTSPP;
+  r.PRTSCC = &PRTSCC;
+  r.PRTSPC = &PRTSPC;
+  r.PRTLIM = &PRTLIM;
+  r.PRTDAT = &PRTDAT;
+  r.PRTOVV = &PRTOVV;
   // environment and fatigue module
   r.EFPRSP = &EFPRSP;
+  // the drawing library
+  r.DWKCUR = &DWKCUR;
+  r.DWKVEC = &DWKVEC;
+  r.DWIDIS = &DWIDIS;
+  r.DWSSET = &DWSSET;
+  r.DWBDRW = &DWBDRW;
+  r.DWBDIS = &DWBDIS;
+  r.DWOGAD = [](std::string_view operation, std::string_view adjustment) {
+    std::string word = padded(adjustment, 6);
+    DWOGAD(operation, FText(word));
+  };
+  r.DWEDIS = &DWEDIS;
+  r.DWEDRW = &DWEDRW;
   // the conversion of WAMIT output for FILE READ
   installWamit();
+  // the plot-file drivers in the graphics kernel's table
+  registerPostscriptDriver();
+  registerHpgl2Driver();
   // the recorder of the default device
   registerMemoryRecorder();
+  // the plot-file drivers: the neutral plot file, the command file
+  registerNeutralDriver();
+  registerCommandFileRecorder();
+  registerSvgDriver();
 }
 
 }  // namespace wr

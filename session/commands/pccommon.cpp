@@ -81,6 +81,12 @@ bool matrixBody(bool multiple, std::string& body, bool report, int& status) {
     status = 1;
     return false;
   }
+  return matrixBodyOf(text, body, report, status);
+}
+
+bool matrixBodyOf(std::string_view text, std::string& body, bool report, int& status) {
+  body.assign(8, ' ');
+  int st = 0;
   std::string pair(8, ' '), first(16, ' '), second(16, ' ');
   RSLBOD(text, FText(pair), FText(first), FText(second), st);
   if (st != 0) {

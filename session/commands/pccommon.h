@@ -75,6 +75,8 @@ void resetSelectionState();
 // registered body, reported with "Cannot find body specification:" when
 // report is set.
 bool matrixBody(bool multiple, std::string& body, bool report, int& status);
+// The same for a body specification given as text.
+bool matrixBodyOf(std::string_view text, std::string& body, bool report, int& status);
 
 // The fields of a specific point: "Name" (8), "Descr" (72), "XCoor",
 // "YCoor", "ZCoor"; the status of the first read that failed.

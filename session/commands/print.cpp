@@ -15,6 +15,7 @@
 #include "database/dedyar.h"
 #include "database/ds.h"
 #include "fatigue/efaccess.h"
+#include "print/printing.h"
 #include "results/access/rsaccess.h"
 #include "results/schema/rsdatasets.h"
 #include "session/commands/pccmds.h"
@@ -160,12 +161,25 @@ void prepare(std::string_view code, bool multiple, int& status) {
   } else if (code == "Pri+STS+Upd") {
     put("Dist", "Rayleigh");
     put("Input", "Sea State Duration");
-    undef({"Level", "RefR", "Prob", "RefP", "Durat", "RefD"});
+    undef({"Level", "RefR", "Prob", "RefP", "Durat", "RefD", "Dur", "Probab", "RefDP"});
   } else {
     // "Pri+SPC+Upd", "Pri+SPP+Upd", "Pri+RMP+Upd", "Pri+MRP+Upd", "Pri+Wor+Upd"
     undef({"Name"});
   }
   if (st != 0) status = 1;
+}
+
+// The frequencies stored for the matrix kind of the body chosen.
+void matrixFrequencies(std::string_view body, std::string_view mid, int& status) {
+  auto& v = pc::PCWORK().reals;
+  int n = kRsMaxMatrixFrequencies, st = 0, put = 0;
+  RSMACF(body, matrixKind(mid), n, v, st);
+  if (st != 0) {
+    status = 1;
+    return;
+  }
+  XSPRVC("Freq", v, n, put, st);
+  status = st == 0 ? 0 : 1;
 }
 
 bool isPreparation(std::string_view code) {
@@ -224,17 +238,17 @@ bool fill(std::string_view code, bool multiple, int& status) {
     XSPIVC("Elem", e, 36, put, st);
     status = st == 0 ? 0 : 1;
   } else if (code.starts_with("Pri+Mat+") && code.size() == 19 && code.substr(11) == "+Fre+Fil") {
+    // Filled with the dialog, before a body is chosen: the buffer holds the
+    // body list, whose first entry is the body offered first.
     std::string body;
-    if (!pc::matrixBody(multiple, body, false, status)) return true;
-    auto& v = pc::PCWORK().reals;
-    int n = kRsMaxMatrixFrequencies;
-    RSMACF(body, matrixKind(mid), n, v, st);
-    if (st != 0) {
-      status = 1;
+    if (multiple && XSTEST("TXT", "Body") != -1) {
+      std::string first(72, ' ');
+      XSGTV1("Body", 1, FText(first), st);
+      if (st != 0 || !pc::matrixBodyOf(first, body, false, status)) return true;
+    } else if (!pc::matrixBody(multiple, body, false, status)) {
       return true;
     }
-    XSPRVC("Freq", v, n, put, st);
-    status = st == 0 ? 0 : 1;
+    matrixFrequencies(body, mid, status);
   } else if (code == "Pri+RCS+MNm+Fil") numbers("RefNum", "RES-SPC-CROSS");
   else if (code == "Pri+RCS+SNm+Fil") numbers("SinNum", "RES-SPC-CROSS");
   else if (code == "Pri+RSp+MNm+Fil") numbers("RefNum", "RES-SPC-AUTO");
@@ -499,6 +513,7 @@ void accept(std::string_view code, bool multiple, std::span<float> durations, in
       else
         r.PRTLFR(trimmedView(format), n, nd, durs, st);
       if (st == 0) ++printed;
+      if (PTUBRK()) break;  // the user stopped the listing
     }
     status = printed > 0 ? 0 : 1;
   } else if (code == "Pri+LTR+Acc") {
@@ -519,6 +534,7 @@ void accept(std::string_view code, bool multiple, std::span<float> durations, in
     for (const std::string& n : names) {
       r.PRTLTR(n, st);
       if (st == 0) ++printed;
+      if (PTUBRK()) break;
     }
     status = printed > 0 ? 0 : 1;
   } else if (code == "Pri+Mat+BMa+Acc" || code == "Pri+Mat+Res+Acc" || code == "Pri+Mat+Vis+Acc") {
@@ -672,6 +688,7 @@ void accept(std::string_view code, bool multiple, std::span<float> durations, in
     for (const std::string& n : names) {
       r.PRTWOR(n, st);
       if (st == 0) ++printed;
+      if (PTUBRK()) break;
     }
     status = printed > 0 ? 0 : 1;
   } else {

@@ -467,7 +467,8 @@ void run(const LtResponseArgs& a, Mode mode, LtResponse& out, int& status) {
       if (mode == Mode::kFit) {
         r.prob = probList;
         r.levels.assign(lev.begin() + static_cast<std::ptrdiff_t>(10 * ndir), lev.begin() + static_cast<std::ptrdiff_t>(10 * ndir + static_cast<std::size_t>(s.nlev)));
-        r.par = {s.M, 0, 0, tall, dst[4 * ndir] * s.M, dst[4 * ndir + 1], dst[4 * ndir + 2], dst[4 * ndir + 3]};
+        r.par = {s.M, 0, 0, tall, dst[4 * ndir] * s.M, dst[4 * ndir + 1], dst[4 * ndir + 2], dst[4 * ndir + 3],
+                 static_cast<float>(form[ndir])};
       } else {
         r.prob = probAll;
         r.levels = levAll;

@@ -48,7 +48,7 @@ TEST_F(CommandsProcessTest, DoneCommandsAreJournalledRefusedOnesAreNot) {
   for (const char* line :
        {"Current data set or body changed from",
         "Created Pierson Moskowitz spectrum WS1 with Hs = 2.0 and Tz = 8.0",
-        "No display has been performed", "Print of limitations is not available yet",
+        "No display has been performed", "Maximum Number of Wave Directions               : 360",
         "No Response Spectrum exist, thus none can be deleted.",
         "No Speed-reduction curve exist", "No Wave direction has been selected",
         "Gravity? /9.5/"})
@@ -58,7 +58,8 @@ TEST_F(CommandsProcessTest, DoneCommandsAreJournalledRefusedOnesAreNot) {
             "DEFINE CONSTANTS GRAVITY 9.5\n"
             "DEFINE LONG-TERM-PROBABILITY ( ONLY 3 5 )\n"
             "CREATE SPECIFIC-POINT P1 'Bow' 10 0 5\n"
-            "CREATE WAVE-SPECTRUM WS1 'PM sea' PIERSON-MOSKOWITZ SINGLE 2 8\n");
+            "CREATE WAVE-SPECTRUM WS1 'PM sea' PIERSON-MOSKOWITZ SINGLE 2 8\n"
+            "PRINT LIMITATIONS\n");
 }
 
 }  // namespace

@@ -8,10 +8,10 @@
 // against the variables they were made of (a derivative is i omega times
 // the motion, a mirrored sway at 270 degrees is minus the sway at 90). Then
 // one command file per row on the same database ends in a command that is
-// refused (a display, a print, a delete that is not from the top, a
-// variable that exists): the reason is shown, nothing is journalled, the
-// line after it is not run (a refused command stops the command file) and
-// nothing stored is lost.
+// refused (a display, a print of nothing, a delete that is not from the
+// top, a variable that exists): the reason is shown, nothing is journalled,
+// the line after it is not run (a refused command stops the command file)
+// and nothing stored is lost; a print that is done is journalled.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -62,15 +62,8 @@ struct Case {
   std::complex<double> at(std::size_t i) const { return {re[i], im[i]}; }
 };
 
-class ExampleCommandsProcessTest : public ::testing::Test {
+class ExampleCommandsProcessTest : public BoxProcessTest {
  protected:
-  TempDir dir_;
-  EnvGuard installation_{"WAVEREST_INSTALLATION"};
-  void SetUp() override {
-    installation_.set(dir_.file("none.txt"));
-    std::filesystem::create_directories("examples");
-    std::filesystem::copy_file(std::string(WR_SOURCE_DIR) + "/examples/box.OIF", "examples/box.OIF");
-  }
   // Runs the lines as a command file of a session on the database BOXES.
   static ProgramOutput session(const std::string& lines, bool fresh) {
     {
@@ -230,8 +223,9 @@ TEST_F(ExampleCommandsProcessTest, RefusedCommandsSayWhyJournalNothingAndKeepThe
   };
   const Row rows[] = {
       {"DISPLAY RESPONSE-SPECTRUM ( 1 )", "** Display of response spectra is not available yet", "", {1, 2, 3, 4}, {}},
-      {"PRINT LIMITATIONS", "** Print of limitations is not available yet", "", {1, 2, 3, 4}, {}},
-      {"PRINT RESPONSE-SPECTRUM ( 1 )", "** Print of response spectra is not available yet", "", {1, 2, 3, 4}, {}},
+      {"PRINT LIMITATIONS", "Maximum Number of Wave Directions               : 360", "PRINT LIMITATIONS",
+       {1, 2, 3, 4}, {}},
+      {"PRINT RESPONSE-SPECTRUM ( 9 )", "** No response spectra selected", "", {1, 2, 3, 4}, {}},
       {"DELETE RESPONSE-SPECTRUM ( 1 )", "** Cannot perform this delete operation.", "", {1, 2, 3, 4}, {}},
       {"DELETE RESPONSE-SPECTRUM ( 2 3 )", "up to, and including, the highest number.", "", {1, 2, 3, 4}, {}},
       {"CREATE RESPONSE-VARIABLE HEAVEV 'Again' FIRST-DERIVATED HEAVE", "HEAVEV", "", {1, 2, 3, 4}, {}},

@@ -99,8 +99,9 @@ TEST_F(LineModeProcessTest, TypedInputAnswersTheStartUpQuestionsAndItsEndEnds) {
   EXPECT_TRUE(has(readFile("models/TYPED.JNL"), "SET TITLE 'typed' ' ' ' ' ' '"));
 }
 
-// The README's run command: the example command file reads the boxes and
-// FORCED-EXIT ends the session cleanly.
+// The README's run command: the example command file reads the boxes,
+// prints the short-term response of the barge to the print file and the
+// semicolon-separated file, and FORCED-EXIT ends the session cleanly.
 TEST_F(LineModeProcessTest, TheExampleCommandFileReadsTheBoxesAndEndsWithExitCodeZero) {
   std::filesystem::create_directories("examples");
   for (const char* f : {"read-box.cmd", "box.OIF"})
@@ -113,6 +114,13 @@ TEST_F(LineModeProcessTest, TheExampleCommandFileReadsTheBoxesAndEndsWithExitCod
   EXPECT_TRUE(has(r.out, "Current body is now: BARGE"));
   EXPECT_TRUE(has(r.out, "Your WAVEREST session is terminated"));
   EXPECT_TRUE(has(readFile("build/EXAMPLE.JNL"), "FILE READ")) << readFile("build/EXAMPLE.JNL");
+  const std::string lis = readFile("build/EXAMPLE.LIS"), csv = readFile("build/EXAMPLE.csv");
+  for (const std::string* file : {&lis, &csv}) {
+    EXPECT_TRUE(has(*file, "Short term Response")) << *file;
+    EXPECT_TRUE(has(*file, "   Short Term Response number 1: HEAVE Dir=0.0")) << *file;
+  }
+  EXPECT_TRUE(has(lis, "\n    8.000  4.750E+00\n")) << lis;
+  EXPECT_TRUE(has(csv, "\n    8.000; 4.750E+00\n")) << csv;
 }
 
 TEST_F(LineModeProcessTest, TheSetCommandsSettingsSurviveARestartOnTheSameDatabase) {

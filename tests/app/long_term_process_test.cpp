@@ -20,6 +20,7 @@
 #include <tuple>
 #include <vector>
 
+#include "app/box_spectra.h"
 #include "app/process_run.h"
 #include "support/test_support.h"
 #include "tools/box/box_model.h"
@@ -28,53 +29,12 @@ namespace wr::test {
 namespace {
 
 namespace bx = wr::box;
-constexpr double kPi = 3.141592653589793;
 
 // The line of the text that begins with the head ("" when none does).
 std::string lineWith(const std::string& text, const std::string& head) {
   for (const std::string& line : splitLines(text))
     if (line.rfind(head, 0) == 0) return line;
   return "";
-}
-
-// A transfer function of the barge at rest in head seas, its amplitude
-// linear between the stored frequencies and 0 outside them, as the
-// response of a sea state carries it onto the spectrum's grid.
-double amplitudeAt(const std::function<double(float)>& amplitude, double w) {
-  std::vector<double> f, a;
-  for (int q = bx::kFrequencies - 1; q >= 0; --q) {
-    const float fq = bx::kFrequency[static_cast<std::size_t>(q)];
-    f.push_back(fq);
-    a.push_back(amplitude(fq));
-  }
-  for (std::size_t i = 1; i < f.size(); ++i)
-    if (w >= f[i - 1] && w <= f[i]) return a[i - 1] + (w - f[i - 1]) / (f[i] - f[i - 1]) * (a[i] - a[i - 1]);
-  return 0.0;
-}
-
-// The Pierson-Moskowitz spectrum of unit significant wave height and zero
-// crossing period tz.
-double piersonMoskowitz(double w, double tz) {
-  const double wz4 = std::pow(2.0 * kPi / tz, 4.0);
-  return 1.0 / (4.0 * kPi) * wz4 * std::pow(w, -5.0) * std::exp(-wz4 / (kPi * std::pow(w, 4.0)));
-}
-
-// m0 and the zero-crossing period of the response to a unit-Hs sea state.
-struct Moments {
-  double m0 = 0, tz = 0;
-};
-Moments responseMoments(const std::function<double(float)>& amplitude, double tz) {
-  constexpr int kSteps = 20000;
-  const double lo = 0.2, hi = 1.2, h = (hi - lo) / kSteps;
-  double m0 = 0, m2 = 0;
-  for (int i = 0; i <= kSteps; ++i) {
-    const double w = lo + h * i;
-    const double end = i == 0 || i == kSteps ? 0.5 : 1.0;
-    const double s = std::pow(amplitudeAt(amplitude, w), 2) * piersonMoskowitz(w, tz) * end;
-    m0 += s * h;
-    m2 += s * w * w * h;
-  }
-  return {m0, 2.0 * kPi * std::sqrt(m0 / m2)};
 }
 
 double heave(float w) { return std::abs(bx::motion(2, 3, 0.0f, w)); }

@@ -7,10 +7,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
 #include <vector>
+
+#include "support/test_support.h"
 
 namespace wr::test {
 
@@ -33,6 +36,19 @@ inline ProcessRun runProcess(const std::string& command, const std::string& inpu
   r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   return r;
 }
+
+// A process test in a scratch folder of its own holding the example
+// results file examples/box.OIF, with no installation file.
+class BoxProcessTest : public ::testing::Test {
+ protected:
+  TempDir dir_;
+  EnvGuard installation_{"WAVEREST_INSTALLATION"};
+  void SetUp() override {
+    installation_.set(dir_.file("none.txt"));
+    std::filesystem::create_directories("examples");
+    std::filesystem::copy_file(std::string(WR_SOURCE_DIR) + "/examples/box.OIF", "examples/box.OIF");
+  }
+};
 
 inline bool has(const std::string& text, const std::string& part) {
   return text.find(part) != std::string::npos;

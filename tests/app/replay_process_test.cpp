@@ -92,8 +92,9 @@ std::vector<Session> sessions() {
        {{"run.cmd", "SET TITLE kept ;\nCREATE WAVE-STATISTICS Z0 'zero' SCATTER-DIAGRAM OCCURENCE ( 1.0 5.5 0 ) ;\n"
                     "SET TITLE after ;\n"}},
        kRun, "", 2, true, {"add up to 0", "Command input stopped at line 2 of run.cmd"}, kTitle, {kStoredTitle}},
-      {"a command not available", {{"run.cmd", "SET TITLE kept ;\nPRINT LIMITATIONS\nSET TITLE after ;\n"}}, kRun,
-       "", 2, true, {"is not available yet", "Command input stopped at line 2 of run.cmd"}, kTitle, {kStoredTitle}},
+      {"a print of nothing", {{"run.cmd", "SET TITLE kept ;\nPRINT SHORT-TERM-RESPONSE ( 1 )\nSET TITLE after ;\n"}},
+       kRun, "", 2, true, {"No short term responses selected", "Command input stopped at line 2 of run.cmd"}, kTitle,
+       {kStoredTitle}},
       {"a command file that cannot be opened", {}, "/NAME=RUN /STATUS=NEW /COMMAND-FILE=none.cmd /FORCED-EXIT=ON",
        "", 2, true, {"Cannot open file: none.cmd"}, "", {}},
       {"a chain of files deeper than the files that may be open", chain, kRun, "", 2, true,

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 
@@ -124,6 +125,25 @@ TEST_F(OsSystemTest, DescriptorsWithOneCharacterPerWord) {
   EXPECT_EQ(OSRDLN(in, line, 40), 0);  // the rest of that read was dropped
   EXPECT_EQ(CIOCLF(in), 0);
   EXPECT_EQ(OSOPNW(name, 0), -1);
+}
+
+TEST_F(OsSystemTest, BytesAreWrittenWholeOrTheErrorIsGiven) {
+  test::TempDir dir;
+  const std::vector<int> name = words("out.bin");
+  const int fd = OSOPNW(name, static_cast<int>(name.size()));
+  ASSERT_GE(fd, 0);
+  const std::string data(100000, 'x');
+  long calls = 0;
+  EXPECT_EQ(osWriteBytes(fd, data, &calls), 0);
+  EXPECT_GE(calls, 1);
+  EXPECT_LT(calls, 10);  // not in pieces of 80 bytes
+  EXPECT_EQ(CIOCLF(fd), 0);
+  EXPECT_EQ(test::readFile("out.bin"), data);
+  const int full = ::open("/dev/full", O_WRONLY);
+  ASSERT_GE(full, 0);
+  EXPECT_EQ(osWriteBytes(full, data), ENOSPC);
+  ::close(full);
+  EXPECT_EQ(osWriteBytes(fd, data), EBADF);  // closed
 }
 
 TEST_F(OsSystemTest, ErrorTextsEndInZeroBytes) {

@@ -13,7 +13,9 @@
 #include <string>
 #include <vector>
 
+#include "commands/present/print/prints.h"
 #include "common/versions.h"
+#include "graphics/kernel/kernel.h"
 #include "session/commands/pcroutines.h"
 #include "stats/longterm/ltcmds.h"
 #include "stats/response/response.h"
@@ -45,32 +47,13 @@ TEST_F(RegistrationTest, EveryVersionRoutineIsRegisteredUnderItsModulesNumber) {
 }
 
 // The records of the modules that are not built yet.
-TEST_F(RegistrationTest, TheVersionRecordsOfModulesNotBuiltYet) {
-  const struct {
-    const char* name;
-    const char* title;
-    const char* version;
-  } table[] = {
-      {"VERSION_7", "", "2.3-10"},
-  };
-  for (const auto& m : table) {
-    SCOPED_TRACE(m.name);
-    VersionRecord r;
-    readVersionRecord(m.name, r);
-    EXPECT_EQ(trimmedView(r.title), m.title);
-    EXPECT_EQ(trimmedView(r.version), m.version);
-    EXPECT_EQ(trimmedView(r.impupd), "");
-    EXPECT_EQ(trimmedView(r.notes), "");
-    EXPECT_EQ(trimmedView(r.date), "19-MAR-2019");
-  }
-}
-
-// The toolkit's and the print modules' own records, registered by them
-// (dated by their build).
+// The toolkit's, the drawing library's and the print modules' own records,
+// registered by them (dated by their build).
 TEST_F(RegistrationTest, TheToolkitsAndPrintModulesVersionRecordsAreTheirOwn) {
   for (const auto& [name, title, version] :
        {std::tuple{"VERSION_3", "Ombra Interface File Toolkit", "8.3-10"},
         std::tuple{"VERSION_4", "General Finite Element Library", "8.4-02"},
+        std::tuple{"VERSION_7", "", "2.3-10"},
         std::tuple{"VERSION_8", "OMBRA Extended Print Module", "5.5-05"},
         std::tuple{"VERSION_9", "OMBRA low-level print module", "5.3-04"}}) {
     SCOPED_TRACE(name);
@@ -148,16 +131,38 @@ TEST_F(RegistrationTest, TheRoutineTableCallsTheSubsystemsRoutinesThatExist) {
       {"CHRVAL", calls(r.CHRVAL, &CHRVAL)}, {"RUNEQS", calls(r.RUNEQS, &RUNEQS)},
       {"CRERSP", calls(r.CRERSP, &CRERSP)}, {"CRESTR", calls(r.CRESTR, &CRESTR)},
       {"CRESPD", calls(r.CRESPD, &CRESPD)}, {"CRELTF", calls(r.CRELTF, &CRELTF)},
-      {"CRELTR", calls(r.CRELTR, &CRELTR)}, {"CREWOR", calls(r.CREWOR, &CREWOR)}};
+      {"CRELTR", calls(r.CRELTR, &CRELTR)}, {"CREWOR", calls(r.CREWOR, &CREWOR)},
+      {"PRTLFW", calls(r.PRTLFW, &PRTLFW)}, {"PRTLFR", calls(r.PRTLFR, &PRTLFR)},
+      {"PRTLTR", calls(r.PRTLTR, &PRTLTR)}, {"PRTMAT", calls(r.PRTMAT, &PRTMAT)},
+      {"PRTRSP", calls(r.PRTRSP, &PRTRSP)}, {"PRTRV1", calls(r.PRTRV1, &PRTRV1)},
+      {"PRTRV2", calls(r.PRTRV2, &PRTRV2)}, {"PRT2ST", calls(r.PRT2ST, &PRT2ST)},
+      {"PRTSTF", calls(r.PRTSTF, &PRTSTF)}, {"PRTSTR", calls(r.PRTSTR, &PRTSTR)},
+      {"PRTSTS", calls(r.PRTSTS, &PRTSTS)}, {"PRTWOR", calls(r.PRTWOR, &PRTWOR)},
+      {"PRTMRP", calls(r.PRTMRP, &PRTMRP)}, {"PRTSPP", calls(r.PRTSPP, &PRTSPP)},
+      {"PRTSCC", calls(r.PRTSCC, &PRTSCC)}, {"PRTSPC", calls(r.PRTSPC, &PRTSPC)},
+      {"PRTLIM", calls(r.PRTLIM, &PRTLIM)}, {"PRTDAT", calls(r.PRTDAT, &PRTDAT)},
+      {"PRTOVV", calls(r.PRTOVV, &PRTOVV)}};
   for (const auto& [name, ok] : wired) EXPECT_TRUE(ok) << name;
   // A routine not built yet keeps its stand-in.
   int st = 0;
-  pcRoutines().PRTLIM(st);
-  EXPECT_EQ(st, 1);
-  EXPECT_TRUE(said("Print of limitations is not available yet"));
+  pcRoutines().DISMAT(0, {}, "ADDMASS", 0, {}, st);
+  EXPECT_EQ(st, -1);
+  EXPECT_TRUE(said("Display of matrix elements is not available yet"));
   resetPcRoutinesForTest();
   EXPECT_FALSE(calls(pcRoutines().CRWPMO, &CRWPMO));
   EXPECT_FALSE(calls(pcRoutines().CRELTR, &CRELTR));
+}
+
+// The plot-file drivers answer the kernel's presence probe as present.
+TEST_F(RegistrationTest, ThePlotFileDriversAreInTheKernelsTable) {
+  for (const auto& [external, entry] : {std::pair{90, "PSDRV"}, std::pair{93, "HP2DRV"}}) {
+    const GraphicsDriver* d = driverOf(deviceTypeOf(external));
+    ASSERT_NE(d, nullptr) << external;
+    EXPECT_EQ(d->name, entry);
+    int present = 0;
+    EXPECT_EQ(INQDRV(external, present), 0);
+    EXPECT_EQ(present, 1) << external;
+  }
 }
 
 TEST_F(RegistrationTest, EveryCommandCallbackRefusesAnEventItDoesNotServe) {

@@ -219,6 +219,37 @@ TEST_F(Pie, LinesOfACentredLabelShareTheirCentre) {
   EXPECT_NEAR(a.y - b.y, kH, 1e-6);
 }
 
+TEST_F(Pie, DataValuesExplosionAndACommonBoxWidth) {
+  CaptureDriver& d = pie({5, 3, 1, 0.3f});  // formats: the widest, 0.3 as 0.3
+  set("PER", {0});
+  set("DATA kN", {1});
+  set("EXP", {1}, {0.05f});
+  set("BOXWI", {1});
+  set("INS", {0});
+  EXPECT_EQ(HACSEG(1, "A", -1), 0);
+  Drawing dr = decode(d);
+  ASSERT_EQ(dr.texts.size(), 1u);
+  EXPECT_EQ(dr.texts[0].text, "A5.0kN");
+  // The segment's corner is its exploded centre, on the bisector.
+  const float am = kPi * 5 / 9.3f;
+  bool corner = false;
+  for (const Seg& s : dr.segs) {
+    corner = corner || (std::fabs(s.x2 - (kXc + 0.05f * std::cos(am))) < 1e-5f &&
+                        std::fabs(s.y2 - (kYc + 0.05f * std::sin(am))) < 1e-5f);
+  }
+  EXPECT_TRUE(corner);
+  const float wide = limitsOf(std::vector<Seg>(dr.segs.end() - 4, dr.segs.end())).x1 -
+                     limitsOf(std::vector<Seg>(dr.segs.end() - 4, dr.segs.end())).x0;
+  // A shorter label takes the first one's box width.
+  d.clear();
+  EXPECT_EQ(HACSEG(4, "", -1), 0);
+  dr = decode(d);
+  ASSERT_EQ(dr.texts.size(), 1u);
+  EXPECT_EQ(dr.texts[0].text, "0.3kN");
+  const Limits box = limitsOf(std::vector<Seg>(dr.segs.end() - 4, dr.segs.end()));
+  EXPECT_NEAR(box.x1 - box.x0, wide, 1e-5);
+}
+
 TEST_F(Pie, ArrowShorterThanItsHeadIsAllHead) {
   CaptureDriver& d = picture();
   EXPECT_EQ(PLARRW(0.5f, 0.5f, 0.505f, 0.5f, 0.3f, 1, false), 0);  // head 0.006

@@ -256,7 +256,9 @@ TEST_F(LongTermRuns, OneSeaStateGivesARayleighWeibullFit) {
   EXPECT_EQ(d.prob, (std::vector<float>{2, 4, 6, 8, 10}));
   EXPECT_NEAR(d.levels[1], scale * std::sqrt(4 * std::log(10.0f)), 1e-3 * scale);
   EXPECT_EQ(r.records[1].dir, 361.0f);
-  EXPECT_EQ(r.records[1].par.size(), 8u);
+  // All directions together keep the form of their fit too.
+  ASSERT_EQ(r.records[1].par.size(), 9u);
+  EXPECT_EQ(r.records[1].par[8], d.par[8]);
   EXPECT_NEAR(r.records[1].levels[1], d.levels[1], 2e-3 * scale);
   ltStoreResponse(r, st);
   EXPECT_EQ(st, 0);

@@ -1,0 +1,89 @@
+// graphics/drivers/plotfile/plot_output.h: what the plot-file drivers share:
+// the byte output of one plot file, the answer to the kernel's "describe",
+// the mapping of the kernel's window onto the device, and the digits of
+// their number formats.
+//
+// Output: a driver appends its bytes one text at a time and says where its
+// file must be complete (its flush, the end of a page or a picture). The
+// bytes are gathered in a large buffer and reach the file in few system
+// calls; which calls they travel in never changes the bytes. The first
+// failing write is kept (its system error number) and nothing more is
+// written to that file; the driver reports it when the kernel asks for its
+// status, as kPlotWriteError, so that a full disk is never taken for a
+// complete plot file.
+//
+// State: each driver owns one PlotOutput in its state block. Units: none
+// (the file is the descriptor the application opened).
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "graphics/kernel/driver.h"
+
+namespace wr {
+
+// The status answer of a driver whose plot file could not be written:
+// error 35 (unexpected I/O error) with severity 2, so that the kernel
+// reports it and goes on.
+inline constexpr int kPlotWriteError = 352;
+
+class PlotOutput {
+ public:
+  static constexpr std::size_t kCapacity = 32768;
+
+  // Starts output to a new file: nothing held, no error, counters 0.
+  void open(int descriptor);
+  void put(char c) {
+    if (held_ == kCapacity) spill();
+    buffer_[held_++] = c;
+  }
+  void put(std::string_view text);
+  // Writes everything held to the file.
+  void flush();
+
+  int descriptor() const { return descriptor_; }
+  std::size_t held() const { return held_; }
+  // The system's error number of the first failed write; 0 none.
+  int error() const { return error_; }
+  // Bytes handed to the file and the system calls that took them.
+  long bytes() const { return bytes_; }
+  long writes() const { return writes_; }
+
+ private:
+  void spill();
+
+  int descriptor_ = -1;
+  int error_ = 0;
+  long bytes_ = 0;
+  long writes_ = 0;
+  std::size_t held_ = 0;
+  std::array<char, kCapacity> buffer_{};
+};
+
+// The answer to "describe": the first min(p1, ints) capability integers
+// into the driver buffer from word 1 and the first min(p3, reals) reals
+// into its real view.
+void answerDescribe(DrvBuf& buffer, const DevCtl& control, std::span<const int> ints,
+                    std::span<const double> reals);
+
+// The kernel's window mapped onto its viewport (both as x size, x centre,
+// y size, y centre) on a square of `unit` device units: the window point
+// (x, y) is at (x * sx + ox, y * sy + oy). An axis whose window has no
+// size keeps the scale it had.
+void mapWindow(const std::array<double, 4>& viewport, const std::array<double, 4>& window, double unit,
+               double& sx, double& sy, double& ox, double& oy);
+
+// The decimal digits of a magnitude of 0 or more, at most `widest` (a
+// wider one is written as `widest`).
+void appendDigits(std::string& to, long long magnitude, long long widest);
+
+// A scaled magnitude of 0 or more rounded to a whole number, halves up; the
+// small allowance keeps a value such as 0.15 from losing its last digit to
+// binary fractions.
+long long roundHalfUp(double scaled);
+
+}  // namespace wr
