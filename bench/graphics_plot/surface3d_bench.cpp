@@ -7,7 +7,7 @@
 #include <cmath>
 #include <vector>
 
-#include "graphics/kernel/driver.h"
+#include "bench/support/counting_device.h"
 #include "graphics/kernel/kernel.h"
 #include "graphics/kernel/primitives.h"
 #include "graphics/kernel/transform.h"
@@ -15,22 +15,6 @@
 #include "graphics/plot/plot3d.h"
 
 namespace {
-
-long gWords = 0;
-
-void countWords(const wr::GraphicsDriver&, wr::DrvBuf& b, wr::DevCtl&) {
-  gWords += b.count();
-  b.status = 0;
-}
-
-void answer(const wr::GraphicsDriver&, wr::DrvBuf& b, wr::DevCtl& c) {
-  if (c.function() == 0) c.p(6) = 1;
-  if (c.function() == 1) {
-    for (int k = 1; k <= c.p(3); ++k) b.setAnswerReal(k, 0.2f);
-  }
-}
-
-constexpr wr::GraphicsDriver kCounter{"COUNT", 58, nullptr, countWords, nullptr, answer};
 
 constexpr int kN = 60;
 
@@ -51,13 +35,13 @@ std::vector<float> landscape() {
 void openPicture() {
   wr::resetGraphicsKernelForTest();
   wr::resetPlottingLayerForTest();
-  wr::registerDriver(kCounter);
-  (void)wr::NITDEV(90);
+  wr::bench::registerCountingDriver({1, 0.2f});
+  (void)wr::NITDEV(wr::bench::kCountingDevice);
   const std::array<float, 4> w{0, 1, 0, 1};
   wr::WINDW(w);
   (void)wr::SOFCHA(0);
   (void)wr::BGNPIC(1);
-  gWords = 0;
+  wr::bench::countedWords = 0;
 }
 
 void BM_SurfaceWithHiddenLines(benchmark::State& state) {
@@ -69,7 +53,7 @@ void BM_SurfaceWithHiddenLines(benchmark::State& state) {
     benchmark::DoNotOptimize(wr::PLOMA3(z, kN, kN, 0, 1, 0, 1, nodes, static_cast<int>(nodes.size())));
   }
   state.SetItemsProcessed(state.iterations() * kN * kN);
-  state.counters["words"] = benchmark::Counter(static_cast<double>(gWords) / static_cast<double>(state.iterations()));
+  state.counters["words"] = benchmark::Counter(static_cast<double>(wr::bench::countedWords) / static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_SurfaceWithHiddenLines)->Unit(benchmark::kMillisecond);
 
