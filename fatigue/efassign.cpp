@@ -156,12 +156,17 @@ void fillStatistics(std::string_view ident, int& status) {
 
 // ---- wave statistics ----
 
-void reportMissingStatistics(std::string_view name, int& status) {
+// The WST row of the wave statistics; JNOADR, reported and refused, when it
+// does not exist.
+int statisticsRow(std::string_view name, int& status) {
+  const int row = wsFindRow(name);
+  if (row != JNOADR) return row;
   MSGPUT("Wave statistics $$$$$$$$$$$$ does not exist");
   MSGPUT("It may have been deleted by another command");
   MSGFTX(trimmedView(name));
   MSGUSE(2);
   efRefuse(status);
+  return JNOADR;
 }
 
 // "Wave statistics NAME" and the pieces, each after one blank, severity 1.
@@ -419,11 +424,8 @@ void assignShape(int& status) {
     status = 1;
     return;
   }
-  const int row = wsFindRow(name);
-  if (row == JNOADR) {
-    reportMissingStatistics(name, status);
-    return;
-  }
+  const int row = statisticsRow(name, status);
+  if (row == JNOADR) return;
   const std::string type = statisticsType(row);
   if (trimmedView(type).starts_with(kWsAllParam.substr(0, 16))) {
     MSGPUT("Wave statistics $$$$$$$$ is of type ALL-PARAM-SCATTER,");
@@ -459,11 +461,8 @@ void showSpreading(int& status) {
     status = 1;
     return;
   }
-  const int row = wsFindRow(name);
-  if (row == JNOADR) {
-    reportMissingStatistics(name, status);
-    return;
-  }
+  const int row = statisticsRow(name, status);
+  if (row == JNOADR) return;
   const std::vector<std::string> first = wsReadNames(row, wstFields()->spr, 1);
   if (efPutText("SprNam", first.empty() ? kWsNoSpreading : std::string_view(first[0])) != 0)
     status = 1;
@@ -476,11 +475,8 @@ void assignSpreading(int& status) {
     status = 1;
     return;
   }
-  const int row = wsFindRow(name);
-  if (row == JNOADR) {
-    reportMissingStatistics(name, status);
-    return;
-  }
+  const int row = statisticsRow(name, status);
+  if (row == JNOADR) return;
   SeaStates s;
   if (!readSeaStates(s, status) || partOfModel(name, statisticsType(row), s, status)) return;
   assignToSeaStates(row, wstFields()->spr, s, spreading);

@@ -22,9 +22,6 @@ namespace wr {
 namespace {
 
 constexpr int kNameLength = 8;
-constexpr int kTypeLength = 16;
-constexpr int kLines = 3;
-constexpr int kLineLength = 72;
 constexpr int kScreen = 1;
 constexpr float kPi = 3.1415927f;
 

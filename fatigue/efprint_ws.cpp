@@ -30,7 +30,6 @@ namespace {
 
 constexpr int kScreen = 1;
 constexpr int kInputLength = 20;
-constexpr int kTypeLength = 16;
 
 // ---- the scatter diagrams ----
 

@@ -124,11 +124,15 @@ int refuse(int status) {
   return status;
 }
 
-// The group checks of PTCDEF and PTCFMT: 35, 38, 39.
-int groupCheck(int slot, int group) {
-  if (!state().groupOpen) return 35;
-  if (table(slot).groups == 0) return 38;
-  return group < 1 || group > table(slot).groups ? 39 : 0;
+// The checks of PTCDEF and PTCFMT: the slot is the table being defined
+// (8, 17), and its group is open and the one given (35, 38, 39, which
+// refuse the definition).
+int columnCheck(int slot, int group) {
+  const int status = definitionCheck(slot);
+  if (status != 0) return status;
+  if (!state().groupOpen) return refuse(35);
+  if (table(slot).groups == 0) return refuse(38);
+  return group < 1 || group > table(slot).groups ? refuse(39) : 0;
 }
 
 }  // namespace
@@ -269,13 +273,8 @@ void PTGBEG(int slot, int& status) {
 
 void PTCDEF(int slot, int group, int column, std::string_view heading, std::string_view description,
             std::string_view format, int& status) {
-  status = definitionCheck(slot);
+  status = columnCheck(slot, group);
   if (status != 0) return;
-  status = groupCheck(slot, group);
-  if (status != 0) {
-    status = refuse(status);
-    return;
-  }
   Table& t = table(slot);
   if (column > kMaxColumns) {
     status = refuse(40);
@@ -346,13 +345,8 @@ void PTCDEF(int slot, int group, int column, std::string_view heading, std::stri
 }
 
 void PTCFMT(int slot, int group, int column, int width, int decimals, int& status) {
-  status = definitionCheck(slot);
+  status = columnCheck(slot, group);
   if (status != 0) return;
-  status = groupCheck(slot, group);
-  if (status != 0) {
-    status = refuse(status);
-    return;
-  }
   const Table& t = table(slot);
   if (column < 1 || column > t.columns) {
     status = refuse(45);

@@ -43,8 +43,6 @@ int NearList::nearest(float x, float tol) const {
 
 namespace {
 
-constexpr float kPi = 3.14159265f;
-
 int writeFirstOrder(int number, int m, float dir, int c, float freq) {
   const std::array<float, 10> rec{10, static_cast<float>(number), 1, 2, 1, static_cast<float>(m), dir, 2,
                                   static_cast<float>(c), freq};

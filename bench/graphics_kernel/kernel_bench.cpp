@@ -9,38 +9,25 @@
 #include <string>
 #include <vector>
 
-#include "graphics/kernel/driver.h"
+#include "bench/support/counting_device.h"
 #include "graphics/kernel/kernel.h"
 #include "graphics/kernel/primitives.h"
 #include "graphics/kernel/transform.h"
 
 namespace {
 
-long gWords = 0;
+using wr::bench::countedWords;
 
-void countWords(const wr::GraphicsDriver&, wr::DrvBuf& b, wr::DevCtl&) {
-  gWords += b.count();
-  b.status = 0;
-}
-
-void answer(const wr::GraphicsDriver&, wr::DrvBuf& b, wr::DevCtl& c) {
-  if (c.function() == 0) c.p(6) = 1 | 0x02;  // colour table, pixel runs
-  if (c.function() == 1) {
-    for (int k = 1; k <= c.p(3); ++k) b.setAnswerReal(k, 0.001f);
-  }
-}
-
-constexpr wr::GraphicsDriver kCounter{"COUNT", 58, nullptr, countWords, nullptr, answer};
-
-// A picture open on the counting device, window 0..1.
-void openPicture(const wr::GraphicsDriver& driver = kCounter) {
+// A picture open on the counting device, window 0..1; the device has a
+// colour table and takes pixel runs.
+void openPicture(int capabilities = 1 | 0x02) {
   wr::resetGraphicsKernelForTest();
-  wr::registerDriver(driver);
-  (void)wr::NITDEV(90);
+  wr::bench::registerCountingDriver({capabilities, 0.001f});
+  (void)wr::NITDEV(wr::bench::kCountingDevice);
   const std::array<float, 4> w{0, 1, 0, 1};
   wr::WINDW(w);
   (void)wr::BGNPIC(1);
-  gWords = 0;
+  countedWords = 0;
 }
 
 void BM_ClippedLines(benchmark::State& state) {
@@ -56,7 +43,7 @@ void BM_ClippedLines(benchmark::State& state) {
     i = (i + 2) % pts.size();
   }
   state.SetItemsProcessed(state.iterations());
-  state.counters["words"] = benchmark::Counter(static_cast<double>(gWords), benchmark::Counter::kIsRate);
+  state.counters["words"] = benchmark::Counter(static_cast<double>(countedWords), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_ClippedLines);
 
@@ -80,14 +67,8 @@ void BM_HatchFill(benchmark::State& state) {
 }
 BENCHMARK(BM_HatchFill)->Arg(16)->Arg(256)->Arg(4096);
 
-void patternAnswer(const wr::GraphicsDriver& s, wr::DrvBuf& b, wr::DevCtl& c) {
-  answer(s, b, c);
-  if (c.function() == 0) c.p(6) |= 0x20;  // fills by patterns
-}
-constexpr wr::GraphicsDriver kPatternCounter{"COUNT", 58, nullptr, countWords, nullptr, patternAnswer};
-
 void BM_PatternFill(benchmark::State& state) {
-  openPicture(kPatternCounter);
+  openPicture(1 | 0x02 | 0x20);  // the device also fills by patterns
   const auto [x, y] = circle(static_cast<int>(state.range(0)));
   for (auto _ : state) wr::POLY(x, y, static_cast<int>(x.size()), 5);
   state.SetItemsProcessed(state.iterations() * state.range(0));

@@ -8,7 +8,7 @@
 #include <cmath>
 #include <vector>
 
-#include "graphics/kernel/driver.h"
+#include "bench/support/counting_device.h"
 #include "graphics/kernel/kernel.h"
 #include "graphics/kernel/primitives.h"
 #include "graphics/kernel/transform.h"
@@ -17,35 +17,21 @@
 
 namespace {
 
-long gWords = 0;
-
-void countWords(const wr::GraphicsDriver&, wr::DrvBuf& b, wr::DevCtl&) {
-  gWords += b.count();
-  b.status = 0;
-}
-
-void answer(const wr::GraphicsDriver&, wr::DrvBuf& b, wr::DevCtl& c) {
-  if (c.function() == 0) c.p(6) = 1;
-  if (c.function() == 1) {
-    for (int k = 1; k <= c.p(3); ++k) b.setAnswerReal(k, 0.2f);
-  }
-}
-
-constexpr wr::GraphicsDriver kCounter{"COUNT", 58, nullptr, countWords, nullptr, answer};
+using wr::bench::countedWords;
 
 // A picture open on the counting device, window 0..1, both axes 0 to 1.
 void openPicture() {
   wr::resetGraphicsKernelForTest();
   wr::resetPlottingLayerForTest();
-  wr::registerDriver(kCounter);
-  (void)wr::NITDEV(90);
+  wr::bench::registerCountingDriver({1, 0.2f});
+  (void)wr::NITDEV(wr::bench::kCountingDevice);
   const std::array<float, 4> w{0, 1, 0, 1};
   wr::WINDW(w);
   (void)wr::SOFCHA(0);
   (void)wr::BGNPIC(1);
   (void)wr::DEFAX(0, 1, 0.2f, 1);
   (void)wr::DEFAX(0, 1, 0.2f, 2);
-  gWords = 0;
+  countedWords = 0;
 }
 
 void BM_Curve(benchmark::State& state) {
@@ -78,7 +64,7 @@ void BM_HatchStar(benchmark::State& state) {
     benchmark::DoNotOptimize(wr::HATPOL(x, y, n, {}, 0, 0.5f, 0.5f, 0.002f, 0.3f, 1));
   }
   state.SetItemsProcessed(state.iterations() * n);
-  state.counters["words"] = benchmark::Counter(static_cast<double>(gWords), benchmark::Counter::kIsRate);
+  state.counters["words"] = benchmark::Counter(static_cast<double>(countedWords), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_HatchStar)->Arg(10)->Arg(100);
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "graphics/drivers/hpgl/hpgl_state.h"
+#include "graphics/drivers/plotfile/plot_output.h"
 
 namespace wr {
 namespace hpgl {
@@ -139,12 +140,9 @@ void describe(DrvBuf& buffer, const DevCtl& c) {
   }
   if (s.model == 7470 || (s.model == 7440 && !s.enhanced7440)) s.capX = 0;
   std::array<int, 24> ints{0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 33, 1, s.capX, 1, 0, s.pens, 0, 0, 0, 0, 0, 0};
-  const int n = std::clamp(c.p(1), 0, 24);
-  for (int i = 0; i < n; ++i) buffer.word[static_cast<std::size_t>(i + 1)] = ints[static_cast<std::size_t>(i)];
   std::array<double, 6> reals = s.describe;
   if (s.model <= 7470) reals = {1.424, 1.0, 10000.0, 0.19125, 0.0001307, 0.6};
-  const int m = std::clamp(c.p(3), 0, 6);
-  for (int k = 0; k < m; ++k) buffer.setAnswerReal(k + 1, static_cast<float>(reals[static_cast<std::size_t>(k)]));
+  answerDescribe(buffer, c, ints, reals);
 }
 
 void locator(DrvBuf& buffer, DevCtl& c) {

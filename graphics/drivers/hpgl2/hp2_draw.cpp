@@ -264,10 +264,7 @@ void marker(int n) {
 
 void transformNow() {
   State& s = state();
-  if (s.window[0] != 0) s.sx = s.viewport[0] / s.window[0] * s.m;
-  if (s.window[2] != 0) s.sy = s.viewport[2] / s.window[2] * s.m;
-  s.ox = s.viewport[1] * s.m - s.window[1] * s.sx;
-  s.oy = s.viewport[3] * s.m - s.window[3] * s.sy;
+  mapWindow(s.viewport, s.window, s.m, s.sx, s.sy, s.ox, s.oy);
   s.upToDate = true;
 }
 

@@ -18,18 +18,8 @@ namespace {
 State g_state;
 
 constexpr char kEsc = 27;
+// Numbers have at most eight digits.
 constexpr long long kWidest = 99999999;
-
-void appendDigits(std::string& to, long long magnitude) {
-  magnitude = std::min(magnitude, kWidest);
-  char digits[10];
-  int n = 0;
-  do {
-    digits[n++] = static_cast<char>('0' + magnitude % 10);
-    magnitude /= 10;
-  } while (magnitude > 0);
-  while (n > 0) to.push_back(digits[--n]);
-}
 
 // The 8 colours of the table at the open.
 constexpr std::array<int, 24> kDefaultColours{255, 255, 255, 0,   0, 0,   255, 0, 0,   0,   255, 0,
@@ -222,23 +212,22 @@ State& state() { return g_state; }
 
 void appendInt(std::string& to, long long value) {
   if (value < 0) to.push_back('-');
-  appendDigits(to, value < 0 ? -value : value);
+  appendDigits(to, value < 0 ? -value : value, kWidest);
 }
 
 void appendReal(std::string& to, double value) {
   if (!std::isfinite(value)) value = 0;
   if (value < 0) to.push_back('-');
-  // Rounded to thousandths; the small allowance keeps a value such as
-  // 0.1675 from losing its last digit to binary fractions.
+  // Rounded to thousandths.
   const double scaled = std::fabs(value) * 1000;
   if (scaled >= static_cast<double>(kWidest + 1) * 1000) {
-    appendDigits(to, kWidest);
+    appendDigits(to, kWidest, kWidest);
     to.append(".0");
     return;
   }
-  const long long q = static_cast<long long>(std::floor(scaled + 0.5 + 1e-9 * std::max(1.0, scaled)));
+  const long long q = roundHalfUp(scaled);
   const long long whole = q / 1000;
-  if (whole > 0) appendDigits(to, whole);
+  if (whole > 0) appendDigits(to, whole, kWidest);
   const int thousandths = static_cast<int>(q % 1000);
   const int d1 = thousandths / 100, d2 = thousandths / 10 % 10, d3 = thousandths % 10;
   to.push_back('.');

@@ -1,5 +1,7 @@
 // graphics/drivers/plotfile/plot_output.h: what the plot-file drivers share:
-// the byte output of one plot file and the answer to the kernel's "describe".
+// the byte output of one plot file, the answer to the kernel's "describe",
+// the mapping of the kernel's window onto the device, and the digits of
+// their number formats.
 //
 // Output: a driver appends its bytes one text at a time and says where its
 // file must be complete (its flush, the end of a page or a picture). The
@@ -17,6 +19,7 @@
 #include <array>
 #include <cstddef>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "graphics/kernel/driver.h"
@@ -66,5 +69,21 @@ class PlotOutput {
 // into its real view.
 void answerDescribe(DrvBuf& buffer, const DevCtl& control, std::span<const int> ints,
                     std::span<const double> reals);
+
+// The kernel's window mapped onto its viewport (both as x size, x centre,
+// y size, y centre) on a square of `unit` device units: the window point
+// (x, y) is at (x * sx + ox, y * sy + oy). An axis whose window has no
+// size keeps the scale it had.
+void mapWindow(const std::array<double, 4>& viewport, const std::array<double, 4>& window, double unit,
+               double& sx, double& sy, double& ox, double& oy);
+
+// The decimal digits of a magnitude of 0 or more, at most `widest` (a
+// wider one is written as `widest`).
+void appendDigits(std::string& to, long long magnitude, long long widest);
+
+// A scaled magnitude of 0 or more rounded to a whole number, halves up; the
+// small allowance keeps a value such as 0.15 from losing its last digit to
+// binary fractions.
+long long roundHalfUp(double scaled);
 
 }  // namespace wr

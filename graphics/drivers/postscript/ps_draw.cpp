@@ -25,10 +25,7 @@ double direction(double dx, double dy) {
 
 void transformNow() {
   State& s = state();
-  if (s.window[0] != 0) s.sx = s.viewport[0] / s.window[0] * s.unit;
-  if (s.window[2] != 0) s.sy = s.viewport[2] / s.window[2] * s.unit;
-  s.ox = s.viewport[1] * s.unit - s.window[1] * s.sx;
-  s.oy = s.viewport[3] * s.unit - s.window[3] * s.sy;
+  mapWindow(s.viewport, s.window, s.unit, s.sx, s.sy, s.ox, s.oy);
   s.viewportChanged = false;
 }
 

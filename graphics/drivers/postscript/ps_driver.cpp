@@ -16,19 +16,8 @@ namespace {
 
 State g_state;
 
+// Numbers have at most six digits.
 constexpr long long kWidest = 999999;
-
-// Digits of a magnitude, clamped to six.
-void appendDigits(std::string& to, long long magnitude) {
-  magnitude = std::min(magnitude, kWidest);
-  char digits[8];
-  int n = 0;
-  do {
-    digits[n++] = static_cast<char>('0' + magnitude % 10);
-    magnitude /= 10;
-  } while (magnitude > 0);
-  while (n > 0) to.push_back(digits[--n]);
-}
 
 // The 16 colours set at the open.
 constexpr std::array<std::array<int, 3>, 16> kBaseColours{{
@@ -163,7 +152,7 @@ State& state() { return g_state; }
 
 void appendInt(std::string& to, long long value) {
   if (value < 0) to.push_back('-');
-  appendDigits(to, value < 0 ? -value : value);
+  appendDigits(to, value < 0 ? -value : value, kWidest);
   to.push_back(' ');
 }
 
@@ -173,16 +162,15 @@ void appendReal(std::string& to, double value, int decimals) {
   const int scale = kScale[static_cast<std::size_t>(decimals)];
   if (!std::isfinite(value)) value = 0;
   if (value < 0) to.push_back('-');
-  // Rounded to the decimals; the small allowance keeps a value such as
-  // 0.15 from losing its last digit to binary fractions.
+  // Rounded to the decimals.
   const double scaled = std::fabs(value) * scale;
   if (scaled >= static_cast<double>(kWidest + 1) * scale) {
-    appendDigits(to, kWidest);
+    appendDigits(to, kWidest, kWidest);
     to.push_back(' ');
     return;
   }
-  const long long q = static_cast<long long>(std::floor(scaled + 0.5 + 1e-9 * std::max(1.0, scaled)));
-  appendDigits(to, q / scale);
+  const long long q = roundHalfUp(scaled);
+  appendDigits(to, q / scale, kWidest);
   long long fraction = q % scale;
   char digits[3];
   int last = 0;

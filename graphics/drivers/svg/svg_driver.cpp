@@ -262,10 +262,7 @@ void open(DevCtl& c) {
 void describe(DrvBuf& buffer, const DevCtl& c) {
   static constexpr std::array<int, 24> kInts{0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 0,
                                              33, 20, 1, 4, 0, 255, 1, 2, 0, 0, 0, 0};
-  const int n = std::clamp(c.p(1), 0, 24);
-  for (int i = 0; i < n; ++i) buffer.word[static_cast<std::size_t>(i + 1)] = kInts[static_cast<std::size_t>(i)];
-  const int m = std::clamp(c.p(3), 0, 6);
-  for (int k = 0; k < m; ++k) buffer.setAnswerReal(k + 1, static_cast<float>(st().caps[static_cast<std::size_t>(k)]));
+  answerDescribe(buffer, c, kInts, st().caps);
 }
 
 void onCommand(const GraphicsDriver&, DrvBuf& buffer, DevCtl&) {

@@ -12,6 +12,7 @@
 #include "graphics/kernel/capture_driver.h"
 #include "graphics/kernel/kernel.h"
 #include "graphics/kernel/transform.h"
+#include "graphics/kernel_report.h"
 #include "platform/program_end.h"
 #include "platform/record_io.h"
 #include "support/test_support.h"
@@ -56,19 +57,5 @@ class KernelTest : public ::testing::Test {
   TempDir dir_;
   std::vector<std::unique_ptr<CaptureDriver>> captures_;
 };
-
-// The seven lines of a kernel report, written out by hand.
-inline std::vector<std::string> reportOf(int error, int severity, int call, int routine,
-                                         int argument, int value) {
-  auto line = [](const char* label, int v) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, " %s %10d", label, v);
-    return std::string(buf);
-  };
-  return {line("**VIMB ERROR   ", error),    line("* SEVERITY     ", severity),
-          line("* CALL NO.     ", call),     line("* ROUTINE NO.  ", routine),
-          line("* ARGUMENT NO. ", argument), line("* VALUE        ", value),
-          line("**VIMB VERSION ", 9408)};
-}
 
 }  // namespace wr::test

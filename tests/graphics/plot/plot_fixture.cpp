@@ -3,7 +3,6 @@
 #include "plot_fixture.h"
 
 #include <array>
-#include <cstdio>
 
 namespace wr::test {
 
@@ -111,24 +110,6 @@ std::vector<Seg> segsIn(const Drawing& d, float xmin, float xmax, float ymin, fl
     if (in(s.x1, s.y1) && in(s.x2, s.y2)) r.push_back(s);
   }
   return r;
-}
-
-std::vector<std::string> reportOf(int error, int severity, int call, int routine, int argument, int value) {
-  auto line = [](const char* label, int v) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, " %s %10d", label, v);
-    return std::string(buf);
-  };
-  return {line("**VIMB ERROR   ", error),    line("* SEVERITY     ", severity),
-          line("* CALL NO.     ", call),     line("* ROUTINE NO.  ", routine),
-          line("* ARGUMENT NO. ", argument), line("* VALUE        ", value),
-          line("**VIMB VERSION ", 9408)};
-}
-
-std::string calledBy(int routine) {
-  char buf[64];
-  std::snprintf(buf, sizeof buf, " * Called by    %10d", routine);
-  return buf;
 }
 
 }  // namespace wr::test

@@ -15,6 +15,7 @@
 #include "graphics/kernel/kernel.h"
 #include "graphics/kernel/primitives.h"
 #include "graphics/kernel/transform.h"
+#include "graphics/kernel_report.h"
 #include "graphics/plot/layer.h"
 #include "graphics/plot/plot.h"
 #include "platform/program_end.h"
@@ -75,10 +76,5 @@ class PlotTest : public ::testing::Test {
   TempDir dir_;
   std::unique_ptr<CaptureDriver> device_;
 };
-
-// The seven lines of a kernel report, written out by hand.
-std::vector<std::string> reportOf(int error, int severity, int call, int routine, int argument, int value);
-// A traceback line.
-std::string calledBy(int routine);
 
 }  // namespace wr::test
