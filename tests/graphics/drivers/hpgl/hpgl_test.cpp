@@ -13,6 +13,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
+#include <mutex>
 #include <thread>
 
 #include "graphics/drivers/driver_harness.h"
@@ -381,7 +382,10 @@ class FakePlotter {
     ::close(master_);
   }
   int line() const { return slave_; }
-  std::string heard() const { return heard_; }
+  std::string heard() const {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    return heard_;
+  }
 
  private:
   void answer(const std::string& s) { (void)!::write(master_, s.data(), s.size()); }
@@ -393,16 +397,20 @@ class FakePlotter {
       char buf[256];
       const ssize_t n = ::read(master_, buf, sizeof buf);
       if (n <= 0) continue;
+      const std::lock_guard<std::mutex> lock(mutex_);
       heard_.append(buf, static_cast<std::size_t>(n));
       if (!answers_) continue;
       for (;;) {  // the questions in the order they came
         const std::size_t l = heard_.find("\x1b.L", scanned), o = heard_.find("\x1b.O", scanned),
-                          h = heard_.find("OH;", scanned);
-        const std::size_t first = std::min({l, o, h});
+                          h = heard_.find("OH;", scanned), st = heard_.find("OS;", scanned),
+                          d = heard_.find("OD;", scanned);
+        const std::size_t first = std::min({l, o, h, st, d});
         if (first == std::string::npos) break;
         if (first == l) answer("1024\n");
         if (first == o) answer("8\n");  // ready: no paper change, buffer empty
         if (first == h) answer("0,0,15970,10870\n");
+        if (first == st) answer("4\n");  // a point digitised: the operator pressed ENTER
+        if (first == d) answer("100,200,0\n");
         scanned = first + 3;
       }
     }
@@ -411,6 +419,7 @@ class FakePlotter {
   bool answers_;
   int master_ = -1, slave_ = -1;
   std::atomic<bool> stop_{false};
+  mutable std::mutex mutex_;
   std::string heard_;
   std::thread thread_;
 };
@@ -426,6 +435,28 @@ TEST_F(Hpgl, OnlinePlotterAnswersItsStatusAndPaperLimits) {
   EXPECT_FLOAT_EQ(reals[0], 15970.0f / 10870);  // the limits the plotter gave
   EXPECT_EQ(hpgl::st().x2, 15970);
   EXPECT_EQ(RLSDEV(80), 0);
+}
+
+TEST_F(Hpgl, PenBeyondTheStallsOfThe7470IsChangedByHand) {
+  FakePlotter plotter(true);
+  DriverHarness h(*driverOf(10), 9);
+  h.openOn(plotter.line(), {0, 0});
+  h.command(16 + 10);
+  h.command(picCommand(11, 0, 1), {5});
+  h.move(0.1f, 0.1f);
+  h.draw(0.2f, 0.2f);
+  hpgl::flush();
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  const std::string s = plotter.heard();
+  // The sheet first, then the pen: "SP" returns the pen, the operator puts
+  // pen 5 in by hand and acknowledges; no "SP5" is ever written.
+  EXPECT_EQ(occurrences(s, "DP;"), 2);
+  EXPECT_GE(occurrences(s, "OS;"), 2);
+  EXPECT_EQ(occurrences(s, "OD;"), 2);
+  EXPECT_NE(s.find("PA0,3820SPDP;"), std::string::npos);
+  EXPECT_EQ(s.find("SP5"), std::string::npos);
+  EXPECT_TRUE(hpgl::st().operatorPen);
+  EXPECT_EQ(hpgl::st().digX, 100);
 }
 
 TEST_F(Hpgl, SilentPlotterEndsTheWaitWithAnError) {
