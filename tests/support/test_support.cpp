@@ -24,9 +24,6 @@ std::optional<int> exitCodeOf(const std::function<void()>& f) {
   return std::nullopt;
 }
 
-namespace {
-
-// Runs the shell command with standard error joined to standard output.
 ProgramOutput runShell(const std::string& command) {
   ProgramOutput r;
   FILE* p = popen((command + " 2>&1").c_str(), "r");
@@ -38,8 +35,6 @@ ProgramOutput runShell(const std::string& command) {
   r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   return r;
 }
-
-}  // namespace
 
 ProgramOutput runWithInput(const std::string& command, const std::string& input) {
   {

@@ -42,6 +42,8 @@ struct ProgramOutput {
   int code = -1;
   std::string out;
 };
+// Runs the shell command with standard error joined to standard output.
+ProgramOutput runShell(const std::string& command);
 // Runs the command in the working directory with the text on its standard
 // input (written to "stdin.txt" there).
 ProgramOutput runWithInput(const std::string& command, const std::string& input);
