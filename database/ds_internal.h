@@ -205,6 +205,11 @@ int dsKeyWords(int idfld);
 // and the field's bytes in the fixed part of a record.
 int dsElementBytes(int kind);
 long long dsFieldBytes(int kind, long long lafld, long long lsfld);
+// Whether the record whose word 0 (its head) is at memory index word0
+// holds field idfld whole. A record made before the field was added to its
+// table is shorter than the table's layout: the words where the field would
+// stand are its tail or another area's.
+bool dsRecordHolds(int word0, int idfld);
 // Whether the descriptor table of dct (as read from a file) can be trusted:
 // every number within its table, every position inside its record, every
 // link in range and without a cycle, every disc record in

@@ -281,12 +281,11 @@ int keyMem(int f, int r, int kw) {
 void copyRecordKey(int f, int r, int kw, int* out) {
   const int head = dsAreaMem(r);
   if (dsW(head) != r) dsErr(-3, "DSIFND", {r, 0});
-  const long long m = static_cast<long long>(head) + dsFld(f, fIOFLD);
-  const long long tail = static_cast<long long>(head) + dsW(head + aLEN) - 1;
-  if (m + kw > tail) {
+  if (!dsRecordHolds(head, f)) {
     std::fill(out, out + kw, 0);
     return;
   }
+  const long long m = static_cast<long long>(head) + dsFld(f, fIOFLD);
   if (m + kw > dsW(cSIZIA)) dsErr(-3, "DSIFND", {r, 0});
   std::copy(dsIA() + m, dsIA() + m + kw, out);
 }

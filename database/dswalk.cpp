@@ -134,6 +134,9 @@ void DSFLDL(int idtab, int iarec, int idfld, int& nused, int& ndecl, int& sused,
   const int lsfld = dsFld(idfld, fLSFLD);
   const int m = dsAreaMem(iarec);
   const int at = m + dsFld(idfld, fIOFLD);
+  // A record made before the field was added holds no header of it: a
+  // variable field counts 0 used and 0 declared there.
+  const bool held = dsRecordHolds(m, idfld);
   switch (k) {
     case JIVAR: case JIKEY: case JAVAR: case JAKEY: case JRVAR: case JDVAR:
       return;
@@ -142,33 +145,33 @@ void DSFLDL(int idtab, int iarec, int idfld, int& nused, int& ndecl, int& sused,
       nused = ndecl = lafld;
       return;
     case JIARV: case JAARV:
-      nused = dsW(at);
-      ndecl = dsW(at + 1);
+      nused = held ? dsW(at) : 0;
+      ndecl = held ? dsW(at + 1) : 0;
       return;
     case JRARV:
-      nused = static_cast<int>(std::lround(dsRealAt(at)));
-      ndecl = static_cast<int>(std::lround(dsRealAt(at + 1)));
+      nused = held ? static_cast<int>(std::lround(dsRealAt(at))) : 0;
+      ndecl = held ? static_cast<int>(std::lround(dsRealAt(at + 1))) : 0;
       return;
     case JDARV: {
       const int d = m + 2 * dsFld(idfld, fIOFLD);
-      nused = static_cast<int>(std::lround(dsDoubleAt(d)));
-      ndecl = static_cast<int>(std::lround(dsDoubleAt(d + 2)));
+      nused = held ? static_cast<int>(std::lround(dsDoubleAt(d))) : 0;
+      ndecl = held ? static_cast<int>(std::lround(dsDoubleAt(d + 2))) : 0;
       return;
     }
     case JCVAF: case JCKEY:
       sused = sdecl = lsfld;
       return;
     case JCVAV:
-      sused = dsW(at);
-      sdecl = dsW(at + 1);
+      sused = held ? dsW(at) : 0;
+      sdecl = held ? dsW(at + 1) : 0;
       return;
     case JCAFF:
       nused = ndecl = lafld;
       sused = sdecl = lsfld;
       return;
     case JCAVF:
-      nused = dsW(at);
-      ndecl = dsW(at + 1);
+      nused = held ? dsW(at) : 0;
+      ndecl = held ? dsW(at + 1) : 0;
       sused = sdecl = lsfld;
       return;
     default:

@@ -275,9 +275,29 @@ void storeElem(int w, int v) { dsW(w) = v; }
 void storeElem(int w, float v) { dsSetReal(w, v); }
 void storeElem(int w, double v) { dsSetDouble(w, v); }
 
+// The lengths of a put, checked at check level 3 and above: against the
+// room allocated to a variable field, the declared length of a fixed one.
+void checkPutLengths(int idtab, const Field& f, const DsxArg& a, int allocated) {
+  if (dsCheckLevel() < 3 || a.cls == cI || a.cls == cR || a.cls == cD) return;
+  const bool variable = ds::isVariableKind(f.kind);
+  const auto within = [&](int code, int value, int lo, int hi) {
+    if (value < lo || value > hi) lengthError(code, value, lo, hi, idtab, f.id);
+  };
+  if (a.cls == cC) {
+    if (variable) within(-106, *a.nchar, 0, allocated);
+    else within(-106, *a.nchar, 1, f.lsfld);
+    return;
+  }
+  if (a.cls == cCA) within(-106, *a.nchar, 1, f.lsfld);
+  if (variable) within(-104, *a.nval, 0, allocated);
+  else within(-104, *a.nval, 1, f.lafld);
+}
+
 template <typename T>
-int moveArray(bool put, int idtab, int iarec, int word0, const Field& f, std::span<T> arr,
-              int ndim, int& nval) {
+int moveArray(bool put, int idtab, int iarec, int word0, const Field& f, const DsxArg& a,
+              std::span<T> arr) {
+  const int ndim = a.ndim;
+  int& nval = *a.nval;
   constexpr int step = sizeof(T) / 4;  // words per element
   const Placed p = place(word0, f, ds::isVariableKind(f.kind), f.lafld, step);
   const int fs = p.fs, first = p.first, count = p.count;
@@ -293,13 +313,7 @@ int moveArray(bool put, int idtab, int iarec, int word0, const Field& f, std::sp
     nval = count;
     return word0;
   }
-  if (dsCheckLevel() >= 3) {
-    if (variable) {
-      if (nval < 0 || nval > h.h0) lengthError(-104, nval, 0, h.h0, idtab, f.id);
-    } else if (nval < 1 || nval > f.lafld) {
-      lengthError(-104, nval, 1, f.lafld, idtab, f.id);
-    }
-  }
+  checkPutLengths(idtab, f, a, h.h0);
   if constexpr (std::is_same_v<T, int>) {
     if (isArrayKeyKind(f.kind)) {
       // The whole key, LAFLD elements, is staged whatever ndim and nval say;
@@ -336,13 +350,7 @@ int moveText(bool put, int idtab, int iarec, int word0, const Field& f, const Ds
     nchar = d;
     return word0;
   }
-  if (dsCheckLevel() >= 3) {
-    if (f.kind == JCVAV) {
-      if (nchar < 0 || nchar > h.h0) lengthError(-106, nchar, 0, h.h0, idtab, f.id);
-    } else if (nchar < 1 || nchar > f.lsfld) {
-      lengthError(-106, nchar, 1, f.lsfld, idtab, f.id);
-    }
-  }
+  checkPutLengths(idtab, f, a, h.h0);
   const int n = std::max(nchar, 0);
   const std::string_view given(a.cval.data(), std::min<std::size_t>(a.cval.size(), static_cast<std::size_t>(n)));
   if (f.kind == JCKEY) {
@@ -384,14 +392,7 @@ int moveTextArray(bool put, int idtab, int word0, const Field& f, const DsxArg& 
   }
   int& nchar = *a.nchar;
   int& nval = *a.nval;
-  if (dsCheckLevel() >= 3) {
-    if (nchar < 1 || nchar > f.lsfld) lengthError(-106, nchar, 1, f.lsfld, idtab, f.id);
-    if (f.kind == JCAVF) {
-      if (nval < 0 || nval > h.h0) lengthError(-104, nval, 0, h.h0, idtab, f.id);
-    } else if (nval < 1 || nval > f.lafld) {
-      lengthError(-104, nval, 1, f.lafld, idtab, f.id);
-    }
-  }
+  checkPutLengths(idtab, f, a, h.h0);
   const int n = std::max(0, std::min({a.ndim, nval, room}));
   if (f.kind == JCAVF) writeCurrentLength(f.kind, fs, n);
   if (n > 0) requireInBlock(first, static_cast<long long>(n) * w);
@@ -403,6 +404,95 @@ int moveTextArray(bool put, int idtab, int word0, const Field& f, const DsxArg& 
     packBytes(std::span<int>(dsIA() + first + w * i, static_cast<std::size_t>(w)), given, w);
   }
   return word0;
+}
+
+// ---- fields the record does not hold (dsRecordHolds) ----
+
+// The first n elements of arr (no more than it holds).
+template <typename T>
+std::span<T> firstOf(std::span<T> arr, int n) {
+  return arr.first(std::min(static_cast<std::size_t>(std::max(n, 0)), arr.size()));
+}
+
+bool blank(std::string_view t) { return t.find_first_not_of(' ') == std::string_view::npos; }
+
+// A get gives what the field's words would give were they zeros, texts
+// blank: zero, the declared number of zero elements of a fixed array (no
+// elements of a variable one), blank texts.
+void getAbsent(const Field& f, const DsxArg& a) {
+  const bool variable = ds::isVariableKind(f.kind);
+  const int count = variable ? 0 : f.lafld;
+  switch (a.cls) {
+    case cI: *a.ival = 0; break;
+    case cR: *a.rval = 0.0f; break;
+    case cD: *a.dval = 0.0; break;
+    case cIA: std::ranges::fill(firstOf(a.iarr, std::min(a.ndim, count)), 0); *a.nval = count; break;
+    case cRA: std::ranges::fill(firstOf(a.rarr, std::min(a.ndim, count)), 0.0f); *a.nval = count; break;
+    case cDA: std::ranges::fill(firstOf(a.darr, std::min(a.ndim, count)), 0.0); *a.nval = count; break;
+    case cC:
+      std::fill(a.cval.begin(), a.cval.end(), ' ');
+      *a.nchar = variable ? 0 : f.lsfld;
+      break;
+    case cCA: {
+      const int n = std::min({a.ndim, count, a.carr.count()});
+      for (int i = 0; i < n; ++i) {
+        FText e = a.carr.element(i);
+        std::fill(e.begin(), e.end(), ' ');
+      }
+      *a.nchar = f.lsfld;
+      *a.nval = count;
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+// Whether a put leaves what a get gives unchanged: zeros and blank texts
+// into a fixed field, nothing into a variable one.
+bool putsNothingNew(const Field& f, const DsxArg& a) {
+  const bool variable = ds::isVariableKind(f.kind);
+  // The elements the put would store (an array key is staged whole, the
+  // elements beyond the caller's array being the stored zeros).
+  const auto zeros = [&](auto arr) {
+    const int n = isArrayKeyKind(f.kind) ? f.lafld : std::min(a.ndim, *a.nval);
+    const auto given = firstOf(arr, n);
+    if (variable) return given.empty();
+    return std::ranges::all_of(given, [](auto v) { return v == decltype(v){}; });
+  };
+  switch (a.cls) {
+    case cI: return *a.ival == 0;
+    case cR: return *a.rval == 0.0f;
+    case cD: return *a.dval == 0.0;
+    case cIA: return zeros(a.iarr);
+    case cRA: return zeros(a.rarr);
+    case cDA: return zeros(a.darr);
+    case cC: {
+      const std::size_t n = std::min(a.cval.size(), static_cast<std::size_t>(std::max(*a.nchar, 0)));
+      const std::string_view given(a.cval.data(), n);
+      return variable ? given.empty() : blank(given);
+    }
+    case cCA: {
+      const int n = std::max(0, std::min({a.ndim, *a.nval, a.carr.count()}));
+      if (variable) return n == 0;
+      const std::size_t nc = static_cast<std::size_t>(std::max(*a.nchar, 0));
+      for (int i = 0; i < n; ++i) {
+        FText e = a.carr.element(i);
+        if (!blank(std::string_view(e.data(), std::min(e.size(), nc)))) return false;
+      }
+      return true;
+    }
+    default:
+      return true;
+  }
+}
+
+// A put into a field the record does not hold: the record cannot grow in
+// place and keeps its address, so a put that would change what a get
+// gives is a programming error; nothing beyond the record is written.
+void putAbsent(int idtab, int iarec, const Field& f, const DsxArg& a) {
+  if (!ds::isVariableKind(f.kind)) checkPutLengths(idtab, f, a, 0);
+  if (!putsNothingNew(f, a)) dsErr(-105, kRoutine, {f.id, idtab, iarec});
 }
 
 // Operations an entry accepts at check level 5.
@@ -450,18 +540,23 @@ void dsxxxx(int jxxx, int idtab, int iarec, int entry, std::span<const DsxArg> a
   for (const DsxArg& a : args) {
     if (a.idfld == JNONE) continue;
     const Field f = fieldOf(a.idfld);
+    if (!dsRecordHolds(word0, a.idfld)) {
+      if (put) putAbsent(idtab, iarec, f, a);
+      else getAbsent(f, a);
+      continue;
+    }
     switch (a.cls) {
       case cI: case cR: case cD:
         word0 = moveScalar(put, idtab, iarec, word0, f, a);
         break;
       case cIA:
-        word0 = moveArray<int>(put, idtab, iarec, word0, f, a.iarr, a.ndim, *a.nval);
+        word0 = moveArray<int>(put, idtab, iarec, word0, f, a, a.iarr);
         break;
       case cRA:
-        word0 = moveArray<float>(put, idtab, iarec, word0, f, a.rarr, a.ndim, *a.nval);
+        word0 = moveArray<float>(put, idtab, iarec, word0, f, a, a.rarr);
         break;
       case cDA:
-        word0 = moveArray<double>(put, idtab, iarec, word0, f, a.darr, a.ndim, *a.nval);
+        word0 = moveArray<double>(put, idtab, iarec, word0, f, a, a.darr);
         break;
       case cC:
         word0 = moveText(put, idtab, iarec, word0, f, a);
@@ -489,6 +584,8 @@ void slice(int jxxx, int idtab, int iarec, int idfld, int first, std::span<T> va
   const bool put = (jxxx == JPUT);
   DSPAGE(put ? JPDT : JPT, iarec);
   const Field f = fieldOf(idfld);
+  count = 0;
+  if (!dsRecordHolds(word0, idfld)) return;  // no elements
   constexpr int step = sizeof(T) / 4;
   const int fs = fieldStart(word0, f);
   const VarHeader h = readHeader(f.kind, fs);
@@ -519,6 +616,15 @@ void DSXSLR(int jxxx, int idtab, int iarec, int idfld, int first, std::span<floa
 void DSXSLD(int jxxx, int idtab, int iarec, int idfld, int first, std::span<double> values,
             int& count, int& moved) {
   slice<double>(jxxx, idtab, iarec, idfld, first, values, count, moved, cDA, 43);
+}
+
+bool dsRecordHolds(int word0, int idfld) {
+  requireInBlock(word0, ds::kWwhed);
+  const int kind = dsFld(idfld, ds::fKDFLD);
+  const long long first = static_cast<long long>(dsFld(idfld, ds::fIOFLD)) * dsElementBytes(kind) / 4;
+  const long long words = (dsFieldBytes(kind, dsFld(idfld, ds::fLAFLD), dsFld(idfld, ds::fLSFLD)) + 3) / 4;
+  const long long tail = dsW(word0 + ds::aLEN) - 1;  // the tail word's offset
+  return first >= ds::kWwhed && first + words <= tail;
 }
 
 bool dsxValuesInPlace(int idtab, int iarec, int idfld, int linkField, DsxInPlace& out) {
@@ -570,6 +676,8 @@ void DSXVLN(int idtab, int iarec, int idfld, int& allocated, int& current) {
   if (word0 == kNotInMemory) return;
   DSPAGE(JPT, iarec);
   const Field f = fieldOf(idfld);
+  allocated = current = 0;  // a header of zeros where the record holds none
+  if (!dsRecordHolds(word0, idfld)) return;
   const VarHeader h = readHeader(f.kind, fieldStart(word0, f));
   allocated = h.h0;
   current = h.h1;

@@ -22,6 +22,13 @@
 // word, and key fields whose sorted key index it moves in step when the key
 // changes.
 //
+// A record made before a field was added to its table ends before that
+// field: a get of it gives zero (a fixed array its declared number of
+// zeros, a variable array no elements, a text blanks) and reads no word
+// beyond the record; a put of those same values stores nothing, and any
+// other put is refused (-105) before a word is written, since the record
+// cannot grow where it stands and keeps its address.
+//
 // JGET of an array copies min(ndim, caller's span size, field count)
 // elements and sets nval to the field's count; a text get fills cval (cut or
 // blank-padded) and sets nchar to the field's length. Whatever the check
@@ -33,7 +40,7 @@
 //
 // State block: none that lasts (a key staging area reused by every call).
 // Units: none. Statuses: none; every misuse is a DS programming error
-// (-41, -42, -84, -102, -103, -104, -106 and those of the record and table
+// (-41, -42, -84, -102, -103, -104, -105, -106 and those of the record and table
 // checks) reported by DSERRO, which ends the program with exit code 1.
 #pragma once
 

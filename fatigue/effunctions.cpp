@@ -21,6 +21,7 @@
 #include "fatigue/efaccess.h"
 #include "fatigue/efcmds.h"
 #include "fatigue/efdialog.h"
+#include "fatigue/efroom.h"
 #include "fatigue/wstat.h"
 #include "waves/rows/funrow.h"
 #include "waves/sorts.h"
@@ -147,6 +148,7 @@ struct Earthquake {
   int count;
   std::string_view what;        // in the reports
   std::string_view created;     // "Earthquake DAMPING function"
+  EfNamed listed;               // the list that offers it
 };
 
 constexpr Earthquake kDamping{"Constant",
@@ -154,13 +156,15 @@ constexpr Earthquake kDamping{"Constant",
                               {"EQU-DMP-CON", "EQU-DMP-FRQ", ""},
                               2,
                               "earthquake damping function",
-                              "Earthquake DAMPING function"};
+                              "Earthquake DAMPING function",
+                              EfNamed::EarthquakeDamping};
 constexpr Earthquake kSpectrum{"Displacement",
                                {"Acceleration", "Displacement", "Velocity"},
                                {"EQU-SPC-ACC", "EQU-SPC-DIS", "EQU-SPC-VEL"},
                                3,
                                "earthquake spectrum",
-                               "Earthquake spectrum function"};
+                               "Earthquake spectrum function",
+                               EfNamed::EarthquakeSpectrum};
 
 void earthquakeDefaults(const Earthquake& e, int& status) {
   int st1 = 0, st2 = 0;
@@ -177,6 +181,10 @@ void createEarthquake(const Earthquake& e, int& status) {
     return;
   }
   if (!nameFree(name, status)) return;
+  if (!efListHasRoom(e.listed, 1)) {
+    efRefuse(status);
+    return;
+  }
   if (efGetText("Descr", description, kLineLength) != 0 ||
       efGetText("Type", choice, kAltLength) != 0) {
     status = 1;
@@ -304,6 +312,10 @@ void storeSpreading(bool create, int& status) {
   }
   std::string type;
   if (create ? !nameFree(name, status) : !spreadingFunction(name, type, status)) return;
+  if (create && !efListHasRoom(EfNamed::SpreadingFunction, 1)) {
+    efRefuse(status);
+    return;
+  }
   if (kind == 1) {
     int power = 0;
     if (efGetInt("Power", power) != 0) {

@@ -23,6 +23,7 @@
 #include "fatigue/efaccess.h"
 #include "fatigue/efcmds.h"
 #include "fatigue/efdialog.h"
+#include "fatigue/efroom.h"
 #include "fatigue/sncurve.h"
 
 namespace wr {
@@ -247,6 +248,10 @@ void acceptEditor(bool change, int& status) {
     reportCurve(name, "exists. Names must be unique.");
     MSGAPT(1, "SN curve is NOT created.");
     MSGUSE(2);
+    efRefuse(status);
+    return;
+  }
+  if (!change && !efListHasRoom(EfNamed::SnCurve, 1)) {
     efRefuse(status);
     return;
   }

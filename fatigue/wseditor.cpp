@@ -27,6 +27,7 @@
 #include "fatigue/efaccess.h"
 #include "fatigue/efcmds.h"
 #include "fatigue/efdialog.h"
+#include "fatigue/efroom.h"
 #include "fatigue/wstat.h"
 #include "results/schema/rsnames.h"
 
@@ -696,6 +697,10 @@ void store(bool create, int& status) {
   const int existing = wsFindRow(name);
   if (create && existing != JNOADR) {
     reportExists(name);
+    efRefuse(status);
+    return;
+  }
+  if (create && !efListHasRoom(EfNamed::WaveStatistics, 1)) {
     efRefuse(status);
     return;
   }

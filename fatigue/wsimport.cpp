@@ -13,6 +13,7 @@
 #include "database/dalib.h"
 #include "database/dedict.h"
 #include "database/ds.h"
+#include "fatigue/efroom.h"
 #include "fatigue/wstat.h"
 #include "results/schema/rsschema.h"
 
@@ -265,6 +266,7 @@ bool storeDiagram(int k, FileDiagram& d, float orientation, bool& failed) {
     MSGUSE(2);
     return true;
   }
+  if (!efListHasRoom(EfNamed::WaveStatistics, 1)) return false;
   if (d.columns != kColumns) {
     MSGPUT("The scatter diagram $$$$$$$$ read from the interface");
     MSGPUT("file containts $$$ columns. It shall have 3 columns, ");

@@ -8,11 +8,11 @@
 #include "common/text_helpers.h"
 #include "database/dalib.h"
 #include "database/ds.h"
+#include "drawing/drawing.h"
 #include "iffile/riffile.h"
 #include "platform/os_system.h"
 #include "platform/program_end.h"
 #include "print/destinations.h"
-#include "session/stand_ins.h"
 
 namespace wr {
 
@@ -68,7 +68,10 @@ void RSCLOS() {
   // Every other print file still open (the semicolon-separated one).
   int status = 0;
   PTDCLS(1, 0, status);
-  standInDWEXIT();
+  // The drawing library closes its plot files once it has been started.
+  int drawing = 0;
+  DWWINI(0, drawing);
+  if (drawing == 0) DWEXIT();
   DSDBFS(0, 0, status);
   MACL02(0);
   MSGPUT(" ");

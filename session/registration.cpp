@@ -17,6 +17,7 @@
 #include "database/dialogs/dabridge.h"
 #include "database/dialogs/dacset.h"
 #include "database/ds.h"
+#include "drawing/drawing.h"
 #include "fatigue/efaccess.h"
 #include "fatigue/eflib.h"
 #include "fatigue/sncurve.h"
@@ -47,7 +48,6 @@
 #include "results/schema/rsschema.h"
 #include "session/commands/pccmds.h"
 #include "session/end.h"
-#include "session/stand_ins.h"
 #include "session/start.h"
 #include "session/wiring.h"
 #include "stats/distlib.h"
@@ -98,7 +98,7 @@ void REGCBK() {
   registerEflibVersion();
   registerToolkitVersionRoutines();
   registerDistributionLibraryVersion();
-  standInRegisterDrawingVersion();
+  registerDrawingVersion();
   registerPrintVersions();
   registerCallback(&PCASSC, "PCASSC");
   registerCallback(&PCCHAF, "PCCHAF");
@@ -181,7 +181,7 @@ void resetProgramForTest() {
   resetEfAccessForTest();
   resetSnCurveForTest();
   resetSnLibForTest();
-  resetStandInsForTest();
+  resetDrawingForTest();
   resetSessionStartForTest();
   resetSessionEndForTest();
   resetEndSignalsForTest();

@@ -18,6 +18,7 @@
 #include "database/dedict.h"
 #include "database/dedyar.h"
 #include "database/ds.h"
+#include "drawing/drawing.h"
 #include "fatigue/snlib.h"
 #include "fatigue/wsbuiltin.h"
 #include "iffile/dhs/dhspar.h"
@@ -30,7 +31,6 @@
 #include "results/schema/rsschema.h"
 #include "session/defaults.h"
 #include "session/end.h"
-#include "session/stand_ins.h"
 #include "stats/distlib.h"
 #include "ui/framework/base/binding.h"
 #include "waves/sorts.h"
@@ -297,11 +297,11 @@ bool finishStart(PcStat& s, int& status) {
   DACHIC("PRINT DESTIN", 1);
   if (!chooseDisplayDevice(s, status)) return false;
   setStep(s, "DWINIT");
-  standInDWINIT(s.name, s.version, "OMBRA PROG VERS DATE", s.plotUnit, status);
+  DWINIT(s.name, s.version, "OMBRA PROG VERS DATE", s.plotUnit, status);
   if (status != 0) return false;
-  standInDWNDIS("GRAPH", "WAVEREST GRAPH", status);
+  DWNDIS("GRAPH", "WAVEREST GRAPH", status);
   if (status != 0) return false;
-  standInDWNDIS("GRAPH", "PHASE", status);
+  DWNDIS("GRAPH", "PHASE", status);
   return status == 0;
 }
 

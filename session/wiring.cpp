@@ -2,6 +2,7 @@
 #include "session/wiring.h"
 
 #include "commands/present/print/prints.h"
+#include "drawing/drawing.h"
 #include "fatigue/efprints.h"
 #include "graphics/drivers/cgm/cgm.h"
 #include "graphics/drivers/cmdfile/command_file.h"
@@ -76,6 +77,19 @@ void installSubsystemRoutines() {
   r.PRTOVV = &PRTOVV;
   // environment and fatigue module
   r.EFPRSP = &EFPRSP;
+  // the drawing library
+  r.DWKCUR = &DWKCUR;
+  r.DWKVEC = &DWKVEC;
+  r.DWIDIS = &DWIDIS;
+  r.DWSSET = &DWSSET;
+  r.DWBDRW = &DWBDRW;
+  r.DWBDIS = &DWBDIS;
+  r.DWOGAD = [](std::string_view operation, std::string_view adjustment) {
+    std::string word = padded(adjustment, 6);
+    DWOGAD(operation, FText(word));
+  };
+  r.DWEDIS = &DWEDIS;
+  r.DWEDRW = &DWEDRW;
   // the conversion of WAMIT output for FILE READ
   installWamit();
   // the plot-file drivers in the graphics kernel's table

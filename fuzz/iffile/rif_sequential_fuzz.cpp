@@ -20,6 +20,7 @@
 
 #include "common/messag.h"
 #include "fuzz/iffile/fuzz_support.h"
+#include "fuzz/support/scratch_folder.h"
 #include "iffile/dhs/areas.h"
 #include "iffile/dhs/cdarray.h"
 #include "iffile/dhs/dhsmsg.h"
@@ -38,15 +39,13 @@ namespace {
 constexpr int kUnit = 14;
 constexpr int kMaxRecords = 20000;
 
-const std::filesystem::path& folder() {
-  static const std::filesystem::path dir = [] {
-    auto d = wr::fuzz::inputFolder("wr_fuzz_rif_");
-    ::setenv("TMPDIR", d.c_str(), 1);
-    // The scratch file the toolkit makes lies here, never in the tree.
-    std::filesystem::current_path(d);
-    return d;
-  }();
-  return dir;
+// The target's scratch folder: the input file and the toolkit's scratch
+// copy lie there, never in the tree nor where the target was started.
+const wr::fuzz::ScratchFolder& scratch() {
+  static const wr::fuzz::ScratchFolder s("wr_fuzz_rif", wr::fuzz::ScratchFolder::Place::Memory);
+  static const bool tmp = ::setenv("TMPDIR", s.dir().c_str(), 1) == 0;
+  (void)tmp;
+  return s;
 }
 
 }  // namespace
@@ -54,7 +53,8 @@ const std::filesystem::path& folder() {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace wr;
   if (size < 1) return 0;
-  const std::string file = (folder() / "input.oif").string();
+  const std::string file = scratch().file("input.oif").string();
+  const fuzz::InScratch inScratch(scratch());
   static const bool ready = fuzz::startToolkitQuietly(200000);
   (void)ready;
   if (!fuzz::restartToolkit()) return 0;

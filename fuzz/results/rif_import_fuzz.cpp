@@ -28,6 +28,7 @@
 #include "database/dedyar.h"
 #include "database/ds.h"
 #include "fuzz/support/results_database.h"
+#include "fuzz/support/scratch_folder.h"
 #include "iffile/dhs/areas.h"
 #include "iffile/dhs/cdarray.h"
 #include "iffile/dhs/dhsmsg.h"
@@ -53,23 +54,14 @@ constexpr int kDbUnit = 9;
 
 void quiet(int, int, std::string_view) {}
 
-const std::filesystem::path& folder() {
-  static const std::filesystem::path dir = [] {
-    const std::filesystem::path base = std::filesystem::is_directory("/dev/shm")
-                                           ? std::filesystem::path("/dev/shm")
-                                           : std::filesystem::temp_directory_path();
-    auto d = base / ("wr_fuzz_import_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(d);
-    ::setenv("TMPDIR", d.c_str(), 1);
-    // Scratch files lie here, never in the tree.
-    std::filesystem::current_path(d);
-    std::atexit([] {
-      std::error_code ec;
-      std::filesystem::remove_all(folder(), ec);
-    });
-    return d;
-  }();
-  return dir;
+// The target's scratch folder: the database, the input file and the
+// toolkit's scratch files lie there, never in the tree nor where the target
+// was started.
+const fuzz::ScratchFolder& scratch() {
+  static const fuzz::ScratchFolder s("wr_fuzz_import", fuzz::ScratchFolder::Place::Memory);
+  static const bool tmp = ::setenv("TMPDIR", s.dir().c_str(), 1) == 0;
+  (void)tmp;
+  return s;
 }
 
 bool startDatabase() {
@@ -81,7 +73,7 @@ bool startDatabase() {
   MSGINI(6, nstars, mstaru);
   DSINIT(51, 4, 4, 8, 5, 6, 6, 2097152);
   RSDBUN() = kDbUnit;
-  const std::string path = (folder() / "FUZZ.MOD").string();
+  const std::string path = scratch().file("FUZZ.MOD").string();
   int mxdir = 4, st = 0;
   DSDBFO(kDbUnit, JNEW, path, mxdir, st);
   if (st != 0) return false;
@@ -116,7 +108,7 @@ void resetToolkit() {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < 1) return 0;
-  (void)folder();
+  const fuzz::InScratch inScratch(scratch());
   static const bool ready = startDatabase();
   if (!ready) return 0;
   resetToolkit();

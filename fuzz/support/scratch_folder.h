@@ -1,10 +1,12 @@
 // fuzz/support/scratch_folder.h: the scratch folder of a fuzz target whose
 // reader writes files by plain names (a session's database, journal and
-// message log, the database's dumps): made once under the temporary
-// folder, named after the target and the process, removed at the end. It
-// is the working folder only inside an InScratch; the folder the target
-// was started in (where libFuzzer writes its findings) is the working
-// folder again when it goes.
+// message log, the database's dumps, the toolkit's scratch files): made
+// once under the temporary folder (or on the memory file system, for a
+// target that writes every input to a file), named after the target and
+// the process, removed at the end. It is the working folder only inside an
+// InScratch; the folder the target was started in (where libFuzzer writes
+// its findings and relative corpus paths lead) is the working folder again
+// when it goes.
 #pragma once
 
 #include <filesystem>
@@ -17,10 +19,14 @@ namespace wr::fuzz {
 
 class ScratchFolder {
  public:
-  explicit ScratchFolder(const std::string& target) {
+  enum class Place { Temporary, Memory };
+  explicit ScratchFolder(const std::string& target, Place place = Place::Temporary) {
     int pid = 0;
     OSGPID(pid);
-    dir_ = std::filesystem::temp_directory_path() / (target + "_" + std::to_string(pid));
+    const bool memory = place == Place::Memory && std::filesystem::is_directory("/dev/shm");
+    const std::filesystem::path base =
+        memory ? std::filesystem::path("/dev/shm") : std::filesystem::temp_directory_path();
+    dir_ = base / (target + "_" + std::to_string(pid));
     std::filesystem::create_directories(dir_);
   }
   ~ScratchFolder() {

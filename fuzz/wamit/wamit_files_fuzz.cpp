@@ -24,6 +24,7 @@
 #include "common/files.h"
 #include "common/messag.h"
 #include "fuzz/iffile/fuzz_support.h"
+#include "fuzz/support/scratch_folder.h"
 #include "iffile/dhs/dhspar.h"
 #include "iffile/riffile.h"
 #include "iffile/sysio/catalogue.h"
@@ -36,14 +37,13 @@ namespace {
 
 constexpr int kUnit = 36;
 
-const std::filesystem::path& folder() {
-  static const std::filesystem::path dir = [] {
-    auto d = wr::fuzz::inputFolder("wr_fuzz_wamit_");
-    ::setenv("TMPDIR", d.c_str(), 1);
-    std::filesystem::current_path(d);
-    return d;
-  }();
-  return dir;
+// The target's scratch folder: the input file and the toolkit's scratch
+// file lie there, never in the tree nor where the target was started.
+const wr::fuzz::ScratchFolder& scratch() {
+  static const wr::fuzz::ScratchFolder s("wr_fuzz_wamit", wr::fuzz::ScratchFolder::Place::Memory);
+  static const bool tmp = ::setenv("TMPDIR", s.dir().c_str(), 1) == 0;
+  (void)tmp;
+  return s;
 }
 
 bool openInput(const std::string& name) {
@@ -57,7 +57,8 @@ bool openInput(const std::string& name) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace wr;
   if (size < 1) return 0;
-  const std::filesystem::path& dir = folder();
+  const std::filesystem::path& dir = scratch().dir();
+  const fuzz::InScratch inScratch(scratch());
   static const bool ready = fuzz::startToolkitQuietly(200000);
   (void)ready;
   if (!fuzz::restartToolkit()) return 0;

@@ -340,6 +340,11 @@ void accept(std::string_view code, const Flags& f, int& status) {
   const int nd = static_cast<int>(dirs.size()), nf = static_cast<int>(fws.size());
 
   r.DWBDRW(st);
+  if (st != 0) {
+    // No plot file or no device: the drawing library said why.
+    status = 1;
+    return;
+  }
   r.DWBDIS("GRAPH", "WAVEREST GRAPH", st);
   r.DWOGAD("PUT", "Adjust");
 

@@ -11,9 +11,9 @@
 // comment beside it names the module whose routine will fill it. Until
 // that routine is linked in, the member is a stand-in: it reports "<what>
 // is not available yet" (severity 2) and gives status 1 (the graph routines
-// -1, "nothing drawn"). The
-// drawing library's members do nothing and give status 0 until it exists,
-// as the session start's drawing stand-ins do. Tests install fakes into the
+// -1, "nothing drawn"); the
+// drawing library's stand-ins (for tests) do nothing and give status 0.
+// Tests install fakes into the
 // table (and put it back with resetPcRoutinesForTest()); the subsystems'
 // own work points the members to their routines at registration.
 //

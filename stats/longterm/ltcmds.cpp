@@ -9,6 +9,7 @@
 #include "common/messag.h"
 #include "database/dalib.h"
 #include "fatigue/efaccess.h"
+#include "fatigue/efroom.h"
 #include "platform/fixed_text.h"
 #include "results/access/rslongterm.h"
 #include "results/schema/rsdatasets.h"
@@ -300,6 +301,7 @@ void CREWOR(std::string_view /*action*/, int& status) {
   if (st != 0) return refuse(status);
   XSGTXT("Descr", FText(descr), st);
   if (st != 0) return refuse(status);
+  if (!EFEXIS("WAC.NAM", " ", name) && !efListHasRoom(EfNamed::Workability, 1)) return refuse(status);
   const int room = std::max(countOf("Resp"), 0);
   std::vector<std::string> resp(static_cast<std::size_t>(room), std::string(72, ' '));
   int nvar = 0;

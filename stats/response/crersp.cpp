@@ -9,6 +9,7 @@
 
 #include "common/messag.h"
 #include "fatigue/efaccess.h"
+#include "fatigue/efroom.h"
 #include "results/access/rsaccess.h"
 #include "stats/response/rsdb_internal.h"
 #include "ui/framework/base/binding.h"
@@ -370,6 +371,16 @@ void CRESPD(std::string_view name, std::string_view description, int& status) {
   if (hs.size() != fro.size()) {
     refuse("A Speed-reduction curve needs as many significant wave heights",
            "as Froude numbers. The curve is not stored", status);
+    return;
+  }
+  bool fresh = true;
+  {
+    DataSetGuard guard;
+    guard.common();
+    fresh = !EFEXIS("SPD.NAM", " ", name8(name));
+  }
+  if (fresh && !efListHasRoom(EfNamed::SpeedCurve, 1)) {
+    status = 1;
     return;
   }
   int n = static_cast<int>(fro.size()), st = 0;

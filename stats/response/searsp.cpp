@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "fatigue/efaccess.h"
 #include "results/access/rsaccess.h"
 #include "results/schema/rsdatasets.h"
+#include "results/schema/rsnames.h"
 #include "stats/response/rsdb_internal.h"
 #include "waves/rows/tfwork.h"
 #include "waves/sorts.h"
@@ -187,9 +187,11 @@ void SPDFRN(float dirDeg, float hs, std::span<const float> froude, int nfroude, 
   const float tol = setting("TOLER DIR DEG", 0.005f);
   DataSetGuard guard;
   guard.common();
-  std::vector<std::string> names(kEfMaxNames, std::string(8, ' '));
+  // Every curve is looked at, however many there are.
   int ncurves = 0;
-  RSLNAM("SPD.NAM", "", kEfMaxNames, ncurves, TextArray(std::span<std::string>(names)));
+  forEachRowOfType("SPD.NAM", "", 8, [&](int, int, int) { return ++ncurves > 0; });
+  std::vector<std::string> names(static_cast<std::size_t>(ncurves), std::string(8, ' '));
+  RSLNAM("SPD.NAM", "", ncurves, ncurves, TextArray(std::span<std::string>(names)));
   for (int k = 0; k < ncurves; ++k) {
     const std::string& curve = names[static_cast<std::size_t>(k)];
     std::array<float, kRsMaxCases> assigned{};

@@ -59,8 +59,8 @@ TEST_F(LimitsProcessTest, AWaveSpectrumBeyondTheListOfWaveSpectraIsRefusedAtCrea
   EXPECT_EQ(full.code, 0) << full.out;
   EXPECT_TRUE(has(full.out, "to PR1000 (Tz = 100.9)")) << full.out;
   const ProcessRun one = session("CREATE WAVE-SPECTRUM QQ 'one' PIERSON-MOSKOWITZ SINGLE 2 6 ;\n", "OLD");
-  EXPECT_TRUE(has(one.out, "The list of wave spectra holds at most 1000 names and 1000 exist:")) << one.out;
-  EXPECT_TRUE(has(one.out, "the wave spectrum is not created")) << one.out;
+  EXPECT_TRUE(has(one.out, "The list of wave spectra holds at most 1000 names")) << one.out;
+  EXPECT_TRUE(has(one.out, "and 1000 exist: the wave spectrum is not created")) << one.out;
   const ProcessRun user = session(userSpectrum("U1", 3), "OLD");
   EXPECT_TRUE(has(user.out, "the wave spectrum is not created")) << user.out;
   EXPECT_FALSE(has(user.out, "Created user defined wave spectrum:")) << user.out;

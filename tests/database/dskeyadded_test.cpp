@@ -1,7 +1,9 @@
 // tests/database/dskeyadded_test.cpp: a key field added to a table that
 // already holds records: its index is built from the records, the
-// directory is saved and opens again with every record, and a file written
-// with that index left empty (by the build of commit 4bdf4fb) opens.
+// directory is saved and opens again with every record, a file written
+// with that index left empty (by the build of commit 4bdf4fb) opens, and
+// the typed access reads the added key of its old records as 0 and refuses
+// to write another value there.
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -100,6 +102,26 @@ TEST_F(DsKeyAddedTest, AFileWrittenWithTheIndexLeftEmptyOpens) {
   // The new record's keys follow the largest ones: KEY 10, NEW 1.
   expectOldRecords({1000});
   EXPECT_EQ(word(findInt(tab_, new_, 1), val_), 1000);
+}
+
+TEST_F(DsKeyAddedTest, TheOldRecordsOfTheFileHoldTheAddedKeyAsZero) {
+  std::filesystem::copy_file(std::string(WR_FIXTURES) + "/database/keyadded_4bdf4fb.MOD", path());
+  open();
+  for (int p = 1; p <= count(tab_); ++p) {
+    const int r = atPosition(tab_, key_, p);
+    int v = -1, zero = 0;
+    DSXI1(JGET, tab_, r, new_, v);
+    EXPECT_EQ(v, 0) << p;
+    DSXI1(JPUT, tab_, r, new_, zero);
+  }
+  EXPECT_FALSE(emitted("%DS"));
+  const int first = atPosition(tab_, key_, 1);
+  int seven = 7;
+  EXPECT_EQ(exitCodeOf([&] { DSXI1(JPUT, tab_, first, new_, seven); }), 1);
+  EXPECT_TRUE(emitted("lies beyond the end of the record"));
+  // The report saved the file: every record opens again as it was.
+  open();
+  expectOldRecords({});
 }
 
 }  // namespace

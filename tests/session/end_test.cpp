@@ -7,6 +7,9 @@
 #include <algorithm>
 #include <string>
 
+#include "drawing/drawing.h"
+#include "graphics/kernel/capture_driver.h"
+#include "graphics/kernel/kernel.h"
 #include "platform/program_end.h"
 #include "ui/framework/base/program_exit.h"
 #include "ui/framework/linemode/app_services.h"
@@ -28,18 +31,48 @@ class EndTest : public SessionTest {
 
 TEST_F(EndTest, FileExitClosesTheSessionAndEndsWithExitCodeOne) {
   ASSERT_EQ(startNew().code, std::nullopt) << allLines();
-  const std::size_t before = standInCalls().size();
   sessionLines().clear();
   EXPECT_EQ(fileExit(), 1);
   EXPECT_EQ(sessionLines(),
             (std::vector<std::string>{"", "Your WAVEREST session is terminated", ""}));
-  const std::vector<std::string> closing(standInCalls().begin() + static_cast<long>(before),
-                                         standInCalls().end());
-  EXPECT_EQ(closing, (std::vector<std::string>{"DWEXIT"}));
   // The database was closed properly: a later run opens it without repair.
   newRun();
   ASSERT_EQ(startOld().code, std::nullopt) << allLines();
   for (const std::string& l : sessionLines()) EXPECT_EQ(l.find("%DS"), std::string::npos) << l;
+}
+
+TEST_F(EndTest, EveryEndClosesTheOpenPlotFileWithItsTrailer) {
+  // File > Exit, and the framework's exit that ends line mode, FORCED-EXIT
+  // and a closed window.
+  for (const bool throughFileExit : {true, false}) {
+    SCOPED_TRACE(throughFileExit);
+    newRun();
+    resetGraphicsKernelForTest();
+    CaptureDriver ps(58);  // the PostScript device
+    ASSERT_EQ(startNew().code, std::nullopt) << allLines();
+    int st = 99;
+    DWSDEV(90, st);
+    DWBDRW(st);
+    ASSERT_EQ(st, 0) << allLines();
+    DWBDIS("GRAPH", "WAVEREST GRAPH", st);
+    DWEDIS(st);
+    DWEDRW(st);
+    ASSERT_EQ(st, 0);
+    ASSERT_TRUE(said("Opened plot file: WAVEREST.PS"));
+    ps.clear();
+    const std::optional<int> code = throughFileExit ? fileExit() : exitCodeOf([] { VkExit(); });
+    EXPECT_EQ(code, throughFileExit ? 1 : 0);
+    const int closed = at("Closed plot file: WAVEREST.PS");
+    EXPECT_GE(closed, 0) << allLines();
+    EXPECT_GT(at("Your WAVEREST session is terminated"), closed);
+    // The device got its final clear and its end.
+    const std::vector<std::string> trace = ps.trace();
+    ASSERT_FALSE(trace.empty());
+    EXPECT_EQ(trace.back(), "end");
+    EXPECT_NE(std::find(trace.begin(), trace.end(), "cmd " + std::to_string(picCommand(pic::kControl, pic::kClear, 255))),
+              trace.end());
+  }
+  resetGraphicsKernelForTest();
 }
 
 TEST_F(EndTest, AnOpenPrintFileIsClosedAndAClosedOneIsLeftAlone) {

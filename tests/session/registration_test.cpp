@@ -47,32 +47,13 @@ TEST_F(RegistrationTest, EveryVersionRoutineIsRegisteredUnderItsModulesNumber) {
 }
 
 // The records of the modules that are not built yet.
-TEST_F(RegistrationTest, TheVersionRecordsOfModulesNotBuiltYet) {
-  const struct {
-    const char* name;
-    const char* title;
-    const char* version;
-  } table[] = {
-      {"VERSION_7", "", "2.3-10"},
-  };
-  for (const auto& m : table) {
-    SCOPED_TRACE(m.name);
-    VersionRecord r;
-    readVersionRecord(m.name, r);
-    EXPECT_EQ(trimmedView(r.title), m.title);
-    EXPECT_EQ(trimmedView(r.version), m.version);
-    EXPECT_EQ(trimmedView(r.impupd), "");
-    EXPECT_EQ(trimmedView(r.notes), "");
-    EXPECT_EQ(trimmedView(r.date), "19-MAR-2019");
-  }
-}
-
-// The toolkit's and the print modules' own records, registered by them
-// (dated by their build).
+// The toolkit's, the drawing library's and the print modules' own records,
+// registered by them (dated by their build).
 TEST_F(RegistrationTest, TheToolkitsAndPrintModulesVersionRecordsAreTheirOwn) {
   for (const auto& [name, title, version] :
        {std::tuple{"VERSION_3", "Ombra Interface File Toolkit", "8.3-10"},
         std::tuple{"VERSION_4", "General Finite Element Library", "8.4-02"},
+        std::tuple{"VERSION_7", "", "2.3-10"},
         std::tuple{"VERSION_8", "OMBRA Extended Print Module", "5.5-05"},
         std::tuple{"VERSION_9", "OMBRA low-level print module", "5.3-04"}}) {
     SCOPED_TRACE(name);

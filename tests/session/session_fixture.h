@@ -29,7 +29,6 @@
 #include "results/schema/rsschema.h"
 #include "session/commands/pccmds.h"
 #include "session/registration.h"
-#include "session/stand_ins.h"
 #include "session/start.h"
 #include "support/test_support.h"
 #include "ui/framework/base/binding.h"

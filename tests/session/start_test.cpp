@@ -15,6 +15,8 @@
 
 #include "database/daadm.h"
 #include "database/dedyar.h"
+#include "drawing/drawing.h"
+#include "drawing/dwstate.h"
 #include "print/destinations.h"
 #include "platform/file_control.h"
 #include "stats/distlib.h"
@@ -22,6 +24,12 @@
 
 namespace wr::test {
 namespace {
+
+bool drawingStarted() {
+  int st = 0;
+  DWWINI(0, st);
+  return st == 0;
+}
 
 class StartTest : public SessionTest {};
 
@@ -38,7 +46,7 @@ TEST_F(StartTest, AnyOtherActionCodeIsRefusedWithItsText) {
     EXPECT_EQ(sessionLines()[0], "Illegal action text in S/R PCINIT:");
     EXPECT_EQ(sessionLines()[1], trimmedView(code));
   }
-  EXPECT_TRUE(standInCalls().empty());
+  EXPECT_FALSE(drawingStarted());
   EXPECT_FALSE(std::filesystem::exists("WAVEREST.MLG"));
 }
 
@@ -62,7 +70,7 @@ TEST_F(StartTest, TheUpdateEventOpensTheLogWritesTheBannerAndKeepsTheInstallatio
   (void)callPcinit("Initiate+Upd");
   PARSTO("GET", "INSTALLATION", FText(value));
   EXPECT_EQ(trimmedView(value), "");
-  EXPECT_TRUE(standInCalls().empty());
+  EXPECT_FALSE(drawingStarted());
 }
 
 std::vector<std::string> trimmed(const std::vector<std::string>& texts, int n) {
@@ -173,12 +181,17 @@ TEST_F(StartTest, ANewDatabaseSaysWhatItDoesInOrder) {
 
 TEST_F(StartTest, TheNeighboursAreCalledWithTheirArgumentsInOrder) {
   ASSERT_EQ(startNew().code, std::nullopt) << allLines();
-  const std::vector<std::string> want = {
-      "DWINIT WAVEREST 6.9-02 OMBRA PROG VERS DATE 18",
-      "DWNDIS GRAPH WAVEREST GRAPH",
-      "DWNDIS GRAPH PHASE",
-  };
-  EXPECT_EQ(standInCalls(), want);
+  // The drawing library with the plot-file unit and its two displays.
+  EXPECT_TRUE(drawingStarted());
+  EXPECT_EQ(dw::dwState().unit, 18);
+  EXPECT_EQ(trimmedView(dw::dwState().program), "WAVEREST");
+  EXPECT_EQ(trimmedView(dw::dwState().items), "OMBRA PROG VERS DATE");
+  for (const char* name : {"WAVEREST GRAPH", "PHASE"}) {
+    int kind = 0, number = 0, st = 0;
+    DWWLOC("GRAPH", name, kind, number, st);
+    EXPECT_EQ(st, 0) << name;
+    EXPECT_GT(number, 1) << name;  // after the reserved display
+  }
   EXPECT_EQ(PLXNST(), 1);
   EXPECT_EQ(mdFileCount(), 1);
   EXPECT_EQ(mdFileUnit(1), 12);

@@ -11,6 +11,7 @@
 #include "common/messag.h"
 #include "database/ds.h"
 #include "database/dsx.h"
+#include "fatigue/efroom.h"
 #include "ui/framework/base/binding.h"
 #include "waves/gammom.h"
 #include "waves/grids.h"
@@ -82,7 +83,7 @@ bool storeMember(const Member& m, std::string_view name, std::string_view line1,
     reportUsedName(name);
     return false;
   }
-  if (!spectrumListHasRoom(1)) return false;
+  if (!efListHasRoom(EfNamed::WaveSpectrum, 1)) return false;
   std::vector<float> par;
   if (!eval(hs, period, par)) {
     reportNoSpectrum(name);
@@ -100,7 +101,7 @@ bool familyHasRoom(const std::string& prefix, int count) {
     const std::string n = memberName(prefix, i);
     if (!funExists(n) && !dwcExists(n)) ++fresh;
   }
-  return spectrumListHasRoom(fresh);
+  return efListHasRoom(EfNamed::WaveSpectrum, fresh);
 }
 
 // The members of a range: Tz_i = min(max, min + (i - 1) inc) while below
@@ -473,7 +474,7 @@ bool readNewName(std::string& name, std::string& descr) {
     reportUsedName(name);
     return false;
   }
-  if (!spectrumListHasRoom(1)) return false;
+  if (!efListHasRoom(EfNamed::WaveSpectrum, 1)) return false;
   return readText("Descr", kDescrLength, descr);
 }
 

@@ -90,22 +90,6 @@ void reportUsedName(std::string_view name) {
   MSGUSE(2);
 }
 
-bool spectrumListHasRoom(int more) {
-  // The list of the dialogs: one-dimensional spectra, then the directional
-  // ones, at most kEfMaxNames in all.
-  std::vector<std::string> names(kEfMaxNames, std::string(16, ' '));
-  int nf = 0, nd = 0;
-  EFFLNA("FUN.NAM", "WAV-SPC", kEfMaxNames, nf, TextArray(std::span<std::string>(names)), false);
-  EFFLNA("DWC.NAM", " ", kEfMaxNames, nd, TextArray(std::span<std::string>(names)), false);
-  if (static_cast<long long>(nf) + nd + more <= kEfMaxNames) return true;
-  MSGPUT("The list of wave spectra holds at most $$$$ names and $$$$ exist:");
-  MSGFIN(kEfMaxNames);
-  MSGFIN(nf + nd);
-  MSGPUT(more == 1 ? "the wave spectrum is not created" : "none of the wave spectra is created");
-  MSGUSE(2);
-  return false;
-}
-
 void reportNoSpectrum(std::string_view name) {
   MSGPUT("Cannot create wave spectrum $$$$$$$$");
   MSGAPT(2, "Its parameters do not define a spectrum.");

@@ -56,10 +56,6 @@ bool dwcExists(std::string_view name);
 // Refusal of a used name: "Cannot create wave spectrum <name>  The name has
 // already been used." (severity 2).
 void reportUsedName(std::string_view name);
-// Whether the list of wave spectra the dialogs offer (kEfMaxNames names of
-// one-dimensional and directional spectra) has room for `more` new ones;
-// when not, says so (nothing is created).
-bool spectrumListHasRoom(int more);
 // Refusal of a spectrum its parameters do not define (severity 2).
 void reportNoSpectrum(std::string_view name);
 

@@ -13,6 +13,7 @@
 #include "database/dedyar.h"
 #include "database/dsx.h"
 #include "fatigue/efaccess.h"
+#include "fatigue/efroom.h"
 #include "platform/fixed_text.h"
 #include "results/access/rsaccess.h"
 #include "ui/framework/base/binding.h"
@@ -204,6 +205,7 @@ void DEFSPP(int option, std::string_view name, std::string_view text,
       refuse({"Specific point named " + n + " already exist", "Creation of specific point terminated"});
       return;
     }
+    if (!efListHasRoom(EfNamed::SpecificPoint, 1)) return;
     int st = 0;
     DEDYRN(i.tab, row, st);
     if (st != 0 || row == JNOADR) return;

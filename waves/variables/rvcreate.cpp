@@ -11,6 +11,7 @@
 #include "common/text_helpers.h"
 #include "database/dalib.h"
 #include "fatigue/efaccess.h"
+#include "fatigue/efroom.h"
 #include "platform/fixed_text.h"
 #include "results/access/rsaccess.h"
 #include "results/schema/rsdatasets.h"
@@ -125,6 +126,14 @@ bool exists(std::string_view field, std::string_view name) {
 bool refuseExisting(std::string_view name) {
   refuse({"Response variable " + rv::name8(name) + " already exist", "Combination terminated"});
   return false;
+}
+
+// Whether a variable of that name may be made in the table of the field
+// ("TRC.NAM" or "2TC.NAM"): refused when the name is taken or when the
+// list of the table's variables has no room for one more.
+bool mayMake(std::string_view field, std::string_view name) {
+  if (exists(field, name)) return refuseExisting(name);
+  return efListHasRoom(field == "TRC.NAM" ? EfNamed::ResponseVariable : EfNamed::SecondOrderVariable, 1);
 }
 
 }  // namespace
@@ -328,10 +337,7 @@ void CRERVA(int& status) {
   int st = 1;
   if (type == 1) {
     if (order < 1) return;
-    if (exists(order == 1 ? "TRC.NAM" : "2TC.NAM", name)) {
-      refuseExisting(name);
-      return;
-    }
+    if (!mayMake(order == 1 ? "TRC.NAM" : "2TC.NAM", name)) return;
     std::string point;
     if (!getText("PoiNam", point, rv::kNameLength)) return;
     UPCASE(FText(point));
@@ -371,10 +377,7 @@ void CRERVA(int& status) {
       QTFPNT(name, descr, point, motions, count, mtype, axis, order, st);
     }
   } else if (type == 2 || type == 4) {
-    if (exists("TRC.NAM", name)) {
-      refuseExisting(name);
-      return;
-    }
+    if (!mayMake("TRC.NAM", name)) return;
     std::string source;
     if (!getText(type == 2 ? "FirNam" : "SecNam", source, rv::kNameLength)) return;
     UPCASE(FText(source));
@@ -419,10 +422,7 @@ void CRERVA(int& status) {
               "  or at least one variable is not defined ", "Combination terminated"});
       return;
     }
-    if (exists(kind == 1 ? "TRC.NAM" : "2TC.NAM", name)) {
-      refuseExisting(name);
-      return;
-    }
+    if (!mayMake(kind == 1 ? "TRC.NAM" : "2TC.NAM", name)) return;
     std::vector<float> factors(names.size(), 0.0f);
     int nf = 0;
     XSGRVC("Fact", static_cast<int>(names.size()), factors, nf, st);
@@ -438,10 +438,7 @@ void CRERVA(int& status) {
       QTCOMB(name, descr, names, factors, nf, kind, st);
     }
   } else if (type == 5) {
-    if (exists("TRC.NAM", name)) {
-      refuseExisting(name);
-      return;
-    }
+    if (!mayMake("TRC.NAM", name)) return;
     std::string option;
     if (!getText("Spedopt", option, 20)) return;
     float depth = 0.0f;

@@ -17,15 +17,15 @@
 
 namespace wr::test {
 
-// FUN rows get a parameter array (FUN.PAR) of one value.
+// FUN and WST rows get a parameter array (FUN.PAR, WST.PAR) of one value.
 inline void addTableRow(std::string_view table, std::string_view name, std::string_view type = {}) {
   int idtab = 0, idnam = 0, kind = 0, st = 0;
   DEDIGT(std::string(table) + ".NAM", idtab, idnam, kind, st);
   ASSERT_EQ(st, 0) << table;
   int iarec = JNOADR;
-  if (table == "FUN") {
+  if (table == "FUN" || table == "WST") {
     int idpar = 0;
-    DEDIGT("FUN.PAR", idtab, idpar, kind, st);
+    DEDIGT(std::string(table) + ".PAR", idtab, idpar, kind, st);
     const int size = 1;
     DEDYRV(idtab, 1, std::span<const int>(&size, 1), std::span<const int>(&idpar, 1), iarec, st);
   } else {

@@ -1,0 +1,280 @@
+// drawing/dwstate.h: the drawing library's state block, for the library's
+// own sources (the public routines are in drawing/drawing.h).
+//
+// One block per process, reached through dwState(); DWINIT sets it up,
+// resetDrawingForTest() puts it back to program start. Arrays of the system
+// that count from 1 (display numbers, curve ids, curve slots) keep their
+// numbers as indices here: element 0 is unused.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "graphics/kernel/transform.h"
+
+namespace wr::dw {
+
+// ---- display kinds ----
+inline constexpr int kGraph = 1, k2D = 2, k3D = 3;
+inline constexpr std::array<int, 4> kKindLimit{0, 6, 4, 4};
+inline constexpr int kMaxDisplays = 6;  // the largest limit of a kind
+
+// ---- limits ----
+inline constexpr int kMaxVectors = 100;
+inline constexpr int kPoolSize = 20000;       // reals of the numeric pool
+inline constexpr int kCharPoolSize = 60000;   // characters of the label pool
+inline constexpr int kMaxCurves = 100;
+inline constexpr int kMaxSlots = 50;          // curves of one graph
+inline constexpr int kLegendLength = 60;
+inline constexpr int kTitleLength = 60;
+inline constexpr int kGraphTextLength = 26;
+inline constexpr int kMaxGraphTexts = 20;
+inline constexpr int kTitleLines = 8;
+inline constexpr int kMaxDevices = 10;
+inline constexpr int kColourTableSize = 256;
+inline constexpr int kNameLength = 40;        // display names
+inline constexpr int kFileTextLength = 72;    // plot-file prefix, name and joined name
+
+using Window = std::array<float, 6>;  // Xlo, Xhi, Ylo, Yhi, Zlo, Zhi
+using Viewport = std::array<float, 4>;  // Xlo, Xhi, Ylo, Yhi
+using Point = std::array<float, 3>;
+
+// ---- graph options ----
+// Curve types as stored.
+inline constexpr int kPoints = 1, kHistogram = 2, kBar2D = 3, kBar3D = 4, kPie2D = 5, kSurface = 11,
+                     kContour = 12;
+// Fill types.
+inline constexpr int kFillDefault = -1, kFillHollow = 0, kFillHatched = 1, kFillSolid = 2;
+inline constexpr int kDefault = -1;  // a DEFAULT line, marker, fill or colour
+
+struct CurveSlot {
+  int curve = 0;          // curve id
+  bool drawable = true;   // cleared when a drawing refuses the curve
+  int colour = kDefault;  // kernel colour index, or DEFAULT
+  int lineType = kDefault;
+  int marker = kDefault;
+  int fill = kDefault;
+  int type = kPoints;
+  float levelMin = 0.0f, levelMax = 0.2f, levelStep = 1.0f;  // contour levels
+};
+
+struct AxisOptions {
+  std::string title;  // 60 characters
+  bool locked = false;
+  bool fixed = false;
+  float min = 0.0f, max = 0.0f, step = 0.0f;
+  bool log = false;
+  int labelStyle = 0;
+};
+
+struct PieOptions {
+  bool labels = true;
+  bool values = false;
+  bool percent = true;
+  std::string prefix = std::string(kGraphTextLength, ' ');
+  std::string explode = std::string(kLegendLength, ' ');  // label of the exploded segment
+  int inside = 1;
+  int rotate = 0;
+};
+
+struct GraphOptions {
+  std::array<CurveSlot, kMaxSlots + 1> slots{};  // 1..count in use
+  int count = 0;
+  std::array<AxisOptions, 3> axes;  // X, Y, Z
+  std::string legendTitle = std::string(kTitleLength, ' ');
+  std::array<std::string, kMaxGraphTexts> texts;
+  int textCount = 0;
+  int adjust = 1;  // 1 Adjust, 0 Fixed
+  int grid = 3;
+  bool markers = true;
+  float markerSize = 2.0f;  // millimetres
+  int legendPosition = 0;   // 0 automatic
+  float legendX = 0.0f, legendY = 0.0f;  // legend origin, written by the graph drawing
+  PieOptions pie;
+};
+
+// ---- displays ----
+struct Display {
+  bool exists = false;
+  std::string name = std::string(kNameLength, ' ');
+  Viewport viewport{0, 1, 0, 1};
+  Window initial{}, frame{}, current{};
+  Mat4 view{};
+  Point centre{};
+  float charFactor = 1.0f;
+  int font = 0;      // text font 1 to 5, 0 until set
+  int lineType = 1;  // the display's own line type
+  std::array<float, 2> element{1.0f, 1.0f};
+  GraphOptions graph;  // GRAPH displays
+};
+
+// Colours of one display number (shared by the displays of the three kinds
+// that have that number): stored colours by object kind 1 to 8 (index 4 is
+// the first of the ten polygon edges in `edges`), and the object kind each
+// of the five primitives takes its colour from (0 its own kind).
+struct ColourRecord {
+  std::array<int, 9> object{};
+  std::array<int, 11> edges{};     // 1..10
+  std::array<int, 6> source{};     // primitives 1..5: 0 DEFAULT, else 5, 6, 7
+};
+
+// Object kinds and primitives.
+inline constexpr int kObjPoint = 1, kObjLine = 2, kObjSurface = 3, kObjEdge = 4, kObjCentroid = 5,
+                     kObjNode = 6, kObjElementEdge = 7, kObjText = 8, kObjCurve = 9;
+inline constexpr int kPrimPoint = 1, kPrimLine = 2, kPrimSurface = 3, kPrimEdge = 4, kPrimText = 5;
+
+struct NamedColour {
+  std::string name;  // 20 characters, upper case
+  float hue = 0, lightness = 0, saturation = 0;  // degrees, percent, percent
+};
+
+struct ColourTable {
+  std::vector<NamedColour> entries;  // kernel index = position
+  int logo1 = -1, logo2 = -1;
+};
+
+// ---- devices and plot file ----
+struct DeviceEntry {
+  int number = 0;
+  bool initialised = false;
+};
+
+struct PlotFile {
+  std::string name = std::string(kFileTextLength, ' ');  // blank: none open
+  int device = 0;
+  bool opened = false;  // a file was opened (not the printer)
+  bool record = false;  // a record file on the library's unit
+  int descriptor = 0;   // byte file
+};
+
+// ---- the bounding-box control ----
+struct BoxControl {
+  bool enabled = true;
+  int overallCount = -1, visibleCount = -1;
+  Window overall{}, visible{};  // as lo/hi pairs per axis
+};
+
+// ---- vector store and curve table ----
+struct VectorEntry {
+  int id = 0;
+  int length = 0;
+  int elementLength = 0;  // characters per element; 0 numeric
+  int cls = 1;            // 1 numeric, 2 label
+  int start = 1;          // 1-based position in its pool
+};
+
+struct Curve {
+  int x = -1, y = -1, z = -1, label = -1, width = -1;
+  std::string legend = std::string(kLegendLength, ' ');
+};
+
+struct VectorStore {
+  std::vector<float> values = std::vector<float>(kPoolSize);
+  int valuesUsed = 0;
+  std::string chars = std::string(kCharPoolSize, ' ');
+  int charsUsed = 0;
+  std::vector<VectorEntry> entries;  // in the order stored
+  int nextId = 1;
+};
+
+struct CurveTable {
+  std::array<Curve, kMaxCurves + 1> curves{};
+  int nextId = 1;
+  int current = 0;
+};
+
+// ---- the state block ----
+struct DwState {
+  bool initialised = false;
+  bool kernelReset = false;  // VIMB done once in the process
+  int drawing = -1;          // -1 none, 0 a drawing, 1..3 the kind being drawn
+  int selKind = 0, selNumber = 0;
+  std::array<int, 4> next{0, 1, 1, 1};
+  std::array<std::array<Display, kMaxDisplays + 1>, 4> displays{};
+  int reserved = 1;
+  float scaleX = 1.0f, scaleY = 0.97f;
+  // Eye directions of the 2D and 3D displays 1..4, with their flags.
+  std::array<std::array<Point, 5>, 4> eye{};
+  std::array<std::array<bool, 5>, 4> eyePending{};
+
+  // devices
+  int device = 21;
+  std::vector<DeviceEntry> devices;
+  bool hardcopy = false;
+  int unit = 0;
+  std::string filePrefix = std::string(kFileTextLength, ' ');
+  std::string fileName = std::string(kFileTextLength, ' ');
+  PlotFile plot;
+  int fileUnitOrDescriptor = 0;  // for the option list
+  std::array<int, 4> wsWindow{50, 120, 30, 100};
+  int pageIndex = 4;
+  std::array<std::array<int, 2>, 6> pageArea{};  // A0..A5, long side first, mm
+  Viewport deviceViewport{0, 1, 0, 1};
+  Viewport kernelViewport{0, 1, 0, 1};
+  Window kernelWindow{0, 1, 0, 1, 0, 1};
+
+  // colours
+  int colourScreen = 1, colourHardcopy = 0;
+  bool colourInUse = true;
+  ColourTable colours;
+  int foreground = 1;
+  int honoured = 0;
+  std::array<ColourRecord, kMaxDisplays + 1> colourRecords{};
+
+  // text
+  int software = 1;
+  int sizeMode = 2;
+  float sizeFactor = 1.0f;
+  float sizeMm = 2.0f;
+  int escape = 64;
+  bool rotation = false;
+  float angle = 0.0f;
+  bool stacked = false;
+  float charWidth = 0.0f, charHeight = 0.0f;
+  int font = 0;  // "DRAW FONT"
+
+  // fill styles of histograms, bars and pies
+  int fillHistogram = -1, fillBar = -1, fillPie = -1;
+
+  // frame texts
+  std::string program = std::string(50, ' ');
+  std::string version = std::string(50, ' ');
+  std::string items = std::string(60, ' ');
+  std::string company = std::string(60, ' ');
+
+  std::array<std::string, kTitleLines + 1> titles{};  // 1..8
+
+  BoxControl box;
+  VectorStore vectors;
+  CurveTable curves;
+};
+
+DwState& dwState();
+
+// ---- shared helpers of the library's sources ----
+// The selected display (nullptr when none is selected).
+Display* selectedDisplay();
+// The graph options of the selected GRAPH display (nullptr otherwise).
+GraphOptions* selectedGraph();
+// The display being drawn (nullptr when none).
+Display* drawnDisplay();
+// The slot (1..count) of the first slot of the selected graph holding the
+// curve, 0 when none.
+int slotOf(const GraphOptions& g, int curve);
+// The stored entry of a vector, nullptr when no vector has that id.
+const VectorEntry* vectorEntry(int id);
+// Colours of a display number back to DEFAULT (with the element kinds for
+// 2D and 3D displays), the colour sources to DEFAULT.
+void resetDisplayColours(int number, bool elements);
+// The kernel colour index the primitive (kPrim...) of the selected display
+// takes.
+int primitiveColour(int primitive);
+// The plot frame of the drawing, in the reserved display being drawn.
+void drawPlotFrame();
+// The external device number, variant and hardcopy flag of a device number.
+inline int externalOf(int device) { return device % 100; }
+bool isHardcopy(int device);
+
+}  // namespace wr::dw
