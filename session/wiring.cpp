@@ -7,6 +7,7 @@
 #include "graphics/drivers/cgm/cgm.h"
 #include "graphics/drivers/cmdfile/command_file.h"
 #include "graphics/drivers/hpgl2/hpgl2.h"
+#include "graphics/drivers/hpgl/hpgl.h"
 #include "graphics/drivers/memory/memory_recorder.h"
 #include "graphics/drivers/neutral/neutral.h"
 #include "graphics/drivers/svg/svg.h"
@@ -106,6 +107,7 @@ void installSubsystemRoutines() {
   registerNeutralDriver();
   registerCommandFileRecorder();
   registerSvgDriver();
+  registerHpglDrivers();
 }
 
 }  // namespace wr

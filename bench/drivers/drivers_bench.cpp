@@ -1,4 +1,5 @@
-// bench/drivers/drivers_bench.cpp: the plot-file drivers writing one picture
+// bench/drivers/drivers_bench.cpp: the plot-file drivers (PostScript,
+// HP-GL/2, CGM, SVG) writing one picture
 // of 10^5 line segments (1000 polylines of 100), 10^3 texts and 10^2 filled
 // triangles, fed straight to each driver's entry. Reports the bytes per
 // second, the bytes of the file and the system calls that wrote it
@@ -21,6 +22,8 @@
 #include "graphics/drivers/hpgl2/hpgl2.h"
 #include "graphics/drivers/postscript/postscript.h"
 #include "graphics/drivers/postscript/ps_state.h"
+#include "graphics/drivers/svg/svg.h"
+#include "graphics/drivers/svg/svg_state.h"
 #include "platform/os_system.h"
 
 namespace {
@@ -143,5 +146,11 @@ void BM_Cgm(benchmark::State& state) {
   measure(state, kCgmDriver, kCgmDevice, {0, variant}, []() -> const PlotOutput& { return cgm::state().out; });
 }
 BENCHMARK(BM_Cgm)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
+
+void BM_Svg(benchmark::State& state) {
+  registerSvgDriver();
+  measure(state, *driverOf(23), 95, {-1}, []() -> const PlotOutput& { return svg::st().out; });
+}
+BENCHMARK(BM_Svg)->Unit(benchmark::kMillisecond);
 
 }  // namespace
