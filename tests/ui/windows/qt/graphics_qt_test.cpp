@@ -1,8 +1,9 @@
 // tests/ui/windows/qt/graphics_qt_test.cpp: a picture drawn through the
 // graphics kernel on Qt's offscreen platform: on the screen device into a
 // graphics window, whose grab (a PNG file) has the curve's colour along
-// the curve, the fill's inside it and the background elsewhere; and on the
-// printer into a PDF file that pdftoppm renders with the curve.
+// the curve, the fill's inside it and the background elsewhere; on the
+// printer into a PDF file that pdftoppm renders with the curve; and in the
+// program, into the graphics window docked in its main window.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -15,6 +16,8 @@
 #include <filesystem>
 #include <string>
 
+#include "app/startup.h"
+#include "common/ai_services.h"
 #include "graphics/kernel/kernel.h"
 #include "platform/record_io.h"
 #include "support/test_support.h"
@@ -22,6 +25,7 @@
 #include "ui/windows/printer/printer.h"
 #include "ui/windows/qt/qt_port.h"
 #include "ui/windows/screen/screen.h"
+#include "qt_steps.h"
 
 namespace wr {
 namespace {
@@ -44,6 +48,27 @@ bool near(const QImage& image, int x, int y, int d, Test test) {
     }
   }
   return false;
+}
+
+// The checks of the test picture on a grab of its window.
+void checkScreenPicture(const QImage& shot) {
+  // A point of the window 0 to 10 is the pixel p / 10 x N + 0.5, rows
+  // counted down from the client height less one.
+  const int n = std::min(shot.width(), shot.height()) - 1;
+  const auto px = [&](double v) { return static_cast<int>(v / 10 * n + 0.5); };
+  const auto row = [&](double v) { return shot.height() - 1 - px(v); };
+  for (int i = 0; i <= 90; i += 5) {
+    const double x = 0.5 + 0.1 * i;
+    EXPECT_TRUE(near(shot, px(x), row(test::testCurve(x)), 1, red)) << "curve at x = " << x;
+    EXPECT_TRUE(white(shot.pixel(px(x), row(test::testCurve(x) + 1.5)))) << "above the curve at x = " << x;
+    EXPECT_TRUE(white(shot.pixel(px(x), row(test::testCurve(x) - 1.5)))) << "below the curve at x = " << x;
+  }
+  EXPECT_TRUE(green(shot.pixel(px(7.5), row(0.8))));
+  int ink = 0;
+  for (int y = row(9.6); y <= row(8.9); ++y) {
+    for (int x = px(1); x <= px(3); ++x) ink += qGray(shot.pixel(x, y)) < 100 ? 1 : 0;
+  }
+  EXPECT_GT(ink, 20) << "the text";
 }
 
 class GraphicsQtTest : public ::testing::Test {
@@ -77,7 +102,7 @@ TEST_F(GraphicsQtTest, APictureOnTheScreenAndOnAPdfPrinter) {
   WiRect screen;
   ASSERT_TRUE(desktop.port().desktopRect(screen));
 
-  // ---- the screen ----
+  // ---- the screen: a top-level window ----
   ASSERT_EQ(NITDEV(kScreenDevice), 0);
   QWidget* window = nullptr;
   for (QWidget* w : QApplication::topLevelWidgets()) {
@@ -90,23 +115,7 @@ TEST_F(GraphicsQtTest, APictureOnTheScreenAndOnAPdfPrinter) {
   ASSERT_TRUE(window->grab().save(QString::fromStdString(png)));
   const QImage shot(QString::fromStdString(png));
   ASSERT_FALSE(shot.isNull());
-  // A point of the window 0 to 10 is the pixel p / 10 x N + 0.5, rows
-  // counted down from the client height less one.
-  const int n = std::min(shot.width(), shot.height()) - 1;
-  const auto px = [&](double v) { return static_cast<int>(v / 10 * n + 0.5); };
-  const auto row = [&](double v) { return shot.height() - 1 - px(v); };
-  for (int i = 0; i <= 90; i += 5) {
-    const double x = 0.5 + 0.1 * i;
-    EXPECT_TRUE(near(shot, px(x), row(test::testCurve(x)), 1, red)) << "curve at x = " << x;
-    EXPECT_TRUE(white(shot.pixel(px(x), row(test::testCurve(x) + 1.5)))) << "above the curve at x = " << x;
-    EXPECT_TRUE(white(shot.pixel(px(x), row(test::testCurve(x) - 1.5)))) << "below the curve at x = " << x;
-  }
-  EXPECT_TRUE(green(shot.pixel(px(7.5), row(0.8))));
-  int ink = 0;
-  for (int y = row(9.6); y <= row(8.9); ++y) {
-    for (int x = px(1); x <= px(3); ++x) ink += qGray(shot.pixel(x, y)) < 100 ? 1 : 0;
-  }
-  EXPECT_GT(ink, 20) << "the text";
+  checkScreenPicture(shot);
   EXPECT_EQ(RLSDEV(kScreenDevice), 0);
 
   // ---- the printer: a PDF file ----
@@ -144,6 +153,60 @@ TEST_F(GraphicsQtTest, APictureOnTheScreenAndOnAPdfPrinter) {
     EXPECT_TRUE(near(page, cx, cy, 2, reddish)) << "curve at x = " << x;
     EXPECT_TRUE(white(page.pixel(cx, cy - static_cast<int>(1.5 * sy)))) << "above the curve at x = " << x;
   }
+}
+
+TEST_F(GraphicsQtTest, APictureInTheWindowDockedInTheMainWindow) {
+  char program[] = "waverest";
+  char* argv[] = {program, nullptr};
+  WiQtDesktop desktop(1, argv);
+  WiRect screen;
+  ASSERT_TRUE(desktop.port().desktopRect(screen));  // Qt is up
+  QtSteps driver;
+  QImage shot;
+  WiRect docked;
+  driver.steps = {
+      // The main window is up: the screen device opened as the drawing
+      // library opens it, as a child of the main window.
+      [&] {
+        if (mainWindow() == nullptr) return false;
+        int hwnd = 0, found = 0;
+        AIGARI("HWND", hwnd, found);
+        EXPECT_EQ(found, 0);
+        const int flag[] = {1};
+        EXPECT_EQ(DEVOPT(flag, -16, {}, 0, {}, 0), 0);
+        setDeviceOptionHandle(14, hwnd);
+        EXPECT_EQ(NITDEV(kScreenDevice), 0);
+        return true;
+      },
+      // Docked: a square area in the main window; the picture drawn there.
+      [&] {
+        QMainWindow* m = mainWindow();
+        auto* g = m != nullptr ? m->findChild<QWidget*>(QStringLiteral("vimb_windows01")) : nullptr;
+        if (g == nullptr || !g->isVisible() || g->width() != g->height() || g->width() < 100) return false;
+        docked = WiRect{g->x(), g->y(), g->x() + g->width(), g->y() + g->height()};
+        test::drawTestPicture();
+        (void)desktop.port().pumpEvents(false);
+        shot = g->grab().toImage();
+        EXPECT_EQ(RLSDEV(kScreenDevice), 0);
+        return true;
+      },
+      // Released: the window is gone from the main window.
+      [&] {
+        QMainWindow* m = mainWindow();
+        if (m == nullptr || m->findChild<QWidget*>(QStringLiteral("vimb_windows01")) != nullptr) return false;
+        m->close();
+        return true;
+      },
+  };
+  driver.start();
+  std::string args[] = {"waverest", "/NAME=DOCK", "/STATUS=NEW"};
+  char* run[] = {args[0].data(), args[1].data(), args[2].data(), nullptr};
+  const std::optional<int> code = test::exitCodeOf([&] { (void)runProgram(3, run); });
+  EXPECT_EQ(driver.failure, "");
+  EXPECT_EQ(code, 0);
+  ASSERT_FALSE(shot.isNull());
+  EXPECT_EQ(shot.width(), docked.width());
+  checkScreenPicture(shot);
 }
 
 }  // namespace
