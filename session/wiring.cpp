@@ -18,6 +18,8 @@
 #include "ui/framework/base/window_layer.h"
 #include "stats/longterm/ltcmds.h"
 #include "stats/response/response.h"
+#include "ui/windows/printer/printer.h"
+#include "ui/windows/screen/screen.h"
 #include "waves/objects/wsobjects.h"
 #include "waves/variables/rvars.h"
 #include "wamit/wamit.h"
@@ -101,6 +103,9 @@ void installSubsystemRoutines() {
   registerHpgl2Driver();
   // the recorder of the default device
   registerMemoryRecorder();
+  // the screen's graphics windows and the printer
+  registerScreenDriver();
+  registerPrinterDriver();
   // the plot-file drivers: the neutral plot file, the command file
   registerNeutralDriver();
   registerCommandFileRecorder();
