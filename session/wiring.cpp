@@ -2,6 +2,7 @@
 #include "session/wiring.h"
 
 #include "commands/present/print/prints.h"
+#include "common/callit.h"
 #include "drawing/drawing.h"
 #include "fatigue/efprints.h"
 #include "graphics/drivers/cgm/cgm.h"
@@ -11,8 +12,10 @@
 #include "graphics/drivers/memory/memory_recorder.h"
 #include "graphics/drivers/neutral/neutral.h"
 #include "graphics/drivers/svg/svg.h"
+#include "graphics/kernel/kernel.h"
 #include "graphics/drivers/postscript/postscript.h"
 #include "session/commands/pcroutines.h"
+#include "ui/framework/base/window_layer.h"
 #include "stats/longterm/ltcmds.h"
 #include "stats/response/response.h"
 #include "ui/windows/printer/printer.h"
@@ -108,6 +111,13 @@ void installSubsystemRoutines() {
   registerCommandFileRecorder();
   registerSvgDriver();
   registerHpglDrivers();
+  // the device lists offer the devices whose driver answers the kernel's probe
+  installDriverProbe([](int device, int& status) {
+    (void)INQDRV(device, status);
+    // The screen device draws only into the windows of the desktop face.
+    constexpr int kScreenDevice = 72;
+    if (device == kScreenDevice && status == 1 && !windowLayer().hasWindows()) status = -1;
+  });
 }
 
 }  // namespace wr

@@ -30,8 +30,7 @@ TEST_F(Surface3, FlatSurfaceWidensItsHeightsByTheXRange) {
   // steps are 0.002 (5.005 would give steps of 0.001).
   EXPECT_FLOAT_EQ(pstate().dataStart[2], 5.0f);
   EXPECT_FLOAT_EQ(pstate().step[2], 0.002f);
-  EXPECT_GE(pstate().dataEnd[2], 5.01f);
-  EXPECT_LE(pstate().dataEnd[2], 5.0121f);
+  EXPECT_FLOAT_EQ(pstate().dataEnd[2], 5.01f);
   EXPECT_FLOAT_EQ(pstate().dataStart[0], 0);
   EXPECT_FLOAT_EQ(pstate().dataEnd[0], 10);
 }
