@@ -24,7 +24,7 @@ class ScreenWindows : public ScreenTest {
   }
 };
 
-TEST_F(ScreenWindows, EveryWindowTo30HasItsClassAndTitle) {
+TEST_F(ScreenWindows, EveryWindowTo30IsMadeResizedRaisedClearedAndClosed) {
   for (int id = 2; id <= 30; ++id) {
     cmd(windowCmd(0, id), {1, 0});
     ASSERT_EQ(pendingError(), 0) << id;
@@ -39,6 +39,26 @@ TEST_F(ScreenWindows, EveryWindowTo30HasItsClassAndTitle) {
   }
   cmd(windowCmd(0, 31), {1, 0});
   EXPECT_EQ(pendingError(), 1051);
+  for (int id = 1; id <= 30; ++id) {
+    SCOPED_TRACE(id);
+    const WiHandle w = window(id);
+    cmd(windowCmd(8, id), {100 + id, 80, 1});
+    EXPECT_EQ(port_.clientRect(w), (WiRect{0, 0, 100 + id, 80}));
+    port_.log.clear();
+    cmd(windowCmd(6, id), {1});
+    EXPECT_EQ(port_.logged("raise"), std::vector<std::string>{"raise " + std::to_string(w)});
+    cmd(windowCmd(3, id));
+    begin();
+    end();
+    const std::size_t rects = port_.drawnOn(w, "rect").size();
+    cmd(windowCmd(2, id));
+    EXPECT_EQ(port_.drawnOn(w, "rect").size(), rects + 1);
+    if (id == 1) continue;
+    cmd(windowCmd(1, id));
+    EXPECT_EQ(pendingError(), 0);
+    EXPECT_FALSE(port_.exists(w));
+  }
+  EXPECT_EQ(port_.all(WiKind::Graphics), std::vector<WiHandle>{window(1)});
 }
 
 TEST_F(ScreenWindows, RefusedCommandsChangeNothing) {
