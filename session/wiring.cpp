@@ -5,18 +5,22 @@
 #include "commands/present/print/prints.h"
 #include "common/callit.h"
 #include "drawing/drawing.h"
-#include "graphics/kernel/kernel.h"
 #include "fatigue/efprints.h"
 #include "graphics/drivers/cgm/cgm.h"
 #include "graphics/drivers/cmdfile/command_file.h"
 #include "graphics/drivers/hpgl2/hpgl2.h"
+#include "graphics/drivers/hpgl/hpgl.h"
 #include "graphics/drivers/memory/memory_recorder.h"
 #include "graphics/drivers/neutral/neutral.h"
 #include "graphics/drivers/svg/svg.h"
+#include "graphics/kernel/kernel.h"
 #include "graphics/drivers/postscript/postscript.h"
 #include "session/commands/pcroutines.h"
+#include "ui/framework/base/window_layer.h"
 #include "stats/longterm/ltcmds.h"
 #include "stats/response/response.h"
+#include "ui/windows/printer/printer.h"
+#include "ui/windows/screen/screen.h"
 #include "waves/objects/wsobjects.h"
 #include "waves/variables/rvars.h"
 #include "wamit/wamit.h"
@@ -113,19 +117,20 @@ void installSubsystemRoutines() {
   registerHpgl2Driver();
   // the recorder of the default device
   registerMemoryRecorder();
+  // the screen's graphics windows and the printer
+  registerScreenDriver();
+  registerPrinterDriver();
   // the plot-file drivers: the neutral plot file, the command file
   registerNeutralDriver();
   registerCommandFileRecorder();
   registerSvgDriver();
-  // The device lists offer the plot devices whose drivers answer; the
-  // screen (72) and the printer (6) answer headless until the desktop's
-  // drivers are there, and are asked of the probe of the program start.
+  registerHpglDrivers();
+  // the device lists offer the devices whose driver answers the kernel's probe
   installDriverProbe([](int device, int& status) {
-    if (device == 72 || device == 6) {
-      builtinDriverProbe(device, status);
-    } else {
-      (void)INQDRV(device, status);
-    }
+    (void)INQDRV(device, status);
+    // The screen device draws only into the windows of the desktop face.
+    constexpr int kScreenDevice = 72;
+    if (device == kScreenDevice && status == 1 && !windowLayer().hasWindows()) status = -1;
   });
 }
 

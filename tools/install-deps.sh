@@ -2,7 +2,7 @@
 # Installs the Debian packages the build and the tests need, only those missing.
 set -euo pipefail
 pkgs=(g++ cmake ninja-build libgtest-dev libgmock-dev libbenchmark-dev libblas-dev liblapack-dev clang libclang-rt-dev libsqlite3-dev gfortran python3-numpy
-      qt6-base-dev fonts-liberation xvfb xdotool poppler-utils ghostscript hp2xx libpng-dev)
+      qt6-base-dev fonts-liberation xvfb xdotool poppler-utils ghostscript hp2xx libpng-dev libxml2-utils w3c-sgml-lib librsvg2-bin)
 # binary metafiles are opened by LibreOffice's import (its PDFs read by poppler)
 pkgs+=(libreoffice-impress-nogui)
 missing=()

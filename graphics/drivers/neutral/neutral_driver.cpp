@@ -7,6 +7,7 @@
 
 #include "graphics/drivers/neutral/neutral.h"
 #include "graphics/drivers/neutral/neutral_state.h"
+#include "graphics/drivers/plotfile/plot_output.h"
 #include "graphics/kernel/driver.h"
 
 namespace wr {
@@ -369,11 +370,8 @@ void control(const GraphicsDriver&, DrvBuf& buffer, DevCtl& c) {
       ints[13] = 1;
       ints[15] = 1;
       ints[17] = 7;
-      const int n = std::clamp(c.p(1), 0, 24);
-      for (int i = 0; i < n; ++i) buffer.word[static_cast<std::size_t>(i + 1)] = ints[static_cast<std::size_t>(i)];
-      const std::array<float, 6> reals{45.0f, 1.0f, 10000.0f, s.height / 100, 0.0000625f, 1.0f};
-      const int m = std::clamp(c.p(3), 0, 6);
-      for (int k = 0; k < m; ++k) buffer.setAnswerReal(k + 1, reals[static_cast<std::size_t>(k)]);
+      const std::array<double, 6> reals{45.0, 1.0, 10000.0, s.height / 100.0, 0.0000625, 1.0};
+      answerDescribe(buffer, c, ints, reals);
       break;
     }
     case 3:

@@ -63,7 +63,7 @@ void lit(std::string_view text) {
 
 void putInt(int value, bool blank) {
   if (value < 0) putChar('-');
-  const std::string digits = std::to_string(std::abs(value) % 1000000);
+  const std::string digits = std::to_string(std::min(std::abs(value), 999999));  // the widest it can write
   for (const char c : digits) putChar(c);
   if (blank) putChar(' ');
 }
@@ -72,10 +72,11 @@ void putReal(float value, int decimals) {
   static constexpr std::array<double, 4> kHalf{0.5, 0.05, 0.005, 0.0005};
   static constexpr std::array<int, 4> kScale{1, 10, 100, 1000};
   decimals = std::clamp(decimals, 1, 3);
-  double m = std::fabs(static_cast<double>(value)) + kHalf[static_cast<std::size_t>(decimals)];
+  if (!std::isfinite(value)) value = 0;
+  double m = std::min(std::fabs(static_cast<double>(value)), 999999.0) + kHalf[static_cast<std::size_t>(decimals)];
   if (value < 0) putChar('-');
   const long whole = static_cast<long>(m);
-  for (const char c : std::to_string(whole % 1000000)) putChar(c);
+  for (const char c : std::to_string(std::min(whole, 999999L))) putChar(c);
   long fraction = static_cast<long>((m - static_cast<double>(whole)) * kScale[static_cast<std::size_t>(decimals)]);
   std::string digits = std::to_string(fraction);
   digits.insert(0, static_cast<std::size_t>(decimals) - std::min(digits.size(), static_cast<std::size_t>(decimals)), '0');
@@ -261,10 +262,7 @@ void open(DevCtl& c) {
 void describe(DrvBuf& buffer, const DevCtl& c) {
   static constexpr std::array<int, 24> kInts{0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 0,
                                              33, 20, 1, 4, 0, 255, 1, 2, 0, 0, 0, 0};
-  const int n = std::clamp(c.p(1), 0, 24);
-  for (int i = 0; i < n; ++i) buffer.word[static_cast<std::size_t>(i + 1)] = kInts[static_cast<std::size_t>(i)];
-  const int m = std::clamp(c.p(3), 0, 6);
-  for (int k = 0; k < m; ++k) buffer.setAnswerReal(k + 1, static_cast<float>(st().caps[static_cast<std::size_t>(k)]));
+  answerDescribe(buffer, c, kInts, st().caps);
 }
 
 void onCommand(const GraphicsDriver&, DrvBuf& buffer, DevCtl&) {

@@ -19,6 +19,7 @@
 #include "graphics/kernel/kernel.h"
 #include "graphics/kernel/primitives.h"
 #include "platform/record_io.h"
+#include "graphics/drivers/record_file.h"
 #include "support/test_support.h"
 
 namespace wr {
@@ -35,25 +36,7 @@ int magic() {
 
 int bits(float v) { return std::bit_cast<int>(v); }
 
-// The records of the file: a 4-byte length before and after each.
-std::vector<Record> recordsOf(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  std::vector<Record> out;
-  std::size_t at = 0;
-  while (at + 8 <= bytes.size()) {
-    std::uint32_t n = 0, m = 0;
-    std::memcpy(&n, bytes.data() + at, 4);
-    Record r(n / 4);
-    std::memcpy(r.data(), bytes.data() + at + 4, n);
-    std::memcpy(&m, bytes.data() + at + 4 + n, 4);
-    EXPECT_EQ(m, n);
-    out.push_back(r);
-    at += 8 + n;
-  }
-  EXPECT_EQ(at, bytes.size());
-  return out;
-}
+std::vector<Record> recordsOf(const std::string& path) { return test::recordsOf<int>(path); }
 
 class CommandFile : public ::testing::Test {
  protected:

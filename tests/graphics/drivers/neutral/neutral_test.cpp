@@ -22,6 +22,7 @@
 #include "graphics/kernel/primitives.h"
 #include "graphics/kernel/transform.h"
 #include "platform/record_io.h"
+#include "graphics/drivers/record_file.h"
 #include "support/test_support.h"
 
 namespace wr {
@@ -33,27 +34,7 @@ using test::unit6Records;
 
 using Record = std::vector<float>;
 
-// The records of an unformatted sequential file: a 4-byte length before
-// and after each record.
-std::vector<Record> recordsOf(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  std::vector<Record> out;
-  std::size_t at = 0;
-  while (at + 4 <= bytes.size()) {
-    std::uint32_t n = 0;
-    std::memcpy(&n, bytes.data() + at, 4);
-    Record r(n / 4);
-    std::memcpy(r.data(), bytes.data() + at + 4, n);
-    std::uint32_t m = 0;
-    std::memcpy(&m, bytes.data() + at + 4 + n, 4);
-    EXPECT_EQ(m, n);
-    out.push_back(r);
-    at += 8 + n;
-  }
-  EXPECT_EQ(at, bytes.size());
-  return out;
-}
+std::vector<Record> recordsOf(const std::string& path) { return test::recordsOf<float>(path); }
 
 struct Item {
   float x, y;
