@@ -16,6 +16,7 @@
 #include "graphics/kernel/primitives.h"
 #include "graphics/kernel/transform.h"
 #include "graphics/plot/plot.h"
+#include "graphics/plot/plot3d.h"
 
 namespace wr {
 
@@ -89,6 +90,82 @@ Place placeOf(const GraphOptions& g, int curve) {
     if (c != nullptr && !trimmedView(c->legend).empty()) ++lines;
   }
   return p;
+}
+
+// The matrix that a surface or contour is drawn from: the Z values on the
+// grid of the X and Y values (nz = nx ny, X index fastest) interpolated to
+// a regular matrix of 2nx by 2ny, or scattered points to one of m by m.
+struct Grid {
+  std::vector<float> z;
+  int rows = 0, columns = 0;
+  float xmin = 0, xmax = 0, ymin = 0, ymax = 0;
+};
+bool fillGrid(std::span<const float> x, std::span<const float> y, std::span<const float> z, Grid& grid,
+              int& status) {
+  const int nx = static_cast<int>(x.size()), ny = static_cast<int>(y.size()), nz = static_cast<int>(z.size());
+  grid.xmin = VECMIN(nx, x, 1);
+  grid.xmax = VECMAX(nx, x, 1);
+  grid.ymin = VECMIN(ny, y, 1);
+  grid.ymax = VECMAX(ny, y, 1);
+  if (nz == nx * ny) {
+    grid.rows = 2 * nx;
+    grid.columns = 2 * ny;
+  } else if (nx == ny && ny == nz) {
+    grid.rows = grid.columns = 2 * static_cast<int>(std::lround(std::sqrt(static_cast<double>(nx))));
+  } else {
+    MSGPUT("The number of points specified on the X Y and");
+    MSGPUT("Z axis do not match each other.");
+    MSGUSE(2);
+    return false;
+  }
+  if (grid.rows < 2 || grid.columns < 2) {
+    MSGPUT("Not enough memory.");
+    MSGUSE(2);
+    return false;
+  }
+  const std::size_t size = static_cast<std::size_t>(grid.rows) * static_cast<std::size_t>(grid.columns);
+  grid.z.assign(size, 0.0f);
+  if (nz == nx * ny) {
+    std::vector<int> work(static_cast<std::size_t>(grid.rows + grid.columns));
+    status = IRRMAT(x, nx, y, ny, z, grid.z, grid.rows, grid.columns, work, grid.xmin, grid.xmax, grid.ymin,
+                    grid.ymax);
+  } else {
+    std::vector<float> work(size);
+    status = PTSMAT(x, y, z, nx, grid.z, grid.rows, grid.columns, work, grid.xmin, grid.xmax, grid.ymin,
+                    grid.ymax);
+  }
+  return true;
+}
+
+// The data points of a surface or contour marked (at most 40 values).
+void markPoints(bool surface, std::span<const float> x, std::span<const float> y, std::span<const float> z,
+                int marker) {
+  const std::size_t nx = x.size(), ny = y.size();
+  const bool onGrid = z.size() == nx * ny;
+  if (surface) {
+    (void)BGNTRN();
+    (void)MODTRN(0);
+    (void)M3VTRN();
+    auto mark = [&](float px, float py, float pz) {
+      (void)LINE3(px, py, pz, 0);
+      (void)MARKER(marker);
+    };
+    if (onGrid) {
+      for (std::size_t j = 0; j < ny; ++j)
+        for (std::size_t i = 0; i < nx; ++i) mark(x[i], y[j], z[i + nx * j]);
+    } else {
+      for (std::size_t i = 0; i < nx; ++i) mark(x[i], y[i], z[i]);
+    }
+    (void)ENDTRN();
+    return;
+  }
+  if (onGrid) {
+    for (std::size_t j = 0; j < ny; ++j)
+      for (std::size_t i = 0; i < nx; ++i)
+        (void)PLOMAR(std::span<const float>(&x[i], 1), std::span<const float>(&y[j], 1), 1, marker);
+  } else {
+    (void)PLOMAR(x, y, static_cast<int>(nx), marker);
+  }
 }
 
 }  // namespace
@@ -281,9 +358,42 @@ void DWDCUR(int curve, int& status) {
       }
       break;
     }
+    case kSurface:
+    case kContour: {
+      Grid grid;
+      int filled = 0;
+      if (!fillGrid(x, y, z, grid, filled)) {
+        refuse();
+        return;
+      }
+      const std::size_t cells = static_cast<std::size_t>(grid.rows) * static_cast<std::size_t>(grid.columns);
+      const bool surface = slot.type == kSurface;
+      if (surface) {
+        std::vector<int> nodes(cells + 100);
+        (void)PLOMA3(grid.z, grid.rows, grid.columns, grid.xmin, grid.xmax, grid.ymin, grid.ymax, nodes,
+                     static_cast<int>(nodes.size()));
+        if (z.size() <= 40 && marker > 0) markPoints(true, x, y, z, marker);
+        if (g.grid != 0) {
+          DWWCOL(0, s.foreground);
+          const int fx = g.axes[0].log ? -9 : 1, fy = g.axes[1].log ? -9 : 1, fz = g.axes[2].log ? -9 : 1;
+          // The back walls, then the front walls, hidden by the surface.
+          (void)M3GRID(32, fx, fy, fz, 0, 1, grid.z, grid.rows, nodes);
+          (void)M3GRID(64, fx, fy, fz, 0, 1, grid.z, grid.rows, nodes);
+        }
+      } else {
+        const float levels = slot.levelStep != 0 ? (slot.levelMax - slot.levelMin) / slot.levelStep : 0;
+        // The edge marks and blocks, and three buffers of a line that may
+        // run along every edge of the matrix.
+        const long extra = 300L * std::clamp(std::lround(levels), 0L, 10000L);
+        std::vector<int> work(4 * cells + static_cast<std::size_t>(extra) + 100);
+        (void)PLOCON(grid.z, grid.rows, grid.columns, slot.levelMin, slot.levelMax, slot.levelStep,
+                     std::max(line, 0), work, static_cast<int>(work.size()));
+        if (z.size() <= 40 && marker > 0) markPoints(false, x, y, z, marker);
+      }
+      break;
+    }
     default:
-      // Bar2D, Bar3D and Pie2D curves are not drawn here; surfaces and
-      // contours wait for the 3-D plotting layer.
+      // Bar2D, Bar3D and Pie2D curves are not drawn here.
       break;
   }
 }

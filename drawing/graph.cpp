@@ -15,6 +15,7 @@
 #include "drawing/dwstate.h"
 #include "graphics/kernel/primitives.h"
 #include "graphics/plot/plot.h"
+#include "graphics/plot/plot3d.h"
 
 namespace wr {
 
@@ -185,8 +186,7 @@ void DWDGRA(int& status) {
   // 2. the axes' ranges
   std::array<std::array<float, 2>, 3> range{};
   std::array<float, 3> step{};
-  // The Z axis of a surface waits for the 3-D plotting layer.
-  const int axes = pie ? 0 : 2;
+  const int axes = pie ? 0 : surface ? 3 : 2;
   for (int a = 0; a < axes; ++a) {
     int st = 0;
     DWWAXE(std::string(1, "XYZ"[a]), range[static_cast<std::size_t>(a)], step[static_cast<std::size_t>(a)], st);
@@ -306,6 +306,24 @@ void DWDGRA(int& status) {
         (void)DEFAXA(r, 2, a + 1);
       }
     }
+    // 6a. the view of a surface: the box scaled to the ranges' widths
+    if (surface) {
+      const float dx = range[0][1] - range[0][0], dy = range[1][1] - range[1][0], dz = range[2][1] - range[2][0];
+      for (int a = 0; a < 3; ++a) {
+        if (std::array<float, 3>{dx, dy, dz}[static_cast<std::size_t>(a)] != 0) continue;
+        MSGPUT("Upper and lower bound on the");
+        MSGAPT(1, std::string(1, "XYZ"[a]));
+        MSGAPT(1, "axsis is the");
+        MSGPUT("same point. Surface plot is therefore not");
+        MSGPUT("possible");
+        MSGUSE(1);
+        status = 1;
+        return;
+      }
+      (void)VUSCA(dx / dy, 2);
+      (void)VUSCA(0.5f * dx / dz, 3);
+      (void)VUAND(50, 40, 1 / (5 * std::sqrt(dx * dx + dy * dy + dz * dz)));
+    }
   }
 
   // 7. the titles
@@ -355,8 +373,12 @@ void DWDGRA(int& status) {
     for (int a = 0; a < axes; ++a) {
       const AxisOptions& o = g.axes[static_cast<std::size_t>(a)];
       const int axis = a + 1;
-      DWSCHS("RELATIVE", 1);
-      (void)AXIS(1, axis);
+      if (surface) {
+        (void)AXIS3(axis);
+      } else {
+        DWSCHS("RELATIVE", 1);
+        (void)AXIS(1, axis);
+      }
       const int style = o.labelStyle;
       if (a == 0 && style != 0) (void)AXANOT("LAST", 1);
       if (style == 0) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "drawing_fixture.h"
+#include "graphics/plot/m3stat.h"
 #include "graphics/plot/pstate.h"
 
 namespace wr::test {
@@ -326,6 +327,47 @@ TEST_F(Graph, PieSegmentsLabelsAndRefusals) {
   const int points = curve({1, 2}, {1, 2});
   DWWPIE(points, 0, 1, 1, 0, st);
   EXPECT_EQ(st, 2);
+}
+
+// A curve of X, Y and Z vectors of their own lengths, added as the type.
+int surface(const std::vector<float>& x, const std::vector<float>& y, const std::vector<float>& z,
+            std::string_view type) {
+  int xid = 0, yid = 0, zid = 0, id = 0, st = 0;
+  DWSVEC(xid, static_cast<int>(x.size()), x, st);
+  DWSVEC(yid, static_cast<int>(y.size()), y, st);
+  DWSVEC(zid, static_cast<int>(z.size()), z, st);
+  DWNCUR(xid, yid, zid, -1, " ", id, st);
+  DWOCUR("ADD", id, type, st);
+  return id;
+}
+
+TEST_F(Graph, ASurfaceOfAGridDoublesItAndScatteredPointsMakeASquare) {
+  // Z over 5 x 4 grid values: a matrix of 10 by 8.
+  std::vector<float> z;
+  for (int j = 0; j < 4; ++j)
+    for (int i = 0; i < 5; ++i) z.push_back(static_cast<float>(i * j));
+  surface({1, 2, 3, 4, 5}, {1, 2, 3, 4}, z, "Surface");
+  ASSERT_EQ(draw(), 0);
+  EXPECT_EQ(m3stat().nx, 10);
+  EXPECT_EQ(m3stat().ny, 8);
+  EXPECT_FALSE(decode(*ps_).segs.empty());
+  // Nine scattered points: 2 x 3 = 6 by 6.
+  restart();
+  surface({1, 2, 3, 1, 2, 3, 1, 2, 3}, {1, 1, 1, 2, 2, 2, 3, 3, 3}, {1, 2, 3, 2, 3, 4, 3, 4, 6}, "Surface");
+  ASSERT_EQ(draw(), 0);
+  EXPECT_EQ(m3stat().nx, 6);
+  EXPECT_EQ(m3stat().ny, 6);
+}
+
+TEST_F(Graph, ZValuesThatFitNeitherAGridNorThePointsAreRefused) {
+  surface({1, 2, 3, 4, 5}, {1, 2, 3, 4, 5}, {1, 2, 3, 4, 5, 6, 7}, "Contour");
+  float lo = 0, hi = 1, step = 0.5f;
+  DWOCON("PUT", lo, hi, step);
+  EXPECT_EQ(draw(), 0);
+  EXPECT_TRUE(shown("The number of points specified on the X Y and"));
+  EXPECT_TRUE(shown("Z axis do not match each other."));
+  EXPECT_TRUE(shown("Curve number 1"));
+  EXPECT_FALSE(graph().slots[1].drawable);
 }
 
 }  // namespace
