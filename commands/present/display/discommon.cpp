@@ -152,22 +152,18 @@ void fixWhenFlat(std::string_view axis, float largest) {
   if (largest <= 0.0001f && !hasFixedLimits(axis)) fixLimits(axis, 0, 1, 0.25f);
 }
 
+bool nothingShown(int shown, std::string_view message, int& status) {
+  if (shown > 0) return false;
+  MSGPUT(message);
+  MSGUSE(2);
+  status = -1;
+  return true;
+}
+
 bool draw() {
   int st = 0;
   DWDGRA(st);
   return st == 0;
-}
-
-int intSetting(std::string_view key, int otherwise) {
-  int v = otherwise;
-  DAGEIC(key, v);
-  return v;
-}
-
-float realSetting(std::string_view key, float otherwise) {
-  float v = otherwise;
-  DAGERC(key, v);
-  return v;
 }
 
 std::string_view forceComponent(int dof) {

@@ -90,12 +90,10 @@ void fixLimits(std::string_view axis, float min, float max, float step);
 // Fixes the axis at 0 to 1 by 0.25 when the values shown are all tiny (the
 // largest at most 0.0001) and the axis has no fixed limits.
 void fixWhenFlat(std::string_view axis, float largest);
+// With no curve shown: the message (severity 2), status -1, true.
+bool nothingShown(int shown, std::string_view message, int& status);
 // Draws the graph; false when that failed.
 bool draw();
-
-// Integer settings.
-int intSetting(std::string_view key, int otherwise);
-float realSetting(std::string_view key, float otherwise);
 
 // The force components of sectional results (1 to 6; blank otherwise).
 std::string_view forceComponent(int dof);

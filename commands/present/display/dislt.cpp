@@ -59,14 +59,6 @@ bool valueAt(std::string_view name, float dir, float fws, float level, float& va
   return st == 0;
 }
 
-bool nothingShown(int shown, int& status) {
-  if (shown > 0) return false;
-  MSGPUT("No long term response is displayed");
-  MSGUSE(2);
-  status = -1;
-  return true;
-}
-
 void titlesOf(int slamming, std::string_view six) {
   dsp::legendTitle(slamming != 0 ? "Specific Point" : "Response Variable");
   dsp::builtTitles(slamming != 0 ? "Long Term Slamming Response" : "Long Term Response", six);
@@ -117,7 +109,7 @@ void DISLTP(int slamming, int nbody, DisNames bodies, int nname, DisNames names,
     }
     return true;
   });
-  if (nothingShown(shown, status)) return;
+  if (dsp::nothingShown(shown, "No long term response is displayed", status)) return;
   dsp::axisTitle("X", "-Log10(Prob)");
   dsp::axisTitle("Y", "Response");
   titlesOf(slamming, " ");
@@ -153,7 +145,7 @@ void DISLTD(int slamming, int nbody, DisNames bodies, int nname, DisNames names,
     }
     return true;
   });
-  if (nothingShown(shown, status)) return;
+  if (dsp::nothingShown(shown, "No long term response is displayed", status)) return;
   dsp::axisTitle("X", "Wave Direction");
   dsp::axisTitle("Y", "Response");
   titlesOf(slamming, "Probability level: " + dsp::fixed(probability, 4, kField));
@@ -189,7 +181,7 @@ void DISLTS(int nbody, DisNames bodies, int dof, float probability, int ndir, Di
     }
     return true;
   });
-  if (nothingShown(shown, status)) return;
+  if (dsp::nothingShown(shown, "No long term response is displayed", status)) return;
   const std::string_view component = dsp::forceComponent(dof);
   dsp::axisTitle("X", "Section number");
   dsp::axisTitle("Y", component);

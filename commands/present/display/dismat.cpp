@@ -10,6 +10,7 @@
 #include "commands/present/display/discommon.h"
 #include "commands/present/display/displays.h"
 #include "common/messag.h"
+#include "database/dalib.h"
 #include "common/numfmt.h"
 #include "common/txtlib.h"
 #include "drawing/drawing.h"
@@ -84,7 +85,7 @@ void matrixAbscissas(int code, float depth, std::vector<float>& x, std::vector<f
 
 void DISMAT(int nbody, DisNames bodies, std::string_view kind, int nelem, DisInts elems, int& status) {
   status = 0;
-  const int abscissa = dsp::intSetting("ABSCISSA AXIS", 1);
+  const int abscissa = daInt("ABSCISSA AXIS", 1);
   const int selections = std::max(nbody, 1);
   bool constant = true, first = true;
   float firstValue = 0;
@@ -198,12 +199,7 @@ void DISMAT(int nbody, DisNames bodies, std::string_view kind, int nelem, DisInt
       }
     }
   }
-  if (shown == 0) {
-    MSGPUT("No matrix element is displayed");
-    MSGUSE(2);
-    status = -1;
-    return;
-  }
+  if (dsp::nothingShown(shown, "No matrix element is displayed", status)) return;
   if (constant && !dsp::hasFixedLimits("Y")) {
     const float h = firstValue;
     if (h < -kZero) {
@@ -267,7 +263,7 @@ void DISRSP(int cospectra, int nbody, DisNames bodies, int nspec, DisInts number
   status = 0;
   const bool co = cospectra != 0;
   dsp::KeepDirectory keep;
-  const int abscissa = dsp::intSetting("ABSCISSA AXIS", 1);
+  const int abscissa = daInt("ABSCISSA AXIS", 1);
   if (abscissa == 4) {
     MSGPUT("Display of response-spectra is not available");
     MSGAPT(1, "versus frequency of encounter");
@@ -357,14 +353,9 @@ void DISRSP(int cospectra, int nbody, DisNames bodies, int nspec, DisInts number
     }
     return true;
   });
-  if (shown == 0) {
-    MSGPUT("No Response");
-    if (co) MSGAPT(1, "Co");
-    MSGAPT(1, "spectrum is displayed");
-    MSGUSE(2);
-    status = -1;
+  if (dsp::nothingShown(shown, co ? "No Response Co spectrum is displayed" : "No Response spectrum is displayed",
+                        status))
     return;
-  }
   // The box of the parameters the spectra shown share, each label cut to
   // six characters before its value.
   std::vector<std::string> box{shown == 1 ? "Parameter values" : "Identical parameters"};

@@ -12,6 +12,7 @@
 #include "commands/present/display/displays.h"
 #include "common/interp.h"
 #include "common/messag.h"
+#include "database/dalib.h"
 #include "drawing/drawing.h"
 #include "platform/fixed_text.h"
 #include "results/access/rsaccess.h"
@@ -158,7 +159,7 @@ void DISRVC(std::string_view kind, std::string_view body, std::string_view name,
             float low, float high, float step, int& status) {
   status = 0;
   dsp::KeepDirectory keep;
-  const int abscissa = dsp::intSetting("ABSCISSA AXIS", 1);
+  const int abscissa = daInt("ABSCISSA AXIS", 1);
   const std::string_view b = dsp::trimmed(body);
   if (!b.empty() && !dsp::selectBody(b)) {
     status = -1;
@@ -227,8 +228,8 @@ void DISRV2(int nbody, DisNames bodies, int nname, DisNames names, int ndir1, Di
             DisReals dirs2, int fixed, float fixedValue, int abscissa, int& status) {
   status = 0;
   dsp::KeepDirectory keep;
-  const float tol = dsp::realSetting("TOLERANCE FR", 0.0001f);
-  const int axis = dsp::intSetting("ABSCISSA AXIS", 1);
+  const float tol = daReal("TOLERANCE FR", 0.0001f);
+  const int axis = daInt("ABSCISSA AXIS", 1);
   if (!validCut(fixed, abscissa)) {
     MSGPUT("DISRV2 called with illegal value of IFIX:");
     MSGAPI(1, fixed);
@@ -314,12 +315,7 @@ void DISRV2(int nbody, DisNames bodies, int nname, DisNames names, int ndir1, Di
     }
     return true;
   });
-  if (shown == 0) {
-    MSGPUT("No Second order response variable is displayed");
-    MSGUSE(2);
-    status = -1;
-    return;
-  }
+  if (dsp::nothingShown(shown, "No Second order response variable is displayed", status)) return;
   dsp::fixWhenFlat("Y", largest);
   dsp::axisTitle("X", dsp::cut(planeTitle(axis, line2) + std::string(abscissaText(abscissa)), 60));
   dsp::axisTitle("Y", "Amplitude");

@@ -13,6 +13,7 @@
 #include "commands/present/display/displays.h"
 #include "common/machcon.h"
 #include "common/messag.h"
+#include "database/dalib.h"
 #include "common/numfmt.h"
 #include "drawing/drawing.h"
 #include "platform/fixed_text.h"
@@ -74,9 +75,9 @@ void DISRVA(int nbody, DisNames bodies, int nname, DisNames names, int ndir, Dis
   dsp::KeepDirectory keep;
   std::array<std::string, 7> titles;  // 1..6
   titles.fill(std::string(60, ' '));
-  const int abscissa = dsp::intSetting("ABSCISSA AXIS", 1);
-  const int ordinate = dsp::intSetting("ORDINATE VALUES", kAmplitude);
-  const int units = dsp::intSetting("ORDINATE UNITS", 1);
+  const int abscissa = daInt("ABSCISSA AXIS", 1);
+  const int ordinate = daInt("ORDINATE VALUES", kAmplitude);
+  const int units = daInt("ORDINATE UNITS", 1);
   int userTitles = 0;
   if (ordinate == kPhaseAmplitude) {
     // The amplitude below, the phase above it: the user's title lines go
@@ -217,12 +218,7 @@ void DISRVA(int nbody, DisNames bodies, int nname, DisNames names, int ndir, Dis
     return true;
   });
 
-  if (shown == 0) {
-    MSGPUT("No Response variable is displayed");
-    MSGUSE(2);
-    status = -1;
-    return;
-  }
+  if (dsp::nothingShown(shown, "No Response variable is displayed", status)) return;
   dsp::fixWhenFlat("Y", largest);
   const std::string_view xTitle = xTitleOf(abscissa, line2);
   dsp::axisTitle("X", xTitle);

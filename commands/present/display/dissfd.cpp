@@ -76,12 +76,7 @@ void DISSFD(int nbody, DisNames bodies, int nfreq, DisReals freqs, int dof, floa
     }
     return true;
   });
-  if (shown == 0) {
-    MSGPUT("No Sectional force diagram is displayed");
-    MSGUSE(2);
-    status = -1;
-    return;
-  }
+  if (dsp::nothingShown(shown, "No Sectional force diagram is displayed", status)) return;
   const std::string_view component = dsp::forceComponent(dof);
   dsp::axisTitle("X", "Section number");
   dsp::axisTitle("Y", component);
@@ -121,12 +116,7 @@ void DISSPP(int n, DisNames names, std::string_view plane, int& status) {
     last = xyz;
     lastText = text;
   }
-  if (shown == 0) {
-    MSGPUT("No Specific point is displayed");
-    MSGUSE(2);
-    status = -1;
-    return;
-  }
+  if (dsp::nothingShown(shown, "No Specific point is displayed", status)) return;
   std::string six = " ";
   if (shown == 1) {
     // One point: axes around it and a box of its coordinates.

@@ -98,12 +98,7 @@ void DISSTR(int nbody, DisNames bodies, int n, DisInts numbers, int& status) {
     }
     return true;
   });
-  if (shown == 0) {
-    MSGPUT("No short term response is displayed");
-    MSGUSE(2);
-    status = -1;
-    return;
-  }
+  if (dsp::nothingShown(shown, "No short term response is displayed", status)) return;
   dsp::axisTitle("X", xTitle);
   dsp::axisTitle("Y", yTitle);
   dsp::builtTitles("Short Term Response");
@@ -161,12 +156,7 @@ void DISSPD(int nbody, DisNames bodies, DisNames curves, int ncurve, int& status
     }
     return true;
   });
-  if (shown == 0) {
-    MSGPUT("No Speed-reduction curve is displayed");
-    MSGUSE(2);
-    status = -1;
-    return;
-  }
+  if (dsp::nothingShown(shown, "No Speed-reduction curve is displayed", status)) return;
   dsp::axisTitle("X", xTitle);
   dsp::axisTitle("Y", yTitle);
   dsp::builtTitles("Speed-reduction curve");
