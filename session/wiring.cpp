@@ -3,6 +3,7 @@
 
 #include "commands/present/print/prints.h"
 #include "drawing/drawing.h"
+#include "fatigue/efdisplay.h"
 #include "fatigue/efprints.h"
 #include "graphics/drivers/cgm/cgm.h"
 #include "graphics/drivers/cmdfile/command_file.h"
@@ -78,6 +79,7 @@ void installSubsystemRoutines() {
   r.PRTOVV = &PRTOVV;
   // environment and fatigue module
   r.EFPRSP = &EFPRSP;
+  r.EFCPLO = &EFCPLO;
   // the drawing library
   r.DWKCUR = &DWKCUR;
   r.DWKVEC = &DWKVEC;
