@@ -307,6 +307,24 @@ bool functionCurve(std::string_view kind, std::string_view name, std::vector<flo
   return true;
 }
 
+// The function's curve added to the graph with its name as legend, its
+// abscissae converted to the kind (ABSCNV); false (reported, status + 1)
+// when it is missing, holds no values or is not accepted.
+bool addFunction(std::string_view kind, const std::string& name, int abscissa, int& status) {
+  std::vector<float> x, y;
+  if (!functionCurve(kind, name, x, y)) {
+    ++status;
+    return false;
+  }
+  ABSCNV(abscissa, 0.0f, static_cast<int>(x.size()), x, y);
+  if (addCurve(x, y, padded(trimmedView(name), kLegend), "Points").curve < 0) {
+    passedOver("Too many curves. Display of $$$$$$$$ ignored.", name);
+    ++status;
+    return false;
+  }
+  return true;
+}
+
 int nearestInteger(float v) {
   if (!std::isfinite(v) || std::fabs(v) > 1.0e9f) return 0;
   return static_cast<int>(std::lround(v));
@@ -380,17 +398,7 @@ void EFDWSP(int count, std::span<const std::string> names, int& status) {
   SpectrumParameters last;
   for (int i = 0; i < n; ++i) {
     const std::string& name = names[static_cast<std::size_t>(i)];
-    std::vector<float> x, y;
-    if (!functionCurve("Wave spectrum", name, x, y)) {
-      ++status;
-      continue;
-    }
-    ABSCNV(axis, 0.0f, static_cast<int>(x.size()), x, y);
-    if (addCurve(x, y, padded(trimmedView(name), kLegend), "Points").curve < 0) {
-      passedOver("Too many curves. Display of $$$$$$$$ ignored.", name);
-      ++status;
-      continue;
-    }
+    if (!addFunction("Wave spectrum", name, axis, status)) continue;
     last = spectrumParameters(name, 9);
     shared.add(last);
   }
@@ -417,16 +425,8 @@ void EFDEQS(int count, std::span<const std::string> names, int& status) {
   SpectrumParameters last;
   for (int i = 0; i < n; ++i) {
     const std::string& name = names[static_cast<std::size_t>(i)];
-    std::vector<float> x, y;
-    if (!functionCurve("Earthquake spectrum", name, x, y)) {
-      ++status;
-      continue;
-    }
-    if (addCurve(x, y, padded(trimmedView(name), kLegend), "Points").curve < 0) {
-      passedOver("Too many curves. Display of $$$$$$$$ ignored.", name);
-      ++status;
-      continue;
-    }
+    // Drawn as stored: abscissae of kind 1 are not converted.
+    if (!addFunction("Earthquake spectrum", name, 1, status)) continue;
     ++curves;
     last = spectrumParameters(name, 8);
   }

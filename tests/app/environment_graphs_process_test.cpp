@@ -159,13 +159,7 @@ bool inkNear(const Image& im, const std::array<int, 3>& colour, std::pair<double
 class EnvironmentGraphsProcessTest : public BoxProcessTest {
  protected:
   static ProgramOutput commands(const std::string& file, const std::string& text, const char* status) {
-    {
-      std::ofstream f(file, std::ios::binary);
-      f << text;
-    }
-    return runWithInput(std::string(WR_PROGRAM) + " /NAME=ENV /STATUS=" + status + " /COMMAND-FILE=" + file +
-                            " /FORCED-EXIT=ON -L",
-                        "");
+    return runCommandFile(file, text, "ENV", status);
   }
 };
 
