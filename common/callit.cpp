@@ -15,7 +15,7 @@ struct Device {
 };
 
 constexpr std::size_t kDisplayDevices = 2;
-constexpr std::size_t kHardcopyDevices = 9;
+constexpr std::size_t kHardcopyDevices = 10;
 
 constexpr std::array<Device, kDisplayDevices> kDisplayTable{{{"WINDOWS", 72}, {"DUMMY", 1}}};
 constexpr std::array<Device, kHardcopyDevices> kHardcopyTable{{
@@ -28,6 +28,7 @@ constexpr std::array<Device, kHardcopyDevices> kHardcopyTable{{
     {"", 235},
     {"CGM-BINARY", 335},
     {"", 435},
+    {"SVG", 95},
 }};
 
 struct CallitState {

@@ -42,12 +42,7 @@ void fill(const ModuleVersion& m, FText key, FText title, FText version, FText i
   const std::array<char, 11> release{d[4],           d[5],           '-',  upperAscii(d[0]),
                                      upperAscii(d[1]), upperAscii(d[2]), '-',  d[7],
                                      d[8],           d[9],           d[10]};
-  putText(key, m.key);
-  putText(title, m.title);
-  putText(version, m.version);
-  putText(impupd, " ");
-  putText(notes, " ");
-  putText(date, std::string_view(release.data(), release.size()));
+  fillVersionRecord(m.key, m.title, m.version, release, key, title, version, impupd, notes, date);
 }
 
 template <std::size_t I>

@@ -35,6 +35,20 @@ constexpr std::array<char, 11> releaseDateOf(const char (&built)[12]) {
           built[7], built[8], built[9], built[10]};
 }
 
+// Fills the six texts of a version record with a module's key, title and
+// version, a blank implementation update and notes, and its release date.
+inline void fillVersionRecord(std::string_view moduleKey, std::string_view moduleTitle,
+                              std::string_view moduleVersion, const std::array<char, 11>& release,
+                              FText key, FText title, FText version, FText impupd, FText notes,
+                              FText date) {
+  putText(key, moduleKey);
+  putText(title, moduleTitle);
+  putText(version, moduleVersion);
+  putText(impupd, "");
+  putText(notes, "");
+  putText(date, std::string_view(release.data(), release.size()));
+}
+
 // Lengths the readers give the six items.
 inline constexpr int kVerKeyLength = 20;
 inline constexpr int kVerTitleLength = 255;

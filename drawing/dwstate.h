@@ -192,7 +192,9 @@ struct DwState {
   int drawing = -1;          // -1 none, 0 a drawing, 1..3 the kind being drawn
   int selKind = 0, selNumber = 0;
   std::array<int, 4> next{0, 1, 1, 1};
-  std::array<std::array<Display, kMaxDisplays + 1>, 4> displays{};
+  // Every member of Display has its initial value, so no {} here: clang 14
+  // crashes value-initialising this nested array.
+  std::array<std::array<Display, kMaxDisplays + 1>, 4> displays;
   int reserved = 1;
   float scaleX = 1.0f, scaleY = 0.97f;
   // Eye directions of the 2D and 3D displays 1..4, with their flags.

@@ -99,6 +99,49 @@ void fillFunctions(std::string_view ident, std::string_view type, int& status) {
   if (!efPutNames(ident, efListNames("FUN.NAM", type, kEfMaxNames, kNameLength))) status = 1;
 }
 
+// The damping function or the spectrum (with its scale) of the dialog
+// assigned at its global direction.
+void assignEarthquake(bool spectrum, int& status) {
+  std::string direction, name;
+  float scale = 0.0f;
+  if (efGetText("GloDir", direction, kNameLength) != 0 ||
+      efGetText(spectrum ? "SpcNam" : "DmpNam", name, kNameLength) != 0 ||
+      (spectrum && efGetReal("Scale", scale) != 0)) {
+    status = 1;
+    return;
+  }
+  EqdIds e;
+  if (!eqdIds(e, status)) return;
+  const int iarec = eqdRow(e, direction, status);
+  if (iarec == JNOADR) return;
+  if (spectrum) {
+    putEqdText(e, iarec, e.spc, name);
+    DSXR1(JPUT, e.table, iarec, e.scl, scale);
+    reportAssigned("Earthquake spectrum function", name, direction);
+  } else {
+    putEqdText(e, iarec, e.dmp, name);
+    reportAssigned("Earthquake DAMPING function", name, direction);
+  }
+}
+
+// The scale of the spectrum at the global direction of the dialog; 1 when
+// the direction has none.
+void showScale(int& status) {
+  std::string direction;
+  if (efGetText("GloDir", direction, kNameLength) != 0) {
+    status = 1;
+    return;
+  }
+  float scale = 1.0f;
+  int st = 0;
+  EqdIds e;
+  if (eqdIds(e, st)) {
+    const int iarec = efFindByKey(e.table, e.nam, direction);
+    if (iarec != JNOADR) DSXR1(JGET, e.table, iarec, e.scl, scale);
+  }
+  if (efPutReal("Scale", scale) != 0) status = 1;
+}
+
 // ---- individual waves (DWD) ----
 
 struct DwdIds {
@@ -270,65 +313,20 @@ void storeDistribution(const DwdIds& d, int iarec, float degrees, int& status) {
 }  // namespace
 
 void EFAEQD(std::string_view action, int& status) {
-  status = 0;
-  const std::string_view code = trimmedView(action);
-  EqdIds e;
-  if (code == "Ass+EqD+Nam+Fil") {
-    fillFunctions("DmpNam", "EQU-DMP", status);
-  } else if (code == "Ass+EqD+Acc") {
-    std::string direction, name;
-    if (efGetText("GloDir", direction, kNameLength) != 0 ||
-        efGetText("DmpNam", name, kNameLength) != 0) {
-      status = 1;
-      return;
-    }
-    if (!eqdIds(e, status)) return;
-    const int iarec = eqdRow(e, direction, status);
-    if (iarec == JNOADR) return;
-    putEqdText(e, iarec, e.dmp, name);
-    reportAssigned("Earthquake DAMPING function", name, direction);
-  } else {
-    efReportIllegal("EFAEQD", code);
-    status = 1;
-  }
+  static constexpr std::array<EfAction, 2> kActions{{
+      {"Ass+EqD+Nam+Fil", [](int& st) { fillFunctions("DmpNam", "EQU-DMP", st); }},
+      {"Ass+EqD+Acc", [](int& st) { assignEarthquake(false, st); }},
+  }};
+  efServe("EFAEQD", action, kActions, status);
 }
 
 void EFAEQS(std::string_view action, int& status) {
-  status = 0;
-  const std::string_view code = trimmedView(action);
-  EqdIds e;
-  std::string direction, name;
-  if (code == "Ass+EqS+Nam+Fil") {
-    fillFunctions("SpcNam", "EQU-SPC", status);
-  } else if (code == "Ass+EqS+Nam+Upd") {
-    if (efGetText("GloDir", direction, kNameLength) != 0) {
-      status = 1;
-      return;
-    }
-    float scale = 1.0f;
-    int st = 0;
-    if (eqdIds(e, st)) {
-      const int iarec = efFindByKey(e.table, e.nam, direction);
-      if (iarec != JNOADR) DSXR1(JGET, e.table, iarec, e.scl, scale);
-    }
-    if (efPutReal("Scale", scale) != 0) status = 1;
-  } else if (code == "Ass+EqS+Acc") {
-    float scale = 0.0f;
-    if (efGetText("GloDir", direction, kNameLength) != 0 ||
-        efGetText("SpcNam", name, kNameLength) != 0 || efGetReal("Scale", scale) != 0) {
-      status = 1;
-      return;
-    }
-    if (!eqdIds(e, status)) return;
-    const int iarec = eqdRow(e, direction, status);
-    if (iarec == JNOADR) return;
-    putEqdText(e, iarec, e.spc, name);
-    DSXR1(JPUT, e.table, iarec, e.scl, scale);
-    reportAssigned("Earthquake spectrum function", name, direction);
-  } else {
-    efReportIllegal("EFAEQS", code);
-    status = 1;
-  }
+  static constexpr std::array<EfAction, 3> kActions{{
+      {"Ass+EqS+Nam+Fil", [](int& st) { fillFunctions("SpcNam", "EQU-SPC", st); }},
+      {"Ass+EqS+Nam+Upd", showScale},
+      {"Ass+EqS+Acc", [](int& st) { assignEarthquake(true, st); }},
+  }};
+  efServe("EFAEQS", action, kActions, status);
 }
 
 void EFAINW(std::string_view action, int& status) {

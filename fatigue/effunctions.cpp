@@ -128,11 +128,20 @@ bool writeFunction(std::string_view name, std::string_view type, std::string_vie
   return st == 0;
 }
 
+// Serves the action code when the database holds the table of functions;
+// status 1 when it does not.
+void serveFunctions(std::string_view routine, std::string_view action, std::span<const EfAction> table,
+                    int& status) {
+  if (funFields() == nullptr) {
+    status = 1;
+    return;
+  }
+  efServe(routine, action, table, status);
+}
+
 // ---- earthquake functions ----
 
 struct Earthquake {
-  std::string_view routine;
-  std::string_view code;        // "EqD", "EqS"
   std::string_view defaultType;
   std::array<std::string_view, 3> types;
   std::array<std::string_view, 3> typeCodes;
@@ -142,18 +151,14 @@ struct Earthquake {
   EfNamed listed;               // the list that offers it
 };
 
-constexpr Earthquake kDamping{"EFCEQD",
-                              "EqD",
-                              "Constant",
+constexpr Earthquake kDamping{"Constant",
                               {"Constant", "Frequency Dependent", ""},
                               {"EQU-DMP-CON", "EQU-DMP-FRQ", ""},
                               2,
                               "earthquake damping function",
                               "Earthquake DAMPING function",
                               EfNamed::EarthquakeDamping};
-constexpr Earthquake kSpectrum{"EFCEQS",
-                               "EqS",
-                               "Displacement",
+constexpr Earthquake kSpectrum{"Displacement",
                                {"Acceleration", "Displacement", "Velocity"},
                                {"EQU-SPC-ACC", "EQU-SPC-DIS", "EQU-SPC-VEL"},
                                3,
@@ -213,24 +218,6 @@ void createEarthquake(const Earthquake& e, int& status) {
   MSGAPT(1, trimmedView(name));
   MSGAPT(1, "is created.");
   MSGUSE(0);
-}
-
-void earthquake(const Earthquake& e, std::string_view action, int& status) {
-  status = 0;
-  const std::string_view code = trimmedView(action);
-  const std::string head = "Cre+" + std::string(e.code);
-  if (funFields() == nullptr) {
-    status = 1;
-  } else if (code == head + "+Upd") {
-    earthquakeDefaults(e, status);
-  } else if (code == head + "+Nam+Acc") {
-    checkNewName(status);
-  } else if (code == head + "+Acc") {
-    createEarthquake(e, status);
-  } else {
-    efReportIllegal(e.routine, code);
-    status = 1;
-  }
 }
 
 // ---- wave spreading functions ----
@@ -350,9 +337,23 @@ void storeSpreading(bool create, int& status) {
 
 }  // namespace
 
-void EFCEQD(std::string_view action, int& status) { earthquake(kDamping, action, status); }
+void EFCEQD(std::string_view action, int& status) {
+  static constexpr std::array<EfAction, 3> kActions{{
+      {"Cre+EqD+Upd", [](int& st) { earthquakeDefaults(kDamping, st); }},
+      {"Cre+EqD+Nam+Acc", checkNewName},
+      {"Cre+EqD+Acc", [](int& st) { createEarthquake(kDamping, st); }},
+  }};
+  serveFunctions("EFCEQD", action, kActions, status);
+}
 
-void EFCEQS(std::string_view action, int& status) { earthquake(kSpectrum, action, status); }
+void EFCEQS(std::string_view action, int& status) {
+  static constexpr std::array<EfAction, 3> kActions{{
+      {"Cre+EqS+Upd", [](int& st) { earthquakeDefaults(kSpectrum, st); }},
+      {"Cre+EqS+Nam+Acc", checkNewName},
+      {"Cre+EqS+Acc", [](int& st) { createEarthquake(kSpectrum, st); }},
+  }};
+  serveFunctions("EFCEQS", action, kActions, status);
+}
 
 void EFCWSF(std::string_view action, int& status) {
   static constexpr std::array<EfAction, 7> kActions{{
@@ -367,11 +368,7 @@ void EFCWSF(std::string_view action, int& status) {
       {"Cre+WSF+Acc", [](int& st) { storeSpreading(true, st); }},
       {"Cha+WSF+Acc", [](int& st) { storeSpreading(false, st); }},
   }};
-  if (funFields() == nullptr) {
-    status = 1;
-    return;
-  }
-  efServe("EFCWSF", action, kActions, status);
+  serveFunctions("EFCWSF", action, kActions, status);
 }
 
 }  // namespace wr

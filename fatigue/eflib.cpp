@@ -205,13 +205,8 @@ void serve(std::string_view callback, FText actionText, int& status, std::span<c
 }  // namespace
 
 void VERSION_2(FText key, FText title, FText version, FText impupd, FText notes, FText date) {
-  const std::array<char, 11> release = releaseDateOf(__DATE__);
-  putText(key, "EFLIB");
-  putText(title, "Environment and Fatigue module");
-  putText(version, "D3.5-5");
-  putText(impupd, "");
-  putText(notes, "");
-  putText(date, std::string_view(release.data(), release.size()));
+  fillVersionRecord("EFLIB", "Environment and Fatigue module", "D3.5-5", releaseDateOf(__DATE__), key,
+                    title, version, impupd, notes, date);
 }
 
 void registerEflibVersion() { AIRGCB(1, asAiRoutine(&VERSION_2), "VERSION_2"); }

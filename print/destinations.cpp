@@ -248,13 +248,8 @@ std::optional<PrintDestinationInfo> printDestinationInfo(int slot) {
 int currentPrintDestination() { return state().current; }
 
 void VERSION_8(FText key, FText title, FText version, FText impupd, FText notes, FText date) {
-  const std::array<char, 11> release = releaseDateOf(__DATE__);
-  putText(key, "DURURU");
-  putText(title, "OMBRA Extended Print Module");
-  putText(version, "5.5-05");
-  putText(impupd, "");
-  putText(notes, "");
-  putText(date, std::string_view(release.data(), release.size()));
+  fillVersionRecord("DURURU", "OMBRA Extended Print Module", "5.5-05", releaseDateOf(__DATE__), key,
+                    title, version, impupd, notes, date);
 }
 
 void registerPrintVersions() {

@@ -390,13 +390,8 @@ int subHeadingRoom() {
 }
 
 void VERSION_9(FText key, FText title, FText version, FText impupd, FText notes, FText date) {
-  const std::array<char, 11> release = releaseDateOf(__DATE__);
-  putText(key, "DORIRO");
-  putText(title, "OMBRA low-level print module");
-  putText(version, "5.3-04");
-  putText(impupd, "");
-  putText(notes, "");
-  putText(date, std::string_view(release.data(), release.size()));
+  fillVersionRecord("DORIRO", "OMBRA low-level print module", "5.3-04", releaseDateOf(__DATE__), key,
+                    title, version, impupd, notes, date);
 }
 
 void resetPageLayerForTest() { ps() = PageState{}; }

@@ -2,6 +2,7 @@
 #include "session/wiring.h"
 
 #include "commands/present/print/prints.h"
+#include "common/callit.h"
 #include "drawing/drawing.h"
 #include "fatigue/efdisplay.h"
 #include "fatigue/efprints.h"
@@ -12,10 +13,14 @@
 #include "graphics/drivers/memory/memory_recorder.h"
 #include "graphics/drivers/neutral/neutral.h"
 #include "graphics/drivers/svg/svg.h"
+#include "graphics/kernel/kernel.h"
 #include "graphics/drivers/postscript/postscript.h"
 #include "session/commands/pcroutines.h"
+#include "ui/framework/base/window_layer.h"
 #include "stats/longterm/ltcmds.h"
 #include "stats/response/response.h"
+#include "ui/windows/printer/printer.h"
+#include "ui/windows/screen/screen.h"
 #include "waves/objects/wsobjects.h"
 #include "waves/variables/rvars.h"
 #include "wamit/wamit.h"
@@ -100,11 +105,21 @@ void installSubsystemRoutines() {
   registerHpgl2Driver();
   // the recorder of the default device
   registerMemoryRecorder();
+  // the screen's graphics windows and the printer
+  registerScreenDriver();
+  registerPrinterDriver();
   // the plot-file drivers: the neutral plot file, the command file
   registerNeutralDriver();
   registerCommandFileRecorder();
   registerSvgDriver();
   registerHpglDrivers();
+  // the device lists offer the devices whose driver answers the kernel's probe
+  installDriverProbe([](int device, int& status) {
+    (void)INQDRV(device, status);
+    // The screen device draws only into the windows of the desktop face.
+    constexpr int kScreenDevice = 72;
+    if (device == kScreenDevice && status == 1 && !windowLayer().hasWindows()) status = -1;
+  });
 }
 
 }  // namespace wr

@@ -752,13 +752,8 @@ void DISSET(int& status) {
 }
 
 void VERSION_6(FText key, FText title, FText version, FText impupd, FText notes, FText date) {
-  const std::array<char, 11> release = releaseDateOf(__DATE__);
-  putText(key, "ZUVAROV");
-  putText(title, "Distribution library");
-  putText(version, "4.2-02");
-  putText(impupd, "");
-  putText(notes, "");
-  putText(date, std::string_view(release.data(), release.size()));
+  fillVersionRecord("ZUVAROV", "Distribution library", "4.2-02", releaseDateOf(__DATE__), key,
+                    title, version, impupd, notes, date);
 }
 
 void registerDistributionLibraryVersion() { AIRGCB(1, asAiRoutine(&VERSION_6), "VERSION_6"); }

@@ -127,6 +127,11 @@ Lines::Got readLine1(Lines& in, int ints, float tolFr, Line1& l);
 // (degrees, within tolDir), frequency (within tolFr) and integer columns
 // as the base line; lines passed over are not used again.
 Lines::Got matchForward(Lines& in, int ints, float tolDir, float tolFr, const Line1& base, Line1& out);
+// The lines of the U and the V file of a current correction that match a
+// base line (matchForward in each); empty when both are found, else the
+// cause: the bad line, or the end of the file that has no match.
+std::string matchCurrent(Lines& inU, Lines& inV, int ints, float tolDir, float tolFr, const Line1& base,
+                         Line1& lu, Line1& lv);
 
 // ---- helpers ----
 

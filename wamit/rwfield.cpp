@@ -106,13 +106,10 @@ void fluid(int unit, int unitU, int unitV, bool current, std::string_view group,
     }
     float re = l.re, im = l.im;
     if (current) {
-      const Lines::Got gu = rw::matchForward(inU, 1, tolDir, tolFr, l, lu);
-      const Lines::Got gv = gu == Lines::kLine ? rw::matchForward(inV, 1, tolDir, tolFr, l, lv) : gu;
-      if (gu != Lines::kLine || gv != Lines::kLine) {
-        const Lines& side = gu != Lines::kLine ? inU : inV;
+      const std::string cause = rw::matchCurrent(inU, inV, 1, tolDir, tolFr, l, lu, lv);
+      if (!cause.empty()) {
         finish();
-        return void(status = rw::aborted(
-                        (gu == Lines::kBad || gv == Lines::kBad) ? rw::badLine(side) : rw::earlyEnd(side), second));
+        return void(status = rw::aborted(cause, second));
       }
       const float cu = u * l.freq / gravity, cv = v * l.freq / gravity;
       re += cu * lu.re + cv * lv.re;

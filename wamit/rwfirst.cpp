@@ -20,7 +20,6 @@ namespace {
 using rw::Lines;
 using rw::Line1;
 using rw::readLine1;
-using rw::matchForward;
 
 void forcesOrMotions(int unit, int unitU, int unitV, bool current, std::string_view group, std::string_view quantity,
                      std::string_view second, float tolDir, float tolFr, float gravity, float u, float v,
@@ -64,12 +63,8 @@ void forcesOrMotions(int unit, int unitU, int unitV, bool current, std::string_v
     if (current) {
       // Lines of the base file without their U and V lines end the
       // transfer: what was combined before stays.
-      Lines::Got gu = matchForward(inU, 1, tolDir, tolFr, l, lu);
-      Lines::Got gv = gu == Lines::kLine ? matchForward(inV, 1, tolDir, tolFr, l, lv) : gu;
-      if (gu != Lines::kLine || gv != Lines::kLine) {
-        const Lines& side = gu != Lines::kLine ? inU : inV;
-        return fail((gu == Lines::kBad || gv == Lines::kBad) ? rw::badLine(side) : rw::earlyEnd(side));
-      }
+      const std::string cause = rw::matchCurrent(inU, inV, 1, tolDir, tolFr, l, lu, lv);
+      if (!cause.empty()) return fail(cause);
       const float cu = u * l.freq / gravity, cv = v * l.freq / gravity;
       re = l.re + cu * lu.re + cv * lv.re;
       im = l.im + cu * lu.im + cv * lv.im;

@@ -103,11 +103,9 @@ void panelPressures(int unit, int unitU, int unitV, bool current, std::string_vi
     }
     float re = l.re, im = l.im;
     if (current) {
-      const Lines::Got gu = rw::matchForward(inU, 2, tolDir, tolFr, l, lu);
-      const Lines::Got gv = gu == Lines::kLine ? rw::matchForward(inV, 2, tolDir, tolFr, l, lv) : gu;
-      if (gu != Lines::kLine || gv != Lines::kLine) {
-        const Lines& side = gu != Lines::kLine ? inU : inV;
-        rw::aborted((gu == Lines::kBad || gv == Lines::kBad) ? rw::badLine(side) : rw::earlyEnd(side), {kPanels});
+      const std::string cause = rw::matchCurrent(inU, inV, 2, tolDir, tolFr, l, lu, lv);
+      if (!cause.empty()) {
+        rw::aborted(cause, {kPanels});
         status = failed;
         return;
       }

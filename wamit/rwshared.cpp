@@ -117,6 +117,15 @@ Lines::Got matchForward(Lines& in, int ints, float tolDir, float tolFr, const Li
   }
 }
 
+std::string matchCurrent(Lines& inU, Lines& inV, int ints, float tolDir, float tolFr, const Line1& base,
+                         Line1& lu, Line1& lv) {
+  const Lines::Got gu = matchForward(inU, ints, tolDir, tolFr, base, lu);
+  const Lines::Got gv = gu == Lines::kLine ? matchForward(inV, ints, tolDir, tolFr, base, lv) : gu;
+  if (gu == Lines::kLine && gv == Lines::kLine) return {};
+  const Lines& side = gu != Lines::kLine ? inU : inV;
+  return (gu == Lines::kBad || gv == Lines::kBad) ? badLine(side) : earlyEnd(side);
+}
+
 float frequencyOfPeriod(float period, float tolFr) {
   if (period < 0.0f) return 0.0f;
   if (period <= tolFr) return -1.0f;

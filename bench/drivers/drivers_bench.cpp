@@ -25,44 +25,13 @@
 #include "graphics/drivers/svg/svg.h"
 #include "graphics/drivers/svg/svg_state.h"
 #include "platform/os_system.h"
+#include "bench/support/picture_feed.h"
 
 namespace {
 
 using namespace wr;
-
-struct Feed {
-  const GraphicsDriver& driver;
-  DrvBuf buf;
-  DevCtl ctl;
-
-  void run() { driver.command(driver, buf, ctl); }
-  void command(int word, std::initializer_list<int> ints = {}) {
-    buf.count() = static_cast<int>(ints.size()) + 1;
-    buf.command() = word;
-    int i = 2;
-    for (int v : ints) buf.word[static_cast<std::size_t>(i++)] = v;
-    run();
-  }
-  void point(int type, float x, float y) {
-    buf.count() = 4;
-    buf.command() = picCommand(pic::kPoint, type);
-    buf.setReal(2, x);
-    buf.setReal(3, y);
-    buf.setReal(4, 0);
-    run();
-  }
-  void text(std::string_view s) {
-    const int n = static_cast<int>(s.size());
-    buf.count() = (n + 1) / 2 + 1;
-    buf.command() = picCommand(pic::kText, pic::kHardwareText, n);
-    for (int i = 0; i < n; ++i) {
-      int& w = buf.word[static_cast<std::size_t>(2 + i / 2)];
-      const int c = static_cast<unsigned char>(s[static_cast<std::size_t>(i)]);
-      w = (i % 2 == 0) ? c << 8 : w | c;
-    }
-    run();
-  }
-};
+using wr::bench::Feed;
+using wr::bench::drawBenchPicture;
 
 // One picture through the driver, on a file truncated by the open.
 void drawPicture(Feed& f, int descriptor, int external, std::vector<int> options) {
@@ -72,36 +41,7 @@ void drawPicture(Feed& f, int descriptor, int external, std::vector<int> options
   f.ctl.p(7) = descriptor;
   for (std::size_t k = 0; k < options.size(); ++k) f.ctl.p(8 + static_cast<int>(k)) = options[k];
   f.driver.control(f.driver, f.buf, f.ctl);
-  f.command(picCommand(10, 1));
-  for (int line = 0; line < 1000; ++line) {
-    const float y0 = 0.05f + 0.0009f * static_cast<float>(line);
-    f.command(picCommand(11, 0, 1), {1 + line % 7});
-    f.point(1, 0.05f, y0);
-    for (int i = 1; i <= 100; ++i) {
-      const float x = 0.05f + 0.009f * static_cast<float>(i);
-      f.point(3, x, y0 + 0.02f * std::sin(x * 40 + static_cast<float>(line)));
-    }
-  }
-  f.command(picCommand(4, 7, 2));
-  f.buf.setReal(2, 0.7f);
-  f.buf.setReal(3, 1);
-  for (int t = 0; t < 1000; ++t) {
-    const float x = 0.1f + 0.0008f * static_cast<float>(t), y = 0.5f + 0.0003f * static_cast<float>(t % 100);
-    f.point(1, x, y);
-    f.point(5, x + 0.2f, y);
-    f.point(9, x, y + 0.02f);
-    f.text("Response amplitude");
-  }
-  for (int k = 0; k < 100; ++k) {
-    const float x = 0.1f + 0.008f * static_cast<float>(k);
-    f.command(picCommand(8, 11, 1));
-    f.point(1, x, 0.8f);
-    f.point(3, x + 0.006f, 0.8f);
-    f.point(3, x + 0.003f, 0.85f);
-    f.point(3, x, 0.8f);
-    f.command(picCommand(8, 11, 0));
-  }
-  f.command(picCommand(10, 0));
+  drawBenchPicture(f);
   f.command(picCommand(8, 4, 255));
 }
 

@@ -102,6 +102,13 @@ int view(int routine, int kind, float ex, float ey, float ez) {
   return g.callStatus;
 }
 
+// The three coordinates of a point given back to the caller.
+void giveBack(const std::array<float, 3>& p, float& x, float& y, float& z) {
+  x = p[0];
+  y = p[1];
+  z = p[2];
+}
+
 }  // namespace
 
 // ---- matrix helpers ----
@@ -271,9 +278,7 @@ int NDCWIN(float nx, float ny, float nz, float& wx, float& wy, float& wz) {
   if (!G1ENTR(rno::NDCWIN, entry::kNone)) return g.callStatus;
   std::array<float, 3> w;
   gk::ndcToWindow({nx, ny, nz}, w);
-  wx = w[0];
-  wy = w[1];
-  wz = w[2];
+  giveBack(w, wx, wy, wz);
   return g.callStatus;
 }
 
@@ -281,9 +286,7 @@ int WINNDC(float wx, float wy, float wz, float& nx, float& ny, float& nz) {
   if (!G1ENTR(rno::WINNDC, entry::kNone)) return g.callStatus;
   std::array<float, 3> n;
   gk::windowToNdc({wx, wy, wz}, n);
-  nx = n[0];
-  ny = n[1];
-  nz = n[2];
+  giveBack(n, nx, ny, nz);
   return g.callStatus;
 }
 
@@ -291,9 +294,7 @@ int USRWIN(float ux, float uy, float uz, float& wx, float& wy, float& wz) {
   if (!G1ENTR(rno::USRWIN, entry::kNone)) return g.callStatus;
   std::array<float, 3> w;
   gk::userToWindow({ux, uy, uz}, w);
-  wx = w[0];
-  wy = w[1];
-  wz = w[2];
+  giveBack(w, wx, wy, wz);
   return g.callStatus;
 }
 
@@ -303,9 +304,7 @@ int WINUSR(int mode, float wx, float wy, float wz, float& ux, float& uy, float& 
   mode = G1RANG(mode, 0, 1);
   std::array<float, 3> u;
   if (!gk::windowToUser(mode, {wx, wy, wz}, u)) return g.callStatus;
-  ux = u[0];
-  uy = u[1];
-  uz = u[2];
+  giveBack(u, ux, uy, uz);
   return g.callStatus;
 }
 

@@ -92,25 +92,27 @@ int NICLAB(float xmin, float xmax, int n, float& lmin, float& lmax, float& step)
     return PLEXIT();
   }
   n = plRange(3, n, 1, 1000);
-  const double e = (static_cast<double>(xmax) - xmin) / n;
-  const double f = std::log(e) / 2.3025851;
-  double g = std::trunc(f);
+  // Single precision throughout, as the layer computes: a double step would
+  // miss the snap of a limit that is a whole number of float steps.
+  const float e = (xmax - xmin) / static_cast<float>(n);
+  const float f = std::log(e) / 2.3025851f;
+  float g = std::trunc(f);
   if (e < 1) g -= 1;
-  const double h = std::pow(10.0, g);
-  const double m = e / h;
-  const double mantissa = m < 1.414214 ? 1 : m < 3.162278 ? 2 : m < 7.071068 ? 5 : 10;
-  const double s = h * mantissa;
+  const float h = std::pow(10.0f, g);
+  const float m = e / h;
+  const float mantissa = m < 1.414214f ? 1 : m < 3.162278f ? 2 : m < 7.071068f ? 5 : 10;
+  const float s = h * mantissa;
   // Whole steps around the data; a limit within the tolerance of a whole
   // step is snapped to it without cutting the data.
-  const double l = xmin / s;
-  double k = std::floor(l);
-  if (k + 1 - l < 2e-5) k += 1;
-  const double t = xmax / s;
-  double k2 = std::ceil(t);
-  if (t - (k2 - 1) < 2e-5) k2 -= 1;
-  lmin = std::min(static_cast<float>(k * s), xmin);
-  lmax = std::max(static_cast<float>(k2 * s), xmax);
-  step = static_cast<float>(s);
+  const float l = xmin / s;
+  float k = std::floor(l);
+  if (k + 1 - l < 2e-5f) k += 1;
+  const float t = xmax / s;
+  float k2 = std::ceil(t);
+  if (t - (k2 - 1) < 2e-5f) k2 -= 1;
+  lmin = std::min(k * s, xmin);
+  lmax = std::max(k2 * s, xmax);
+  step = s;
   return PLEXIT();
 }
 

@@ -188,15 +188,7 @@ TEST_F(EnvironmentProcessTest, PrintsToAPrintFileAndASeparatedFile) {
   const std::string golden = std::string(WR_SOURCE_DIR) + "/tests/fixtures/fatigue/";
   EXPECT_EQ(printedPages("EFPRT.LIS"), splitLines(readFile(golden + "prints.lis")));
   EXPECT_EQ(printedPages("EFPRT.csv"), splitLines(readFile(golden + "prints.csv")));
-  {
-    std::ofstream py("read.py");
-    py << "import csv, sys\n"
-          "with open(sys.argv[1], newline='') as f:\n"
-          "    for row in csv.reader(f, delimiter=';'):\n"
-          "        if len(row) > 1:\n"
-          "            print('|'.join(x.strip() for x in row))\n";
-  }
-  const ProgramOutput csv = runWithInput("python3 read.py EFPRT.csv", "");
+  const ProgramOutput csv = pythonCsvRows("EFPRT.csv", 2);
   ASSERT_EQ(csv.code, 0) << csv.out;
   const std::vector<std::string> rows = splitLines(csv.out);
   const auto hasRow = [&](const std::string& row) { return std::find(rows.begin(), rows.end(), row) != rows.end(); };

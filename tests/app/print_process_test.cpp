@@ -92,15 +92,7 @@ using Row = std::vector<std::string>;
 // The rows of every table of the semicolon-separated file as Python's csv
 // module reads them, fields stripped.
 std::vector<Row> csvRows(const std::string& file) {
-  {
-    std::ofstream py("rows.py");
-    py << "import csv, sys\n"
-          "with open(sys.argv[1], newline='') as f:\n"
-          "    for row in csv.reader(f, delimiter=';'):\n"
-          "        if len(row) >= 2:\n"
-          "            print('|'.join(x.strip() for x in row))\n";
-  }
-  const ProcessRun out = runProcess("python3 rows.py " + file, "/dev/null");
+  const ProgramOutput out = pythonCsvRows(file, 2);
   EXPECT_EQ(out.code, 0) << out.out;
   std::vector<Row> rows;
   for (const std::string& line : splitLines(out.out)) {

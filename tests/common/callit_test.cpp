@@ -172,7 +172,7 @@ class DeviceListTest : public ::testing::Test {
     probed.clear();
   }
   static void linkAll() {
-    linked = {72, 1, 13, 90, 80, 6, 93, 87, 35};
+    linked = {72, 1, 13, 90, 80, 6, 93, 87, 35, 95};
     installDriverProbe(&testProbe);
   }
 };
@@ -202,13 +202,13 @@ TEST_F(DeviceListTest, HardcopyListProbesModulo100AndGivesWholeNumbers) {
   Lists l(9);
   l.call("HARDCOPY-LIST   ", 9);
   // Blank entries (235, 435) are never probed; CGM-BINARY is probed as 35.
-  EXPECT_EQ(probed, (std::vector<int>{72, 1, 13, 90, 80, 6, 93, 87, 35}));
-  ASSERT_EQ(l.n, 7);
+  EXPECT_EQ(probed, (std::vector<int>{72, 1, 13, 90, 80, 6, 93, 87, 35, 95}));
+  ASSERT_EQ(l.n, 8);
   EXPECT_EQ(l.istat, 1);
   const std::vector<std::string> names{"OMBRA-NEUTRAL", "POSTSCRIPT", "HPGL-7550", "WINDOWS-PRINTER",
-                                       "HPGL-2",        "LN03-PLUS",  "CGM-BINARY"};
-  const std::vector<int> numbers{13, 90, 80, 6, 93, 87, 335};
-  for (std::size_t i = 0; i < 7; ++i) {
+                                       "HPGL-2",        "LN03-PLUS",  "CGM-BINARY", "SVG"};
+  const std::vector<int> numbers{13, 90, 80, 6, 93, 87, 335, 95};
+  for (std::size_t i = 0; i < 8; ++i) {
     EXPECT_EQ(l.name(i), names[i]);
     EXPECT_EQ(l.numbers[i], numbers[i]);
   }

@@ -5,7 +5,6 @@
 // back by Python's csv module.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <regex>
 
 #include "print_fixture.h"
@@ -208,15 +207,7 @@ TEST_F(GoldenTest, PythonsCsvReaderReadsTheValuesPrinted) {
   defineGolden();
   printGolden();
   rio::close(kPtCsvUnit);
-  {
-    std::ofstream py("read.py");
-    py << "import csv, sys\n"
-          "with open(sys.argv[1], newline='') as f:\n"
-          "    for row in csv.reader(f, delimiter=';'):\n"
-          "        if len(row) == 6:\n"
-          "            print('|'.join(x.strip() for x in row))\n";
-  }
-  const ProgramOutput out = runWithInput("python3 read.py values.csv", "");
+  const ProgramOutput out = pythonCsvRows("values.csv", 6, 6);
   ASSERT_EQ(out.code, 0) << out.out;
   std::vector<std::string> want{"No.|Hs [m]|Response spectrum moment|Name||Period"};
   const char* heights[] = {"0.50",     "12345.67", "-1234.50", "********", "********", "99999.99",

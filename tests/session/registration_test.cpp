@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <tuple>
 #include <utility>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "commands/present/print/prints.h"
+#include "common/callit.h"
 #include "common/versions.h"
 #include "graphics/kernel/kernel.h"
 #include "session/commands/pcroutines.h"
@@ -163,6 +165,23 @@ TEST_F(RegistrationTest, ThePlotFileDriversAreInTheKernelsTable) {
     EXPECT_EQ(INQDRV(external, present), 0);
     EXPECT_EQ(present, 1) << external;
   }
+}
+
+// The device lists offer the plot devices whose drivers are registered,
+// and in line mode no screen device: the lists ask the kernel's probe.
+TEST_F(RegistrationTest, TheDeviceListsOfferTheDevicesWithDrivers) {
+  std::vector<std::string> names(20, std::string(20, ' '));
+  std::vector<int> numbers(20);
+  int n = 0, istat = 0;
+  GRDVCE("HARDCOPY-LIST", names, numbers, 20, n, istat);
+  std::vector<std::string> offered;
+  for (int i = 0; i < n; ++i) offered.emplace_back(trimmedView(names[static_cast<std::size_t>(i)]));
+  for (const char* device : {"OMBRA-NEUTRAL", "POSTSCRIPT", "HPGL-7550", "HPGL-2", "CGM-BINARY", "SVG"})
+    EXPECT_NE(std::find(offered.begin(), offered.end(), device), offered.end()) << device;
+  EXPECT_EQ(std::find(offered.begin(), offered.end(), "LN03-PLUS"), offered.end());
+  GRDVCE("DISPLAY-LIST", names, numbers, 20, n, istat);
+  ASSERT_EQ(n, 1);
+  EXPECT_EQ(trimmedView(names[0]), "DUMMY");
 }
 
 TEST_F(RegistrationTest, EveryCommandCallbackRefusesAnEventItDoesNotServe) {

@@ -124,6 +124,12 @@ class SessionTest : public ::testing::Test {
 
   // Whether a captured line equals the text; the position of the first one.
   static bool said(std::string_view text) { return at(text) >= 0; }
+  // Whether a captured line holds the text.
+  static bool saidPart(std::string_view part) {
+    for (const std::string& l : sessionLines())
+      if (l.find(part) != std::string::npos) return true;
+    return false;
+  }
   static int at(std::string_view text, int from = 0) {
     const auto& l = sessionLines();
     for (std::size_t i = static_cast<std::size_t>(from); i < l.size(); ++i)

@@ -24,13 +24,9 @@ std::optional<int> exitCodeOf(const std::function<void()>& f) {
   return std::nullopt;
 }
 
-ProgramOutput runWithInput(const std::string& command, const std::string& input) {
-  {
-    std::ofstream in("stdin.txt", std::ios::binary);
-    in << input;
-  }
+ProgramOutput runShell(const std::string& command) {
   ProgramOutput r;
-  FILE* p = popen((command + " 2>&1 <stdin.txt").c_str(), "r");
+  FILE* p = popen((command + " 2>&1").c_str(), "r");
   if (p == nullptr) return r;
   char buffer[4096];
   std::size_t n = 0;
@@ -38,6 +34,28 @@ ProgramOutput runWithInput(const std::string& command, const std::string& input)
   const int status = pclose(p);
   r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   return r;
+}
+
+ProgramOutput runWithInput(const std::string& command, const std::string& input) {
+  {
+    std::ofstream in("stdin.txt", std::ios::binary);
+    in << input;
+  }
+  return runShell(command + " <stdin.txt");
+}
+
+ProgramOutput pythonCsvRows(const std::string& path, int least, int most) {
+  {
+    std::ofstream py("csv_rows.py");
+    py << "import csv, sys\n"
+          "least, most = int(sys.argv[2]), int(sys.argv[3])\n"
+          "with open(sys.argv[1], newline='') as f:\n"
+          "    for row in csv.reader(f, delimiter=';'):\n"
+          "        if least <= len(row) <= most:\n"
+          "            print('|'.join(x.strip() for x in row))\n";
+  }
+  return runShell("python3 csv_rows.py '" + path + "' " + std::to_string(least) + " " + std::to_string(most) +
+                  " </dev/null");
 }
 
 TempDir::TempDir() {

@@ -42,9 +42,17 @@ struct ProgramOutput {
   int code = -1;
   std::string out;
 };
+// Runs the shell command with standard error joined to standard output.
+ProgramOutput runShell(const std::string& command);
 // Runs the command in the working directory with the text on its standard
 // input (written to "stdin.txt" there).
 ProgramOutput runWithInput(const std::string& command, const std::string& input);
+
+// The rows of a file of fields separated by ';' as Python's csv module reads
+// them, those of least to most fields: each field without its surrounding
+// blanks, fields joined by "|", a row a line of the output. The script is
+// written to "csv_rows.py" in the working directory.
+ProgramOutput pythonCsvRows(const std::string& path, int least, int most = 1 << 30);
 
 // Restores (or removes) an environment variable when it goes away.
 class EnvGuard {

@@ -72,11 +72,6 @@ class WamitRead : public SessionTest {
     XSPTXT("Name", name, st);
     return VkCbkCallByName("PCREAD", "Fil+Rea+Acc");
   }
-  static bool saidPart(std::string_view part) {
-    for (const std::string& l : sessionLines())
-      if (l.find(part) != std::string::npos) return true;
-    return false;
-  }
   static void selectBody(const std::string& body) {
     int st = 0;
     RSSBOD(padded(body, 16), st);

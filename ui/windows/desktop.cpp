@@ -210,6 +210,11 @@ WiItemState& wiState(const VkMenuItem* item) { return dt().items[item]; }
 
 void wiSetWindowProc(WiHandle window, WiWindowProc proc) { dt().procs[window] = proc; }
 
+WiWindowProc wiWindowProcOf(WiHandle window) {
+  const auto it = dt().procs.find(window);
+  return it != dt().procs.end() ? it->second : nullptr;
+}
+
 int wiHandleEvent(const WiEvent& event) {
   if (wiKeyFilter(event) != 0) return 1;
   const auto it = dt().procs.find(event.window);

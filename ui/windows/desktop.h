@@ -77,6 +77,8 @@ WiItemState& wiState(const VkMenuItem* item);
 // ---- window procedures and the event entry ----
 using WiWindowProc = int (*)(const WiEvent& event);
 void wiSetWindowProc(WiHandle window, WiWindowProc proc);
+// The procedure set for a window (nullptr none).
+WiWindowProc wiWindowProcOf(WiHandle window);
 // The port's sink: the key filter of forwarded keys, then the procedure of
 // the event's window; 1 when handled.
 int wiHandleEvent(const WiEvent& event);

@@ -51,6 +51,7 @@ struct MainWindow {
   WiHandle pane = 0;
   WiRect paneRect;
   WiHandle graphics = 0;
+  WiWindowProc graphicsProc = nullptr;  // the docked window's own procedure
   int pressX = 0, pressY = 0, pressCode = 0;
   bool pressed = false;
   WiHandle clipTarget = 0;
@@ -180,6 +181,7 @@ int pickCode(int modifiers) {
 
 void pickFilter(const WiEvent& e) {
   MainWindow& m = mw();
+  if (e.button == 2) return;
   if (e.kind == WiEventKind::MouseDown) {
     m.pressed = true;
     m.pressX = e.x;
@@ -192,6 +194,14 @@ void pickFilter(const WiEvent& e) {
   if (pickCode(e.modifiers) != m.pressCode || std::abs(e.x - m.pressX) >= 3 || std::abs(e.y - m.pressY) >= 3) return;
   const int height = wiPort().clientRect(m.graphics).height();
   VkGraPointPicked(m.graphics, static_cast<float>(e.x), static_cast<float>(height - e.y), 1, m.pressCode);
+}
+
+// The docked graphics window's procedure: its own first, then the picks.
+int dockedGraphicsProc(const WiEvent& e) {
+  const WiWindowProc own = mw().graphicsProc;
+  const int handled = own != nullptr ? own(e) : 0;
+  if (e.window == mw().graphics && (e.kind == WiEventKind::MouseDown || e.kind == WiEventKind::MouseUp)) pickFilter(e);
+  return handled;
 }
 
 // ---------------------------------------------------------------- procedure
@@ -259,11 +269,6 @@ int mainWindowProc(const WiEvent& e) {
       // A signal that asked the session to end ends it between commands.
       if (const int s = endSignal()) vkTtyEndBySignal(s);
       return 1;
-    case WiEventKind::MouseDown:
-    case WiEventKind::MouseUp:
-      if (m.graphics == 0 || e.control != m.graphics) return 0;
-      pickFilter(e);
-      return 0;
     default:
       return 0;
   }
@@ -540,9 +545,11 @@ void wiClipboardAction(int action) {
 
 void wiDockGraphicsWindow(WiHandle window) {
   MainWindow& m = mw();
-  if (m.graphics != 0 || window == 0) return;
-  m.graphics = window;
   WiPort& p = wiPort();
+  if ((m.graphics != 0 && p.exists(m.graphics)) || window == 0 || p.parent(window) != m.window) return;
+  m.graphics = window;
+  m.graphicsProc = wiWindowProcOf(window);
+  wiSetWindowProc(window, &dockedGraphicsProc);
   const WiScreenMetrics& sm = wiMetrics();
   const WiPaneSizes& ps = wiPaneSizes();
   int A = 2 * kWiGapX;
@@ -565,6 +572,15 @@ void wiDockGraphicsWindow(WiHandle window) {
   if (top + height > d.bottom - 10) top = d.bottom - 10 - height;
   p.move(m.window, WiRect{left, top, left + width, top + height}, true);
   WiLayout();
+}
+
+void wiUndockGraphicsWindow(WiHandle window) {
+  MainWindow& m = mw();
+  if (window == 0 || window != m.graphics) return;
+  m.graphics = 0;
+  m.graphicsProc = nullptr;
+  m.pressed = false;
+  if (m.window != 0 && wiPort().exists(m.window)) WiLayout();
 }
 
 void wiOpenDialogAdd(VkMenuItem* dialog) {

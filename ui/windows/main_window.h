@@ -61,8 +61,14 @@ void wiSetClipboardTarget(WiHandle control, VkMenuItem* item);
 WiHandle wiClipboardTarget();
 // Clipboard action 1 cut, 2 copy, 3 paste on the target.
 void wiClipboardAction(int action);
-// Docks a graphics window that announced itself (the first one only).
+// Docks a graphics window that announced itself: the first child of the
+// main window, or the next one once the docked window is gone. Its
+// procedure (set before it announces itself) sees its events first; the
+// main window then takes a left-button press and release close together
+// as a pick.
 void wiDockGraphicsWindow(WiHandle window);
+// The docked graphics window is being destroyed: the panes take its place.
+void wiUndockGraphicsWindow(WiHandle window);
 
 // The open modeless dialogs, in the order they were opened.
 void wiOpenDialogAdd(VkMenuItem* dialog);

@@ -26,17 +26,20 @@
 // the dialogs match (kWiNotify...); virtual-key codes 13 (Return) and 112
 // (F1) are the keys the desktop forwards.
 //
-// Extension: the screen graphics windows and the graphics printer add
-// their drawing surfaces here as further handle kinds (WiKind::Graphics, a
-// backing image per window, the print job as a page surface) with drawing
-// operations beside the text printer's; see docs/conventions.md, "The
-// desktop interface".
+// Graphics: a window of kind Graphics keeps its picture in an image of
+// its own (the surface), which the port shows and never asks the desktop
+// to draw again; a print job is a surface too, its current page. The
+// drawing operations act on either (pixels from the top left of the
+// surface, y downward; colours 0xRRGGBB). A graphics window delivers its
+// own mouse, key, close, size and paint events with itself as the event's
+// window.
 //
 // State block: the installed port (installWiPort, resetWiPortForTest).
 #pragma once
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -49,6 +52,7 @@ using WiHandle = std::intptr_t;
 struct WiPoint {
   int x = 0;
   int y = 0;
+  bool operator==(const WiPoint&) const = default;
 };
 
 struct WiRect {
@@ -101,6 +105,7 @@ enum class WiKind {
   ListBox,
   ComboBox,     // a drop-down list; the height asked for is the dropped list's
   ToolTip,      // the tooltip control of a window
+  Graphics,     // a drawing surface shown as a window (top-level when it has no parent)
 };
 
 // Style bits of a window or control.
@@ -122,6 +127,7 @@ enum : unsigned {
   kWiDefault = 1u << 14,     // the default push button's look
   kWiDisabled = 1u << 15,
   kWiResizable = 1u << 16,   // a top-level window with a sizing frame
+  kWiNoBacking = 1u << 17,   // a graphics window whose picture is not kept when it is uncovered
 };
 
 struct WiCreate {
@@ -131,6 +137,7 @@ struct WiCreate {
   std::string text;     // caption or label
   WiRect rect;
   unsigned style = 0;
+  std::string className;  // a graphics window's class (its object name)
 };
 
 // Notification codes of control commands.
@@ -169,6 +176,11 @@ enum class WiEventKind {
   MouseUp,
   Announce,     // a child window announces itself to its parent: control
   Idle,         // the message loop waits (a few times a second)
+  // Graphics windows only:
+  MouseMove,    // x, y (client), buttons
+  Char,         // a character typed: key (its code)
+  KeyDown,      // a key pressed: key (virtual-key code)
+  Paint,        // uncovered, the picture lost (windows of kWiNoBacking)
 };
 
 struct WiEvent {
@@ -181,6 +193,8 @@ struct WiEvent {
   int x = 0;
   int y = 0;
   int modifiers = 0;
+  int button = 0;   // MouseDown, MouseUp: 1 left, 2 right
+  int buttons = 0;  // buttons held: 1 left, 2 right
   bool selected = false;
   bool disabled = false;
 };
@@ -192,7 +206,7 @@ class WiEventSink {
   virtual int handleEvent(const WiEvent& event) = 0;
 };
 
-enum class WiShow { Hide, Normal, Restore };
+enum class WiShow { Hide, Normal, Restore, Minimize };
 enum class WiIcon { None, Information, Warning, Error, Question };
 enum class WiModality { Owner, Application, Task };
 enum class WiCursor { Arrow, Busy };
@@ -217,6 +231,57 @@ struct WiFileChoice {
   std::string defaultExtension;
   bool mustExist = false;
   bool pathMustExist = false;
+};
+
+// ---- graphics ----
+using WiColour = std::uint32_t;  // 0xRRGGBB
+constexpr WiColour wiRgb(int red, int green, int blue) {
+  return static_cast<WiColour>(((red & 255) << 16) | ((green & 255) << 8) | (blue & 255));
+}
+
+enum class WiPenStyle { Null, Solid, Dot, Dash, DashDot };
+struct WiPen {
+  WiColour colour = 0;
+  WiPenStyle style = WiPenStyle::Solid;
+  int width = 1;  // pixels
+  bool operator==(const WiPen&) const = default;
+};
+
+// A font for drawn text: the family by its Windows name ("Courier New",
+// "Arial", "Times New Roman"), the cell height (ascent and descent) in
+// pixels, bold and italic, and the escapement: the direction of the
+// baseline in tenths of a degree, counter-clockwise.
+struct WiTextFont {
+  std::string family;
+  int height = 0;
+  bool bold = false;
+  bool italic = false;
+  int escapement = 0;
+  bool operator==(const WiTextFont&) const = default;
+};
+
+struct WiTextBox {
+  int width = 0;
+  int ascent = 0;
+};
+
+// The rubber-band echo drawn over a graphics window's picture.
+enum class WiEcho { None, Line, Rectangle };
+
+// Modifier bits of keyboardState().
+inline constexpr int kWiKeyShift = 1;
+inline constexpr int kWiKeyCapsLock = 2;
+inline constexpr int kWiKeyControl = 4;
+inline constexpr int kWiKeyAlt = 8;
+
+// A print job's page: its printable area in device units and millimetres
+// and the bits per pixel of its colours.
+struct WiPageInfo {
+  int width = 0;
+  int height = 0;
+  int widthMm = 0;
+  int heightMm = 0;
+  int bitsPerPixel = 1;
 };
 
 // A printer as the printer choice names it.
@@ -344,8 +409,43 @@ class WiPort {
   virtual int printerPageHeight(WiHandle job) const = 0;
   virtual void printerText(WiHandle job, int x, int y, std::string_view text) = 0;
   virtual bool printerNewPage(WiHandle job) = 0;
-  virtual void printerEndDocument(WiHandle job) = 0;
+  // False when the document could not be completed.
+  virtual bool printerEndDocument(WiHandle job) = 0;
   virtual void printerClose(WiHandle job) = 0;
+  virtual WiPageInfo printerPage(WiHandle job) const = 0;
+
+  // ---- drawing on a surface: a graphics window or a print job ----
+  virtual WiSize surfaceSize(WiHandle s) const = 0;
+  // A graphics window's picture at the new size: the old one kept in its
+  // top left corner, the rest in the background colour.
+  virtual void surfaceResize(WiHandle s, WiSize size, WiColour background) = 0;
+  virtual void drawPolyline(WiHandle s, std::span<const WiPoint> points, const WiPen& pen) = 0;
+  // Filled in one colour, the outline (one pixel) in another.
+  virtual void fillPolygon(WiHandle s, std::span<const WiPoint> points, WiColour fill, WiColour outline) = 0;
+  virtual void fillRect(WiHandle s, const WiRect& r, WiColour colour) = 0;
+  // One pixel a colour from the point on, to the right (down: downward).
+  virtual void drawPixels(WiHandle s, WiPoint at, std::span<const WiColour> pixels, bool down) = 0;
+  // Texts are UTF-8. The origin is the top left of the text's cell, about
+  // which the text turns by the font's escapement.
+  virtual WiTextBox measureText(WiHandle s, const WiTextFont& font, std::string_view text) const = 0;
+  virtual void drawText(WiHandle s, WiPoint origin, const WiTextFont& font, WiColour colour, std::string_view text) = 0;
+  // Moves the picture down by dy pixels (up when negative), the uncovered
+  // rows in the background colour.
+  virtual void scrollSurface(WiHandle s, int dy, WiColour background) = 0;
+
+  // ---- graphics windows ----
+  virtual void setEcho(WiHandle w, WiEcho echo, WiPoint from, WiPoint to) = 0;
+  // Cursor shapes 0 to 16: arrow, cross (1, 2, 4, 9), up arrow, wait, no,
+  // sizing (7 and 12 NE-SW, 13 NW-SE, 14 all, 15 N-S, 16 W-E), I-beam, help,
+  // busy arrow.
+  virtual void setGraphicsCursor(WiHandle w, int shape) = 0;
+  virtual void raise(WiHandle w) = 0;
+  // Delivers the events waiting; with wait, first waits for one. False
+  // when no event can come (nothing was delivered).
+  virtual bool pumpEvents(bool wait) = 0;
+  // The modifier keys now (kWiKey... bits).
+  virtual int keyboardState() const = 0;
+  virtual std::string clipboardText() const = 0;
 
   // ---- cursors and the message loop ----
   virtual void setCursor(WiCursor cursor) = 0;

@@ -15,6 +15,11 @@ constexpr int kComboHeight = 20;
 std::string shown(std::string_view t) { return std::string(t); }
 
 bool topLevelKind(WiKind k) { return k == WiKind::Main || k == WiKind::Dialog || k == WiKind::TextWindow; }
+// A record whose rectangle is a frame on the screen.
+template <class R>
+bool topLevelRecord(const R& r) {
+  return topLevelKind(r.kind) || (r.kind == WiKind::Graphics && r.parent == 0);
+}
 
 }  // namespace
 
@@ -81,7 +86,7 @@ std::vector<WiHandle> WiRecordingPort::children(WiHandle parent) const {
   std::vector<WiHandle> out;
   for (std::size_t i = 0; i < records_.size(); ++i) {
     const Record& r = records_[i];
-    if (r.alive && !r.menu && r.parent == parent && !topLevelKind(r.kind)) out.push_back(static_cast<WiHandle>(i + 1));
+    if (r.alive && !r.menu && r.parent == parent && !topLevelRecord(r)) out.push_back(static_cast<WiHandle>(i + 1));
   }
   return out;
 }
@@ -223,7 +228,12 @@ WiHandle WiRecordingPort::create(const WiCreate& c) {
   r.style = c.style;
   r.visible = (c.style & kWiVisible) != 0;
   r.enabled = (c.style & kWiDisabled) == 0;
+  r.className = c.className;
   const WiHandle h = add(std::move(r));
+  if (c.kind == WiKind::Graphics) {
+    const WiRect client = clientRect(h);
+    rec(h).surface = WiSize{client.width(), client.height()};
+  }
   note("create " + std::to_string(h) + " id " + std::to_string(c.id) + " " + c.text);
   return h;
 }
@@ -260,7 +270,7 @@ bool WiRecordingPort::hasMenuBar(WiHandle w) const { return has(w) && rec(w).men
 WiRect WiRecordingPort::windowRect(WiHandle w) const {
   if (!has(w)) return {};
   const Record& r = rec(w);
-  if (topLevelKind(r.kind) || r.parent == 0) return r.rect;
+  if (topLevelRecord(r) || r.parent == 0) return r.rect;
   const WiPoint o = clientOrigin(r.parent);
   WiRect out{o.x + r.rect.left, o.y + r.rect.top, o.x + r.rect.right, o.y + r.rect.bottom};
   if (r.kind == WiKind::ComboBox) out.bottom = out.top + kComboHeight;
@@ -271,7 +281,7 @@ WiRect WiRecordingPort::clientRect(WiHandle w) const {
   if (!has(w)) return {};
   const Record& r = rec(w);
   if (r.kind == WiKind::ComboBox) return {0, 0, r.rect.width(), kComboHeight};
-  if (!topLevelKind(r.kind)) return {0, 0, r.rect.width(), r.rect.height()};
+  if (!topLevelRecord(r)) return {0, 0, r.rect.width(), r.rect.height()};
   const int top = kCaption + (hasMenuBar(w) ? kMenuBar : 0);
   return {0, 0, std::max(0, r.rect.width() - 2 * kFrame), std::max(0, r.rect.height() - top - kFrame)};
 }
@@ -279,7 +289,7 @@ WiRect WiRecordingPort::clientRect(WiHandle w) const {
 WiPoint WiRecordingPort::clientOrigin(WiHandle w) const {
   if (!has(w)) return {};
   const Record& r = rec(w);
-  if (!topLevelKind(r.kind)) {
+  if (!topLevelRecord(r)) {
     const WiRect s = windowRect(w);
     return {s.left, s.top};
   }
@@ -295,8 +305,8 @@ void WiRecordingPort::show(WiHandle w, WiShow how) {
   if (!has(w)) return;
   Record& r = rec(w);
   r.visible = how != WiShow::Hide;
-  if (how != WiShow::Hide) r.minimized = false;
-  note(std::string(how == WiShow::Hide ? "hide " : "show ") + std::to_string(w));
+  r.minimized = how == WiShow::Minimize;
+  note(std::string(how == WiShow::Hide ? "hide " : how == WiShow::Minimize ? "minimize " : "show ") + std::to_string(w));
 }
 
 bool WiRecordingPort::isVisible(WiHandle w) const {
@@ -699,13 +709,140 @@ bool WiRecordingPort::printerNewPage(WiHandle job) {
   return true;
 }
 
-void WiRecordingPort::printerEndDocument(WiHandle job) {
-  if (!has(job)) return;
+bool WiRecordingPort::printerEndDocument(WiHandle job) {
+  if (!has(job)) return false;
   rec(job).ended = true;
   note("enddoc");
+  return documentsEnd;
 }
 
+WiPageInfo WiRecordingPort::printerPage(WiHandle /*job*/) const { return graphicsPage; }
+
 void WiRecordingPort::printerClose(WiHandle job) { note("printerclose " + std::to_string(job)); }
+
+// ---------------------------------------------------------------- drawing
+
+WiHandle WiRecordingPort::graphics(int windowClass) const {
+  const std::string name = "vimb_windows" + std::string(windowClass < 10 ? "0" : "") + std::to_string(windowClass);
+  for (std::size_t i = records_.size(); i-- > 0;) {
+    const Record& r = records_[i];
+    if (r.alive && r.kind == WiKind::Graphics && r.className == name) return static_cast<WiHandle>(i + 1);
+  }
+  return 0;
+}
+
+std::vector<WiRecordingPort::DrawCall> WiRecordingPort::drawnOn(WiHandle surface, std::string_view op) const {
+  std::vector<DrawCall> out;
+  for (const DrawCall& d : drawing) {
+    if (d.surface == surface && (op.empty() || d.op == op)) out.push_back(d);
+  }
+  return out;
+}
+
+WiRecordingPort::DrawCall& WiRecordingPort::drawCall(std::string op, WiHandle surface) {
+  DrawCall d;
+  d.op = std::move(op);
+  d.surface = surface;
+  if (has(surface)) d.page = rec(surface).page;
+  drawing.push_back(std::move(d));
+  return drawing.back();
+}
+
+WiSize WiRecordingPort::surfaceSize(WiHandle s) const {
+  if (!has(s)) return {};
+  const Record& r = rec(s);
+  return r.kind == WiKind::Graphics ? r.surface : WiSize{graphicsPage.width, graphicsPage.height};
+}
+
+void WiRecordingPort::surfaceResize(WiHandle s, WiSize size, WiColour background) {
+  if (!has(s)) return;
+  rec(s).surface = size;
+  DrawCall& d = drawCall("resize", s);
+  d.rect = WiRect{0, 0, size.width, size.height};
+  d.colour = background;
+}
+
+void WiRecordingPort::drawPolyline(WiHandle s, std::span<const WiPoint> points, const WiPen& pen) {
+  DrawCall& d = drawCall("polyline", s);
+  d.points.assign(points.begin(), points.end());
+  d.pen = pen;
+  d.colour = pen.colour;
+}
+
+void WiRecordingPort::fillPolygon(WiHandle s, std::span<const WiPoint> points, WiColour fill, WiColour outline) {
+  DrawCall& d = drawCall("polygon", s);
+  d.points.assign(points.begin(), points.end());
+  d.colour = fill;
+  d.outline = outline;
+}
+
+void WiRecordingPort::fillRect(WiHandle s, const WiRect& r, WiColour colour) {
+  DrawCall& d = drawCall("rect", s);
+  d.rect = r;
+  d.colour = colour;
+}
+
+void WiRecordingPort::drawPixels(WiHandle s, WiPoint at, std::span<const WiColour> pixels, bool down) {
+  DrawCall& d = drawCall("pixels", s);
+  d.points = {at};
+  d.pixels.assign(pixels.begin(), pixels.end());
+  d.down = down;
+}
+
+WiTextBox WiRecordingPort::measureText(WiHandle /*s*/, const WiTextFont& font, std::string_view text) const {
+  int characters = 0;
+  for (char c : text) characters += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
+  return {characters * (font.height / 2), font.height * 4 / 5};
+}
+
+void WiRecordingPort::drawText(WiHandle s, WiPoint origin, const WiTextFont& font, WiColour colour,
+                               std::string_view text) {
+  DrawCall& d = drawCall("text", s);
+  d.points = {origin};
+  d.font = font;
+  d.colour = colour;
+  d.text = std::string(text);
+}
+
+void WiRecordingPort::scrollSurface(WiHandle s, int dy, WiColour background) {
+  DrawCall& d = drawCall("scroll", s);
+  d.points = {WiPoint{0, dy}};
+  d.colour = background;
+}
+
+void WiRecordingPort::setEcho(WiHandle w, WiEcho echo, WiPoint from, WiPoint to) {
+  if (!has(w)) return;
+  Record& r = rec(w);
+  r.echo = echo;
+  r.echoFrom = from;
+  r.echoTo = to;
+  echoes.push_back({echo, from, to});
+}
+
+void WiRecordingPort::setGraphicsCursor(WiHandle w, int shape) {
+  if (!has(w)) return;
+  rec(w).cursorShape = shape;
+  note("cursor " + std::to_string(w) + " " + std::to_string(shape));
+}
+
+void WiRecordingPort::raise(WiHandle w) {
+  if (!has(w)) return;
+  note("raise " + std::to_string(w));
+}
+
+bool WiRecordingPort::pumpEvents(bool /*wait*/) { return playOne(); }
+
+int WiRecordingPort::press(WiHandle w, int x, int y, int button) {
+  WiEvent e;
+  e.kind = WiEventKind::MouseDown;
+  e.window = w;
+  e.control = w;
+  e.x = x;
+  e.y = y;
+  e.button = button;
+  e.buttons = button;
+  return send(e);
+}
 
 // ---------------------------------------------------------------- loop
 

@@ -11,8 +11,15 @@
 // caption of 20 (and 20 more for a menu bar). 96 dots per inch.
 //
 // Scripts: runLoop and runModal play the events of `script` in order
-// (runModal until its dialog's endModal); the choosers and the printer
-// choice take their answers from the answer queues (none: cancelled).
+// (runModal until its dialog's endModal), pumpEvents one event a call; the
+// choosers and the printer choice take their answers from the answer
+// queues (none: cancelled).
+//
+// Drawing: every drawing call on a surface (a graphics window or a print
+// job) is kept in `drawing`, in order, with the page of a print job. A
+// drawn text measures its number of characters times half its cell height
+// wide; its ascent is four fifths of the cell height. A print job's page
+// is `graphicsPage`.
 //
 // State block: none beyond the object.
 #pragma once
@@ -40,6 +47,26 @@ class WiRecordingPort : public WiPort {
     int x = 0;
     int y = 0;
     std::string text;
+  };
+  // One drawing call: op "polyline", "polygon", "rect", "pixels", "text",
+  // "scroll" (points[0].y the distance) or "resize".
+  struct DrawCall {
+    std::string op;
+    WiHandle surface = 0;
+    int page = 0;
+    std::vector<WiPoint> points;
+    WiPen pen;
+    WiColour colour = 0;  // the pen's, the fill's, the rectangle's or the text's
+    WiColour outline = 0;
+    std::vector<WiColour> pixels;
+    bool down = false;
+    WiTextFont font;
+    std::string text;
+    WiRect rect;
+  };
+  struct Echo {
+    WiEcho echo = WiEcho::None;
+    WiPoint from, to;
   };
   struct Record {
     WiKind kind = WiKind::Static;
@@ -80,6 +107,12 @@ class WiRecordingPort : public WiPort {
     int page = 0;
     bool ended = false;
     std::vector<PrintedLine> printed;
+    // Graphics windows.
+    std::string className;
+    WiSize surface;
+    WiEcho echo = WiEcho::None;
+    WiPoint echoFrom, echoTo;
+    int cursorShape = 0;
   };
 
   WiRecordingPort();
@@ -94,6 +127,9 @@ class WiRecordingPort : public WiPort {
   // Printers that open (device names); all when empty.
   std::set<std::string> printers;
   bool documentsStart = true;
+  bool documentsEnd = true;
+  WiPageInfo graphicsPage{2000, 2800, 200, 280, 24};
+  int keys = 0;  // keyboardState()
   int pageHeight = 200;
   int printLineHeight = 20;
 
@@ -104,6 +140,8 @@ class WiRecordingPort : public WiPort {
   std::vector<std::string> drawn;  // "control bitmap-name" for each bitmap drawn
   WiCursor cursor = WiCursor::Arrow;
   std::vector<std::string> beeps;
+  std::vector<DrawCall> drawing;
+  std::vector<Echo> echoes;  // every echo set, in order
 
   // Scripts and answers.
   std::deque<WiEvent> script;
@@ -132,6 +170,10 @@ class WiRecordingPort : public WiPort {
   WiHandle topLevel(WiHandle h) const;
   // The log lines that begin with the prefix.
   std::vector<std::string> logged(std::string_view prefix) const;
+  // The live graphics window of the class vimb_windowsNN (0 none).
+  WiHandle graphics(int windowClass) const;
+  // The drawing calls on a surface (of the op only, when given).
+  std::vector<DrawCall> drawnOn(WiHandle surface, std::string_view op = {}) const;
   // The texts of a menu's entries ("-" for a separator, "[x]" before a
   // checked entry, "(grey)" after a greyed one).
   std::vector<std::string> menuTexts(WiHandle menu) const;
@@ -155,6 +197,8 @@ class WiRecordingPort : public WiPort {
   int close(WiHandle window);
   int resize(WiHandle window, int width, int height);
   int draw(WiHandle control, bool selected);
+  // A button pressed in a graphics window at (x, y) of its client area.
+  int press(WiHandle window, int x, int y, int button);
 
   // ---- WiPort ----
   bool available() const override { return windows; }
@@ -243,8 +287,24 @@ class WiRecordingPort : public WiPort {
   int printerPageHeight(WiHandle job) const override;
   void printerText(WiHandle job, int x, int y, std::string_view text) override;
   bool printerNewPage(WiHandle job) override;
-  void printerEndDocument(WiHandle job) override;
+  bool printerEndDocument(WiHandle job) override;
   void printerClose(WiHandle job) override;
+  WiPageInfo printerPage(WiHandle job) const override;
+  WiSize surfaceSize(WiHandle s) const override;
+  void surfaceResize(WiHandle s, WiSize size, WiColour background) override;
+  void drawPolyline(WiHandle s, std::span<const WiPoint> points, const WiPen& pen) override;
+  void fillPolygon(WiHandle s, std::span<const WiPoint> points, WiColour fill, WiColour outline) override;
+  void fillRect(WiHandle s, const WiRect& r, WiColour colour) override;
+  void drawPixels(WiHandle s, WiPoint at, std::span<const WiColour> pixels, bool down) override;
+  WiTextBox measureText(WiHandle s, const WiTextFont& font, std::string_view text) const override;
+  void drawText(WiHandle s, WiPoint origin, const WiTextFont& font, WiColour colour, std::string_view text) override;
+  void scrollSurface(WiHandle s, int dy, WiColour background) override;
+  void setEcho(WiHandle w, WiEcho echo, WiPoint from, WiPoint to) override;
+  void setGraphicsCursor(WiHandle w, int shape) override;
+  void raise(WiHandle w) override;
+  bool pumpEvents(bool wait) override;
+  int keyboardState() const override { return keys; }
+  std::string clipboardText() const override { return clipboard; }
   void setCursor(WiCursor c) override;
   void runLoop() override;
   void quit() override { quit_ = true; }
@@ -262,6 +322,7 @@ class WiRecordingPort : public WiPort {
   bool hasMenuBar(WiHandle w) const;
   void note(std::string line) { log.push_back(std::move(line)); }
   bool playOne();
+  DrawCall& drawCall(std::string op, WiHandle surface);
 
   std::vector<Record> records_;  // handle h is records_[h - 1]
   WiEventSink* sink_ = nullptr;

@@ -319,7 +319,7 @@ void WiTextHardcopy(WiTextRecord* r, std::string_view text) {
     }
   }
   if (!stopped && onPage > 0) stopped = !p.printerNewPage(job);
-  if (!stopped) p.printerEndDocument(job);
+  if (!stopped) (void)p.printerEndDocument(job);
   p.printerClose(job);
 }
 

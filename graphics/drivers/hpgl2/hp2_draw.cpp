@@ -42,7 +42,7 @@ void encoded(long long v) {
 void point(const DrvBuf& b, int type) {
   State& s = state();
   const double x = b.real(2) * s.sx + s.ox, y = b.real(3) * s.sy + s.oy;
-  const int ix = static_cast<int>(std::clamp(x, -2e9, 2e9)), iy = static_cast<int>(std::clamp(y, -2e9, 2e9));
+  const int ix = wholeUnits(x), iy = wholeUnits(y);
   switch (type) {
     case 0:
     case 1:
@@ -224,8 +224,8 @@ void arc(int direction) {
   }
   s.cx = s.endX;
   s.cy = s.endY;
-  s.ix = s.lastX = static_cast<int>(std::clamp(s.endX, -2e9, 2e9));
-  s.iy = s.lastY = static_cast<int>(std::clamp(s.endY, -2e9, 2e9));
+  s.ix = s.lastX = wholeUnits(s.endX);
+  s.iy = s.lastY = wholeUnits(s.endY);
   s.pending = 0;
 }
 

@@ -7,6 +7,7 @@
 // thing drawn.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <string_view>
@@ -26,6 +27,10 @@ void appendInt(std::string& to, long long value);
 // a point, the first decimal always, the second and third when they are
 // not zero ("0.2" as ".2", 2 as "2.0", 0.105 as ".105").
 void appendReal(std::string& to, double value);
+
+// A point coordinate in whole plotter units: truncated, within the range
+// of an integer.
+inline int wholeUnits(double v) { return static_cast<int>(std::clamp(v, -2e9, 2e9)); }
 
 struct State {
   PlotOutput out;

@@ -112,8 +112,8 @@ void text(const DrvBuf& b) {
   }
   s.cx = s.endX;
   s.cy = s.endY;
-  s.ix = static_cast<int>(std::clamp(s.endX, -2e9, 2e9));
-  s.iy = static_cast<int>(std::clamp(s.endY, -2e9, 2e9));
+  s.ix = wholeUnits(s.endX);
+  s.iy = wholeUnits(s.endY);
   s.pending = 1;
   s.absolute = true;
 }

@@ -83,11 +83,6 @@ class ReadTest : public SessionTest {
     XSPTXT("Name", name, st);
     return VkCbkCallByName("PCREAD", "Fil+Rea+Acc");
   }
-  static bool saidPart(std::string_view part) {
-    for (const std::string& l : sessionLines())
-      if (l.find(part) != std::string::npos) return true;
-    return false;
-  }
   // Rows of SUP in the common data set: the data sets stored.
   static int storedDataSetCount() {
     int here = 0, st = 0, idtab = 0, idfld = 0, kind = 0, n = 0;

@@ -27,7 +27,7 @@ class TextWindowsTest : public ::testing::Test {
     resetDesktopForTest();
     installWiPort(&port_);
     port_.setSink(&sink_);
-    const WiHandle owner = port_.create({WiKind::Main, 0, 0, "main", {0, 0, 600, 350}, 0});
+    const WiHandle owner = port_.create({WiKind::Main, 0, 0, "main", {0, 0, 600, 350}, 0, ""});
     ASSERT_EQ(WiPrintWinOpen("TEST", owner), 1);
     print_ = wiPrintWindow();
     ASSERT_NE(print_, nullptr);
@@ -202,7 +202,7 @@ TEST_F(ServicesTest, RectanglesAreMovedWholeIntoTheDesktop) {
 }
 
 TEST_F(ServicesTest, AListShowsTheWantedTopRowWhileRowsFollowIt) {
-  const WiHandle list = port_.create({WiKind::ListBox, 0, 1, "", {0, 0, 50, 50}, 0});
+  const WiHandle list = port_.create({WiKind::ListBox, 0, 1, "", {0, 0, 50, 50}, 0, ""});
   for (int i = 0; i < 10; ++i) WiListAdd(list, "row " + std::to_string(i));
   WiListShow(list, 5, 8);
   EXPECT_EQ(port_.listTop(list), 5);

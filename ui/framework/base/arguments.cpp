@@ -37,7 +37,7 @@ const std::vector<VkArgDef>& knownArguments() {
       {"PLOT-COLOUR", false, kVkArgKeyword, {"ON", "OFF", "GREYSCALE"}},
       {"PLOT-FORMAT", false, kVkArgKeyword,
        {"CGM-BINARY", "HPGL-2", "HPGL-7470", "HPGL-7550", "LN03-PLUS", "POSTSCRIPT", "OMBRA-NEUTRAL",
-        "WINDOWS-PRINTER"}},
+        "WINDOWS-PRINTER", "SVG"}},
       {"PLOT-PAGE-SIZE", false, kVkArgKeyword, {"A0", "A1", "A2", "A3", "A4", "A5"}},
       {"PLOT-ORIENTATION", false, kVkArgKeyword, {"PORTRAIT", "LANDSCAPE"}},
       {"READ-SUPERELEMENT", true, kVkArgInteger, {}},

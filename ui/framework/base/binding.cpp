@@ -259,13 +259,8 @@ void XSPLIM(std::string_view ident, int count, int& status) { status = VkAiSetRo
 int AINTRY(int levels) { return VkAiPutInt("XS New Try", levels); }
 
 void frameworkVersion(FText key, FText title, FText version, FText impupd, FText notes, FText date) {
-  const std::array<char, 11> release = releaseDateOf(__DATE__);
-  putText(key, "VARNIKB");
-  putText(title, "OMBRA User Interface Environment");
-  putText(version, "3.3-15");
-  putText(impupd, " ");
-  putText(notes, " ");
-  putText(date, std::string_view(release.data(), release.size()));
+  fillVersionRecord("VARNIKB", "OMBRA User Interface Environment", "3.3-15", releaseDateOf(__DATE__), key,
+                    title, version, impupd, notes, date);
 }
 
 // ------------------------------------------------------- buffer routines

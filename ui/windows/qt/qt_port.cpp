@@ -9,7 +9,9 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QFileDialog>
+#include <QCloseEvent>
 #include <QFontMetrics>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,6 +22,7 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPageLayout>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPrintDialog>
@@ -35,7 +38,9 @@
 #include <QTextCursor>
 #include <QTimer>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <functional>
 #include <optional>
 #include <string>
@@ -152,6 +157,148 @@ class ImageButton final : public QAbstractButton {
 
  private:
   std::function<void(ImageButton*, QPainter&)> draw_;
+};
+
+// The virtual-key code of a key the graphics windows report (0 none):
+// F1 to F16 112 to 127; 33 to 47 the page, arrow and editing keys.
+int virtualKey(int key) {
+  if (key >= Qt::Key_F1 && key <= Qt::Key_F16) return 112 + (key - Qt::Key_F1);
+  switch (key) {
+    case Qt::Key_PageUp: return 33;
+    case Qt::Key_PageDown: return 34;
+    case Qt::Key_End: return 35;
+    case Qt::Key_Home: return 36;
+    case Qt::Key_Left: return 37;
+    case Qt::Key_Up: return 38;
+    case Qt::Key_Right: return 39;
+    case Qt::Key_Down: return 40;
+    case Qt::Key_Select: return 41;
+    case Qt::Key_Printer: return 42;
+    case Qt::Key_Execute: return 43;
+    case Qt::Key_Print: return 44;
+    case Qt::Key_Insert: return 45;
+    case Qt::Key_Delete: return 46;
+    case Qt::Key_Help: return 47;
+    default: return 0;
+  }
+}
+
+int buttonsOf(Qt::MouseButtons b) {
+  return ((b & Qt::LeftButton) != 0 ? 1 : 0) | ((b & Qt::RightButton) != 0 ? 2 : 0);
+}
+
+Qt::CursorShape cursorShape(int shape) {
+  switch (shape) {
+    case 1: case 2: case 4: case 9: return Qt::CrossCursor;
+    case 3: return Qt::UpArrowCursor;
+    case 5: return Qt::WaitCursor;
+    case 6: return Qt::ForbiddenCursor;
+    case 7: case 12: return Qt::SizeBDiagCursor;
+    case 8: return Qt::IBeamCursor;
+    case 10: return Qt::WhatsThisCursor;
+    case 11: return Qt::BusyCursor;
+    case 13: return Qt::SizeFDiagCursor;
+    case 14: return Qt::SizeAllCursor;
+    case 15: return Qt::SizeVerCursor;
+    case 16: return Qt::SizeHorCursor;
+    default: return Qt::ArrowCursor;
+  }
+}
+
+QColor qcolour(WiColour c) { return QColor((c >> 16) & 255, (c >> 8) & 255, c & 255); }
+
+// A graphics window: its picture is an image of its own, shown as it is,
+// with the rubber-band echo drawn over it by inverting.
+class GraphicsWidget final : public QWidget {
+ public:
+  GraphicsWidget(QWidget* parent, bool noBacking, std::function<void(WiEvent)> deliver)
+      : QWidget(parent, parent == nullptr ? Qt::Window : Qt::Widget), noBacking_(noBacking),
+        deliver_(std::move(deliver)) {
+    setFocusPolicy(Qt::ClickFocus);
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+  }
+  QImage image;
+  WiEcho echo = WiEcho::None;
+  QPoint from, to;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    p.fillRect(rect(), Qt::white);
+    p.drawImage(0, 0, image);
+    if (echo == WiEcho::None) return;
+    p.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+    QPen pen(Qt::white);
+    pen.setCosmetic(true);
+    if (echo == WiEcho::Rectangle) pen.setStyle(Qt::DotLine);
+    p.setPen(pen);
+    if (echo == WiEcho::Line) {
+      p.drawLine(from, to);
+    } else {
+      p.drawRect(QRect(from, to).normalized());
+    }
+  }
+  void mousePressEvent(QMouseEvent* m) override { button(WiEventKind::MouseDown, m); }
+  void mouseReleaseEvent(QMouseEvent* m) override { button(WiEventKind::MouseUp, m); }
+  void mouseMoveEvent(QMouseEvent* m) override {
+    WiEvent e = event(WiEventKind::MouseMove);
+    const QPoint at = m->position().toPoint();
+    e.x = at.x();
+    e.y = at.y();
+    e.buttons = buttonsOf(m->buttons());
+    deliver_(e);
+  }
+  void keyPressEvent(QKeyEvent* k) override {
+    if (const int vk = virtualKey(k->key()); vk != 0) {
+      WiEvent e = event(WiEventKind::KeyDown);
+      e.key = vk;
+      deliver_(e);
+      return;
+    }
+    int code = 0;
+    if (k->key() == Qt::Key_V && (k->modifiers() & Qt::ControlModifier) != 0) {
+      code = 22;
+    } else if (!k->text().isEmpty() && k->text()[0].unicode() < 256) {
+      code = k->text()[0].unicode();
+    }
+    if (code == 0) return QWidget::keyPressEvent(k);
+    WiEvent e = event(WiEventKind::Char);
+    e.key = code;
+    deliver_(e);
+  }
+  void closeEvent(QCloseEvent* c) override {
+    c->ignore();
+    deliver_(event(WiEventKind::Close));
+  }
+  void resizeEvent(QResizeEvent*) override {
+    deliver_(event(WiEventKind::Resized));
+    if (noBacking_) deliver_(event(WiEventKind::Paint));
+  }
+  void showEvent(QShowEvent*) override {
+    if (noBacking_) deliver_(event(WiEventKind::Paint));
+  }
+
+ private:
+  static WiEvent event(WiEventKind kind) {
+    WiEvent e;
+    e.kind = kind;
+    return e;
+  }
+  void button(WiEventKind kind, QMouseEvent* m) {
+    if (m->button() != Qt::LeftButton && m->button() != Qt::RightButton) return;
+    WiEvent e = event(kind);
+    const QPoint at = m->position().toPoint();
+    e.x = at.x();
+    e.y = at.y();
+    e.button = m->button() == Qt::LeftButton ? 1 : 2;
+    e.buttons = buttonsOf(m->buttons());
+    const Qt::KeyboardModifiers k = m->modifiers();
+    e.modifiers = ((k & Qt::ShiftModifier) != 0 ? kWiShift : 0) | ((k & Qt::ControlModifier) != 0 ? kWiControl : 0);
+    deliver_(e);
+  }
+  bool noBacking_;
+  std::function<void(WiEvent)> deliver_;
 };
 
 }  // namespace
@@ -293,6 +440,17 @@ class WiQtPort final : public WiPort, public QObject {
         break;
       }
       case WiKind::ToolTip: break;
+      case WiKind::Graphics: {
+        auto* g = new GraphicsWidget(parent, (c.style & kWiNoBacking) != 0, [this, h](WiEvent ev) {
+          ev.window = h;
+          ev.control = h;
+          deliver(ev);
+        });
+        g->setWindowTitle(qs(c.text));
+        g->setObjectName(qs(c.className));
+        w = g;
+        break;
+      }
     }
     e.widget = w;
     entries_.push_back(std::move(e));
@@ -301,6 +459,10 @@ class WiQtPort final : public WiPort, public QObject {
       objects_[w] = h;
       if (entries_.back().client != nullptr) objects_[entries_.back().client] = h;
       place(w, entries_.back(), c.rect);
+      if (auto* g = dynamic_cast<GraphicsWidget*>(w)) {
+        g->image = QImage(g->size(), QImage::Format_RGB32);
+        g->image.fill(Qt::white);
+      }
       w->setEnabled((c.style & kWiDisabled) == 0);
       if (!topLevel(c.kind)) w->setVisible((c.style & kWiVisible) != 0);
     }
@@ -341,7 +503,7 @@ class WiQtPort final : public WiPort, public QObject {
   WiRect windowRect(WiHandle w) const override {
     const Entry* e = entry(w);
     if (e == nullptr || !e->widget) return {};
-    if (topLevel(e->kind)) {
+    if (isTop(*e)) {
       const QRect f = e->widget->frameGeometry();
       return {f.left(), f.top(), f.left() + f.width(), f.top() + f.height()};
     }
@@ -395,7 +557,7 @@ class WiQtPort final : public WiPort, public QObject {
     switch (how) {
       case WiShow::Hide: e->widget->hide(); break;
       case WiShow::Normal:
-        if (topLevel(e->kind)) {
+        if (isTop(*e)) {
           e->widget->show();
           if (QGuiApplication::platformName() != QStringLiteral("offscreen")) e->widget->raise();
         } else {
@@ -403,6 +565,13 @@ class WiQtPort final : public WiPort, public QObject {
         }
         break;
       case WiShow::Restore: e->widget->showNormal(); break;
+      case WiShow::Minimize:
+        if (isTop(*e)) {
+          e->widget->showMinimized();
+        } else {
+          e->widget->hide();
+        }
+        break;
     }
     checkEnd();
   }
@@ -433,7 +602,7 @@ class WiQtPort final : public WiPort, public QObject {
     if (e == nullptr || !e->widget) return;
     QWidget* widget = e->widget.data();
     Setting guard(setting_);
-    if (topLevel(e->kind)) {
+    if (isTop(*e) || e->kind == WiKind::Graphics) {
       widget->setWindowTitle(qs(text));
     } else if (auto* l = qobject_cast<QLabel*>(widget)) {
       l->setText(qs(text));
@@ -450,7 +619,7 @@ class WiQtPort final : public WiPort, public QObject {
     const Entry* e = entry(w);
     if (e == nullptr || !e->widget) return {};
     QWidget* widget = e->widget.data();
-    if (topLevel(e->kind)) return ss(widget->windowTitle());
+    if (isTop(*e) || e->kind == WiKind::Graphics) return ss(widget->windowTitle());
     if (auto* l = qobject_cast<QLabel*>(widget)) return ss(l->text());
     if (auto* l = qobject_cast<QLineEdit*>(widget)) return ss(l->text());
     if (auto* t = qobject_cast<QPlainTextEdit*>(widget)) return fromQtLines(t->toPlainText());
@@ -976,15 +1145,142 @@ class WiQtPort final : public WiPort, public QObject {
     e->pageEnded = true;
     return true;
   }
-  void printerEndDocument(WiHandle job) override {
+  bool printerEndDocument(WiHandle job) override {
     Entry* e = entry(job);
-    if (e != nullptr && e->painter) e->painter->end();
+    return e != nullptr && e->painter && e->painter->end();
   }
   void printerClose(WiHandle job) override {
     Entry* e = entry(job);
     if (e == nullptr) return;
     e->painter.reset();
     e->printer.reset();
+  }
+
+  WiPageInfo printerPage(WiHandle job) const override {
+    const Entry* e = entry(job);
+    if (e == nullptr || !e->printer) return {};
+    const QPageLayout layout = e->printer->pageLayout();
+    const QRect r = layout.paintRectPixels(e->printer->resolution());
+    const QRectF mm = layout.paintRect(QPageLayout::Millimeter);
+    return {r.width(), r.height(), static_cast<int>(mm.width()), static_cast<int>(mm.height()),
+            e->printer->colorMode() == QPrinter::Color ? 24 : 1};
+  }
+
+  // ---- drawing on a surface ----
+  WiSize surfaceSize(WiHandle s) const override {
+    if (const GraphicsWidget* g = graphicsOf(s)) return {g->image.width(), g->image.height()};
+    const WiPageInfo page = printerPage(s);
+    return {page.width, page.height};
+  }
+  void surfaceResize(WiHandle s, WiSize size, WiColour background) override {
+    GraphicsWidget* g = graphicsOf(s);
+    if (g == nullptr || size.width <= 0 || size.height <= 0) return;
+    QImage larger(size.width, size.height, QImage::Format_RGB32);
+    larger.fill(qcolour(background));
+    QPainter(&larger).drawImage(0, 0, g->image);
+    g->image = larger;
+    g->update();
+  }
+  void drawPolyline(WiHandle s, std::span<const WiPoint> points, const WiPen& pen) override {
+    if (points.empty() || pen.style == WiPenStyle::Null) return;
+    paint(s, [&](QPainter& p) {
+      QPen q(qcolour(pen.colour), pen.width <= 1 ? 0 : pen.width);
+      static constexpr std::array<Qt::PenStyle, 5> kStyles = {Qt::NoPen, Qt::SolidLine, Qt::DotLine, Qt::DashLine,
+                                                              Qt::DashDotLine};
+      q.setStyle(kStyles[static_cast<std::size_t>(pen.style)]);
+      q.setCapStyle(Qt::RoundCap);
+      q.setJoinStyle(Qt::RoundJoin);
+      p.setPen(q);
+      const bool dot = std::all_of(points.begin(), points.end(), [&](const WiPoint& a) {
+        return a.x == points.front().x && a.y == points.front().y;
+      });
+      if (dot) {
+        p.drawPoint(points.front().x, points.front().y);
+        return;
+      }
+      const QPolygon line = polygonOf(points);
+      p.drawPolyline(line);
+    });
+  }
+  void fillPolygon(WiHandle s, std::span<const WiPoint> points, WiColour fill, WiColour outline) override {
+    if (points.empty()) return;
+    paint(s, [&](QPainter& p) {
+      p.setPen(QPen(qcolour(outline), 0));
+      p.setBrush(qcolour(fill));
+      p.drawPolygon(polygonOf(points), Qt::OddEvenFill);
+    });
+  }
+  void fillRect(WiHandle s, const WiRect& r, WiColour colour) override {
+    paint(s, [&](QPainter& p) { p.fillRect(QRect(r.left, r.top, r.width(), r.height()), qcolour(colour)); });
+  }
+  void drawPixels(WiHandle s, WiPoint at, std::span<const WiColour> pixels, bool down) override {
+    paint(s, [&](QPainter& p) {
+      for (std::size_t i = 0; i < pixels.size(); ++i) {
+        const int k = static_cast<int>(i);
+        p.fillRect(down ? at.x : at.x + k, down ? at.y + k : at.y, 1, 1, qcolour(pixels[i]));
+      }
+    });
+  }
+  WiTextBox measureText(WiHandle s, const WiTextFont& font, std::string_view text) const override {
+    QPaintDevice* device = deviceOf(s);
+    if (device == nullptr) return {};
+    const QFontMetrics fm(textFont(font, device), device);
+    return {fm.horizontalAdvance(qs(text)), fm.ascent()};
+  }
+  void drawText(WiHandle s, WiPoint origin, const WiTextFont& font, WiColour colour, std::string_view text) override {
+    QPaintDevice* device = deviceOf(s);
+    if (device == nullptr) return;
+    const QFont f = textFont(font, device);
+    paint(s, [&](QPainter& p) {
+      p.setFont(f);
+      p.setPen(qcolour(colour));
+      p.translate(origin.x, origin.y);
+      p.rotate(-font.escapement / 10.0);
+      p.drawText(0, QFontMetrics(f, device).ascent(), qs(text));
+    });
+  }
+  void scrollSurface(WiHandle s, int dy, WiColour background) override {
+    GraphicsWidget* g = graphicsOf(s);
+    if (g == nullptr) return;
+    const QImage before = g->image.copy();
+    g->image.fill(qcolour(background));
+    QPainter(&g->image).drawImage(0, dy, before);
+    g->update();
+  }
+
+  // ---- graphics windows ----
+  void setEcho(WiHandle w, WiEcho echo, WiPoint from, WiPoint to) override {
+    GraphicsWidget* g = graphicsOf(w);
+    if (g == nullptr) return;
+    g->echo = echo;
+    g->from = QPoint(from.x, from.y);
+    g->to = QPoint(to.x, to.y);
+    g->update();
+  }
+  void setGraphicsCursor(WiHandle w, int shape) override {
+    if (GraphicsWidget* g = graphicsOf(w)) g->setCursor(cursorShape(shape));
+  }
+  void raise(WiHandle w) override {
+    Entry* e = entry(w);
+    if (e == nullptr || !e->widget) return;
+    if (!isTop(*e) || QGuiApplication::platformName() != QStringLiteral("offscreen")) e->widget->raise();
+  }
+  bool pumpEvents(bool wait) override {
+    if (!app_) return false;
+    QCoreApplication::processEvents(wait ? QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents
+                                         : QEventLoop::AllEvents);
+    checkEnd();
+    return true;
+  }
+  int keyboardState() const override {
+    if (!app_) return 0;
+    const Qt::KeyboardModifiers k = QGuiApplication::queryKeyboardModifiers();
+    return ((k & Qt::ShiftModifier) != 0 ? kWiKeyShift : 0) | ((k & Qt::ControlModifier) != 0 ? kWiKeyControl : 0) |
+           ((k & Qt::AltModifier) != 0 ? kWiKeyAlt : 0);
+  }
+  std::string clipboardText() const override {
+    if (!app_) return {};
+    return ss(QGuiApplication::clipboard()->text());
   }
 
   // ---- cursors and the loop ----
@@ -1100,6 +1396,8 @@ class WiQtPort final : public WiPort, public QObject {
         if (widget == nullptr || me == nullptr || widget->window() != me->widget) return false;
         const WiHandle child = registeredAncestor(widget);
         if (child == 0 || child == main) return false;
+        // A graphics window takes its own presses (and the keys after them).
+        if (const Entry* ce = entry(child); ce != nullptr && ce->kind == WiKind::Graphics) return false;
         WiEvent e;
         e.kind = WiEventKind::ChildPress;
         e.window = main;
@@ -1162,6 +1460,8 @@ class WiQtPort final : public WiPort, public QObject {
   };
 
   static bool topLevel(WiKind k) { return k == WiKind::Main || k == WiKind::Dialog || k == WiKind::TextWindow; }
+  // A window whose rectangle is a frame on the screen.
+  static bool isTop(const Entry& e) { return topLevel(e.kind) || (e.kind == WiKind::Graphics && e.parent == 0); }
 
   void ensureApp() {
     if (app_) return;
@@ -1241,7 +1541,7 @@ class WiQtPort final : public WiPort, public QObject {
   }
 
   void place(QWidget* w, const Entry& e, const WiRect& r) {
-    if (topLevel(e.kind)) {
+    if (isTop(e)) {
       const QRect frame = w->frameGeometry();
       const QRect inner = w->geometry();
       const int left = inner.left() - frame.left();
@@ -1257,6 +1557,64 @@ class WiQtPort final : public WiPort, public QObject {
       return;
     }
     w->setGeometry(r.left, r.top, std::max(1, r.width()), std::max(1, r.height()));
+  }
+
+  GraphicsWidget* graphicsOf(WiHandle h) const {
+    const Entry* e = entry(h);
+    return e != nullptr && e->kind == WiKind::Graphics && e->widget ? static_cast<GraphicsWidget*>(e->widget.data())
+                                                                    : nullptr;
+  }
+  // What a surface draws on: a graphics window's image, a print job's printer.
+  QPaintDevice* deviceOf(WiHandle s) const {
+    if (GraphicsWidget* g = graphicsOf(s)) return &g->image;
+    const Entry* e = entry(s);
+    return e != nullptr && e->printer ? e->printer.get() : nullptr;
+  }
+  // Draws on a graphics window's image (and shows it), or on the page of a
+  // print job whose document has started (a page of its own when the last
+  // one ended).
+  template <class Draw>
+  void paint(WiHandle s, Draw&& draw) {
+    if (GraphicsWidget* g = graphicsOf(s)) {
+      if (g->image.isNull()) return;
+      {
+        QPainter p(&g->image);
+        draw(p);
+      }
+      g->update();
+      return;
+    }
+    Entry* e = entry(s);
+    if (e == nullptr || !e->painter || !e->painter->isActive()) return;
+    if (e->pageEnded) {
+      e->printer->newPage();
+      e->pageEnded = false;
+    }
+    e->painter->save();
+    draw(*e->painter);
+    e->painter->restore();
+  }
+  static QPolygon polygonOf(std::span<const WiPoint> points) {
+    QPolygon q(static_cast<int>(points.size()));
+    for (std::size_t i = 0; i < points.size(); ++i) q.setPoint(static_cast<int>(i), points[i].x, points[i].y);
+    return q;
+  }
+  // The font of a drawn text: the Liberation face of the family, its pixel
+  // size chosen so that ascent and descent together are the cell height.
+  static QFont textFont(const WiTextFont& f, QPaintDevice* device) {
+    const QString face = f.family == "Arial"             ? QStringLiteral("Liberation Sans")
+                         : f.family == "Times New Roman" ? QStringLiteral("Liberation Serif")
+                                                         : QStringLiteral("Liberation Mono");
+    QFont font(face);
+    font.setBold(f.bold);
+    font.setItalic(f.italic);
+    const int h = std::max(1, f.height);
+    font.setPixelSize(h);
+    const int cell = QFontMetrics(font, device).height();
+    if (cell > 0 && cell != h) {
+      font.setPixelSize(std::max(1, static_cast<int>(std::lround(static_cast<double>(h) * h / cell))));
+    }
+    return font;
   }
 
   static WiTextMetrics metricsOf(const QFontMetrics& fm) {

@@ -34,6 +34,7 @@
 #include "support/test_support.h"
 #include "ui/windows/qt/qt_port.h"
 #include "ui/windows/text_windows.h"
+#include "qt_steps.h"
 
 namespace wr {
 namespace {
@@ -75,50 +76,6 @@ QLineEdit* fieldOf(QWidget* dialog, const QString& label) {
   return findChild<QLineEdit>(dialog, [&](QLineEdit* e) { return e->y() == l->y(); });
 }
 
-QMainWindow* mainWindow() {
-  for (QWidget* w : QApplication::topLevelWidgets()) {
-    if (auto* m = qobject_cast<QMainWindow*>(w); m != nullptr && m->isVisible()) return m;
-  }
-  return nullptr;
-}
-
-// Steps run one after another from Qt's event loop; each is tried again
-// until it says it is done. Message boxes are answered as they come.
-class Driver {
- public:
-  std::vector<std::function<bool()>> steps;
-  std::vector<std::string> boxes;
-  std::string failure;
-
-  void start() {
-    auto* timer = new QTimer(qApp);
-    QObject::connect(timer, &QTimer::timeout, [this] { tick(); });
-    timer->start(20);
-  }
-
- private:
-  void tick() {
-    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-      boxes.push_back(box->text().toStdString());
-      box->accept();
-      return;
-    }
-    if (step_ >= steps.size()) return;
-    if (++tries_ > 500) {
-      failure = "step " + std::to_string(step_) + " did not happen";
-      step_ = steps.size();
-      if (QWidget* m = mainWindow()) m->close();
-      return;
-    }
-    if (steps[step_]()) {
-      ++step_;
-      tries_ = 0;
-    }
-  }
-  std::size_t step_ = 0;
-  int tries_ = 0;
-};
-
 QDialog* dialogTitled(const QString& title) {
   for (QWidget* w : QApplication::topLevelWidgets()) {
     if (auto* d = qobject_cast<QDialog*>(w); d != nullptr && d->isVisible() && d->windowTitle() == title) return d;
@@ -158,7 +115,7 @@ TEST_F(DesktopQtTest, FileReadThroughTheMenusIsJournalledAsLineModeWouldBe) {
   WiQtDesktop desktop(1, argv);
   WiRect r;
   ASSERT_TRUE(desktop.port().desktopRect(r));  // Qt is up
-  Driver driver;
+  QtSteps driver;
   const QString title = QStringLiteral("Read Hydrodynamic Response File");
   const std::string mainPicture = dir_.file("main.png");
   const std::string dialogPicture = dir_.file("dialog.png");

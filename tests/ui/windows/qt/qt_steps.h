@@ -1,0 +1,62 @@
+// tests/ui/windows/qt/qt_steps.h: driving the program on the Qt port from
+// Qt's own event loop: steps run one after another, each tried again
+// until it says it is done, message boxes answered as they come.
+#pragma once
+
+#include <QApplication>
+#include <QMainWindow>
+#include <QMessageBox>
+#include <QTimer>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace wr {
+
+// The program's visible main window (nullptr none).
+inline QMainWindow* mainWindow() {
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    if (auto* m = qobject_cast<QMainWindow*>(w); m != nullptr && m->isVisible()) return m;
+  }
+  return nullptr;
+}
+
+// The steps; a step that does not happen in 500 tries is a failure (the
+// main window is then closed).
+class QtSteps {
+ public:
+  std::vector<std::function<bool()>> steps;
+  std::vector<std::string> boxes;
+  std::string failure;
+
+  void start() {
+    auto* timer = new QTimer(qApp);
+    QObject::connect(timer, &QTimer::timeout, [this] { tick(); });
+    timer->start(20);
+  }
+
+ private:
+  void tick() {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      boxes.push_back(box->text().toStdString());
+      box->accept();
+      return;
+    }
+    if (step_ >= steps.size()) return;
+    if (++tries_ > 500) {
+      failure = "step " + std::to_string(step_) + " did not happen";
+      step_ = steps.size();
+      if (QWidget* m = mainWindow()) m->close();
+      return;
+    }
+    if (steps[step_]()) {
+      ++step_;
+      tries_ = 0;
+    }
+  }
+  std::size_t step_ = 0;
+  int tries_ = 0;
+};
+
+}  // namespace wr
