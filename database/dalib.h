@@ -89,6 +89,15 @@ void DAGEIC(std::string_view key, int& value);
 void DAGERC(std::string_view key, float& value);
 void DAGEDC(std::string_view key, double& value);
 void DAGETC(std::string_view key, FText value);
+// The current value, or `otherwise` where the key is missing (reported).
+inline int daInt(std::string_view key, int otherwise) {
+  DAGEIC(key, otherwise);
+  return otherwise;
+}
+inline float daReal(std::string_view key, float otherwise) {
+  DAGERC(key, otherwise);
+  return otherwise;
+}
 
 // Sets the current value; a missing key is reported and nothing is stored.
 void DACHIC(std::string_view key, int value);

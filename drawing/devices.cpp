@@ -407,16 +407,8 @@ void DWWVPT(int device, std::span<float, 4> viewport) {
 
 namespace {
 
-int intSetting(std::string_view key, int current) {
-  int v = current;
-  DAGEIC(key, v);
-  return v;
-}
-float realSetting(std::string_view key, float current) {
-  float v = current;
-  DAGERC(key, v);
-  return v;
-}
+int intSetting(std::string_view key, int current) { return daInt(key, current); }
+float realSetting(std::string_view key, float current) { return daReal(key, current); }
 // The value of a setting that may be missing (kMissing then).
 constexpr int kMissing = -2147483647 - 1;
 constexpr float kMissingReal = -3.0e38f;

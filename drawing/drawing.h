@@ -189,6 +189,30 @@ void DWOGAD(std::string_view option, FText adjustment);
 void DWACUR(int n, std::span<const float> x, std::span<const float> y, std::string_view legend,
             std::string_view type, int& xid, int& yid, int& curve, int& status);
 
+// ---- drawing a graph ----
+// Draws the current graph display: its curves checked, the axes scaled and
+// drawn, titles, legend and graph texts laid out, every drawable curve
+// drawn. Status 0 drawn; 1 nothing could be drawn (or the layout failed
+// part way); 3 no graph display is being drawn.
+void DWDGRA(int& status);
+// The range (lower, upper; log10 values on a LOG axis) and tick step of
+// the axis "X", "Y" or "Z" of the graph being drawn. Status 0, 1 failed.
+void DWWAXE(std::string_view axis, std::span<float, 2> range, float& step, int& status);
+// Draws one curve of the graph (after DWDGRA has laid out the page). Status
+// 0; 1 refused; 2 not a drawable curve of the graph; 3 no graph display is
+// being drawn.
+void DWDCUR(int curve, int& status);
+// The range of one curve of the current graph on the axis "X", "Y" or "Z".
+// Status 0; 1 a label vector (0, 0); 2 no such curve, vector or axis.
+void DWWRNG(std::string_view axis, int curve, float& min, float& max, int& status);
+// One pie of a pie graph in its cell of the page rectangle. Status 0; 1
+// refused; 2 not a drawable pie of the graph; 3 no graph display is being
+// drawn.
+void DWWPIE(int curve, float xLeft, float xRight, float yTop, float yBottom, int& status);
+// The default marker and line type of the n-th drawable curve.
+int DWWDMK(int n);
+int DWWDLT(int n);
+
 // ---- for tests ----
 void resetDrawingForTest();
 

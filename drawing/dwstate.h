@@ -8,6 +8,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -278,5 +279,23 @@ void drawPlotFrame();
 // The external device number, variant and hardcopy flag of a device number.
 inline int externalOf(int device) { return device % 100; }
 bool isHardcopy(int device);
+
+// ---- shared by the drawing of graphs and curves ----
+// The curve of an id (nullptr when no curve has it).
+const Curve* curveOf(int id);
+// The values of a numeric vector (empty, status non-zero, when it cannot
+// be read).
+std::vector<float> readValues(int id, int& status);
+// Centre and width of bar i (0-based) of a histogram over x: from the width
+// vector when there is one (its last width for bars beyond it), else from
+// the neighbours; a single bar without widths is kDefaultBarWidth wide.
+struct BarGeometry {
+  float centre = 0, width = 0;
+};
+inline constexpr float kDefaultBarWidth = 1.0f;
+BarGeometry barGeometry(std::span<const float> x, std::span<const float> width, std::size_t i);
+// Reports that the curve (what: "Curve", "Graph", "Pie") of the slot will
+// not be drawn, with its legend, and clears the slot's drawable mark.
+void refuseCurve(std::string_view what, int slot, std::string_view legend);
 
 }  // namespace wr::dw

@@ -1,6 +1,7 @@
 // session/wiring.cpp: the routine table's members for the subsystems built.
 #include "session/wiring.h"
 
+#include "commands/present/display/displays.h"
 #include "commands/present/print/prints.h"
 #include "common/callit.h"
 #include "drawing/drawing.h"
@@ -82,6 +83,19 @@ void installSubsystemRoutines() {
   r.PRTLIM = &PRTLIM;
   r.PRTDAT = &PRTDAT;
   r.PRTOVV = &PRTOVV;
+  // result displays
+  r.DISRVA = &DISRVA;
+  r.DISLTP = &DISLTP;
+  r.DISLTD = &DISLTD;
+  r.DISLTS = &DISLTS;
+  r.DISMAT = &DISMAT;
+  r.DISRSP = &DISRSP;
+  r.DISSTR = &DISSTR;
+  r.DISSPD = &DISSPD;
+  r.DISRVC = &DISRVC;
+  r.DISRV2 = &DISRV2;
+  r.DISSFD = &DISSFD;
+  r.DISSPP = &DISSPP;
   // environment and fatigue module
   r.EFPRSP = &EFPRSP;
   r.EFCPLO = &EFCPLO;

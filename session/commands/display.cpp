@@ -316,9 +316,23 @@ void accept(std::string_view code, const Flags& f, int& status) {
   } else {
     bodies.assign(1, std::string(17, ' '));
   }
-  const int nbody = static_cast<int>(bodies.size());
+  // No body list: the routines work on the current data set.
+  const int nbody = bodiesRead ? static_cast<int>(bodies.size()) : 0;
+  // The direction and Froude lists of a dialog belong to the displays of
+  // first-order variables and of long-term responses by probability: a
+  // second-order display, or long-term responses at one level, do without.
+  auto chosen = [&](std::string_view ident, std::initializer_list<std::string_view> list) {
+    if (!has(ident)) return 0;
+    std::string t(50, ' ');
+    int as = 0;
+    XSGALT(ident, FText(t), as);
+    return as == 0 ? TXFIND(trimmedView(t), list, static_cast<int>(list.size())) : 0;
+  };
+  const bool secondOrder = pc::contains(code, "+RVa+Acc") && !f.longTerm &&
+                           chosen("Order", {"First Order", "Second Order"}) == 2;
+  const bool atLevel = f.longTerm && chosen("Absc", {"Log-Q", "Wave Direction"}) == 2;
   std::vector<float> dirs;
-  const bool hasDirs = has("MWavDir");
+  const bool hasDirs = has("MWavDir") && !secondOrder && !atLevel;
   if (hasDirs) {
     st = readReals("MWavDir", pc::kWorkRoom, dirs);
     if (st != 0 || dirs.empty()) {
@@ -328,7 +342,7 @@ void accept(std::string_view code, const Flags& f, int& status) {
     }
   }
   std::vector<float> fws;
-  const bool froude = has("Froude") && f.forward && !(f.longTerm && f.speedReduct);
+  const bool froude = has("Froude") && f.forward && !(f.longTerm && f.speedReduct) && !secondOrder;
   if (froude) {
     st = readReals("Froude", 10, fws);
     if (st != 0 || fws.empty()) {
@@ -566,6 +580,8 @@ void accept(std::string_view code, const Flags& f, int& status) {
       status = 1;
       return;
     }
+    // The specific points are those of the common data set.
+    pc::KeepDataSet::select(kCommon);
     r.DISSPP(static_cast<int>(names.size()), names, trimmedView(alt), draw);
     if (draw >= 0) {
       storeNames("Spec", names);

@@ -222,7 +222,7 @@ TEST_F(ExampleCommandsProcessTest, RefusedCommandsSayWhyJournalNothingAndKeepThe
     std::vector<int> kept, gone;  // response spectra stored after it, and deleted
   };
   const Row rows[] = {
-      {"DISPLAY RESPONSE-SPECTRUM ( 1 )", "** Display of response spectra is not available yet", "", {1, 2, 3, 4}, {}},
+      {"DISPLAY RESPONSE-SPECTRUM ( )", "** No Response spectrum has been selected", "", {1, 2, 3, 4}, {}},
       {"PRINT LIMITATIONS", "Maximum Number of Wave Directions               : 360", "PRINT LIMITATIONS",
        {1, 2, 3, 4}, {}},
       {"PRINT RESPONSE-SPECTRUM ( 9 )", "** No response spectra selected", "", {1, 2, 3, 4}, {}},

@@ -101,7 +101,8 @@ TEST_F(LineModeProcessTest, TypedInputAnswersTheStartUpQuestionsAndItsEndEnds) {
 
 // The README's run command: the example command file reads the boxes,
 // prints the short-term response of the barge to the print file and the
-// semicolon-separated file, and FORCED-EXIT ends the session cleanly.
+// semicolon-separated file, draws its heave into the PostScript plot file,
+// and FORCED-EXIT ends the session cleanly.
 TEST_F(LineModeProcessTest, TheExampleCommandFileReadsTheBoxesAndEndsWithExitCodeZero) {
   std::filesystem::create_directories("examples");
   for (const char* f : {"read-box.cmd", "box.OIF"})
@@ -121,6 +122,13 @@ TEST_F(LineModeProcessTest, TheExampleCommandFileReadsTheBoxesAndEndsWithExitCod
   }
   EXPECT_TRUE(has(lis, "\n    8.000  4.750E+00\n")) << lis;
   EXPECT_TRUE(has(csv, "\n    8.000; 4.750E+00\n")) << csv;
+  // Last, the heave against the wave period in the PostScript plot file,
+  // which Ghostscript draws.
+  EXPECT_TRUE(has(r.out, "Closed plot file: build/EXAMPLE.PS")) << r.out;
+  const ProcessRun gs = run("gs -dSAFER -dBATCH -dNOPAUSE -q -sDEVICE=bbox build/EXAMPLE.PS");
+  EXPECT_EQ(gs.code, 0) << gs.out;
+  EXPECT_FALSE(has(gs.out, "Error")) << gs.out;
+  EXPECT_TRUE(has(gs.out, "%%HiResBoundingBox:")) << gs.out;
 }
 
 TEST_F(LineModeProcessTest, TheSetCommandsSettingsSurviveARestartOnTheSameDatabase) {

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "commands/present/display/displays.h"
 #include "commands/present/print/prints.h"
 #include "common/callit.h"
 #include "common/versions.h"
@@ -143,14 +144,20 @@ TEST_F(RegistrationTest, TheRoutineTableCallsTheSubsystemsRoutinesThatExist) {
       {"PRTMRP", calls(r.PRTMRP, &PRTMRP)}, {"PRTSPP", calls(r.PRTSPP, &PRTSPP)},
       {"PRTSCC", calls(r.PRTSCC, &PRTSCC)}, {"PRTSPC", calls(r.PRTSPC, &PRTSPC)},
       {"PRTLIM", calls(r.PRTLIM, &PRTLIM)}, {"PRTDAT", calls(r.PRTDAT, &PRTDAT)},
-      {"PRTOVV", calls(r.PRTOVV, &PRTOVV)}};
+      {"PRTOVV", calls(r.PRTOVV, &PRTOVV)}, {"DISRVA", calls(r.DISRVA, &DISRVA)},
+      {"DISLTP", calls(r.DISLTP, &DISLTP)}, {"DISLTD", calls(r.DISLTD, &DISLTD)},
+      {"DISLTS", calls(r.DISLTS, &DISLTS)}, {"DISMAT", calls(r.DISMAT, &DISMAT)},
+      {"DISRSP", calls(r.DISRSP, &DISRSP)}, {"DISSTR", calls(r.DISSTR, &DISSTR)},
+      {"DISSPD", calls(r.DISSPD, &DISSPD)}, {"DISRVC", calls(r.DISRVC, &DISRVC)},
+      {"DISRV2", calls(r.DISRV2, &DISRV2)}, {"DISSFD", calls(r.DISSFD, &DISSFD)},
+      {"DISSPP", calls(r.DISSPP, &DISSPP)}};
   for (const auto& [name, ok] : wired) EXPECT_TRUE(ok) << name;
-  // A routine not built yet keeps its stand-in.
+  resetPcRoutinesForTest();
+  // After the reset a graph routine is its stand-in again.
   int st = 0;
   pcRoutines().DISMAT(0, {}, "ADDMASS", 0, {}, st);
   EXPECT_EQ(st, -1);
   EXPECT_TRUE(said("Display of matrix elements is not available yet"));
-  resetPcRoutinesForTest();
   EXPECT_FALSE(calls(pcRoutines().CRWPMO, &CRWPMO));
   EXPECT_FALSE(calls(pcRoutines().CRELTR, &CRELTR));
 }

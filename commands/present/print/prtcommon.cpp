@@ -187,17 +187,9 @@ float approximateLevel(float x) {
   return static_cast<float>(std::pow(10.0, std::nearbyint(std::log10(std::fabs(static_cast<double>(x))))));
 }
 
-int intSetting(std::string_view key, int otherwise) {
-  int v = otherwise;
-  DAGEIC(key, v);
-  return v;
-}
+int intSetting(std::string_view key, int otherwise) { return daInt(key, otherwise); }
 
-float realSetting(std::string_view key, float otherwise) {
-  float v = otherwise;
-  DAGERC(key, v);
-  return v;
-}
+float realSetting(std::string_view key, float otherwise) { return daReal(key, otherwise); }
 
 std::string textSetting(std::string_view key, std::size_t length) {
   std::string t(std::max<std::size_t>(length, 80), ' ');

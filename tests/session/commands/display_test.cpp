@@ -106,6 +106,48 @@ TEST_F(DisplayTest, NoForwardSpeedNeverOffersFroudeNumbers) {
   EXPECT_TRUE(undefined("RVar"));
 }
 
+TEST_F(DisplayTest, TheRoutinesGetWhatTheirDisplaysUse) {
+  // One body: no body list, the current data set.
+  int bodies = -1;
+  pcRoutines().DISRVA = [&](int nbody, PcNames, int, PcNames, int, PcReals, int, PcReals, int& st) {
+    bodies = nbody;
+    st = 0;
+  };
+  dialog();
+  EXPECT_EQ(call("PCDISF", "Dis+RVa+Acc"), 0);
+  EXPECT_EQ(bodies, 0);
+  // A second-order graph does without the directions of the first order
+  // (which the dialog has, none chosen).
+  int cuts = 0, st = 0;
+  pcRoutines().DISRV2 = [&](int, PcNames, int, PcNames, int, PcReals, int, PcReals, int, float, int, int& s) {
+    ++cuts;
+    s = 0;
+  };
+  VkAiClear();
+  putText("Order", "Second Order");
+  putText("2ndType", "Graph");
+  putNames("RVaG", {"QTF"});
+  putReals("MWavDi5", {0});
+  putReals("MWavDi6", {0});
+  putReals("MWavDir", {0});
+  AIUNDF("MWavDir", st);
+  XSPREA("Fixval", 0.5f, st);
+  EXPECT_EQ(call("PCDISF", "Dis+RVa+Acc"), 0) << allLines();
+  EXPECT_EQ(cuts, 1);
+  // Specific points are those of the common data set.
+  int directory = 0;
+  pcRoutines().DISSPP = [&](int, PcNames, std::string_view, int& s) {
+    directory = currentDirectory();
+    s = 0;
+  };
+  VkAiClear();
+  putNames("Spec", {"P1"});
+  putText("Plane", "XZ Plane");
+  EXPECT_EQ(call("PCDISF", "Dis+SPP+Acc"), 0) << allLines();
+  EXPECT_EQ(directory, 1);
+  EXPECT_EQ(currentDirectory(), 2);
+}
+
 TEST_F(DisplayTest, ActionCodes) {
   EXPECT_EQ(call("PCDISF", "Dis+RVa+Pck"), 1);
   EXPECT_TRUE(illegal("PCDISF"));

@@ -229,6 +229,7 @@ void WGWAIT(Wait& w) {
     if (wgCursorShape(id) == -1 && wgHandle(id) != 0) wiPort().setGraphicsCursor(wgHandle(id), shape);
   }
   bool done = false;
+  wgListen(true);
   while (!done) {
     auto& events = wgEvents();
     while (!done && !events.empty()) {
@@ -239,6 +240,7 @@ void WGWAIT(Wait& w) {
     if (!done) done = windowEvent(w);
     if (!done && (wiPortOrNull() == nullptr || !wiPort().pumpEvents(true))) break;
   }
+  wgListen(false);
   for (int id : list) {
     if (wgCursorShape(id) == -1 && wgHandle(id) != 0) wiPort().setGraphicsCursor(wgHandle(id), 0);
   }

@@ -51,6 +51,7 @@ struct Dwitab {
   int forced = -1;
   WgPointer pointer;
   std::deque<WgEvent> events;
+  bool listening = false;
   bool windowEvents = false;
   // The cached text font and its key (font number, cell height, slant,
   // escapement; -1 none).
@@ -112,8 +113,11 @@ void followSize(LayerWindow& w) {
   }
 }
 
+// An event is kept only while graphic input waits for one: what came
+// before is not an answer to it.
 void push(int type, int value, int id) {
   Dwitab& d = dw();
+  if (!d.listening) return;
   d.events.push_back({type, value, id, d.pointer.x, d.pointer.y, d.pointer.left, d.pointer.right});
 }
 
@@ -524,6 +528,8 @@ int WGWPRC(const WiEvent& e) {
 }
 
 std::deque<WgEvent>& wgEvents() { return dw().events; }
+
+void wgListen(bool on) { dw().listening = on; }
 
 int& wgEventState(int id) {
   static int none = 0;

@@ -101,8 +101,12 @@ void WGSCRL(int code, std::span<const int> args, int& error);
 int WGWPRC(const WiEvent& event);
 
 // ---- for graphic input ----
-// The events recorded and not yet taken, oldest first.
+// The events recorded and not yet taken, oldest first. Events are
+// recorded only while listening (a wait for graphic input): what comes
+// between waits is no answer to the next one. Those left when a wait
+// returns (the rest of a paste) wait for the next.
 std::deque<WgEvent>& wgEvents();
+void wgListen(bool on);
 // The event state of a window: 0 quiet, 1 resized, 2 painted without its
 // picture; 10 added while a close request is pending.
 int& wgEventState(int id);

@@ -76,6 +76,16 @@ TEST_F(ScreenInput, AClickReturnsThePickedPoint) {
   EXPECT_TRUE(port_.script.empty());
 }
 
+TEST_F(ScreenInput, AClickBeforeTheWaitIsNoAnswerToIt) {
+  port_.send(event(WiEventKind::MouseDown, 10, 10, 1));
+  port_.send(event(WiEventKind::MouseUp, 10, 10, 1));
+  port_.script = {key(WiEventKind::Char, 'x')};
+  ASSERT_EQ(wait(2 * 256 + 11), 1);
+  inquire(2 * 256 + 11, 2);
+  EXPECT_EQ(buf_.word[1], 'x');
+  EXPECT_EQ(buf_.word[2], 2);
+}
+
 TEST_F(ScreenInput, ARubberRectangleReturnsBothCornersClamped) {
   escape(2 * 256 + 1, {8});
   port_.script = {event(WiEventKind::MouseDown, 100, 400, 1), event(WiEventKind::MouseMove, 250, 250, 1),
