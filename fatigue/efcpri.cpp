@@ -56,31 +56,6 @@ struct Outcome {
   }
 };
 
-void refuseNone(std::string_view what, int& status) {
-  MSGPUT(what);
-  MSGPUT(" ");
-  MSGUSE(2);
-  efRefuse(status);
-}
-
-// The names chosen in a list field; false (refused, reported) when none is
-// chosen or (status 1) when the field cannot be read.
-bool selection(std::string_view ident, std::size_t length, std::string_view none,
-               std::vector<std::string>& names, int& status) {
-  int count = 0, longest = 0, st = 0;
-  XSGSIZ(ident, count, longest, st);
-  if (st == 0 && count > 0 && !efGetNames(ident, kEfMaxNames, length, names)) {
-    status = 1;
-    return false;
-  }
-  if (st != 0 || count == 0) names.clear();
-  if (names.empty()) {
-    refuseNone(none, status);
-    return false;
-  }
-  return true;
-}
-
 // The function named in the field "Name"; false (status 1) when the field
 // cannot be read or no function has the name (reported).
 bool chosenFunction(std::string& name, EfFunction& f, int& status) {
@@ -91,38 +66,6 @@ bool chosenFunction(std::string& name, EfFunction& f, int& status) {
   f = efFunction(name, 1);
   if (f.status != 0) status = 1;
   return f.status == 0;
-}
-
-void fillFunctions(std::string_view ident, std::string_view type, int& status) {
-  if (!efPutNames(ident, efListNames("FUN.NAM", type, kEfMaxNames, kNameLength))) status = 1;
-}
-
-void fillCurves(int& status) {
-  SncFields f;
-  std::vector<std::string> names;
-  if (resolveSncFields(f)) {
-    int rows = 0;
-    DSNREC(f.table, rows);
-    for (int ix = 1; ix <= rows; ++ix) {
-      if (static_cast<int>(names.size()) == kEfMaxNames) {
-        MSGPUT("Maximum number of SN-curve names which");
-        MSGPUT("may be transferred are ........: $$$$$");
-        MSGPUT("Number of SN-curves stored are.: $$$$$");
-        MSGFIN(kEfMaxNames);
-        MSGFIN(rows);
-        MSGUSE(2);
-        break;
-      }
-      int iarec = JNOADR;
-      DSADIX(f.table, f.nam, JNONE, ix, iarec);
-      std::string name(kSnNameLength, ' ');
-      int nchar = kSnNameLength;
-      DSXC1(JGET, f.table, iarec, f.nam, FText(name), nchar);
-      TXEDIT(FText(name), "Left");
-      names.push_back(name);
-    }
-  }
-  if (!efPutNames("Name", names)) status = 1;
 }
 
 void showSpreading(int& status) {
@@ -141,7 +84,7 @@ void showSpreading(int& status) {
 
 void printEarthquake(bool damping, int& status) {
   std::vector<std::string> names;
-  if (!selection("Name", kNameLength, "No earthquake spectra selected", names, status)) return;
+  if (!efSelection("Name", kNameLength, "No earthquake spectra selected", names, status)) return;
   const Settings s = settings();
   Outcome o{status};
   for (const std::string& name : names) {
@@ -183,7 +126,7 @@ void printSpectra(int& status) {
     return;
   }
   std::vector<std::string> names;
-  if (!selection("MName", kNameLength, "No wave spectra selected", names, status)) return;
+  if (!efSelection("MName", kNameLength, "No wave spectra selected", names, status)) return;
   // The type of each spectrum, read once; a missing one is reported once
   // and printed in no table.
   std::vector<std::string> types;
@@ -231,7 +174,7 @@ void printSpreading(int& status) {
 
 void printStatistics(int& status) {
   std::vector<std::string> names;
-  if (!selection("Name", kNameLength, "No wave statistics selected", names, status)) return;
+  if (!efSelection("Name", kNameLength, "No wave statistics selected", names, status)) return;
   const WstFields* w = wstFields();
   if (w == nullptr) return;
   const Settings s = settings();
@@ -283,7 +226,7 @@ void printCurves(bool sorted, int& status) {
     DACHTC("SN CURVE SOCIETY", society);
   }
   std::vector<std::string> names;
-  if (!selection(field, kSnNameLength, "No SN-curves selected", names, status)) return;
+  if (!efSelection(field, kSnNameLength, "No SN-curves selected", names, status)) return;
   Outcome o{status};
   int st = 0;
   EFPRSN(1, names.front(), st);
@@ -301,17 +244,11 @@ void printCurves(bool sorted, int& status) {
   EFPRSN(3, names.back(), st);
 }
 
-void markUndefined(std::string_view ident, int& status) {
-  int st = 0;
-  AIUNDF(ident, st);
-  if (st != 0) status = 1;
-}
-
 constexpr std::array<EfAction, 22> kActions{{
     {"Pri+WSP+Upd",
      [](int& st) {
        if (efPutAlt("Spec", "Spectrum Statistics") != 0) st = 1;
-       markUndefined("MName", st);
+       efMarkUndefined("MName", st);
      }},
     {"Pri+WSF+Upd",
      [](int& st) {
@@ -320,21 +257,21 @@ constexpr std::array<EfAction, 22> kActions{{
        if (s != 0) st = 1;
      }},
     {"Pri+WSF+Nam+Upd", showSpreading},
-    {"Pri+EqS+Upd", [](int& st) { markUndefined("Name", st); }},
-    {"Pri+EqD+Upd", [](int& st) { markUndefined("Name", st); }},
-    {"Pri+WST+Upd", [](int& st) { markUndefined("Name", st); }},
-    {"Pri+SNC+Upd", [](int& st) { markUndefined("Name", st); }},
+    {"Pri+EqS+Upd", [](int& st) { efMarkUndefined("Name", st); }},
+    {"Pri+EqD+Upd", [](int& st) { efMarkUndefined("Name", st); }},
+    {"Pri+WST+Upd", [](int& st) { efMarkUndefined("Name", st); }},
+    {"Pri+SNC+Upd", [](int& st) { efMarkUndefined("Name", st); }},
     {"Pri+SNG+Upd", [](int&) {}},
-    {"Pri+EqS+Nam+Fil", [](int& st) { fillFunctions("Name", "EQU-SPC", st); }},
-    {"Pri+EqD+Nam+Fil", [](int& st) { fillFunctions("Name", "EQU-DMP", st); }},
-    {"Pri+WSP+MNm+Fil", [](int& st) { fillFunctions("MName", "WAV-SPC", st); }},
-    {"Pri+WSP+SNm+Fil", [](int& st) { fillFunctions("SName", "WAV-SPC", st); }},
-    {"Pri+WSF+Nam+Fil", [](int& st) { fillFunctions("Name", "WAV-SPR", st); }},
+    {"Pri+EqS+Nam+Fil", [](int& st) { efFillFunctions("Name", "EQU-SPC", st); }},
+    {"Pri+EqD+Nam+Fil", [](int& st) { efFillFunctions("Name", "EQU-DMP", st); }},
+    {"Pri+WSP+MNm+Fil", [](int& st) { efFillFunctions("MName", "WAV-SPC", st); }},
+    {"Pri+WSP+SNm+Fil", [](int& st) { efFillFunctions("SName", "WAV-SPC", st); }},
+    {"Pri+WSF+Nam+Fil", [](int& st) { efFillFunctions("Name", "WAV-SPR", st); }},
     {"Pri+WST+Nam+Fil",
      [](int& st) {
        if (!efPutNames("Name", efListNames("WST.NAM", "", kEfMaxNames, kWsNameLength))) st = 1;
      }},
-    {"Pri+SNC+Nam+Fil", fillCurves},
+    {"Pri+SNC+Nam+Fil", [](int& st) { efFillCurves("Name", st); }},
     {"Pri+EqS+Acc", [](int& st) { printEarthquake(false, st); }},
     {"Pri+EqD+Acc", [](int& st) { printEarthquake(true, st); }},
     {"Pri+WSP+Acc", printSpectra},

@@ -5,7 +5,11 @@
 #include <algorithm>
 
 #include "common/messag.h"
+#include "common/txtlib.h"
+#include "database/ds.h"
+#include "database/dsx.h"
 #include "fatigue/efaccess.h"
+#include "fatigue/sncurve.h"
 
 namespace wr {
 namespace {
@@ -76,6 +80,67 @@ std::vector<std::string> efListNames(std::string_view field, std::string_view ty
   if (room > 0) EFFLNA(field, type, room, n, TextArray(std::span<std::string>(names)), false);
   names.resize(static_cast<std::size_t>(std::clamp(n, 0, room)));
   return names;
+}
+
+void efMarkUndefined(std::string_view ident, int& status) {
+  int st = 0;
+  AIUNDF(ident, st);
+  if (st != 0) status = 1;
+}
+
+void efRefuseNone(std::string_view what, int& status) {
+  MSGPUT(what);
+  MSGPUT(" ");
+  MSGUSE(2);
+  efRefuse(status);
+}
+
+bool efSelection(std::string_view ident, std::size_t length, std::string_view none,
+                 std::vector<std::string>& names, int& status) {
+  int count = 0, longest = 0, st = 0;
+  XSGSIZ(ident, count, longest, st);
+  if (st == 0 && count > 0 && !efGetNames(ident, kEfMaxNames, length, names)) {
+    status = 1;
+    return false;
+  }
+  if (st != 0 || count == 0) names.clear();
+  if (names.empty()) {
+    efRefuseNone(none, status);
+    return false;
+  }
+  return true;
+}
+
+void efFillFunctions(std::string_view ident, std::string_view type, int& status) {
+  if (!efPutNames(ident, efListNames("FUN.NAM", type, kEfMaxNames, 8))) status = 1;
+}
+
+void efFillCurves(std::string_view ident, int& status) {
+  SncFields f;
+  std::vector<std::string> names;
+  if (resolveSncFields(f)) {
+    int rows = 0;
+    DSNREC(f.table, rows);
+    for (int ix = 1; ix <= rows; ++ix) {
+      if (static_cast<int>(names.size()) == kEfMaxNames) {
+        MSGPUT("Maximum number of SN-curve names which");
+        MSGPUT("may be transferred are ........: $$$$$");
+        MSGPUT("Number of SN-curves stored are.: $$$$$");
+        MSGFIN(kEfMaxNames);
+        MSGFIN(rows);
+        MSGUSE(2);
+        break;
+      }
+      int iarec = JNOADR;
+      DSADIX(f.table, f.nam, JNONE, ix, iarec);
+      std::string name(kSnNameLength, ' ');
+      int nchar = kSnNameLength;
+      DSXC1(JGET, f.table, iarec, f.nam, FText(name), nchar);
+      TXEDIT(FText(name), "Left");
+      names.push_back(name);
+    }
+  }
+  if (!efPutNames(ident, names)) status = 1;
 }
 
 void efReportIllegal(std::string_view routine, std::string_view action) {

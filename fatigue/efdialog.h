@@ -104,6 +104,28 @@ bool efPutNames(std::string_view ident, const std::vector<std::string>& names);
 std::vector<std::string> efListNames(std::string_view field, std::string_view type, int room,
                                      int length);
 
+// Marks the field undefined; status 1 when that fails.
+void efMarkUndefined(std::string_view ident, int& status);
+
+// A refusal because nothing is chosen: the text and a blank line, severity
+// 2, the line-mode retry, status 1.
+void efRefuseNone(std::string_view what, int& status);
+
+// The names chosen in a list field, each of the length, at most 1000;
+// false when none is chosen (refused with the text, efRefuseNone) or when
+// the field cannot be read (status 1).
+bool efSelection(std::string_view ident, std::size_t length, std::string_view none,
+                 std::vector<std::string>& names, int& status);
+
+// Puts the names of the functions whose type begins with the prefix into
+// the list field (status 1 when the put fails).
+void efFillFunctions(std::string_view ident, std::string_view type, int& status);
+
+// Puts the names of all S-N curves, in key order, left-justified, into the
+// list field; more than 1000 are reported (severity 2) and the first 1000
+// put.
+void efFillCurves(std::string_view ident, int& status);
+
 // "Callback to S/R <routine> is illegal. Action code:" and the action code,
 // severity 5.
 void efReportIllegal(std::string_view routine, std::string_view action);

@@ -15,6 +15,7 @@
 #include "database/ds.h"
 #include "fatigue/efcmds.h"
 #include "fatigue/efdialog.h"
+#include "fatigue/efdisplay.h"
 #include "fatigue/eflists.h"
 #include "ui/framework/base/binding.h"
 
@@ -307,8 +308,12 @@ void EFCASS(FText action, int& status) {
 }
 void EFCCRE(FText action, int& status) { serve("EFCCRE", action, status, kCreate, nullptr); }
 void EFCDEL(FText action, int& status) { serve("EFCDEL", action, status, kDelete, nullptr); }
-// The display callback serves no action code yet.
-void EFCDIS(FText action, int& status) { serve("EFCDIS", action, status, {}, nullptr); }
+void EFCDIS(FText action, int& status) {
+  serve("EFCDIS", action, status, {}, [](std::string_view code, int& st) {
+    efDisplayCommand(code, st);
+    return true;
+  });
+}
 void EFCPRI(FText action, int& status) {
   serve("EFCPRI", action, status, {}, [](std::string_view code, int& st) {
     efPrintCommand(code, st);

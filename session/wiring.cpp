@@ -5,6 +5,7 @@
 #include "commands/present/print/prints.h"
 #include "common/callit.h"
 #include "drawing/drawing.h"
+#include "fatigue/efdisplay.h"
 #include "fatigue/efprints.h"
 #include "graphics/drivers/cgm/cgm.h"
 #include "graphics/drivers/cmdfile/command_file.h"
@@ -97,6 +98,7 @@ void installSubsystemRoutines() {
   r.DISSPP = &DISSPP;
   // environment and fatigue module
   r.EFPRSP = &EFPRSP;
+  r.EFCPLO = &EFCPLO;
   // the drawing library
   r.DWKCUR = &DWKCUR;
   r.DWKVEC = &DWKVEC;

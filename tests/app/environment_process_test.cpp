@@ -47,13 +47,7 @@ class EnvironmentProcessTest : public ::testing::Test {
   void SetUp() override { installation_.set(dir_.file("none.txt")); }
 
   static ProgramOutput commands(const std::string& file, const std::string& text, const char* status) {
-    {
-      std::ofstream f(file, std::ios::binary);
-      f << text;
-    }
-    return runWithInput(std::string(WR_PROGRAM) + " /NAME=ENV /STATUS=" + status + " /COMMAND-FILE=" + file +
-                            " /FORCED-EXIT=ON -L",
-                        "");
+    return runCommandFile(file, text, "ENV", status);
   }
   static ProgramOutput driver(const std::string& actions) {
     return runWithInput(std::string(WR_SESSION_DRIVER) + " /NAME=ENV /STATUS=OLD -L -- " + actions, "");

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -85,6 +86,19 @@ std::vector<T> valuesAfter(const std::string& line, const std::string& label) {
 }
 inline std::vector<double> numbersAfter(const std::string& line, const std::string& label) {
   return valuesAfter<double>(line, label);
+}
+
+// The program run on a command file of the text in line mode, on the
+// database of the name and status ("NEW", "OLD"), ending at its end.
+inline ProgramOutput runCommandFile(const std::string& file, const std::string& text, const std::string& name,
+                                    const std::string& status) {
+  {
+    std::ofstream f(file, std::ios::binary);
+    f << text;
+  }
+  return runWithInput(std::string(WR_PROGRAM) + " /NAME=" + name + " /STATUS=" + status + " /COMMAND-FILE=" + file +
+                          " /FORCED-EXIT=ON -L",
+                      "");
 }
 
 // Every line of `out` from the first that holds `from` on: none begins

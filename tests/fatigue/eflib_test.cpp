@@ -158,7 +158,7 @@ TEST_F(EflibTest, DispatchByCharactersFiveToSeven) {
       {EFCDEL, "Del+WaS+Xyz", "EFDLWS", "EFCDEL"},
       {EFCDEL, "Del+SNC+Xyz", "EFDLSN", "EFCDEL"},
       {EFCDEL, "Del+WSt+Acc", "", "EFCDEL"},
-      {EFCDIS, "Dis+SNC+Acc", "", "EFCDIS"},
+      {EFCDIS, "Dis+SNC+Xyz", "", "EFCDIS"},
       {EFCPRI, "Pri+SNC+Xyz", "", "EFCPRI"},
       {EFCLST, "SNCurveNew+Fil", "", "EFCLST"},
   };

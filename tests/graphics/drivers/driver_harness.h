@@ -209,13 +209,14 @@ inline std::optional<Image> readPng(const std::string& path) {
   return out;
 }
 
-// Renders the first page of a PostScript file as a PNG on an A4 page at
-// the resolution (dots per inch).
-inline std::optional<Image> renderPage(const std::string& path, int dpi) {
-  const std::string png = path + ".png";
+// Renders a page (the first unless told) of a PostScript file as a PNG on
+// an A4 page at the resolution (dots per inch).
+inline std::optional<Image> renderPage(const std::string& path, int dpi, int page = 1) {
+  const std::string png = path + "." + std::to_string(page) + ".png";
+  const std::string p = std::to_string(page);
   const ProgramOutput r = runWithInput("gs -dSAFER -dBATCH -dNOPAUSE -q -sDEVICE=png16m -sPAPERSIZE=a4 -r" +
-                                           std::to_string(dpi) + " -dFirstPage=1 -dLastPage=1 -sOutputFile='" +
-                                           png + "' '" + path + "'",
+                                           std::to_string(dpi) + " -dFirstPage=" + p + " -dLastPage=" + p +
+                                           " -sOutputFile='" + png + "' '" + path + "'",
                                        "");
   if (r.code != 0) {
     ADD_FAILURE() << "Ghostscript failed on " << path << ":\n" << r.out;
