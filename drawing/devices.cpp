@@ -31,6 +31,7 @@ struct PlotDevice {
   std::string extension;  // blank: no plot file
   FileKind kind = FileKind::None;
   std::string_view form;  // record files
+  bool onePicture = false;  // every picture in a file of its own
 };
 
 PlotDevice plotDeviceOf(int device) {
@@ -47,7 +48,7 @@ PlotDevice plotDeviceOf(int device) {
     case 87: return {".LN03", FileKind::Byte, ""};
     case 90: return {".PS", FileKind::Byte, ""};
     case 93: return {".HPG2", FileKind::Byte, ""};
-    case 95: return {".svg", FileKind::Byte, ""};
+    case 95: return {".svg", FileKind::Byte, "", true};
     default: return {};
   }
 }
@@ -207,8 +208,17 @@ void DWOFIL(std::string_view option, int& status) {
   }
 
   // OPEN
-  const std::string name = joinedName(s.device);
-  if (!trimmedView(s.plot.name).empty() && s.plot.name == name && s.plot.device == s.device) return;
+  const std::string joined = joinedName(s.device);
+  std::string name = joined;
+  if (!trimmedView(s.plot.name).empty() && s.plot.device == s.device &&
+      (s.plot.joined == joined || s.plot.name == joined)) {
+    // An SVG file holds one document: a further drawing goes to the next
+    // file of the series, the last file being closed first.
+    if (!p.onePicture || !s.plot.drawn) return;
+    std::string next(trimmedView(s.plot.name));
+    if (!stepSeriesName(next, p.extension.size())) return;
+    name = padded(next, kFileTextLength);
+  }
   if (!trimmedView(s.plot.name).empty()) {
     int closed = 0;
     DWOFIL("CLOSE", closed);
@@ -262,6 +272,7 @@ void DWOFIL(std::string_view option, int& status) {
     s.fileUnitOrDescriptor = descriptor;
   }
   file.name = name;
+  file.joined = joined;
   s.plot = file;
   if (file.opened) {
     MSGPUT("Opened plot file:");

@@ -428,6 +428,8 @@ void DWBDIS(std::string_view kind, std::string_view name, int& status) {
   if (g1Refused(begun)) {
     pictureRefused("begin", begun);
     status = -1;
+  } else if (s.plot.device == s.device && !trimmedView(s.plot.name).empty()) {
+    s.plot.drawn = true;
   }
   int zero = 0;
   std::array<float, 1> none{};

@@ -144,7 +144,11 @@ struct DeviceEntry {
 
 struct PlotFile {
   std::string name = std::string(kFileTextLength, ' ');  // blank: none open
+  // The name joined from the settings: the name itself, or for a device
+  // that keeps one picture per file the first name of its series.
+  std::string joined = std::string(kFileTextLength, ' ');
   int device = 0;
+  bool drawn = false;   // a picture was begun in it
   bool opened = false;  // a file was opened (not the printer)
   bool record = false;  // a record file on the library's unit
   int descriptor = 0;   // byte file

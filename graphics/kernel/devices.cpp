@@ -321,6 +321,22 @@ int OPNFIL(int kind, std::string_view name) {
   return OSOPNW(words, static_cast<int>(n));
 }
 
+bool stepSeriesName(std::string& name, std::size_t extensionLength) {
+  if (name.size() <= extensionLength) return false;
+  char& c = name[name.size() - extensionLength - 1];
+  const char next = static_cast<char>(c + 1);
+  if (next > 'z') {
+    c = '0';
+  } else if (next > 'Z' && next < 'a') {
+    c = 'a';
+  } else if (next > '9' && next < 'A') {
+    c = 'A';
+  } else {
+    c = next;
+  }
+  return true;
+}
+
 void G1HDTX(int kind, FText text, int& length) {
   std::string s;
   if (kind == 1) {

@@ -28,6 +28,7 @@
 #include <bit>
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "platform/fixed_text.h"
@@ -223,6 +224,11 @@ int G1LEN(std::string_view text);
 // characters, the first 79 used) for writing, created or emptied, and
 // gives its descriptor, negative on failure.
 int OPNFIL(int kind, std::string_view name);
+// The next name of a series of plot files, one picture each: the character
+// just before the last extensionLength characters is stepped, so that names
+// run ... 8, 9, A ... Z, a ... z, 0 ... . False (name unchanged) when the
+// name has no character before its extension.
+bool stepSeriesName(std::string& name, std::size_t extensionLength);
 // A header text: kind 1 "OMBRA(VIMB-F)", 3 the date (15 characters),
 // 4 the time (8), 5 both (24); any other kind gives "?" with length 1.
 // The text is cut to the field.

@@ -455,5 +455,39 @@ TEST_F(DisplayProcessTest, EachDisplayIsAPlotFileWhoseCurvesAreTheStoredValues) 
   EXPECT_GT(surface.lines.size(), 50u);
 }
 
+// Two displays into one plot file name as SVG: each picture is a document
+// of its own, the second in the next file of the series, and the user is
+// told every file opened and closed.
+TEST_F(DisplayProcessTest, TwoSvgDisplaysUnderOneNameAreTwoNamedFiles) {
+  const ProgramOutput r = session(
+      "FILE READ OIF-FORMATTED 'examples/' 'box'\n"
+      "SET DRAWING CHARACTER-TYPE HARDWARE ;\n"
+      "SET PLOT FORMAT SVG ;\n"
+      "SET DISPLAY DESTINATION FILE ;\n"
+      "SET PLOT FILE : TWO ;\n"
+      "DEFINE PRESENTATION-OPTION RESPONSE-VARIABLE ORDINATE-VALUES AMPLITUDE\n"
+      "DISPLAY RESPONSE-VARIABLE ( HEAVE ) ( 0 ) ( 0 )\n"
+      "DEFINE PRESENTATION-OPTION RESPONSE-VARIABLE ORDINATE-VALUES PHASE-AMPLITUDE\n"
+      "DISPLAY RESPONSE-VARIABLE ( HEAVE ) ( 0 ) ( 0 )\n",
+      true);
+  ASSERT_EQ(r.code, 0) << r.out;
+  EXPECT_EQ(missingInOrder(r.out, {"Opened plot file: TWO.svg", "Closed plot file: TWO.svg",
+                                   "Opened plot file: TWP.svg", "Closed plot file: TWP.svg"}),
+            "")
+      << r.out;
+  for (const std::string name : {"TWO", "TWP"}) {
+    SCOPED_TRACE(name);
+    const ProgramOutput lint = runWithInput("xmllint --noout '" + name + ".svg'", "");
+    EXPECT_EQ(lint.code, 0) << lint.out;
+    const ProgramOutput rendered = runWithInput("rsvg-convert -o '" + name + ".png' '" + name + ".svg'", "");
+    EXPECT_EQ(rendered.code, 0) << rendered.out;
+  }
+  // The amplitude alone first, then phase and amplitude.
+  const std::vector<SvgPicture> first = readSvg("TWO.svg");
+  EXPECT_TRUE(std::none_of(first.begin(), first.end(), [](const SvgPicture& p) { return p.has("Phase"); }));
+  pictureWith("TWO.svg", "Amplitude of Response Variable");
+  pictureWith("TWP.svg", "Phase");
+}
+
 }  // namespace
 }  // namespace wr::test

@@ -24,6 +24,12 @@ class PlotFiles : public DrawingTest {
     int st = 99;
     DWSDEV(device, st);
     ASSERT_EQ(st, 0);
+    drawing();
+    DWEXIT();
+  }
+  // One drawing on the current device.
+  void drawing() {
+    int st = 99;
     DWBDRW(st);
     ASSERT_EQ(st, 0) << ::testing::PrintToString(allLines());
     DWBDIS("GRAPH", "G", st);
@@ -32,7 +38,6 @@ class PlotFiles : public DrawingTest {
     DWEDIS(st);
     DWEDRW(st);
     ASSERT_EQ(st, 0);
-    DWEXIT();
   }
 };
 
@@ -75,6 +80,37 @@ TEST_F(PlotFiles, AnSvgDrawingIsADocumentXmllintAndRsvgRead) {
   EXPECT_FALSE(image->ink(2, 2));
   EXPECT_FALSE(image->ink(image->width - 3, image->height - 3));
   EXPECT_TRUE(ink);
+}
+
+TEST_F(PlotFiles, EverySvgDrawingIsAFileOfItsOwnAndEachNameIsShown) {
+  initWithGraph();
+  int st = 99;
+  DWSDEV(95, st);
+  ASSERT_EQ(st, 0);
+  for (int k = 0; k < 3; ++k) drawing();
+  // Naming the open file of the series goes on with the series: the file
+  // already drawn is not emptied.
+  dw::dwState().fileName = padded("WAVERESV", 72);
+  drawing();
+  DWEXIT();
+  EXPECT_EQ(allLines(), (std::vector<std::string>{
+                            "Opened plot file: WAVEREST.svg", "Closed plot file: WAVEREST.svg",
+                            "Opened plot file: WAVERESU.svg", "Closed plot file: WAVERESU.svg",
+                            "Opened plot file: WAVERESV.svg", "Closed plot file: WAVERESV.svg",
+                            "Opened plot file: WAVERESW.svg", "Closed plot file: WAVERESW.svg"}));
+  for (const std::string name : {"WAVEREST", "WAVERESU", "WAVERESV", "WAVERESW"}) {
+    SCOPED_TRACE(name);
+    const std::string svg = readFile(name + ".svg");
+    // One document: one declaration, one root, one end.
+    EXPECT_EQ(svg.find("<?xml"), 0u);
+    EXPECT_EQ(svg.find("<?xml", 1), std::string::npos);
+    EXPECT_EQ(svg.find("</svg>"), svg.rfind("</svg>"));
+    EXPECT_NE(svg.find("</svg>"), std::string::npos);
+    const ProgramOutput lint = runWithInput("xmllint --nonet --noout " + name + ".svg 2>&1", "");
+    EXPECT_EQ(lint.code, 0) << lint.out;
+    const ProgramOutput render = runWithInput("rsvg-convert -o " + name + ".png " + name + ".svg 2>&1", "");
+    EXPECT_EQ(render.code, 0) << render.out;
+  }
 }
 
 }  // namespace

@@ -128,17 +128,7 @@ namespace {
 // The file of the next document: the character before ".svg" stepped.
 void nextFile() {
   State& s = st();
-  const int at = static_cast<int>(s.fileName.size()) - 5;
-  if (at < 0) return;
-  char c = static_cast<char>(s.fileName[static_cast<std::size_t>(at)] + 1);
-  if (c > 'z') {
-    c = '0';
-  } else if (c > 'Z' && c < 'a') {
-    c = 'a';
-  } else if (c > '9' && c < 'A') {
-    c = 'A';
-  }
-  s.fileName[static_cast<std::size_t>(at)] = c;
+  if (!stepSeriesName(s.fileName, 4)) return;
   if (s.out.error() != 0 && s.writeError == 0) s.writeError = s.out.error();
   s.channel = OPNFIL(95, s.fileName);
   if (s.channel < 0 && s.writeError == 0) s.writeError = ENOENT;
