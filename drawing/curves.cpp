@@ -300,15 +300,16 @@ void DWDCUR(int curve, int& status) {
   const int fill = slot.fill == kFillDefault ? (s.colourInUse ? kFillSolid : kFillHollow) : slot.fill;
   const int nx = static_cast<int>(x.size());
 
+  // Points and bars pair each X with a Y.
+  if ((slot.type == kPoints || slot.type == kHistogram) && x.size() != y.size()) {
+    MSGPUT("The length of the X and Y vector is not the");
+    MSGAPT(1, "same");
+    MSGUSE(2);
+    refuse();
+    return;
+  }
   switch (slot.type) {
     case kPoints: {
-      if (x.size() != y.size()) {
-        MSGPUT("The length of the X and Y vector is not the");
-        MSGAPT(1, "same");
-        MSGUSE(2);
-        refuse();
-        return;
-      }
       if (marker > 0) {
         if (nx > 20 && line != 0) {
           for (int m = 0; m <= 4; ++m) {
@@ -327,13 +328,6 @@ void DWDCUR(int curve, int& status) {
       break;
     }
     case kHistogram: {
-      if (x.size() != y.size()) {
-        MSGPUT("The length of the X and Y vector is not the");
-        MSGAPT(1, "same");
-        MSGUSE(2);
-        refuse();
-        return;
-      }
       const std::array<float, 1> base{0.0f};
       for (std::size_t i = 0; i < x.size(); ++i) {
         const BarGeometry b = barGeometry(x, width, i);

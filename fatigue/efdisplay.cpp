@@ -40,6 +40,15 @@ DisplayState& state() {
   return s;
 }
 
+// Makes the graph display unless it was made; false when that failed.
+bool madeOnce(bool& made, std::string_view display) {
+  if (made) return true;
+  int st = 0;
+  DWNDIS("GRAPH", display, st);
+  made = st == 0;
+  return made;
+}
+
 bool endsWith(std::string_view s, std::string_view tail) {
   return s.size() >= tail.size() && s.substr(s.size() - tail.size()) == tail;
 }
@@ -172,13 +181,7 @@ void displayCurves(bool sorted, int& status) {
   recordNames(names);
 }
 
-using Work = void (*)(int& status);
-struct Code {
-  std::string_view code;
-  Work work;
-};
-
-constexpr std::array<Code, 18> kCodes{{
+constexpr std::array<EfAction, 18> kCodes{{
     {"Dis+WSP+Upd", [](int& st) { efMarkUndefined("MName", st); }},
     {"Dis+EqS+Upd", [](int& st) { efMarkUndefined("MName", st); }},
     {"Dis+WSF+Upd", spreadingOpened},
@@ -206,16 +209,6 @@ constexpr std::array<Code, 18> kCodes{{
     {"Dis+SNG+Acc", [](int& st) { displayCurves(true, st); }},
 }};
 
-void run(std::string_view code, int& status) {
-  for (const Code& c : kCodes) {
-    if (c.code != code) continue;
-    c.work(status);
-    return;
-  }
-  efReportIllegal("EFCDIS", code);
-  status = 1;
-}
-
 }  // namespace
 
 void efDisplayCommand(std::string_view action, int& status) {
@@ -230,7 +223,7 @@ void efDisplayCommand(std::string_view action, int& status) {
       return;
     }
   }
-  run(code, status);
+  efServe("EFCDIS", code, kCodes, status);
   if (accept) {
     if (status == 0) {
       DACHTC("DISPLAY ACTION", code);
@@ -250,24 +243,12 @@ void efDisplayCommand(std::string_view action, int& status) {
 void EFDINI(int& status) {
   status = 0;
   DisplayState& s = state();
-  int st = 0;
   // Each display is made once; one that failed is tried again next time.
-  if (!s.graphMade) {
-    DWNDIS("GRAPH", kGraph, st);
-    if (st != 0) {
-      status = 1;
-      return;
-    }
-    s.graphMade = true;
+  if (!madeOnce(s.graphMade, kGraph) || !madeOnce(s.phaseMade, kPhase)) {
+    status = 1;
+    return;
   }
-  if (!s.phaseMade) {
-    DWNDIS("GRAPH", kPhase, st);
-    if (st != 0) {
-      status = 1;
-      return;
-    }
-    s.phaseMade = true;
-  }
+  int st = 0;
   for (const std::string_view display : {kGraph, kPhase}) {
     DWKCUR(-1);
     DWKVEC(-1);

@@ -24,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "app/environment_run.h"
 #include "app/process_run.h"
 #include "graphics/drivers/driver_harness.h"
 #include "support/test_support.h"
@@ -156,19 +157,12 @@ bool inkNear(const Image& im, const std::array<int, 3>& colour, std::pair<double
   return false;
 }
 
-class EnvironmentGraphsProcessTest : public BoxProcessTest {
- protected:
-  static ProgramOutput commands(const std::string& file, const std::string& text, const char* status) {
-    return runCommandFile(file, text, "ENV", status);
-  }
-};
+class EnvironmentGraphsProcessTest : public BoxProcessTest {};
 
 TEST_F(EnvironmentGraphsProcessTest, CurveSpreadingAndSpectrumPlottedWhereTheirFormulasPutThem) {
   const ProgramOutput made = commands("make.cmd",
-                                      "FILE READ OIF-FORMATTED 'examples/' 'box'\n"
-                                      "CREATE WAVE-SPECTRUM WS1 'PM sea' PIERSON-MOSKOWITZ SINGLE 2 8 ;\n"
-                                      "CREATE WAVE-SPREADING-FUNCTION COS2 'cos squared' COSINE-POWER 2\n"
-                                      "CREATE SN-CURVE C1 USER 'welded' 3 1.0E8 7 DEFAULT-TAIL\n",
+                                      "FILE READ OIF-FORMATTED 'examples/' 'box'\n" + kCreateWs1AndCos2 +
+                                          "CREATE SN-CURVE C1 USER 'welded' 3 1.0E8 7 DEFAULT-TAIL\n",
                                       "NEW");
   ASSERT_EQ(made.code, 0) << made.out;
   const ProgramOutput r = commands("plots.cmd",

@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "app/environment_run.h"
 #include "app/process_run.h"
 #include "support/test_support.h"
 
@@ -46,9 +47,6 @@ class EnvironmentProcessTest : public ::testing::Test {
   EnvGuard installation_{"WAVEREST_INSTALLATION"};
   void SetUp() override { installation_.set(dir_.file("none.txt")); }
 
-  static ProgramOutput commands(const std::string& file, const std::string& text, const char* status) {
-    return runCommandFile(file, text, "ENV", status);
-  }
   static ProgramOutput driver(const std::string& actions) {
     return runWithInput(std::string(WR_SESSION_DRIVER) + " /NAME=ENV /STATUS=OLD -L -- " + actions, "");
   }
@@ -61,14 +59,12 @@ TEST_F(EnvironmentProcessTest, ShortCrestedSeasOnAnAssignedScatterDiagram) {
   std::filesystem::create_directories("examples");
   std::filesystem::copy_file(std::string(WR_SOURCE_DIR) + "/examples/box.OIF", "examples/box.OIF");
   const ProgramOutput r = commands("spread.cmd",
-                                   "FILE READ OIF-FORMATTED 'examples/' 'box'\n"
-                                   "CREATE WAVE-SPECTRUM WS1 'PM sea' PIERSON-MOSKOWITZ SINGLE 2 8 ;\n"
-                                   "CREATE WAVE-SPREADING-FUNCTION COS2 'cos squared' COSINE-POWER 2\n"
-                                   "CREATE RESPONSE-SPECTRUM ( HEAVE ) ( 0 ) ( WS1 ) NONE\n"
-                                   "CREATE RESPONSE-SPECTRUM ( HEAVE ) ( 0 ) ( WS1 ) COS2\n"
-                                   "ASSIGN WAVE-STATISTICS 0 HLX-NA\n"
-                                   "ASSIGN WAVE-DIRECTION-PROBABILITY 0 1.0\n"
-                                   "CREATE LONG-TERM-RESPONSE RESPONSE-VARIABLE ( HEAVE ) ( 0 )\n",
+                                   "FILE READ OIF-FORMATTED 'examples/' 'box'\n" + kCreateWs1AndCos2 +
+                                       "CREATE RESPONSE-SPECTRUM ( HEAVE ) ( 0 ) ( WS1 ) NONE\n"
+                                       "CREATE RESPONSE-SPECTRUM ( HEAVE ) ( 0 ) ( WS1 ) COS2\n"
+                                       "ASSIGN WAVE-STATISTICS 0 HLX-NA\n"
+                                       "ASSIGN WAVE-DIRECTION-PROBABILITY 0 1.0\n"
+                                       "CREATE LONG-TERM-RESPONSE RESPONSE-VARIABLE ( HEAVE ) ( 0 )\n",
                                    "NEW");
   EXPECT_EQ(r.code, 0) << r.out;
   for (const char* line : {"Number:     3  using: HEAVE Dir=0.0 Fro=0.00 WS1 COS2",
@@ -173,14 +169,13 @@ TEST_F(EnvironmentProcessTest, PrintsToAPrintFileAndASeparatedFile) {
       "PRINT WAVE-STATISTICS ( S1 )\n";
   const ProgramOutput r = commands(
       "print.cmd",
-      "CREATE WAVE-SPECTRUM WS1 'PM sea' PIERSON-MOSKOWITZ SINGLE 2 8 ;\n"
-      "CREATE WAVE-SPREADING-FUNCTION COS2 'cos squared' COSINE-POWER 2\n"
-      "CREATE WAVE-STATISTICS S1 'North' SCATTER-DIAGRAM OCCURENCE ( 1.0 5.5 10 1.0 6.5 30 3.0 5.5 60 ) ;\n"
-      "ASSIGN WAVE-SPECTRUM-SHAPE S1 JONSWAP 2.5 0.07 0.09 PART 2 4 0 20\n"
-      "ASSIGN WAVE-SPREADING-FUNCTION S1 COS2 PART 0 1 6 7\n"
-      "CREATE SN-CURVE C1 USER 'welded' 3 1.0E8 7 DEFAULT-TAIL\n"
-      "SET PRINT FILE './' 'EFPRT'\n"
-      "SET PRINT DESTINATION FILE\n" +
+      kCreateWs1AndCos2 +
+          "CREATE WAVE-STATISTICS S1 'North' SCATTER-DIAGRAM OCCURENCE ( 1.0 5.5 10 1.0 6.5 30 3.0 5.5 60 ) ;\n"
+          "ASSIGN WAVE-SPECTRUM-SHAPE S1 JONSWAP 2.5 0.07 0.09 PART 2 4 0 20\n"
+          "ASSIGN WAVE-SPREADING-FUNCTION S1 COS2 PART 0 1 6 7\n"
+          "CREATE SN-CURVE C1 USER 'welded' 3 1.0E8 7 DEFAULT-TAIL\n"
+          "SET PRINT FILE './' 'EFPRT'\n"
+          "SET PRINT DESTINATION FILE\n" +
           prints + "SET PRINT DESTINATION CSV-FILE\n" + prints,
       "NEW");
   EXPECT_EQ(r.code, 0) << r.out;

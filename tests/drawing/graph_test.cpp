@@ -42,6 +42,21 @@ class Graph : public DrawingTest {
   static void put(std::string_view object, int id, std::string type) {
     DWOTYP("PUT", object, id, FText(type));
   }
+  // A histogram of the values with solid bars.
+  static int solidBars(const std::vector<float>& x, const std::vector<float>& y) {
+    const int id = curve(x, y, "", "Histogram");
+    put("CURVE-FILL", id, "SOLID");
+    return id;
+  }
+  // The range of the curve's values on the axis ("X", "Y") is lo to hi.
+  static void expectRange(std::string_view axis, int id, float lo, float hi) {
+    float low = 0, high = 0;
+    int st = 99;
+    DWWRNG(axis, id, low, high, st);
+    EXPECT_EQ(st, 0) << axis;
+    EXPECT_FLOAT_EQ(low, lo) << axis;
+    EXPECT_FLOAT_EQ(high, hi) << axis;
+  }
   // The display reset and begun again, with nothing recorded.
   void restart() {
     int st = 0;
@@ -114,18 +129,10 @@ TEST_F(Graph, PointsOfMoreThanTwentyValuesWithALineGetFiveMarkers) {
 }
 
 TEST_F(Graph, HistogramBarsTakeTheirWidthsFromTheirNeighbours) {
-  const int id = curve({1, 2, 4}, {3, 5, 2}, "", "Histogram");
-  put("CURVE-FILL", id, "SOLID");
-  float lo = 0, hi = 0;
-  int st = 99;
-  DWWRNG("X", id, lo, hi, st);
-  EXPECT_EQ(st, 0);
-  EXPECT_FLOAT_EQ(lo, 0.5f);
-  EXPECT_FLOAT_EQ(hi, 5.0f);
+  const int id = solidBars({1, 2, 4}, {3, 5, 2});
+  expectRange("X", id, 0.5f, 5.0f);
   // Bars start at 0 whatever their values.
-  DWWRNG("Y", id, lo, hi, st);
-  EXPECT_FLOAT_EQ(lo, 0.0f);
-  EXPECT_FLOAT_EQ(hi, 5.0f);
+  expectRange("Y", id, 0.0f, 5.0f);
   ASSERT_EQ(draw(), 0);
   const Drawing d = decode(*ps_);
   // The filled bars: centres 1, 2.25, 4 and widths 1, 1.5, 2 in data units.
@@ -146,13 +153,8 @@ TEST_F(Graph, HistogramBarsTakeTheirWidthsFromTheirNeighbours) {
 }
 
 TEST_F(Graph, OneBarWithoutWidthsHasTheSameDefaultWidthInRangeAndDrawing) {
-  const int id = curve({3}, {2}, "", "Histogram");
-  put("CURVE-FILL", id, "SOLID");
-  float lo = 0, hi = 0;
-  int st = 99;
-  DWWRNG("X", id, lo, hi, st);
-  EXPECT_FLOAT_EQ(lo, 2.5f);
-  EXPECT_FLOAT_EQ(hi, 3.5f);
+  const int id = solidBars({3}, {2});
+  expectRange("X", id, 2.5f, 3.5f);
   ASSERT_EQ(draw(), 0);
   const Drawing d = decode(*ps_);
   ASSERT_FALSE(d.polys.empty());

@@ -3,6 +3,7 @@
 // callbacks and the rainflow-counting dialog.
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -27,12 +28,12 @@ TEST(EflibVersion, RecordAndRegistration) {
   EXPECT_EQ(trimmedView(r.version), "D3.5-5");
   EXPECT_EQ(trimmedView(r.impupd), "");
   EXPECT_EQ(trimmedView(r.notes), "");
-  // The build date: two-digit day, upper-case month, four-digit year.
-  const std::string built = __DATE__;
-  const std::string day = built[4] == ' ' ? "0" + built.substr(5, 1) : built.substr(4, 2);
-  std::string month = built.substr(0, 3);
-  for (char& c : month) c = upperAscii(c);
-  EXPECT_EQ(trimmedView(r.date), day + "-" + month + "-" + built.substr(7, 4));
+  // The build date of the library: two-digit day, upper-case month,
+  // four-digit year (the library may be built on another day than this test).
+  EXPECT_TRUE(std::regex_match(std::string(trimmedView(r.date)),
+                               std::regex("(0[1-9]|[12][0-9]|3[01])-(JAN|FEB|MAR|APR|MAY|JUN|JUL|AUG|SEP|OCT|NOV|DEC)-"
+                                          "20[0-9][0-9]")))
+      << trimmedView(r.date);
   resetCallbackRegistryForTest();
 }
 

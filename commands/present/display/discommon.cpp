@@ -10,6 +10,7 @@
 #include "database/dalib.h"
 #include "drawing/drawing.h"
 #include "platform/fixed_text.h"
+#include "results/access/rsaccess.h"
 #include "results/schema/rsdatasets.h"
 
 namespace wr::dsp {
@@ -29,7 +30,31 @@ std::vector<float> froudeList(int n, std::span<const float> fws) {
   return {fws.begin(), fws.begin() + std::min<std::size_t>(static_cast<std::size_t>(n), fws.size())};
 }
 
+FroudeCurves::FroudeCurves(int nfws, std::span<const float> fws)
+    : froude(froudeList(nfws, fws)), withFroude(nfws > 0) {}
+
+void FroudeCurves::show(const std::vector<float>& x, const std::vector<float>& y, std::string_view legend,
+                        int& status) {
+  if (plotCurve(x, y, static_cast<int>(x.size()), legend) > 0) {
+    ++shown;
+    return;
+  }
+  MSGPUT("Too many curves. Display of");
+  MSGAPT(1, legend);
+  MSGAPT(1, "ignored");
+  MSGUSE(1);
+  ++status;
+}
+
 std::string_view trimmed(std::string_view text) { return trimmedView(text); }
+
+int readControl(Order order, std::string_view name, TransferControl& control) {
+  int st = 0;
+  const auto read = order == Order::First ? RSTRCC : RS2TCC;
+  read("GET", name, FText(control.type), TextArray(std::span<std::string>(control.text)), control.complex,
+       control.depth, st);
+  return st;
+}
 
 bool selectBody(std::string_view name) {
   int st = 0;
@@ -70,12 +95,16 @@ std::string cut(std::string_view text, std::size_t n) {
 std::string objectLegend(std::string_view body, std::string_view object) {
   std::string legend;
   if (!body.empty()) {
-    legend = std::string(trimmedView(body)) + ":";
+    legend = bodyLegend(body);
     append(legend, 2, trimmedView(object));
   } else {
     legend = trimmedView(object);
   }
   return cut(legend, 60);
+}
+
+std::string bodyLegend(std::string_view body) {
+  return body.empty() ? std::string() : std::string(trimmedView(body)) + ":";
 }
 
 void appendDirection(std::string& legend, float dir, int width) {
@@ -175,6 +204,16 @@ std::string_view forceComponent(int dof) {
 
 std::string sectionalName(int section, int dof) {
   return "SECL" + std::to_string(section) + std::to_string(dof);
+}
+
+void sectionalTitles(int dof, std::string_view five, std::string_view condition, std::string_view value) {
+  const std::string_view component = forceComponent(dof);
+  axisTitle("X", "Section number");
+  axisTitle("Y", component);
+  std::string six(component);
+  append(six, 1, condition);
+  append(six, 1, value);
+  builtTitles(five, six);
 }
 
 }  // namespace wr::dsp

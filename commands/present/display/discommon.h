@@ -1,7 +1,8 @@
 // commands/present/display/discommon.h: what the display routines share:
 // the data-set directory kept over a call, the accessors' messages switched
-// off, the body loop, the Froude list, the number forms of legends and
-// titles, the storing of curves and the graph's titles and limits.
+// off, the body and name loops, the Froude list, the control data of
+// transfer functions, the number forms of legends and titles, the storing
+// of curves and the graph's titles and limits.
 //
 // Internal to the display routines (commands/present/display/).
 #pragma once
@@ -38,14 +39,46 @@ class Quiet {
 // The Froude numbers to loop over: the n given, or 0 alone when n is 0.
 std::vector<float> froudeList(int n, std::span<const float> fws);
 
+// A display of curves for each of a list of Froude numbers: the data-set
+// directory kept while it lives, the Froude numbers to loop over, whether
+// legends name them (some were given) and the number of curves shown.
+struct FroudeCurves {
+  FroudeCurves(int nfws, std::span<const float> fws);
+  KeepDirectory keep;
+  std::vector<float> froude;
+  bool withFroude = false;
+  int shown = 0;
+  // Plots a curve of the points with the legend, one more shown; or, when
+  // the graph takes no more, "Too many curves. Display of", the legend and
+  // "ignored", and one more in status.
+  void show(const std::vector<float>& x, const std::vector<float>& y, std::string_view legend, int& status);
+};
+
 // Calls visit(body) for each body name (trimmed) after selecting its data
 // set ("Cannot find a body named:" for one that cannot be, which is
 // skipped), or once with a blank name in the current data set when nbody
 // is 0; stops when visit gives false.
 template <class Visit>
 void forEachBody(int nbody, std::span<const std::string> bodies, Visit visit);
+// Calls visit(body, name) for each of the first nname names (trimmed) in
+// each body forEachBody visits; stops when visit gives false.
+template <class Visit>
+void forEachBodyName(int nbody, std::span<const std::string> bodies, int nname, std::span<const std::string> names,
+                     Visit visit);
 bool selectBody(std::string_view name);
 std::string_view trimmed(std::string_view text);
+
+// The control data of a stored transfer function.
+struct TransferControl {
+  std::string type = std::string(16, ' ');
+  std::vector<std::string> text = std::vector<std::string>(3, std::string(72, ' '));
+  int complex = 0;
+  float depth = 0;
+};
+enum class Order { First, Second };
+// Reads the control data of the named transfer function of the order; the
+// accessor's status (0 when read).
+int readControl(Order order, std::string_view name, TransferControl& control);
 
 // The text appended after `blanks` blanks behind the last non-blank
 // character of the line (the message module's way of joining pieces); to
@@ -64,6 +97,9 @@ std::string cut(std::string_view text, std::size_t n);
 // and the Froude number with two, each after two blanks. At most 60
 // characters.
 std::string objectLegend(std::string_view body, std::string_view object);
+// The start of the legend of a body's curve: its name and ":", or nothing
+// without a body.
+std::string bodyLegend(std::string_view body);
 void appendDirection(std::string& legend, float dir, int width = 6);
 void appendFroude(std::string& legend, float froude, int width = 6);
 
@@ -99,6 +135,10 @@ bool draw();
 std::string_view forceComponent(int dof);
 // The name of a sectional result: "SECL", the section and the component.
 std::string sectionalName(int section, int dof);
+// The titles of a diagram along the sections: X "Section number", Y the
+// force component, title line 5 and line 6 of the component, the condition
+// and its value ("for Direction 45.0").
+void sectionalTitles(int dof, std::string_view five, std::string_view condition, std::string_view value);
 
 template <class Visit>
 void forEachBody(int nbody, std::span<const std::string> bodies, Visit visit) {
@@ -110,6 +150,18 @@ void forEachBody(int nbody, std::span<const std::string> bodies, Visit visit) {
     const std::string_view name = trimmed(bodies[static_cast<std::size_t>(b)]);
     if (selectBody(name) && !visit(name)) return;
   }
+}
+
+template <class Visit>
+void forEachBodyName(int nbody, std::span<const std::string> bodies, int nname, std::span<const std::string> names,
+                     Visit visit) {
+  forEachBody(nbody, bodies, [&](std::string_view body) {
+    for (int k = 0; k < nname && k < static_cast<int>(names.size()); ++k) {
+      const std::string name(trimmed(names[static_cast<std::size_t>(k)]));
+      if (!visit(body, name)) return false;
+    }
+    return true;
+  });
 }
 
 }  // namespace wr::dsp

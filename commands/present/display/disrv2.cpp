@@ -167,11 +167,8 @@ void DISRVC(std::string_view kind, std::string_view body, std::string_view name,
   }
   const std::string n(dsp::trimmed(name));
   const bool surface = dsp::trimmed(kind) == "Surface";
-  std::string type(16, ' ');
-  std::vector<std::string> text(3, std::string(72, ' '));
-  int complex = 0, st = 0;
-  float depth = 0;
-  RS2TCC("GET", n, FText(type), TextArray(std::span<std::string>(text)), complex, depth, st);
+  dsp::TransferControl control;
+  int st = dsp::readControl(dsp::Order::Second, n, control);
   Pairs p;
   if (st != 0 || !readPairs(n, dir1, dir2, p)) {
     status = -1;
@@ -186,8 +183,8 @@ void DISRVC(std::string_view kind, std::string_view body, std::string_view name,
   if (abscissa != 1) {
     for (int i = 0; i < p.count; ++i) {
       const std::size_t k = static_cast<std::size_t>(i);
-      p.f1[k] = ABSVAL(abscissa, p.f1[k], depth);
-      p.f2[k] = ABSVAL(abscissa, p.f2[k], depth);
+      p.f1[k] = ABSVAL(abscissa, p.f1[k], control.depth);
+      p.f2[k] = ABSVAL(abscissa, p.f2[k], control.depth);
     }
   }
   const int xid = dsp::storeVector(p.f1, p.count);
@@ -214,7 +211,7 @@ void DISRVC(std::string_view kind, std::string_view body, std::string_view name,
     DWOCON("PUT", lo, hi, by);
   }
   dsp::fixWhenFlat("Z", p.largest);
-  const std::string axis = planeTitle(abscissa, dsp::cut(text[1], 60));
+  const std::string axis = planeTitle(abscissa, dsp::cut(control.text[1], 60));
   dsp::axisTitle("X", axis);
   dsp::axisTitle("Y", axis);
   dsp::axisTitle("Z", scale != 1 ? "Amplitude / 1000" : "Amplitude");
@@ -244,73 +241,68 @@ void DISRV2(int nbody, DisNames bodies, int nname, DisNames names, int ndir1, Di
   std::string line2;
   Pairs p;
   std::vector<float> x, y;
-  dsp::forEachBody(nbody, bodies, [&](std::string_view body) {
-    for (int k = 0; k < nname && k < static_cast<int>(names.size()); ++k) {
-      const std::string name(dsp::trimmed(names[static_cast<std::size_t>(k)]));
-      std::string type(16, ' ');
-      std::vector<std::string> text(3, std::string(72, ' '));
-      int complex = 0, st = 0;
-      float depth = 0;
-      {
-        dsp::Quiet quiet;
-        RS2TCC("GET", name, FText(type), TextArray(std::span<std::string>(text)), complex, depth, st);
-      }
-      if (st != 0) continue;
-      if (complex == 0) {
-        std::string line = name;
-        dsp::append(line, 1, "does not contain complex data.");
-        dsp::append(line, 1, "Graph display ignored.");
-        MSGPUT(line);
-        MSGUSE(1);
-        continue;
-      }
-      for (int d1 = 0; d1 < ndir1 && d1 < static_cast<int>(dirs1.size()); ++d1) {
-        for (int d2 = 0; d2 < ndir2 && d2 < static_cast<int>(dirs2.size()); ++d2) {
-          const float dir1 = dirs1[static_cast<std::size_t>(d1)], dir2 = dirs2[static_cast<std::size_t>(d2)];
-          bool read = false;
-          {
-            dsp::Quiet quiet;
-            read = readPairs(name, dir1, dir2, p);
-          }
-          if (!read) continue;
-          largest = std::max(largest, p.largest);
-          const Grid g = gridOf(p, tol);
-          if (!g.complete) {
-            std::string line = name;
-            dsp::append(line, 1, "does not contain all frequency");
-            dsp::append(line, 1, "combinations");
-            dsp::append(line, 2, "at Dir1 =" + dsp::fixed(dir1, 1, 6));
-            dsp::append(line, 2, " and Dir2 =" + dsp::fixed(dir2, 1, 6) + ". Graph display ignored.");
-            MSGPUT(line);
-            MSGUSE(1);
-          }
-          bool added = false;
-          if (shown < kMaxCuts) {
-            cutOf(p, g, fixed, fixedValue, abscissa, x, y);
-            const int n = static_cast<int>(x.size());
-            ABSCNV(axis, depth, n, x, y);
-            std::string legend = dsp::objectLegend(body, name);
-            dsp::append(legend, 2, directionPair(dir1, dir2));
-            added = dsp::plotCurve(x, y, n, dsp::cut(legend, 60)) > 0;
-          }
-          if (!added) {
-            MSGPUT("Too many curves. Display of $$$$$$$$");
-            MSGFTX(name);
-            MSGAPT(1, "$$$.$ $$$.$");
-            MSGFRE(dir1);
-            MSGFRE(dir2);
-            if (!body.empty()) {
-              MSGAPT(1, "in body $$$$$$$$");
-              MSGFTX(body);
-            }
-            MSGAPT(1, "ignored");
-            MSGUSE(1);
-            ++status;
-            continue;
-          }
-          ++shown;
-          line2 = dsp::cut(text[1], 60);
+  dsp::forEachBodyName(nbody, bodies, nname, names, [&](std::string_view body, const std::string& name) {
+    dsp::TransferControl control;
+    int st = 0;
+    {
+      dsp::Quiet quiet;
+      st = dsp::readControl(dsp::Order::Second, name, control);
+    }
+    if (st != 0) return true;
+    if (control.complex == 0) {
+      std::string line = name;
+      dsp::append(line, 1, "does not contain complex data.");
+      dsp::append(line, 1, "Graph display ignored.");
+      MSGPUT(line);
+      MSGUSE(1);
+      return true;
+    }
+    for (int d1 = 0; d1 < ndir1 && d1 < static_cast<int>(dirs1.size()); ++d1) {
+      for (int d2 = 0; d2 < ndir2 && d2 < static_cast<int>(dirs2.size()); ++d2) {
+        const float dir1 = dirs1[static_cast<std::size_t>(d1)], dir2 = dirs2[static_cast<std::size_t>(d2)];
+        bool read = false;
+        {
+          dsp::Quiet quiet;
+          read = readPairs(name, dir1, dir2, p);
         }
+        if (!read) continue;
+        largest = std::max(largest, p.largest);
+        const Grid g = gridOf(p, tol);
+        if (!g.complete) {
+          std::string line = name;
+          dsp::append(line, 1, "does not contain all frequency");
+          dsp::append(line, 1, "combinations");
+          dsp::append(line, 2, "at Dir1 =" + dsp::fixed(dir1, 1, 6));
+          dsp::append(line, 2, " and Dir2 =" + dsp::fixed(dir2, 1, 6) + ". Graph display ignored.");
+          MSGPUT(line);
+          MSGUSE(1);
+        }
+        bool added = false;
+        if (shown < kMaxCuts) {
+          cutOf(p, g, fixed, fixedValue, abscissa, x, y);
+          const int n = static_cast<int>(x.size());
+          ABSCNV(axis, control.depth, n, x, y);
+          std::string legend = dsp::objectLegend(body, name);
+          dsp::append(legend, 2, directionPair(dir1, dir2));
+          added = dsp::plotCurve(x, y, n, dsp::cut(legend, 60)) > 0;
+        }
+        if (!added) {
+          MSGPUT("Too many curves. Display of $$$$$$$$");
+          MSGFTX(name);
+          MSGAPT(1, "$$$.$ $$$.$");
+          MSGFRE(dir1);
+          MSGFRE(dir2);
+          if (!body.empty()) {
+            MSGAPT(1, "in body $$$$$$$$");
+            MSGFTX(body);
+          }
+          MSGAPT(1, "ignored");
+          MSGUSE(1);
+          ++status;
+          continue;
+        }
+        ++shown;
+        line2 = dsp::cut(control.text[1], 60);
       }
     }
     return true;

@@ -105,114 +105,109 @@ void DISRVA(int nbody, DisNames bodies, int nname, DisNames names, int ndir, Dis
   int shown = 0, phaseCurve = -1;
   float largest = 0;
   std::string line2(46, ' ');
-  dsp::forEachBody(nbody, bodies, [&](std::string_view body) {
-    for (int k = 0; k < nname && k < static_cast<int>(names.size()); ++k) {
-      const std::string name(dsp::trimmed(names[static_cast<std::size_t>(k)]));
-      std::string type(16, ' ');
-      std::vector<std::string> text(3, std::string(72, ' '));
-      int complex = 0, st = 0;
-      float depth = 0;
-      {
-        dsp::Quiet quiet;
-        RSTRCC("GET", name, FText(type), TextArray(std::span<std::string>(text)), complex, depth, st);
-      }
-      if (st != 0 || ((ordinate == kPhaseAmplitude || ordinate == kRealImaginary) && complex == 0)) continue;
-      const bool general = trimmedView(type) == "GENERAL-RESPONSE";
-      const std::string shownName = body.empty() && general ? dsp::cut(text[0], 72) : name;
-      for (int d = 0; d < ndir && d < static_cast<int>(dirs.size()); ++d) {
-        const float dir = dirs[static_cast<std::size_t>(d)];
-        for (const float fn : froude) {
-          c.n = kRsMaxFrequencies;
-          {
-            dsp::Quiet quiet;
-            RSTRCD(name, dir, fn, c.n, c.w, c.re, c.im, st);
-          }
-          if (st != 0 || c.n <= 0) continue;
-          const int n = std::min(c.n, kRsMaxFrequencies);
-          if (units == 2 && inDegrees(name)) {
-            for (int i = 0; i < n; ++i) {
-              c.re[static_cast<std::size_t>(i)] *= 180 / kPi;
-              c.im[static_cast<std::size_t>(i)] *= 180 / kPi;
-            }
-          }
-          for (int i = 0; i < n; ++i) {
-            const std::size_t j = static_cast<std::size_t>(i);
-            c.amp[j] = std::sqrt(c.re[j] * c.re[j] + c.im[j] * c.im[j]);
-            c.phase[j] = c.amp[j] > tiny ? std::atan2(c.im[j], c.re[j]) * 180 / kPi : 0.0f;
-          }
-          if (abscissa == 4) {
-            ENCFRQ(n, fn, dir * kPi / 180, c.w);
-          } else if (abscissa == 5) {
-            for (int i = 0; i < n; ++i) c.w[static_cast<std::size_t>(i)] /= 2 * kPi;
-          } else if (abscissa >= 1 && abscissa <= 3) {
-            ABSCNV(abscissa, depth, n, c.w, c.amp);
-            if (abscissa != 1) {
-              reverse(c.phase, n);
-              reverse(c.re, n);
-              reverse(c.im, n);
-            }
-          }
-          largest = std::max(largest, *std::max_element(c.amp.begin(), c.amp.begin() + n));
-          line2 = dsp::cut(text[1], 46);
-
-          // the vectors and curves
-          const int xid = dsp::storeVector(c.w, n);
-          bool stored = xid > 0;
-          if (ordinate == kAmplitude) {
-            std::string legend = dsp::objectLegend(body, shownName);
-            dsp::appendDirection(legend, dir);
-            if (withFroude) dsp::appendFroude(legend, fn);
-            stored = stored && dsp::addCurve(dsp::defineCurve(xid, dsp::storeVector(c.amp, n), legend));
-            if (stored) ++shown;
-          } else if (ordinate == kPhaseAmplitude) {
-            const int aid = stored ? dsp::storeVector(c.amp, n) : -1;
-            const int pid = aid > 0 ? dsp::storeVector(c.phase, n) : -1;
-            stored = dsp::addCurve(dsp::defineCurve(xid, aid, ""));
-            if (stored) ++shown;
-            phaseCurve = stored ? dsp::defineCurve(xid, pid, "") : -1;
-            stored = stored && phaseCurve > 0;
-          } else {
-            const int rid = stored ? dsp::storeVector(c.re, n) : -1;
-            const int iid = rid > 0 ? dsp::storeVector(c.im, n) : -1;
-            const bool real = dsp::addCurve(dsp::defineCurve(xid, rid, "Real part"));
-            const bool imaginary = real && dsp::addCurve(dsp::defineCurve(xid, iid, "Imaginary part"));
-            shown += (real ? 1 : 0) + (imaginary ? 1 : 0);
-            stored = stored && imaginary;
-          }
-          if (!stored) {
-            tooManyCurves(name, dir, withFroude, fn, body);
-            ++status;
-          }
-
-          // the titles
-          if (ordinate == kAmplitude) {
-            if (shown > 0) titles[5] = "Amplitude of Response Variable";
-            continue;
-          }
-          std::string five = ordinate == kPhaseAmplitude ? (general ? "Phase and Amplitude of"
-                                                                    : "Phase and Amplitude of Response Variable:")
-                                                         : (general ? "Real and Imaginary part of"
-                                                                    : "Real and Imaginary part of Response");
-          if (ordinate == kRealImaginary && !general) dsp::append(five, 1, "Variable:");
-          dsp::append(five, 1, general ? dsp::cut(text[0], 72) : name);
-          titles[5] = five;
-          std::string six = "for Direction:";
-          dsp::append(six, 1, dsp::pretty(dir));
-          if (withFroude) {
-            dsp::append(six, 1, "and Froude number:");
-            std::string f(13, ' ');
-            int used = 0;
-            TXRTOC(fn, "Right", "(F13.2)", 0, FText(f), 13, used);
-            dsp::append(six, 1, f);
-          }
-          if (!body.empty()) {
-            dsp::append(six, 1, "and Body:");
-            dsp::append(six, 1, body);
-          }
-          titles[6] = six;
-          // Only the first combination with data is shown.
-          return false;
+  dsp::forEachBodyName(nbody, bodies, nname, names, [&](std::string_view body, const std::string& name) {
+    dsp::TransferControl control;
+    int st = 0;
+    {
+      dsp::Quiet quiet;
+      st = dsp::readControl(dsp::Order::First, name, control);
+    }
+    if (st != 0 || ((ordinate == kPhaseAmplitude || ordinate == kRealImaginary) && control.complex == 0)) return true;
+    const bool general = trimmedView(control.type) == "GENERAL-RESPONSE";
+    const std::string shownName = body.empty() && general ? dsp::cut(control.text[0], 72) : name;
+    for (int d = 0; d < ndir && d < static_cast<int>(dirs.size()); ++d) {
+      const float dir = dirs[static_cast<std::size_t>(d)];
+      for (const float fn : froude) {
+        c.n = kRsMaxFrequencies;
+        {
+          dsp::Quiet quiet;
+          RSTRCD(name, dir, fn, c.n, c.w, c.re, c.im, st);
         }
+        if (st != 0 || c.n <= 0) continue;
+        const int n = std::min(c.n, kRsMaxFrequencies);
+        if (units == 2 && inDegrees(name)) {
+          for (int i = 0; i < n; ++i) {
+            c.re[static_cast<std::size_t>(i)] *= 180 / kPi;
+            c.im[static_cast<std::size_t>(i)] *= 180 / kPi;
+          }
+        }
+        for (int i = 0; i < n; ++i) {
+          const std::size_t j = static_cast<std::size_t>(i);
+          c.amp[j] = std::sqrt(c.re[j] * c.re[j] + c.im[j] * c.im[j]);
+          c.phase[j] = c.amp[j] > tiny ? std::atan2(c.im[j], c.re[j]) * 180 / kPi : 0.0f;
+        }
+        if (abscissa == 4) {
+          ENCFRQ(n, fn, dir * kPi / 180, c.w);
+        } else if (abscissa == 5) {
+          for (int i = 0; i < n; ++i) c.w[static_cast<std::size_t>(i)] /= 2 * kPi;
+        } else if (abscissa >= 1 && abscissa <= 3) {
+          ABSCNV(abscissa, control.depth, n, c.w, c.amp);
+          if (abscissa != 1) {
+            reverse(c.phase, n);
+            reverse(c.re, n);
+            reverse(c.im, n);
+          }
+        }
+        largest = std::max(largest, *std::max_element(c.amp.begin(), c.amp.begin() + n));
+        line2 = dsp::cut(control.text[1], 46);
+
+        // the vectors and curves
+        const int xid = dsp::storeVector(c.w, n);
+        bool stored = xid > 0;
+        if (ordinate == kAmplitude) {
+          std::string legend = dsp::objectLegend(body, shownName);
+          dsp::appendDirection(legend, dir);
+          if (withFroude) dsp::appendFroude(legend, fn);
+          stored = stored && dsp::addCurve(dsp::defineCurve(xid, dsp::storeVector(c.amp, n), legend));
+          if (stored) ++shown;
+        } else if (ordinate == kPhaseAmplitude) {
+          const int aid = stored ? dsp::storeVector(c.amp, n) : -1;
+          const int pid = aid > 0 ? dsp::storeVector(c.phase, n) : -1;
+          stored = dsp::addCurve(dsp::defineCurve(xid, aid, ""));
+          if (stored) ++shown;
+          phaseCurve = stored ? dsp::defineCurve(xid, pid, "") : -1;
+          stored = stored && phaseCurve > 0;
+        } else {
+          const int rid = stored ? dsp::storeVector(c.re, n) : -1;
+          const int iid = rid > 0 ? dsp::storeVector(c.im, n) : -1;
+          const bool real = dsp::addCurve(dsp::defineCurve(xid, rid, "Real part"));
+          const bool imaginary = real && dsp::addCurve(dsp::defineCurve(xid, iid, "Imaginary part"));
+          shown += (real ? 1 : 0) + (imaginary ? 1 : 0);
+          stored = stored && imaginary;
+        }
+        if (!stored) {
+          tooManyCurves(name, dir, withFroude, fn, body);
+          ++status;
+        }
+
+        // the titles
+        if (ordinate == kAmplitude) {
+          if (shown > 0) titles[5] = "Amplitude of Response Variable";
+          continue;
+        }
+        std::string five = ordinate == kPhaseAmplitude ? (general ? "Phase and Amplitude of"
+                                                                  : "Phase and Amplitude of Response Variable:")
+                                                       : (general ? "Real and Imaginary part of"
+                                                                  : "Real and Imaginary part of Response");
+        if (ordinate == kRealImaginary && !general) dsp::append(five, 1, "Variable:");
+        dsp::append(five, 1, general ? dsp::cut(control.text[0], 72) : name);
+        titles[5] = five;
+        std::string six = "for Direction:";
+        dsp::append(six, 1, dsp::pretty(dir));
+        if (withFroude) {
+          dsp::append(six, 1, "and Froude number:");
+          std::string f(13, ' ');
+          int used = 0;
+          TXRTOC(fn, "Right", "(F13.2)", 0, FText(f), 13, used);
+          dsp::append(six, 1, f);
+        }
+        if (!body.empty()) {
+          dsp::append(six, 1, "and Body:");
+          dsp::append(six, 1, body);
+        }
+        titles[6] = six;
+        // Only the first combination with data is shown.
+        return false;
       }
     }
     return true;

@@ -30,25 +30,20 @@ int coordinateOf(char letter) { return letter == 'X' ? 0 : letter == 'Y' ? 1 : 2
 void DISSFD(int nbody, DisNames bodies, int nfreq, DisReals freqs, int dof, float dir, int lowSection,
             int highSection, int nfws, DisReals fws, int& status) {
   status = 0;
-  dsp::KeepDirectory keep;
-  const std::vector<float> froude = dsp::froudeList(nfws, fws);
-  const bool withFroude = nfws > 0;
-  int shown = 0;
+  dsp::FroudeCurves curves(nfws, fws);
   dsp::forEachBody(nbody, bodies, [&](std::string_view body) {
     for (int f = 0; f < nfreq && f < static_cast<int>(freqs.size()); ++f) {
       const float frequency = freqs[static_cast<std::size_t>(f)];
       bool missing = false;
-      for (std::size_t k = 0; k < froude.size() && !missing; ++k) {
-        const float fn = froude[k];
+      for (std::size_t k = 0; k < curves.froude.size() && !missing; ++k) {
+        const float fn = curves.froude[k];
         std::vector<float> x, y;
         for (int section = lowSection; section <= highSection; ++section) {
           const std::string name = dsp::sectionalName(section, dof);
-          std::string type(16, ' ');
-          std::vector<std::string> text(3, std::string(72, ' '));
-          int complex = 0, st = 0;
-          float depth = 0, re = 0, im = 0;
+          dsp::TransferControl control;
+          float re = 0, im = 0;
           dsp::Quiet quiet;
-          RSTRCC("GET", name, FText(type), TextArray(std::span<std::string>(text)), complex, depth, st);
+          int st = dsp::readControl(dsp::Order::First, name, control);
           if (st != 0) {
             // A section without results ends this frequency.
             missing = true;
@@ -60,31 +55,17 @@ void DISSFD(int nbody, DisNames bodies, int nfreq, DisReals freqs, int dof, floa
           y.push_back(std::sqrt(re * re + im * im));
         }
         if (missing || x.empty()) continue;
-        std::string legend = body.empty() ? std::string() : std::string(body) + ":";
+        std::string legend = dsp::bodyLegend(body);
         dsp::append(legend, 2, "Freq=" + dsp::fixed(frequency, 3, kField));
-        if (withFroude) dsp::appendFroude(legend, fn, kField);
-        if (dsp::plotCurve(x, y, static_cast<int>(x.size()), legend) > 0) {
-          ++shown;
-        } else {
-          MSGPUT("Too many curves. Display of");
-          MSGAPT(1, legend);
-          MSGAPT(1, "ignored");
-          MSGUSE(1);
-          ++status;
-        }
+        if (curves.withFroude) dsp::appendFroude(legend, fn, kField);
+        curves.show(x, y, legend, status);
       }
     }
     return true;
   });
-  if (dsp::nothingShown(shown, "No Sectional force diagram is displayed", status)) return;
-  const std::string_view component = dsp::forceComponent(dof);
-  dsp::axisTitle("X", "Section number");
-  dsp::axisTitle("Y", component);
+  if (dsp::nothingShown(curves.shown, "No Sectional force diagram is displayed", status)) return;
   dsp::legendTitle("Sectional Force Diagram");
-  std::string six(component);
-  dsp::append(six, 1, "for Direction");
-  dsp::append(six, 1, dsp::fixed(dir, 1, kField));
-  dsp::builtTitles("Sectional Force Diagram", six);
+  dsp::sectionalTitles(dof, "Sectional Force Diagram", "for Direction", dsp::fixed(dir, 1, kField));
   if (!dsp::draw()) status = -1;
 }
 

@@ -13,9 +13,11 @@
 #include <complex>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "commands/present/display/displays.h"
+#include "commands/present/stored_results.h"
 #include "drawing/drawing.h"
 #include "drawing/dwstate.h"
 #include "graphics/kernel/capture_driver.h"
@@ -177,32 +179,13 @@ class DisplaysTest : public ResponseDbTest {
   // A numbered function ("IRS", "IRC", "ISR") of the current data set.
   static void numbered(std::string_view prefix, int number, std::string_view type, std::vector<std::string> text,
                        std::vector<float> par, const std::vector<float>& x = {}, const std::vector<float>& y = {}) {
-    char name[9];
-    std::snprintf(name, sizeof name, "%s%5d", std::string(prefix).c_str(), number);
-    std::string ty = padded(type, 16);
-    text.resize(3);
-    for (std::string& t : text) t = padded(t, 72);
-    std::array<int, 2> scl{1, 1};
-    int npar = static_cast<int>(par.size()), st = 0;
-    EFFUND("PUT", name, FText(ty), TextArray(std::span<std::string>(text)), scl, npar, par, st);
-    ASSERT_EQ(st, 0);
-    if (!x.empty()) {
-      EFFUNP(name, static_cast<int>(x.size()), x, y, st);
-      ASSERT_EQ(st, 0);
-    }
+    storeNumbered(prefix, number, type, std::move(text), std::move(par), x, y);
   }
 
   // A long-term response record.
   static void longTerm(std::string_view name, float dir, float fws, const std::vector<float>& prob,
                        const std::vector<float>& values, std::vector<float> par = {1, 1, 1, 1, 2, 0, 0, 0, 0}) {
-    std::string ty = padded("RESPONSE", 16);
-    std::vector<std::string> text{padded("Long term " + std::string(name), 72)};
-    int st = 0;
-    RSLTCC("PUT", padded(name, 8), FText(ty), TextArray(std::span<std::string>(text)), st);
-    ASSERT_EQ(st, 0);
-    RSLTCP(padded(name, 8), dir, fws, static_cast<int>(prob.size()), prob, values, static_cast<int>(par.size()),
-           par, st);
-    ASSERT_EQ(st, 0);
+    storeLongTerm(name, "RESPONSE", {"Long term " + std::string(name)}, dir, fws, prob, values, par);
   }
 
   std::unique_ptr<CaptureDriver> device_;

@@ -13,9 +13,11 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "commands/present/print/prints.h"
+#include "commands/present/stored_results.h"
 #include "print/destinations.h"
 #include "print/page.h"
 #include "print/printing.h"
@@ -182,18 +184,7 @@ class PrintsTest : public ResponseDbTest {
   // set with its text, parameters and curve.
   static void numbered(std::string_view prefix, int number, std::string_view type, std::string_view text,
                        std::vector<float> par, const std::vector<float>& x = {}, const std::vector<float>& y = {}) {
-    char name[9];
-    std::snprintf(name, sizeof name, "%s%5d", std::string(prefix).c_str(), number);
-    std::string ty = padded(type, 16);
-    std::vector<std::string> lines{padded(text, 72), std::string(72, ' '), std::string(72, ' ')};
-    std::array<int, 2> scl{1, 1};
-    int npar = static_cast<int>(par.size()), st = 0;
-    EFFUND("PUT", name, FText(ty), TextArray(std::span<std::string>(lines)), scl, npar, par, st);
-    ASSERT_EQ(st, 0);
-    if (!x.empty()) {
-      EFFUNP(name, static_cast<int>(x.size()), x, y, st);
-      ASSERT_EQ(st, 0);
-    }
+    storeNumbered(prefix, number, type, {std::string(text)}, std::move(par), x, y);
   }
   // A response spectrum of moments m0, m2, m4 (m1 from m0 and m2) whose
   // period and bandwidth follow from them, with its text.
@@ -207,15 +198,7 @@ class PrintsTest : public ResponseDbTest {
   // A long-term response record.
   static void longTerm(std::string_view name, std::string_view type, float dir, float fws,
                        const std::vector<float>& prob, const std::vector<float>& values, const std::vector<float>& par) {
-    std::string ty = padded(type, 16);
-    std::vector<std::string> text{padded("Long term " + std::string(name), 72), std::string(72, ' '),
-                                  std::string(72, ' ')};
-    int st = 0;
-    RSLTCC("PUT", padded(name, 8), FText(ty), TextArray(std::span<std::string>(text)), st);
-    ASSERT_EQ(st, 0);
-    RSLTCP(padded(name, 8), dir, fws, static_cast<int>(prob.size()), prob, values, static_cast<int>(par.size()),
-           par, st);
-    ASSERT_EQ(st, 0);
+    storeLongTerm(name, type, {"Long term " + std::string(name), "", ""}, dir, fws, prob, values, par);
   }
 };
 

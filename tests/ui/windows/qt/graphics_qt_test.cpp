@@ -3,18 +3,26 @@
 // graphics window, whose grab (a PNG file) has the curve's colour along
 // the curve, the fill's inside it and the background elsewhere; on the
 // printer into a PDF file that pdftoppm renders with the curve; and in the
-// program, into the graphics window docked in its main window.
+// program, into the graphics window docked in its main window. Then the
+// program run from a command file: DISPLAY of the example barge's heave
+// into the docked window and to a PDF printer, the curve found in both at
+// the amplitudes of the closed form the example results were made from.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QImage>
+#include <QMainWindow>
+#include <QPlainTextEdit>
 #include <QWidget>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <regex>
 #include <string>
+#include <vector>
 
 #include "app/startup.h"
 #include "common/ai_services.h"
@@ -25,6 +33,7 @@
 #include "ui/windows/printer/printer.h"
 #include "ui/windows/qt/qt_port.h"
 #include "ui/windows/screen/screen.h"
+#include "tools/box/box_model.h"
 #include "qt_steps.h"
 
 namespace wr {
@@ -207,6 +216,162 @@ TEST_F(GraphicsQtTest, APictureInTheWindowDockedInTheMainWindow) {
   ASSERT_FALSE(shot.isNull());
   EXPECT_EQ(shot.width(), docked.width());
   checkScreenPicture(shot);
+}
+
+// ---- DISPLAY of a result, from a command file ----
+
+bool dark(QRgb c) { return qGray(c) < 128; }
+bool yellow(QRgb c) { return qRed(c) > 200 && qGreen(c) > 200 && qBlue(c) < 100; }
+
+// The longest run of drawn (not white) pixels in each column of a picture,
+// or in each row, and where it ends.
+struct Run {
+  int length = 0, end = -1;
+};
+std::vector<Run> longestRuns(const QImage& image, bool columns) {
+  const int lines = columns ? image.width() : image.height(), along = columns ? image.height() : image.width();
+  std::vector<Run> longest(static_cast<std::size_t>(lines));
+  for (int i = 0; i < lines; ++i) {
+    Run& best = longest[static_cast<std::size_t>(i)];
+    int run = 0;
+    for (int j = 0; j < along; ++j) {
+      run = white(columns ? image.pixel(i, j) : image.pixel(j, i)) ? 0 : run + 1;
+      if (run > best.length) best = Run{run, j};
+    }
+  }
+  return longest;
+}
+
+// The axes' box of a graph, from its axes (the grid lines may be dotted):
+// the y axis is the first column, the x axis the last row, whose longest
+// run is over half the picture's longest (its border) and short of it;
+// those runs end at the axes' far ends.
+struct Frame {
+  int left = -1, right = -1, top = -1, bottom = -1;
+};
+Frame plotFrame(const QImage& image) {
+  const auto axis = [](const std::vector<Run>& runs, bool last) {
+    const int longest = std::max_element(runs.begin(), runs.end(), [](const Run& a, const Run& b) {
+                          return a.length < b.length;
+                        })->length;
+    int found = -1;
+    for (int i = 0; i < static_cast<int>(runs.size()); ++i) {
+      const int n = runs[static_cast<std::size_t>(i)].length;
+      if (2 * n <= longest || 100 * n >= 97 * longest) continue;
+      found = i;
+      if (!last) break;
+    }
+    return found;
+  };
+  const std::vector<Run> columns = longestRuns(image, true), rows = longestRuns(image, false);
+  Frame f;
+  f.left = axis(columns, false);
+  f.bottom = axis(rows, true);
+  if (f.left < 0 || f.bottom < 0) return Frame{};
+  const Run& y = columns[static_cast<std::size_t>(f.left)];
+  f.top = y.end - y.length + 1;
+  f.right = rows[static_cast<std::size_t>(f.bottom)].end;
+  return f;
+}
+
+// The barge's heave amplitude per unit wave amplitude, at rest in head
+// seas: the closed form the example results were made from.
+double bargeHeave(double w) { return std::abs(box::motion(2, 3, 0.0f, static_cast<float>(w))); }
+
+// The graph of the barge's heave against angular frequency: axes from 0.2
+// to 1.2 rad/s and from 0 to 14, the curve straight between the five
+// frequencies. In columns between them, all the curve's ink inside the
+// box (rows of the horizontal grid lines left out) lies at the
+// interpolated amplitude, give or take the line's steepness.
+void checkHeaveGraph(const QImage& image, bool (*ink)(QRgb), const std::string& what) {
+  const Frame f = plotFrame(image);
+  ASSERT_GT(f.right - f.left, image.width() / 2) << what << ": no axes' box";
+  ASSERT_GT(f.bottom - f.top, image.width() / 2) << what << ": no axes' box";
+  const auto px = [&](double w) { return f.left + (w - 0.2) * (f.right - f.left); };
+  const auto py = [&](double a) { return f.bottom - a / 14 * (f.bottom - f.top); };
+  const double freq[] = {0.2, 0.4, 0.6, 0.9, 1.2};
+  for (const double w : {0.3, 0.5, 0.75, 1.05, 1.15}) {
+    const int k = w < 0.4 ? 0 : w < 0.6 ? 1 : w < 0.9 ? 2 : 3;
+    const double w0 = freq[k], w1 = freq[k + 1], a0 = bargeHeave(w0), a1 = bargeHeave(w1);
+    const double want = py(a0 + (w - w0) / (w1 - w0) * (a1 - a0));
+    const double steep = std::abs(py(a1) - py(a0)) / (px(w1) - px(w0));
+    const int x = static_cast<int>(std::lround(px(w)));
+    int found = 0;
+    for (int y = f.top + 6; y <= f.bottom - 6; ++y) {
+      bool grid = false;
+      for (int g = 2; g < 14; g += 2) grid = grid || std::abs(y - py(g)) < 2;
+      if (grid || !ink(image.pixel(x, y))) continue;
+      ++found;
+      EXPECT_NEAR(y, want, 2 + steep) << what << ": ink at w = " << w;
+    }
+    EXPECT_GT(found, 0) << what << ": no curve at w = " << w;
+  }
+}
+
+// The text of the main window's message area.
+std::string messageText(QMainWindow* m) {
+  std::string all;
+  for (QPlainTextEdit* t : m->findChildren<QPlainTextEdit*>()) all += t->toPlainText().toStdString();
+  return all;
+}
+
+TEST_F(GraphicsQtTest, DisplayInTheDockedWindowThenOnAPdfPrinter) {
+  fs::create_directories(dir_.path() / "examples");
+  fs::copy_file(fs::path(WR_SOURCE_DIR) / "examples" / "box.OIF", dir_.path() / "examples" / "box.OIF");
+  {
+    std::ofstream f(dir_.file("run.cmd"));
+    f << "FILE READ OIF-FORMATTED 'examples/' 'box'\n"
+         "DISPLAY RESPONSE-VARIABLE ( HEAVE ) ( 0 ) ( 0 )\n"
+         "SET PLOT FORMAT WINDOWS-PRINTER ;\n"
+         "SET DISPLAY DESTINATION FILE ;\n"
+         "DISPLAY RESPONSE-VARIABLE ( HEAVE ) ( 0 ) ( 0 )\n";
+  }
+  char program[] = "waverest";
+  char* argv[] = {program, nullptr};
+  WiQtDesktop desktop(1, argv);
+  WiRect screen;
+  ASSERT_TRUE(desktop.port().desktopRect(screen));  // Qt is up
+  const std::string pdf = dir_.file("display.pdf");
+  desktop.port().setProfileString("windows", "device", "PDF,PDF," + pdf);
+  QtSteps driver;
+  QImage shot;
+  driver.steps = {
+      // The command file done: the graph of the first DISPLAY is in the
+      // graphics window docked in the main window.
+      [&] {
+        QMainWindow* m = mainWindow();
+        if (m == nullptr || messageText(m).find("Closing input file: run.cmd") == std::string::npos) return false;
+        auto* g = m->findChild<QWidget*>(QStringLiteral("vimb_windows01"));
+        EXPECT_NE(g, nullptr) << "no graphics window in the main window";
+        if (g != nullptr) {
+          EXPECT_TRUE(g->isVisible());
+          EXPECT_TRUE(m->rect().contains(QRect(g->mapTo(m, QPoint(0, 0)), g->size())));
+          shot = g->grab().toImage();
+        }
+        m->close();
+        return true;
+      },
+  };
+  driver.start();
+  std::string args[] = {"waverest", "/NAME=SHOW", "/STATUS=NEW", "/COMMAND-FILE=run.cmd"};
+  char* run[] = {args[0].data(), args[1].data(), args[2].data(), args[3].data(), nullptr};
+  const std::optional<int> code = test::exitCodeOf([&] { (void)runProgram(4, run); });
+  EXPECT_EQ(driver.failure, "");
+  EXPECT_TRUE(driver.boxes.empty()) << driver.boxes.front();
+  EXPECT_EQ(code, 0);
+  ASSERT_FALSE(shot.isNull());
+  checkHeaveGraph(shot, yellow, "window");
+
+  // The second DISPLAY: one page of the PDF, the curve in black.
+  const test::ProgramOutput info = test::runWithInput("pdfinfo '" + pdf + "'", "");
+  ASSERT_EQ(info.code, 0) << info.out;
+  EXPECT_TRUE(std::regex_search(info.out, std::regex("Pages: +1\n"))) << info.out;
+  const test::ProgramOutput render = test::runWithInput(
+      "pdftoppm -r 100 -aaVector no -png -singlefile '" + pdf + "' '" + dir_.file("display") + "'", "");
+  ASSERT_EQ(render.code, 0) << render.out;
+  const QImage page(QString::fromStdString(dir_.file("display.png")));
+  ASSERT_FALSE(page.isNull());
+  checkHeaveGraph(page, dark, "printer");
 }
 
 }  // namespace
