@@ -253,6 +253,71 @@ TEST_F(EfGraphsTest, SpectraMissingOrNotCalculatedArePassedOver) {
   EXPECT_EQ(shownLines().back(), "No wave spectrum is displayed");
 }
 
+// Ochi-Hubble and TH spectra show stored parameters moved into place; a
+// parameter without a label (the fifth of ISSC) shows no line.
+TEST_F(EfGraphsTest, OptionTextsOfSpectraWithMovedParameters) {
+  const std::vector<float> w{0.4f, 0.8f, 1.2f}, s{0.1f, 0.5f, 0.2f};
+  function("OH", "WAV-SPC-OCHIHUBB", {9, 1, 2, 3.5f, 4, 5, 6, 7, 8}, w, s);
+  function("TH", "WAV-SPC-TH", {3, 2.5f, 7, 0.6f}, w, s);
+  function("IS", "WAV-SPC-ISSC", {3, 2.5f, 7, 0.6f, 9}, w, s);
+  using Line = std::pair<std::string, double>;
+  const std::vector<std::pair<std::string, std::vector<Line>>> cases{
+      {"OH",
+       {{"Hs swell", 3.5}, {"Tp swell", 4}, {"Sh swell", 5}, {"Hs wind", 6}, {"Tp wind", 7}, {"Sh wind", 8}}},
+      {"TH", {{"Hs", 2.5}, {"Omega-P", 0.6}}},
+      {"IS", {{"Hs", 2.5}, {"T1", 7}, {"Omega-P", 0.6}}},
+  };
+  for (const auto& [name, expected] : cases) {
+    SCOPED_TRACE(name);
+    int st = 0;
+    DWEDIS(st);
+    DWEDRW(st);
+    EFDINI(st);
+    ASSERT_EQ(st, 0);
+    ASSERT_EQ(drawSpectra({name}), 0);
+    const std::vector<std::string> texts = optionTexts();
+    ASSERT_EQ(texts.size(), expected.size() + 1) << ::testing::PrintToString(texts);
+    EXPECT_EQ(texts[0], "Parameter values");
+    for (std::size_t k = 0; k < expected.size(); ++k) {
+      const auto [label, value] = labelled(texts[k + 1], 8);
+      EXPECT_EQ(label, expected[k].first);
+      EXPECT_NEAR(value, expected[k].second, 1e-6);
+    }
+  }
+}
+
+// Earthquake spectra: as stored whatever the abscissa setting, on
+// logarithmic axes named by the second and third text lines.
+TEST_F(EfGraphsTest, EarthquakeSpectraAsStoredOnLogarithmicAxes) {
+  function("EQ", "EQU-SPC-ACC", {3, 2.5f}, {0.1f, 1.0f, 10.0f}, {0.2f, 0.9f, 0.3f},
+           {"quake", "Period (s)", "Acceleration"});
+  function("EMPTY", "EQU-SPC-ACC", {3, 2.5f});
+  DACHIC("ABSCISSA AXIS", 2);
+  const auto draw = [](const std::vector<std::string>& names) {
+    std::vector<std::string> p;
+    for (const std::string& n : names) p.push_back(padded(n, 8));
+    int st = 99;
+    EFDEQS(static_cast<int>(p.size()), p, st);
+    return st;
+  };
+  EXPECT_EQ(draw({"GONE", "EQ", "EMPTY"}), 2);
+  EXPECT_EQ(shownLines(), (std::vector<std::string>{"Earthquake spectrum GONE     does not exist.",
+                                                    "Earthquake spectrum EMPTY    has not been calculated."}));
+  const std::vector<GraphCurve> drawn = curves();
+  ASSERT_EQ(drawn.size(), 1u);
+  EXPECT_EQ(drawn[0].x, (std::vector<float>{0.1f, 1.0f, 10.0f}));
+  EXPECT_EQ(drawn[0].y, (std::vector<float>{0.2f, 0.9f, 0.3f}));
+  EXPECT_EQ(drawn[0].legend, "EQ");
+  EXPECT_TRUE(graph().axes[0].log);
+  EXPECT_TRUE(graph().axes[1].log);
+  EXPECT_EQ(axisTitle(0), "Period (s)");
+  EXPECT_EQ(axisTitle(1), "Acceleration");
+  EXPECT_EQ(title(5), "Earthquake Spectrum");
+  EXPECT_TRUE(optionTexts().empty());
+  EXPECT_EQ(draw({"EMPTY"}), -1);
+  EXPECT_EQ(shownLines().back(), "No Earthquake spectrum is displayed");
+}
+
 TEST_F(EfGraphsTest, CosPowerWeightsAndTheSectorWeightsOfTheResponse) {
   function("COS2", "WAV-SPR-COS", {2}, {}, {}, {"cos squared", "", ""});
   // 90 degrees apart: -90, 0, 90 with the weights 0, 1, 0; the sectors
