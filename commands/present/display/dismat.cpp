@@ -58,7 +58,7 @@ void matrixAbscissas(int code, float depth, std::vector<float>& x, std::vector<f
     ABSCNV(code, depth, n, x, y);
     return;
   }
-  const float f1 = x[static_cast<std::size_t>(n - 2)], f2 = x[static_cast<std::size_t>(n - 1)];
+  const float f1 = x[static_cast<std::size_t>(n - 2)];
   const float y1 = y[static_cast<std::size_t>(n - 2)], y2 = y[static_cast<std::size_t>(n - 1)];
   x.resize(static_cast<std::size_t>(n - 2));
   y.resize(static_cast<std::size_t>(n - 2));
@@ -66,7 +66,6 @@ void matrixAbscissas(int code, float depth, std::vector<float>& x, std::vector<f
   // The entry of frequency 0 is the first of the two when both are.
   const bool firstIsZero = std::fabs(f1) <= kZero;
   const float zeroValue = firstIsZero ? y1 : y2, infiniteValue = firstIsZero ? y2 : y1;
-  (void)f2;
   const bool onFrequency = code != 2 && code != 3;
   // Angular frequency: zero frequency at 0, infinite at -1; period and wave
   // length the other way round.
