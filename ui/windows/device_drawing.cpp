@@ -152,6 +152,19 @@ int wiLineWidthCode(int code) {
   return w < 2 ? 0 : w;
 }
 
+int wiFillState(int argument, bool solidOnly, int patternBank, int patternLimit) {
+  if (argument == 2) return 0;
+  if (argument == 1 || solidOnly) return 1;
+  if (argument < 128) return 0;
+  const int code = patternBank * 128 + argument;
+  return code - 127 <= patternLimit ? code : 0;
+}
+
+int wiPaletteEntries(int first, int triples, int highestColour) {
+  if (first > highestColour || highestColour <= 1) return 0;
+  return std::max(std::min(triples, highestColour - first + 1), 0);
+}
+
 void wiNationalCodes(std::span<int> codes, int variant) {
   for (int& c : codes) c = wiNationalCharacter(c, variant);
 }

@@ -85,6 +85,17 @@ WiPenStyle wiPenStyle(int lineStyle);
 // 0 (the thinnest) below 2.
 int wiLineWidthCode(int code);
 
+// The fill state a polygon begins with (class 8 type 11, argument 1 to
+// 255): 0 the outline only (argument 2, or a pattern the device lacks or
+// does not know), 1 solid (argument 1, or any fill where the device fills
+// solid only), else the pattern code bank x 128 + argument while it lies
+// within the device's patternLimit patterns.
+int wiFillState(int argument, bool solidOnly, int patternBank, int patternLimit);
+// How many colour-table entries a palette command sets from index first
+// with `triples` (r, g, b) triples: none (0) above the highest index or
+// on a device of two colours, else at most up to the highest index.
+int wiPaletteEntries(int first, int triples, int highestColour);
+
 // A text to draw or measure: the point (device units) that lies at the
 // alignment fraction of its drawn width, colour index, font number 0 to
 // 15, height, slant flag and alignment x 1000.

@@ -131,16 +131,7 @@ void polygon(int argument) {
     return;
   }
   if (argument == 0) return;
-  int state = 0;
-  if (argument == 2) {
-    state = 0;
-  } else if (argument == 1 || p.oneColour == 1) {
-    state = 1;
-  } else if (argument >= 128) {
-    const int code = p.patternBank * 128 + argument;
-    state = code - 127 <= p.patternLimit ? code : 0;
-  }
-  p.fillState = state;
+  p.fillState = wiFillState(argument, p.oneColour == 1, p.patternBank, p.patternLimit);
   drawPending();
 }
 
@@ -159,8 +150,7 @@ void colourTable(const DrvBuf& b) {
   Printer& p = pr();
   drawPending();
   const int first = b.word[2];
-  if (first > p.highestColour || p.highestColour <= 1) return;
-  const int n = std::min((b.count() - 2) / 3, p.highestColour - first + 1);
+  const int n = wiPaletteEntries(first, (b.count() - 2) / 3, p.highestColour);
   if (n > 0) WPPALE(first, std::span<const int>(&b.word[3], static_cast<std::size_t>(3 * n)), n);
 }
 

@@ -149,16 +149,7 @@ void fillArea(int c) {
   }
   if (c == 0) return;
   flushLine();
-  int style = 0;
-  if (c == 2) {
-    style = 0;
-  } else if (c == 1 || s.highlight > 0) {
-    style = 1;
-  } else if (c >= 128) {
-    style = c + 128 * s.patternBank;
-    if (style > s.patternLimit + 127) style = 0;
-  }
-  s.fillStyle = style;
+  s.fillStyle = wiFillState(c, s.highlight > 0, s.patternBank, s.patternLimit);
   s.fillX.clear();
   s.fillY.clear();
 }
@@ -188,10 +179,8 @@ void palette(const DrvBuf& b) {
   Wsccom& s = wsc();
   flushLine();
   const int first = b.word[2];
-  const int last = std::min(first - 1 + (b.count() - 2) / 3, s.highestColour);
-  if (first > s.highestColour || s.highestColour <= 1 || last < first) return;
-  const int n = last - first + 1;
-  WGPALE(first, std::span<const int>(&b.word[3], static_cast<std::size_t>(3 * n)), n);
+  const int n = wiPaletteEntries(first, (b.count() - 2) / 3, s.highestColour);
+  if (n > 0) WGPALE(first, std::span<const int>(&b.word[3], static_cast<std::size_t>(3 * n)), n);
 }
 
 void clearAll() {
