@@ -8,6 +8,7 @@
 #include <cmath>
 #include <vector>
 
+#include "bench/graphics_plot/plot_picture.h"
 #include "bench/support/counting_device.h"
 #include "graphics/kernel/kernel.h"
 #include "graphics/kernel/primitives.h"
@@ -21,14 +22,7 @@ using wr::bench::countedWords;
 
 // A picture open on the counting device, window 0..1, both axes 0 to 1.
 void openPicture() {
-  wr::resetGraphicsKernelForTest();
-  wr::resetPlottingLayerForTest();
-  wr::bench::registerCountingDriver({1, 0.2f});
-  (void)wr::NITDEV(wr::bench::kCountingDevice);
-  const std::array<float, 4> w{0, 1, 0, 1};
-  wr::WINDW(w);
-  (void)wr::SOFCHA(0);
-  (void)wr::BGNPIC(1);
+  wr::bench::openPlotPicture();
   (void)wr::DEFAX(0, 1, 0.2f, 1);
   (void)wr::DEFAX(0, 1, 0.2f, 2);
   countedWords = 0;

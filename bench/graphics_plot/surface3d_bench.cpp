@@ -7,6 +7,7 @@
 #include <cmath>
 #include <vector>
 
+#include "bench/graphics_plot/plot_picture.h"
 #include "bench/support/counting_device.h"
 #include "graphics/kernel/kernel.h"
 #include "graphics/kernel/primitives.h"
@@ -32,20 +33,8 @@ std::vector<float> landscape() {
   return z;
 }
 
-void openPicture() {
-  wr::resetGraphicsKernelForTest();
-  wr::resetPlottingLayerForTest();
-  wr::bench::registerCountingDriver({1, 0.2f});
-  (void)wr::NITDEV(wr::bench::kCountingDevice);
-  const std::array<float, 4> w{0, 1, 0, 1};
-  wr::WINDW(w);
-  (void)wr::SOFCHA(0);
-  (void)wr::BGNPIC(1);
-  wr::bench::countedWords = 0;
-}
-
 void BM_SurfaceWithHiddenLines(benchmark::State& state) {
-  openPicture();
+  wr::bench::openPlotPicture();
   const std::vector<float> z = landscape();
   std::vector<int> nodes((kN * kN + 15) / 16);
   (void)wr::VUAND(30, 35, 0);
@@ -58,7 +47,7 @@ void BM_SurfaceWithHiddenLines(benchmark::State& state) {
 BENCHMARK(BM_SurfaceWithHiddenLines)->Unit(benchmark::kMillisecond);
 
 void BM_ContoursWithLabels(benchmark::State& state) {
-  openPicture();
+  wr::bench::openPlotPicture();
   const std::vector<float> z = landscape();
   std::vector<int> work(20000);
   for (auto _ : state) benchmark::DoNotOptimize(wr::PLOCON(z, kN, kN, 0.05f, 1.0f, 0.05f, 1, work, 20000));
