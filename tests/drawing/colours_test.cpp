@@ -1,8 +1,6 @@
 // tests/drawing/colours_test.cpp: the named colours of displays, the
 // colour rule, the colour ramps and what the device gets of them (against
 // Python's colorsys).
-#include <cstdio>
-#include <sstream>
 
 #include "drawing_fixture.h"
 
@@ -79,25 +77,6 @@ TEST_F(Colours, DefaultColoursAndTheMonochromeRule) {
   EXPECT_EQ(DWWGCO(2, 0), 0);
 }
 
-// Python's colorsys.hls_to_rgb for each (hue in degrees, lightness,
-// saturation), three values 0 to 1 a line.
-std::vector<std::array<double, 3>> colorsysReference(const std::vector<std::array<double, 3>>& hls) {
-  std::ostringstream script;
-  script << "import colorsys\nfor h, l, s in [";
-  for (const auto& v : hls) script << "(" << v[0] << "," << v[1] << "," << v[2] << "),";
-  script << "]:\n    print('%.9f %.9f %.9f' % colorsys.hls_to_rgb(h / 360.0, l, s))\n";
-  FILE* f = std::fopen("hls.py", "w");
-  std::fputs(script.str().c_str(), f);
-  std::fclose(f);
-  std::vector<std::array<double, 3>> out;
-  FILE* p = popen("python3 hls.py", "r");
-  if (p == nullptr) return out;
-  std::array<double, 3> v;
-  while (std::fscanf(p, "%lf %lf %lf", &v[0], &v[1], &v[2]) == 3) out.push_back(v);
-  pclose(p);
-  return out;
-}
-
 // The colour-table entries the device got: index, red, green, blue.
 std::vector<std::array<int, 4>> tableEntries(const CaptureDriver& d) {
   std::vector<std::array<int, 4>> r;
@@ -133,7 +112,7 @@ TEST_F(Colours, ARedRampReachesTheDeviceAsColorsysHasIt) {
   // The table's red (hue 120) is the kernel's hue 0.
   std::vector<std::array<double, 3>> hls;
   for (double l : {0.86, 0.68, 0.50, 0.32, 0.14}) hls.push_back({0.0, l, 1.0});
-  const auto ref = colorsysReference(hls);
+  const auto ref = colorsysHlsToRgb(hls);
   ASSERT_EQ(ref.size(), 5u);
   const auto got = tableEntries(*ps_);
   ASSERT_GE(got.size(), 5u);

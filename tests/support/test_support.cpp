@@ -58,6 +58,24 @@ ProgramOutput pythonCsvRows(const std::string& path, int least, int most) {
                   " </dev/null");
 }
 
+std::vector<std::array<double, 3>> colorsysHlsToRgb(const std::vector<std::array<double, 3>>& hls) {
+  std::ostringstream script;
+  script << "import colorsys\nfor h, l, s in [";
+  for (const auto& v : hls) script << "(" << v[0] << "," << v[1] << "," << v[2] << "),";
+  script << "]:\n    print('%.9f %.9f %.9f' % colorsys.hls_to_rgb(h / 360.0, l, s))\n";
+  {
+    std::ofstream f("hls.py");
+    f << script.str();
+  }
+  std::vector<std::array<double, 3>> out;
+  FILE* p = popen("python3 hls.py", "r");
+  if (p == nullptr) return out;
+  std::array<double, 3> v;
+  while (std::fscanf(p, "%lf %lf %lf", &v[0], &v[1], &v[2]) == 3) out.push_back(v);
+  pclose(p);
+  return out;
+}
+
 TempDir::TempDir() {
   std::random_device rd;
   std::mt19937_64 gen(rd());

@@ -1,6 +1,7 @@
 // tests/support/test_support.h: helpers shared by the unit tests.
 #pragma once
 
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -53,6 +54,12 @@ ProgramOutput runWithInput(const std::string& command, const std::string& input)
 // blanks, fields joined by "|", a row a line of the output. The script is
 // written to "csv_rows.py" in the working directory.
 ProgramOutput pythonCsvRows(const std::string& path, int least, int most = 1 << 30);
+
+// Python's colorsys.hls_to_rgb for each (hue in degrees, lightness,
+// saturation): red, green and blue from 0 to 1 (fewer, or none, when
+// Python fails). The script is written to "hls.py" in the working
+// directory.
+std::vector<std::array<double, 3>> colorsysHlsToRgb(const std::vector<std::array<double, 3>>& hls);
 
 // Restores (or removes) an environment variable when it goes away.
 class EnvGuard {

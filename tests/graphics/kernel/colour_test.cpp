@@ -3,8 +3,6 @@
 // colour table, and the attribute inquiry.
 #include <array>
 #include <cmath>
-#include <cstdio>
-#include <sstream>
 
 #include "graphics/kernel/primitives.h"
 #include "kernel_fixture.h"
@@ -102,27 +100,6 @@ TEST_F(Colour, TableEntriesTravelThirtyNineToACommand) {
   EXPECT_EQ(std::vector<int>(c[1].words.begin() + 2, c[1].words.begin() + 5), (std::vector<int>{99, 127, 255}));
 }
 
-// Python's colorsys.hls_to_rgb for each (hue in degrees, lightness,
-// saturation), as three values 0 to 1 a line.
-std::vector<std::array<double, 3>> colorsysReference(const std::vector<std::array<float, 3>>& hls) {
-  std::ostringstream script;
-  script << "import colorsys\nfor h, l, s in [";
-  for (const auto& v : hls) script << "(" << v[0] << "," << v[1] << "," << v[2] << "),";
-  script << "]:\n    print('%.9f %.9f %.9f' % colorsys.hls_to_rgb(h / 360.0, l, s))\n";
-  {
-    FILE* f = std::fopen("hls.py", "w");
-    std::fputs(script.str().c_str(), f);
-    std::fclose(f);
-  }
-  std::vector<std::array<double, 3>> out;
-  FILE* p = popen("python3 hls.py", "r");
-  if (p == nullptr) return out;
-  std::array<double, 3> v;
-  while (std::fscanf(p, "%lf %lf %lf", &v[0], &v[1], &v[2]) == 3) out.push_back(v);
-  pclose(p);
-  return out;
-}
-
 TEST_F(Colour, HlsColoursAgreeWithColorsys) {
   std::vector<std::array<float, 3>> hls;
   for (float h : {0.0f, 30.0f, 59.0f, 60.0f, 100.0f, 179.0f, 200.0f, 239.0f, 250.0f, 330.0f, 360.0f}) {
@@ -130,7 +107,9 @@ TEST_F(Colour, HlsColoursAgreeWithColorsys) {
       for (float s : {0.0f, 0.4f, 1.0f}) hls.push_back({h, l, s});
     }
   }
-  const auto ref = colorsysReference(hls);
+  std::vector<std::array<double, 3>> asDouble;
+  for (const auto& v : hls) asDouble.push_back({v[0], v[1], v[2]});
+  const auto ref = colorsysHlsToRgb(asDouble);
   ASSERT_EQ(ref.size(), hls.size());
   CaptureDriver& d = device(1);
   std::vector<float> h, l, s;
