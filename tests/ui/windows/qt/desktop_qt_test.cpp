@@ -177,9 +177,7 @@ TEST_F(DesktopQtTest, FileReadThroughTheMenusIsJournalledAsLineModeWouldBe) {
       },
   };
   driver.start();
-  std::string args[] = {"waverest", "/NAME=E2E", "/STATUS=NEW"};
-  char* run[] = {args[0].data(), args[1].data(), args[2].data(), nullptr};
-  const std::optional<int> code = test::exitCodeOf([&] { (void)runProgram(3, run); });
+  const std::optional<int> code = runProgramWith({"waverest", "/NAME=E2E", "/STATUS=NEW"});
   EXPECT_EQ(driver.failure, "");
   // Closing the window ends the session through the framework's exit:
   // exit code 0, the journal closed with its closing lines.

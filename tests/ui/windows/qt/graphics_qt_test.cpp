@@ -208,9 +208,7 @@ TEST_F(GraphicsQtTest, APictureInTheWindowDockedInTheMainWindow) {
       },
   };
   driver.start();
-  std::string args[] = {"waverest", "/NAME=DOCK", "/STATUS=NEW"};
-  char* run[] = {args[0].data(), args[1].data(), args[2].data(), nullptr};
-  const std::optional<int> code = test::exitCodeOf([&] { (void)runProgram(3, run); });
+  const std::optional<int> code = runProgramWith({"waverest", "/NAME=DOCK", "/STATUS=NEW"});
   EXPECT_EQ(driver.failure, "");
   EXPECT_EQ(code, 0);
   ASSERT_FALSE(shot.isNull());
@@ -353,9 +351,7 @@ TEST_F(GraphicsQtTest, DisplayInTheDockedWindowThenOnAPdfPrinter) {
       },
   };
   driver.start();
-  std::string args[] = {"waverest", "/NAME=SHOW", "/STATUS=NEW", "/COMMAND-FILE=run.cmd"};
-  char* run[] = {args[0].data(), args[1].data(), args[2].data(), args[3].data(), nullptr};
-  const std::optional<int> code = test::exitCodeOf([&] { (void)runProgram(4, run); });
+  const std::optional<int> code = runProgramWith({"waverest", "/NAME=SHOW", "/STATUS=NEW", "/COMMAND-FILE=run.cmd"});
   EXPECT_EQ(driver.failure, "");
   EXPECT_TRUE(driver.boxes.empty()) << driver.boxes.front();
   EXPECT_EQ(code, 0);

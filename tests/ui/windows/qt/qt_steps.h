@@ -9,8 +9,12 @@
 #include <QTimer>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "app/startup.h"
+#include "support/test_support.h"
 
 namespace wr {
 
@@ -20,6 +24,15 @@ inline QMainWindow* mainWindow() {
     if (auto* m = qobject_cast<QMainWindow*>(w); m != nullptr && m->isVisible()) return m;
   }
   return nullptr;
+}
+
+// Runs the program with these start-up arguments (its name first): the
+// exit code of its end.
+inline std::optional<int> runProgramWith(std::vector<std::string> args) {
+  std::vector<char*> argv;
+  for (std::string& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  return test::exitCodeOf([&] { (void)runProgram(static_cast<int>(args.size()), argv.data()); });
 }
 
 // The steps; a step that does not happen in 500 tries is a failure (the
