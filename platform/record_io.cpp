@@ -61,6 +61,7 @@ struct Unit {
   bool scratch = false;
   bool regular = false;       // a regular file: may be truncated
   bool afterEndfile = false;  // the last read met the end of the file
+  bool lineEnded = true;      // the last line read ended with a newline
   LastOp last = LastOp::None;
   char* lineBuf = nullptr;    // getline buffer
   std::size_t lineCap = 0;
@@ -404,12 +405,18 @@ int readLine(int unit, std::string& line) {
     return nothingRead(*u);
   }
   std::size_t len = static_cast<std::size_t>(n);
-  if (len > 0 && u->lineBuf[len - 1] == '\n') {
+  u->lineEnded = len > 0 && u->lineBuf[len - 1] == '\n';
+  if (u->lineEnded) {
     --len;
     if (len > 0 && u->lineBuf[len - 1] == '\r') --len;
   }
   line.assign(u->lineBuf, len);
   return 0;
+}
+
+bool lastLineEnded(int unit) {
+  Unit* u = nullptr;
+  return usable(unit, u) != 0 || u->lineEnded;
 }
 
 int writeRecord(int unit, std::span<const std::byte> data) {

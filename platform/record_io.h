@@ -94,6 +94,9 @@ void closeAll();
 [[nodiscard]] int writeLine(int unit, std::string_view line);
 // Reads the next line (without the newline); kEndOfFile at the end.
 [[nodiscard]] int readLine(int unit, std::string& line);
+// Whether the last line readLine gave ended with a newline (false for a
+// last line of the file that has none); true for a unit not connected.
+bool lastLineEnded(int unit);
 
 // Unformatted sequential records.
 [[nodiscard]] int writeRecord(int unit, std::span<const std::byte> data);

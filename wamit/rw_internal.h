@@ -48,9 +48,11 @@ struct Tables {
   NearList dirs, freqs;
   int ndir = 0, nfrq = 0;
   // RWREF1(m, c), c = 1..nfrq + 2; the last two columns (zero and infinite
-  // frequency) 0 until a line needs them.
+  // frequency) are not used: the limits have one number for every
+  // direction (limits).
   std::vector<int> ref1;
   std::vector<int> ref2;  // RWREF2(m1, m2, c1, c2), m1 fastest
+  std::array<int, 2> limits{0, 0};  // reference numbers of the zero and infinite frequency
   int next = 1;           // next free reference number
   int& r1(int m, int c) { return ref1[static_cast<std::size_t>((m - 1) * (nfrq + 2) + c - 1)]; }
 };
@@ -82,13 +84,22 @@ std::string field16(std::string_view text);
 // first numbers of each line, separated by blanks, tabs or commas; numbers
 // after the ones wanted are ignored. A first line that does not start with
 // a number is the file's header and is skipped; blank lines are skipped.
+//
+// A line is refused (kBad, the cause kept for badLine) when it holds fewer
+// numbers than its kind of line, a token that is no finite number, or a
+// number not complete in the form the file writes that column: an
+// exponent without its digits anywhere, and, where the column's first
+// number is in exponent form (as WAMIT writes them), one with fewer
+// decimals or exponent digits, or no exponent (the last number of a file
+// cut inside it). A last line without its line end is read, with a
+// warning (once per file).
 class Lines {
  public:
   enum Got { kLine, kEnd, kBad };
   explicit Lines(int unit) : unit_(unit) {}
   // The next line with at least `least` of its first `want` numbers (at
   // most 12). kBad: a line that has fewer, or a token among them that is
-  // no finite number, or a read error.
+  // no finite number or not complete, or a read error.
   Got next(int want, int least);
   // Value k (0-based) of the last line; how many it gave.
   double v(int k) const { return v_[static_cast<std::size_t>(k)]; }
@@ -96,6 +107,14 @@ class Lines {
   int count() const { return n_; }
   // Value k as a whole number; false when it is none (or out of range).
   bool whole(int k, int& out) const;
+  // Refuses the last line for the cause (" holds ...", ": number ..."),
+  // which badLine puts after "Line N of <file>": kBad.
+  Got refuse(std::string why) {
+    why_ = std::move(why);
+    return kBad;
+  }
+  // What is wrong with the last line refused (empty: it cannot be read).
+  const std::string& why() const { return why_; }
   // Reads the last line again at the next call.
   void pushBack() { again_ = true; }
   // Back to the start of the file; false when the unit cannot be rewound.
@@ -104,12 +123,20 @@ class Lines {
   int unit() const { return unit_; }
 
  private:
+  // The form of a number as written: decimals and exponent digits (-1
+  // without a decimal point or an exponent).
+  struct Form {
+    int decimals = -1, exponent = -1;
+  };
   int unit_;
   int line_ = 0;
   int n_ = 0;
   bool again_ = false;
+  bool warned_ = false;
   std::array<double, 12> v_{};
-  std::string text_;
+  std::array<Form, 12> forms_{};
+  std::array<bool, 12> formed_{};
+  std::string text_, why_;
 };
 
 // One line of a force, motion or pressure file: period, heading, one or
@@ -154,6 +181,8 @@ std::string badLine(const Lines& lines);
 std::string earlyEnd(const Lines& lines);
 std::string emptyFile(const Lines& lines);
 std::string modeOutOfRange(const Lines& lines, int mode);
+// The file's name as messages give it (at most 40 characters).
+std::string fileName(const Lines& lines);
 
 // The factors of a quantity under the conversion (RWDIMF).
 void factors(std::string_view quantity, float omega, std::array<float, 3>& f,
@@ -179,9 +208,36 @@ void makeTables(std::vector<float> dirs, std::vector<float> freqs);
 // negative toolkit status, else 0.
 int writeFirstOrderRecords();
 // The reference number of limit column c (nfrq + 1 zero, nfrq + 2 infinite
-// frequency) of direction m, its WDRESREF record written when first
-// needed; 0 when it cannot be written.
-int limitReference(int m, int c);
+// frequency), its WDRESREF record written when first needed; 0 when it
+// cannot be written. The record holds the frequency only (one parameter
+// group), so that the limits count in no heading's frequencies.
+int limitReference(int c);
+// Whether a reference number is one of the limits.
+bool isLimitReference(int number);
+
+// What the lines of a file gave for each direction and frequency of the
+// tables (the keys: modes, or pairs of modes), checked at its end: every
+// point of the tables must have lines, each with every key the file holds
+// anywhere (a file cut at a line or group boundary leaves points short).
+class Coverage {
+ public:
+  // A line of reference number ref (limits are not checked), period as
+  // read, key, at the current line of the file.
+  void add(int ref, float period, int key, int line);
+  // Empty when complete; else the cause of the first point short, with
+  // the file and line. byDirection: the points are the directions x
+  // frequencies, else the frequencies (of the first direction); what
+  // names the keys ("modes", "coefficients").
+  std::string check(const Lines& in, bool byDirection, std::string_view what) const;
+
+ private:
+  struct Point {
+    float period = 0;
+    int last = 0;  // the line that gave its last key
+    std::vector<int> keys;
+  };
+  std::map<int, Point> points_;
+};
 // The values of one direction and frequency (or pair) for the modes of up
 // to 50 bodies, written as one record per body.
 class ModeBuffer {

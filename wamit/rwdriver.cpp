@@ -10,6 +10,7 @@
 
 #include "common/files.h"
 #include "common/messag.h"
+#include "common/numfmt.h"
 #include "iffile/riffile.h"
 #include "platform/fixed_text.h"
 #include "platform/record_io.h"
@@ -52,23 +53,21 @@ void RWDRES(int unit, float tolDir, float tolFr, int nmax, int& nref, std::vecto
   const float tolRad = rw::radians(tolDir);
   rw::Lines in(unit);
   std::vector<float> dirs, freqs;
-  std::set<int> skipped;
+  std::set<float> periods;
   float lastDir = 0, lastFreq = 0;
   bool any = false, haveLast = false;
   for (;;) {
-    const rw::Lines::Got g = in.next(7, 3);
+    const rw::Lines::Got g = in.next(7, 7);
     if (g == rw::Lines::kEnd) break;
     int mode = 0;
     if (g == rw::Lines::kBad || !in.whole(2, mode)) return fail(rw::badLine(in));
     any = true;
     if (mode > 6) {
-      // Reported once for each mode number of the file.
-      if (skipped.insert(mode).second) {
-        MSGPUT("Multi body results from WAMIT cannot be");
-        MSGPUT("converted. Mode number $$$ is skipped");
-        MSGFIN(mode);
-        MSGUSE(2);
-      }
+      // Reported for each line.
+      MSGPUT("Multi body results from WAMIT cannot be");
+      MSGPUT("converted. Mode number $$$ is skipped");
+      MSGFIN(mode);
+      MSGUSE(2);
       continue;
     }
     const float freq = rw::frequencyOfPeriod(in.f(0), tolFr);
@@ -82,17 +81,35 @@ void RWDRES(int unit, float tolDir, float tolFr, int nmax, int& nref, std::vecto
         return fail("The WAMIT file holds more than 360 wave directions.");
       dirs.push_back(dir);
     }
-    // The zero- and infinite-frequency limits have columns of their own.
-    if (freq >= tolFr && listed(freqs, freq, tolFr) < 0) {
-      if (static_cast<int>(freqs.size()) >= rw::kMaxFrequencies)
-        return fail("The WAMIT file holds more than 1152 wave frequencies.");
-      freqs.push_back(freq);
+    // The zero- and infinite-frequency limits have references of their own.
+    if (freq >= tolFr) {
+      periods.insert(in.f(0));
+      if (listed(freqs, freq, tolFr) < 0) {
+        if (static_cast<int>(freqs.size()) >= rw::kMaxFrequencies)
+          return fail("The WAMIT file holds more than 1152 wave frequencies.");
+        freqs.push_back(freq);
+      }
     }
   }
   if (!any) return fail(rw::emptyFile(in));
   if (dirs.empty() || freqs.empty()) return fail("The WAMIT file holds no wave direction and frequency of one body.");
+  if (static_cast<int>(freqs.size()) > kRsMaxHeadingFrequencies) {
+    const float deg = RWANGL("R2D", dirs.front());
+    return fail("Wave heading " + prettyApart(deg, deg).first + " of " + rw::fileName(in) + " has " +
+                std::to_string(freqs.size()) + " frequencies: at most " + std::to_string(kRsMaxHeadingFrequencies) +
+                " can be stored.");
+  }
   const long long count = static_cast<long long>(dirs.size()) * static_cast<long long>(freqs.size());
   if (count > nmax) return fail("The WAMIT file holds more directions and frequencies than the import has room for.");
+  if (periods.size() > freqs.size()) {
+    // Periods whose frequencies lie within the tolerance of one listed
+    // before share its reference: their lines are read as that one's.
+    MSGPUT(std::to_string(periods.size() - freqs.size()) + " of the " + std::to_string(periods.size()) + " periods of " +
+           rw::fileName(in) + " lie within the frequency tolerance");
+    const float tol = tolFr;
+    MSGPUT("(TOLERANCE FR " + prettyApart(tol, tol).first + " rad/s) of another and are merged with it.");
+    MSGUSE(1);
+  }
   // Every import makes its tables anew.
   rw::makeTables(dirs, freqs);
   rw::state().secondTables = false;

@@ -8,6 +8,7 @@
 
 #include "common/files.h"
 #include "common/interp.h"
+#include "common/messag.h"
 #include "iffile/riffile.h"
 #include "platform/fixed_text.h"
 #include "wamit/rw_internal.h"
@@ -47,18 +48,32 @@ void forcesOrMotions(int unit, int unitU, int unitV, bool current, std::string_v
   auto fail = [&](const std::string& cause) { status = rw::aborted(cause, {second}); };
   Line1 l, lu, lv;
   bool first = true;
+  rw::Coverage cover;
+  int limits = 0;
   for (;;) {
     const Lines::Got g = readLine1(in, 1, tolFr, l);
     if (g == Lines::kEnd) {
       if (first) return fail(rw::emptyFile(in));
+      if (const std::string cause = cover.check(in, true, "modes"); !cause.empty()) return fail(cause);
       if (!flush()) return fail("");
+      if (limits > 0) {
+        MSGPUT(std::to_string(limits) + " lines of " + rw::fileName(in) +
+               " at the zero- or infinite-frequency limit are not read:");
+        MSGPUT("transfer functions are stored for the periods of the wave frequencies only.");
+        MSGUSE(1);
+      }
       return;
     }
     if (g == Lines::kBad) return fail(rw::badLine(in));
     first = false;
     if (l.i < 1 || l.i > rw::kMaxModes) return fail(rw::modeOutOfRange(in, l.i));
+    if (l.freq < tolFr) {
+      ++limits;
+      continue;
+    }
     int ref = 0;
     if (!rw::matchFirst(0, rw::radians(l.beta), l.freq, tolDir, tolFr, ref)) return fail("");
+    cover.add(ref, l.per, l.i, in.lineNumber());
     float re = l.re, im = l.im;
     if (current) {
       // Lines of the base file without their U and V lines end the
@@ -105,17 +120,16 @@ namespace {
 // One line of a matrix file: period, I, J, A and B (B 0 at the limits,
 // whose lines carry four values).
 Lines::Got readMatrixLine(Lines& in, float tolFr, float& per, int& i, int& j, float& a, float& b) {
-  const Lines::Got g = in.next(5, 4);
+  const Lines::Got g = in.next(5, 1);
   if (g != Lines::kLine) return g;
   per = in.f(0);
+  const int need = per < tolFr ? 4 : 5;
+  if (in.count() < need)
+    return in.refuse(" holds " + std::to_string(in.count()) + " numbers; a line of its period holds " +
+                     std::to_string(need));
   if (!in.whole(1, i) || !in.whole(2, j)) return Lines::kBad;
   a = in.f(3);
-  if (per < tolFr) {
-    b = 0;
-  } else {
-    if (in.count() < 5) return Lines::kBad;
-    b = in.f(4);
-  }
+  b = need == 4 ? 0.0f : in.f(4);
   return Lines::kLine;
 }
 
@@ -155,12 +169,14 @@ void RW1MAT(int unit, std::string_view group, float tolDir, float tolFr, int& st
     return true;
   };
   bool first = true;
+  rw::Coverage cover;
   for (;;) {
     float per = 0, a = 0, b = 0;
     int i = 0, j = 0;
     const Lines::Got g = readMatrixLine(in, tolFr, per, i, j, a, b);
     if (g == Lines::kEnd) {
       if (first) return fail(rw::emptyFile(in));
+      if (const std::string cause = cover.check(in, false, "coefficients"); !cause.empty()) return fail(cause);
       if (!flush()) fail("");
       return;
     }
@@ -171,6 +187,7 @@ void RW1MAT(int unit, std::string_view group, float tolDir, float tolFr, int& st
     rw::factors("ADDED-DAMP", freq, fd);
     int ref = 0;
     if (!rw::matchFirst(2, 0.0f, freq, tolDir, tolFr, ref)) return fail("");
+    cover.add(ref, per, i * (rw::kMaxModes + 1) + j, in.lineNumber());
     if (!first && ref != current) {
       if (!flush()) return fail("");
     }

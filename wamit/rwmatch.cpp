@@ -4,9 +4,12 @@
 // reference records (RWDRS2).
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <numeric>
 
+#include "common/interp.h"
 #include "common/messag.h"
+#include "common/numfmt.h"
 #include "wamit/rw_internal.h"
 #include "wamit/wamit.h"
 
@@ -78,17 +81,61 @@ int writeFirstOrderRecords() {
   return 0;
 }
 
-// The reference number of a limit column (nfrq + 1 zero, nfrq + 2 infinite
-// frequency) of direction m, its record written when it is first needed;
-// 0 when the record cannot be written.
-int limitReference(int m, int c) {
+int limitReference(int c) {
   Tables& t = state().tables;
-  int& number = t.r1(m, c);
+  const bool zero = c == t.nfrq + 1;
+  int& number = t.limits[zero ? 0 : 1];
   if (number != 0) return number;
-  const float freq = c == t.nfrq + 1 ? 0.0f : -1.0f;
-  if (writeFirstOrder(t.next, m, t.dirs.values[static_cast<std::size_t>(m - 1)], c, freq) < 0) return 0;
+  const std::array<float, 7> rec{7, static_cast<float>(t.next), 1, 1, 2, static_cast<float>(c), zero ? 0.0f : -1.0f};
+  if (put("WDRESREF", rec) < 0) return 0;
   number = t.next++;
   return number;
+}
+
+bool isLimitReference(int number) {
+  const Tables& t = state().tables;
+  return number != 0 && (number == t.limits[0] || number == t.limits[1]);
+}
+
+void Coverage::add(int ref, float period, int key, int line) {
+  if (isLimitReference(ref)) return;
+  Point& p = points_[ref];
+  if (p.keys.empty()) p.period = period;
+  p.last = line;
+  const auto it = std::lower_bound(p.keys.begin(), p.keys.end(), key);
+  if (it == p.keys.end() || *it != key) p.keys.insert(it, key);
+}
+
+std::string Coverage::check(const Lines& in, bool byDirection, std::string_view what) const {
+  const Tables& t = state().tables;
+  std::vector<int> all;
+  for (const auto& [ref, p] : points_) {
+    std::vector<int> u;
+    std::set_union(all.begin(), all.end(), p.keys.begin(), p.keys.end(), std::back_inserter(u));
+    all.swap(u);
+  }
+  auto text = [](float x) { return prettyApart(x, x).first; };
+  auto at = [&](int m) {
+    return byDirection ? " at heading " + text(RWANGL("R2D", t.dirs.values[static_cast<std::size_t>(m - 1)])) : "";
+  };
+  std::string missing;
+  for (int m = 1; m <= (byDirection ? t.ndir : std::min(t.ndir, 1)); ++m)
+    for (int c = 1; c <= t.nfrq; ++c) {
+      const auto it = points_.find(t.ref1[static_cast<std::size_t>((m - 1) * (t.nfrq + 2) + c - 1)]);
+      if (it == points_.end()) {
+        if (missing.empty())
+          missing = fileName(in) + " ends at line " + std::to_string(in.lineNumber()) +
+                    " without the lines of period " + text(TPIDIV(t.freqs.values[static_cast<std::size_t>(c - 1)])) +
+                    at(m) + ".";
+        continue;
+      }
+      const Point& p = it->second;
+      if (p.keys.size() < all.size())
+        return "Line " + std::to_string(p.last) + " of " + fileName(in) + " ends the lines of period " + text(p.period) +
+               at(m) + " with " + std::to_string(p.keys.size()) + " of the " + std::to_string(all.size()) + " " +
+               std::string(what) + " of the file.";
+    }
+  return missing;
 }
 
 }  // namespace rw
@@ -178,7 +225,7 @@ void RWMTCH(int mode, float dir, float freq, int& number, float tolDir, float to
       return;
     }
   }
-  number = c > t.nfrq ? rw::limitReference(m, c) : t.r1(m, c);
+  number = c > t.nfrq ? rw::limitReference(c) : t.r1(m, c);
   if (number == 0) {
     noMatch(false);
     return;

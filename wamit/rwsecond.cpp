@@ -112,9 +112,10 @@ void quadratic(int unit, std::string_view group, bool skipEqual, int& status) {
 
 // RWEXF9 and RWMOT9: the equal-frequency difference terms of ".9", with
 // the record of the swapped headings (conjugate values) for a pair of
-// different headings.
+// different headings. The motions take the records of the file's pairs
+// with every value 0: ".9" holds drift forces, no motions.
 void equalFrequency(int unit, std::string_view group, std::string_view quantity, std::string_view what,
-                    float tolDir, int& status) {
+                    float tolDir, bool zeros, int& status) {
   status = 0;
   std::array<float, 3> f{};
   rw::factors(quantity, 0.0f, f);
@@ -140,12 +141,13 @@ void equalFrequency(int unit, std::string_view group, std::string_view quantity,
     RWPAIR({l.b1, l.b2}, {w, w}, ref, st);
     if (st != 0) return fail("");
     const float k = rw::modeFactor(f, l.i);
-    if (!main.add(ref, l.i, l.re * k, l.im * k, st)) return fail("");
+    const float re = zeros ? 0.0f : l.re * k, im = zeros ? 0.0f : l.im * k;
+    if (!main.add(ref, l.i, re, im, st)) return fail("");
     if (std::fabs(l.b1 - l.b2) <= tolDir) continue;
     int sref = 0;
     RWPAIR({l.b2, l.b1}, {w, w}, sref, st);
     if (st != 0) return fail("");
-    if (!swapped.add(sref, l.i, l.re * k, -l.im * k, st)) return fail("");
+    if (!swapped.add(sref, l.i, re, zeros ? 0.0f : -im, st)) return fail("");
   }
   int st = 0;
   if (!main.flush(st) || !swapped.flush(st)) fail("");
@@ -178,11 +180,11 @@ void RWQTF2(int unit, std::string_view group, int& status) { quadratic(unit, gro
 void RWEXFD(int unit, std::string_view group, int& status) { quadratic(unit, group, true, status); }
 
 void RWEXF9(int unit, std::string_view group, float tolDir, int& status) {
-  equalFrequency(unit, group, "FORCE2", "mean drift forces from WAMIT files.", tolDir, status);
+  equalFrequency(unit, group, "FORCE2", "mean drift forces from WAMIT files.", tolDir, false, status);
 }
 
 void RWMOT9(int unit, std::string_view group, float tolDir, int& status) {
-  equalFrequency(unit, group, "MOTION", "motions from WAMIT files.", tolDir, status);
+  equalFrequency(unit, group, "MOTION", "motions from WAMIT files.", tolDir, true, status);
 }
 
 void RWFLU2(int unit, std::string_view group, int& npt, int& status) {

@@ -39,6 +39,17 @@ bool number(std::string_view tok, double& out) {
   return ec == std::errc() && end == buf + n && std::isfinite(out);
 }
 
+// Whether the token is a mantissa followed by an exponent letter and
+// nothing or a sign only ("1.5E", "-2.0E-"): a number cut in its exponent.
+bool bareExponent(std::string_view tok) {
+  const std::size_t e = tok.find_first_of("EeDdQq");
+  if (e == std::string_view::npos || e == 0) return false;
+  const std::string_view rest = tok.substr(e + 1);
+  if (!(rest.empty() || rest == "+" || rest == "-")) return false;
+  double x = 0;
+  return number(tok.substr(0, e), x);
+}
+
 }  // namespace
 
 Lines::Got Lines::next(int want, int least) {
@@ -51,17 +62,43 @@ Lines::Got Lines::next(int want, int least) {
     const int io = rio::readLine(unit_, text_);
     if (io == rio::kEndOfFile) return kEnd;
     ++line_;
+    why_.clear();
     if (io != 0) return kBad;
     n_ = 0;
     std::string_view s(text_);
     std::size_t p = 0;
     bool bad = false;
+    std::array<Form, 12> forms{};
     while (n_ < want) {
       while (p < s.size() && separator(s[p])) ++p;
       if (p >= s.size()) break;
       std::size_t q = p;
       while (q < s.size() && !separator(s[q])) ++q;
-      if (!number(s.substr(p, q - p), v_[static_cast<std::size_t>(n_)])) {
+      const std::string_view tok = s.substr(p, q - p);
+      const std::size_t k = static_cast<std::size_t>(n_);
+      if (!number(tok, v_[k])) {
+        if (bareExponent(tok))
+          why_ = ": number " + std::to_string(n_ + 1) + ", \"" + std::string(tok) +
+                 "\", has an exponent without its digits";
+        bad = true;
+        break;
+      }
+      // The form as written: decimals and exponent digits.
+      Form& fm = forms[k];
+      const std::size_t e = tok.find_first_of("EeDdQq");
+      const std::string_view mant = tok.substr(0, e);
+      const std::size_t dot = mant.find('.');
+      if (dot != std::string_view::npos) fm.decimals = static_cast<int>(mant.size() - dot - 1);
+      if (e != std::string_view::npos) {
+        std::string_view ex = tok.substr(e + 1);
+        if (!ex.empty() && (ex.front() == '+' || ex.front() == '-')) ex.remove_prefix(1);
+        fm.exponent = static_cast<int>(ex.size());
+      }
+      const Form& ref = forms_[k];
+      if (formed_[k] && ref.exponent > 0 && (fm.exponent < ref.exponent || fm.decimals < ref.decimals)) {
+        why_ = ": number " + std::to_string(n_ + 1) + ", \"" + std::string(tok) + "\", is cut short of the form " +
+               "d." + std::string(static_cast<std::size_t>(std::max(ref.decimals, 0)), 'd') + "E+" +
+               std::string(static_cast<std::size_t>(ref.exponent), 'd');
         bad = true;
         break;
       }
@@ -70,10 +107,23 @@ Lines::Got Lines::next(int want, int least) {
     }
     if (n_ == 0 && !bad) continue;  // a blank line
     // A first line that does not begin with a number is the header.
-    if (bad && n_ == 0 && line_ == 1) continue;
+    if (bad && n_ == 0 && line_ == 1 && why_.empty()) continue;
+    if (!bad && n_ < least)
+      why_ = " holds " + std::to_string(n_) + " numbers; its kind of line holds " + std::to_string(least);
     if (bad || n_ < least) {
       n_ = bad ? 0 : n_;
       return kBad;
+    }
+    for (std::size_t k = 0; k < static_cast<std::size_t>(n_); ++k)
+      if (!formed_[k]) {
+        forms_[k] = forms[k];
+        formed_[k] = true;
+      }
+    if (!warned_ && !rio::lastLineEnded(unit_)) {
+      warned_ = true;
+      MSGPUT("The last line (" + std::to_string(line_) + ") of " + fileName(*this) +
+             " has no line end: it is read as it stands.");
+      MSGUSE(1);
     }
     return kLine;
   }
@@ -148,7 +198,6 @@ int aborted(std::string_view cause, std::initializer_list<std::string_view> quan
   return -1;
 }
 
-namespace {
 std::string fileName(const Lines& lines) {
   std::string f = rio::fileOf(lines.unit());
   const std::size_t slash = f.find_last_of('/');
@@ -156,9 +205,10 @@ std::string fileName(const Lines& lines) {
   if (f.size() > 40) f = f.substr(0, 40);
   return f.empty() ? "the WAMIT file" : f;
 }
-}  // namespace
 
 std::string badLine(const Lines& lines) {
+  if (!lines.why().empty())
+    return "Line " + std::to_string(lines.lineNumber()) + " of " + fileName(lines) + lines.why() + ".";
   return "Line " + std::to_string(lines.lineNumber()) + " of " + fileName(lines) + " cannot be read as numbers.";
 }
 

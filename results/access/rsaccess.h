@@ -58,7 +58,10 @@ inline constexpr int kRsMaxCases = 360;
 inline constexpr int kRsMaxFroude = 10;
 inline constexpr int kRsMaxFrequencies = 1001;
 inline constexpr int kRsMaxPairs = 3600;
-inline constexpr int kRsMaxMatrixFrequencies = 1001;
+// A matrix kind holds 1001 frequencies above zero and, beside them, the
+// zero- and infinite-frequency limits (frequencies 0 and -1).
+inline constexpr int kRsMaxMatrixPositiveFrequencies = 1001;
+inline constexpr int kRsMaxMatrixFrequencies = kRsMaxMatrixPositiveFrequencies + 2;
 inline constexpr int kRsMaxMatrixValues = 10000;
 
 // ---- first-order transfer functions ----

@@ -77,7 +77,7 @@ void missingLine(std::string_view key) {
   if (!line.empty()) MSGPUT(line);
 }
 
-// The frequencies and record addresses of a kind (at most 1001 and 10000);
+// The frequencies and record addresses of a kind (at most 1003 and 10000);
 // n the number of record addresses.
 struct KindData {
   std::vector<float> frq = std::vector<float>(kRsMaxMatrixFrequencies);
@@ -187,8 +187,13 @@ void RSMACP(std::string_view body, std::string_view kind, float frequency, int r
   if (j >= 0) {
     rec = k.mad[static_cast<std::size_t>(j)];
   } else {
-    if (k.n >= kRsMaxMatrixFrequencies) {
-      MSGPUT("Matrix $$$$$$$$ holds 1001 frequencies already.");
+    // The limits (0 and -1) do not count toward the 1001 frequencies.
+    const int n = std::min(k.n, k.nf);
+    const bool limit = frequency <= 0.0f;
+    const auto stored = std::count_if(k.frq.begin(), k.frq.begin() + n, [&](float f) { return (f <= 0.0f) == limit; });
+    if (stored >= (limit ? kRsMaxMatrixFrequencies - kRsMaxMatrixPositiveFrequencies : kRsMaxMatrixPositiveFrequencies)) {
+      MSGPUT(limit ? "Matrix $$$$$$$$ holds the zero- and infinite-frequency limits already."
+                   : "Matrix $$$$$$$$ holds 1001 frequencies already.");
       MSGPUT("No matrix data stored");
       MSGFTX(key);
       MSGUSE(2);

@@ -76,6 +76,10 @@ bool exists(std::string_view field, std::string_view name);
 
 int kinematicsFlag();
 
+// "FILE READ changes <what> from <old> to <value>" (severity 1), with as
+// many digits as show the two apart; nothing when they are equal.
+void reportChange(std::string_view what, float old, float value);
+
 // The value left-justified without blanks.
 std::string num(int value);
 // Pads text with blanks to width.

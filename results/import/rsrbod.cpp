@@ -199,12 +199,8 @@ void putSetting(std::string_view key, int d, float value, bool report) {
     std::vector<float> all(kRsMaxDataSetsOfSettings);
     int n = 0, st = 0;
     if (DAEXKY("RA", key)) DAGERA(key, kRsMaxDataSetsOfSettings, 1, n, all, st);
-    const std::array<float, 1> old{d >= 1 && d <= n ? all[static_cast<std::size_t>(d - 1)] : value};
-    if (old[0] != value) {
-      const auto [from, to] = prettyApart(old[0], value);
-      MSGPUT("FILE READ changes " + std::string(key) + " of data set " + std::to_string(d) + " from " + from + " to " + to);
-      MSGUSE(1);
-    }
+    const float old = d >= 1 && d <= n ? all[static_cast<std::size_t>(d - 1)] : value;
+    rsimp::reportChange(std::string(key) + " of data set " + std::to_string(d), old, value);
   }
   const std::array<float, 1> v{value};
   int st = 0;

@@ -37,6 +37,38 @@ void aborted() {
   MSGUSE(2);
 }
 
+// "GRAVITY" and "CHAR LENGTH"(1) as they were before the geometry file
+// was read, put back by a failed import.
+class SavedConstants {
+ public:
+  void save() {
+    DAGERC("GRAVITY", gravity_);
+    std::array<float, 1> v{0.0f};
+    int n = 0, st = 0;
+    if (DAEXKY("RA", "CHAR LENGTH")) DAGERA("CHAR LENGTH", 1, 1, n, v, st);
+    hadLength_ = n == 1 && st == 0;
+    length_ = v[0];
+    saved_ = true;
+  }
+  void restore() const {
+    if (!saved_) return;
+    DACHRC("GRAVITY", gravity_);
+    if (hadLength_) {
+      const std::array<float, 1> v{length_};
+      int st = 0;
+      DAPURA("CHAR LENGTH", 1, v, 1, st);
+    } else {
+      DADLRA("CHAR LENGTH");
+    }
+    MSGPUT("GRAVITY and CHAR LENGTH keep the values they had before the command.");
+    MSGUSE(1);
+  }
+
+ private:
+  bool saved_ = false, hadLength_ = false;
+  float gravity_ = 9.81f, length_ = 1.0f;
+};
+
 }  // namespace
 
 void installWamitImport(const WamitImport& w) { wamit() = w; }
@@ -67,23 +99,24 @@ void RSRWAM(std::string_view prefix, std::string_view name, int& file, int& stat
     std::string title, line;
     int rs = rio::readLine(kUnit, title);
     if (rs == 0) rs = rio::readLine(kUnit, line);
+    // Blanks, tabs and commas separate the numbers alike.
+    for (char& c : line)
+      if (c == '\t' || c == ',') c = ' ';
     float l = 0, g = 0;
-    if (rs == 0 && std::sscanf(line.c_str(), " %f%*[ ,]%f", &l, &g) == 2) {
+    if (rs == 0 && std::sscanf(line.c_str(), " %f %f", &l, &g) == 2) {
       length = l;
       gravity = g;
       fromFile = true;
     }
     CLSFIL(kUnit, io);
   }
+  // What the geometry file changes is put back when the import fails.
+  SavedConstants saved;
   if (fromFile) {
+    saved.save();
     float oldG = gravity;
     DAGERC("GRAVITY", oldG);
-    if (oldG != gravity) {
-      MSGPUT("FILE READ changes GRAVITY from $$$$$$$$G$$$ to $$$$$$$$G$$$");
-      MSGFRE(oldG);
-      MSGFRE(gravity);
-      MSGUSE(1);
-    }
+    rsimp::reportChange("GRAVITY", oldG, gravity);
     DACHRC("GRAVITY", gravity);
     const std::array<float, 1> v{length};
     int st = 0;
@@ -129,6 +162,7 @@ void RSRWAM(std::string_view prefix, std::string_view name, int& file, int& stat
     MSGPUT(tried.substr(0, 90));
     MSGPUT("Transfer of data requires that FORCES or MOTIONS exist");
     MSGUSE(2);
+    saved.restore();
     status = -1;
     return;
   }
@@ -138,6 +172,7 @@ void RSRWAM(std::string_view prefix, std::string_view name, int& file, int& stat
     MSGPUT("Cannot open scratch OIN file");
     MSGUSE(2);
     CLSFIL(kUnit, io);
+    saved.restore();
     status = -1;
     return;
   }
@@ -174,6 +209,7 @@ void RSRWAM(std::string_view prefix, std::string_view name, int& file, int& stat
     aborted();
     int closed = 0;
     CLOS73(1, closed);
+    saved.restore();
     status = -1;
   }
 }

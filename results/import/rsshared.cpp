@@ -5,6 +5,7 @@
 #include <map>
 
 #include "common/messag.h"
+#include "common/numfmt.h"
 #include "common/text_helpers.h"
 #include "database/dedict.h"
 #include "iffile/riffile.h"
@@ -170,6 +171,13 @@ bool exists(std::string_view field, std::string_view name) {
 }
 
 int kinematicsFlag() { return state().kinematics ? state().kinematics() : 1; }
+
+void reportChange(std::string_view what, float old, float value) {
+  if (old == value) return;
+  const auto [from, to] = prettyApart(old, value);
+  MSGPUT("FILE READ changes " + std::string(what) + " from " + from + " to " + to);
+  MSGUSE(1);
+}
 
 std::string num(int value) { return std::to_string(value); }
 

@@ -291,16 +291,18 @@ TEST_P(BrokenRun, IsRefusedWithItsMessageAndStoresNothing) {
 INSTANTIATE_TEST_SUITE_P(
     Files, BrokenRun,
     ::testing::Values(
-        Broken{"TruncatedForces", ".3", -40, "", "Line 25 of SYN.3 cannot be read as numbers."},
+        Broken{"TruncatedForces", ".3", -40, "", "Line 25 of SYN.3: number 4, \"2.52\", is cut short"},
         Broken{"HeaderOnlyMotions", ".4", 1, "", "SYN.4 holds no data lines."},
         Broken{"ModeOutOfRange", ".3", 2, "  6.283185E+00  9.000000E+01   301  1.0  0.0  1.0  0.0",
                "mode 301 is out of range"},
-        Broken{"DampingMissing", ".1", 80, "  6.283185E+00     1     1  1.1E+01", "Line 80 of SYN.1 cannot be read"},
-        Broken{"ModeZeroInMatrix", ".1", 90, "  6.283185E+00     0     1  1.1E+01  1.0", "mode 0 is out of range"},
+        Broken{"DampingMissing", ".1", 80, "  6.283185E+00     1     1  1.100000E+01",
+               "Line 80 of SYN.1 holds 4 numbers; a line of its period holds 5."},
+        Broken{"ModeZeroInMatrix", ".1", 90, "  6.283185E+00     0     1  1.100000E+01  1.000000E+00",
+               "mode 0 is out of range"},
         Broken{"VelocityLinesEndEarly", ".7y", 9, "", "SYN.7y ends before its data is complete."},
         Broken{"VelocityLineMissing", ".7y", 3, "", "of the y or z velocities does not match its x line."},
         Broken{"UnknownFrequencyInDrift", ".9", 0,
-               "  1.000000E+00  0.000000E+00  0.000000E+00     1  1.0  0.0  1.0  0.0",
+               "  1.000000E+00  0.000000E+00  0.000000E+00     1  1.000000E+00  0.000000E+00  1.000000E+00  0.000000E+00",
                "No match found for direction:"}),
     [](const auto& info) { return info.param.label; });
 

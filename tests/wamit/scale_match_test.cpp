@@ -145,8 +145,9 @@ TEST_F(WamitTest, RecordsAreDirectionMajorAndTheLimitsGetTheirOwn) {
   EXPECT_NEAR(r21[6], 30 * 0.017453292f, 1e-6);
   EXPECT_EQ(r21[8], 1.0f);  // with the first period
   EXPECT_NEAR(r21[9], omega(20), 1e-6);
-  // The zero- and infinite-frequency lines of heading 2: two more records
-  // after the 60, frequencies 0 and -1.
+  // The zero- and infinite-frequency lines: two more records after the
+  // 60, of the frequency alone (0 and -1, columns 21 and 22), so that they
+  // count in no heading's frequencies; every heading shares them.
   int zero = 0, inf = 0, st = 0;
   RWMTCH(0, 30 * 0.017453292f, 0.0f, zero, 0.01f, 0.001f, st);
   ASSERT_EQ(st, 0);
@@ -154,10 +155,12 @@ TEST_F(WamitTest, RecordsAreDirectionMajorAndTheLimitsGetTheirOwn) {
   ASSERT_EQ(st, 0);
   EXPECT_EQ(zero, 61);
   EXPECT_EQ(inf, 62);
-  EXPECT_EQ(record("WDRESREF", {61})[9], 0.0f);
-  EXPECT_EQ(record("WDRESREF", {62})[9], -1.0f);
-  RWMTCH(0, 30 * 0.017453292f, 0.0f, zero, 0.01f, 0.001f, st);
+  EXPECT_EQ(record("WDRESREF", {61}), (std::vector<float>{7, 61, 1, 1, 2, 21, 0}));
+  EXPECT_EQ(record("WDRESREF", {62}), (std::vector<float>{7, 62, 1, 1, 2, 22, -1}));
+  RWMTCH(0, 60 * 0.017453292f, 0.0f, zero, 0.01f, 0.001f, st);
   EXPECT_EQ(zero, 61);
+  RWMTCH(2, 0, -1.0f, inf, 0.01f, 0.001f, st);
+  EXPECT_EQ(inf, 62);
   EXPECT_EQ(count("WDRESREF"), 62);
 }
 

@@ -308,13 +308,17 @@ TEST_F(SecondOrder, DifferenceMirrorsAreConjugateEqualPeriodsUseTheMeanDrift) {
   ASSERT_EQ(st, 0);
   EXPECT_FLOAT_EQ(values("W2EXFDIF", 1, pair(0, 90, 4, 4))[1], 1 * kRG);
   EXPECT_FLOAT_EQ(values("W2EXFDIF", 1, pair(90, 0, 4, 4))[1], -1 * kRG);
-  // The motions of ".9" keep the file's values (MOTION: A).
+  // The motions of ".9" are records of its pairs with every value 0: the
+  // file holds drift forces, no motions.
   int io = 0;
   CLSFIL(33, io);
   openOn(34, "q.9");
   RWMOT9(34, "W2MOTDIF", 0.01f, st);
   ASSERT_EQ(st, 0);
-  EXPECT_FLOAT_EQ(values("W2MOTDIF", 1, pair(0, 90, 4, 4))[0], 3.0f);
+  for (const auto& [b1, b2] : {std::pair{0, 90}, std::pair{90, 0}}) {
+    const std::vector<float> m9 = values("W2MOTDIF", 1, pair(b1, b2, 4, 4));
+    EXPECT_EQ(m9, std::vector<float>(12, 0.0f)) << b1 << " " << b2;
+  }
 }
 
 TEST_F(SecondOrder, ElevationsCountTheirPointsAndPressuresTheirPanels) {

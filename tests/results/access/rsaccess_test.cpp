@@ -553,12 +553,17 @@ TEST_F(MatrixTest, MissingKindMessagesAndRefusals) {
   EXPECT_EQ(put("SHIP", "VISCOUS", 0.5f, 101, 100, 0), 2);  // more than 10000 values
 }
 
-TEST_F(MatrixTest, KindHolds1001FrequenciesAtMost) {
+TEST_F(MatrixTest, KindHolds1001FrequenciesAtMostBesideTheLimits) {
   makeKind("SHIP", "BODYMASS");
-  for (int k = 0; k < kRsMaxMatrixFrequencies; ++k)
+  // The zero- and infinite-frequency limits (0 and -1) do not count.
+  ASSERT_EQ(put("SHIP", "BODYMASS", 0.0f, 1, 1, 0), 0);
+  ASSERT_EQ(put("SHIP", "BODYMASS", -1.0f, 1, 1, 0), 0);
+  for (int k = 1; k <= 1001; ++k)
     ASSERT_EQ(put("SHIP", "BODYMASS", 0.01f * static_cast<float>(k), 1, 1, 0), 0) << k;
   EXPECT_EQ(put("SHIP", "BODYMASS", 20.0f, 1, 1, 0), 2);
   EXPECT_NE(lastMessage().at(0).find("holds 1001 frequencies"), std::string::npos);
+  EXPECT_EQ(put("SHIP", "BODYMASS", -2.0f, 1, 1, 0), 2);
+  EXPECT_NE(lastMessage().at(0).find("zero- and infinite-frequency limits already"), std::string::npos);
   EXPECT_EQ(put("SHIP", "BODYMASS", 0.5f, 1, 1, 9), 0);  // an existing one is still replaced
   std::vector<float> m(1);
   int rows = 1, cols = 1, st = -9;
