@@ -124,16 +124,15 @@ std::string Coverage::check(const Lines& in, bool byDirection, std::string_view 
       const auto it = points_.find(t.ref1[static_cast<std::size_t>((m - 1) * (t.nfrq + 2) + c - 1)]);
       if (it == points_.end()) {
         if (missing.empty())
-          missing = fileName(in) + " ends at line " + std::to_string(in.lineNumber()) +
-                    " without the lines of period " + text(TPIDIV(t.freqs.values[static_cast<std::size_t>(c - 1)])) +
-                    at(m) + ".";
+          missing = fileName(in) + " ends at line " + std::to_string(in.lineNumber()) + " without period " +
+                    text(TPIDIV(t.freqs.values[static_cast<std::size_t>(c - 1)])) + at(m) + ".";
         continue;
       }
       const Point& p = it->second;
       if (p.keys.size() < all.size())
-        return "Line " + std::to_string(p.last) + " of " + fileName(in) + " ends the lines of period " + text(p.period) +
-               at(m) + " with " + std::to_string(p.keys.size()) + " of the " + std::to_string(all.size()) + " " +
-               std::string(what) + " of the file.";
+        return "Line " + std::to_string(p.last) + " of " + fileName(in) + ": period " + text(p.period) + at(m) +
+               " has " + std::to_string(p.keys.size()) + " of the file's " + std::to_string(all.size()) + " " +
+               std::string(what) + ".";
     }
   return missing;
 }

@@ -78,8 +78,7 @@ Lines::Got Lines::next(int want, int least) {
       const std::size_t k = static_cast<std::size_t>(n_);
       if (!number(tok, v_[k])) {
         if (bareExponent(tok))
-          why_ = ": number " + std::to_string(n_ + 1) + ", \"" + std::string(tok) +
-                 "\", has an exponent without its digits";
+          why_ = ": number " + std::to_string(n_ + 1) + ", \"" + std::string(tok) + "\", lacks its exponent digits";
         bad = true;
         break;
       }
@@ -96,9 +95,9 @@ Lines::Got Lines::next(int want, int least) {
       }
       const Form& ref = forms_[k];
       if (formed_[k] && ref.exponent > 0 && (fm.exponent < ref.exponent || fm.decimals < ref.decimals)) {
-        why_ = ": number " + std::to_string(n_ + 1) + ", \"" + std::string(tok) + "\", is cut short of the form " +
+        why_ = ": number " + std::to_string(n_ + 1) + ", \"" + std::string(tok) + "\", is cut short (" +
                "d." + std::string(static_cast<std::size_t>(std::max(ref.decimals, 0)), 'd') + "E+" +
-               std::string(static_cast<std::size_t>(ref.exponent), 'd');
+               std::string(static_cast<std::size_t>(ref.exponent), 'd') + ")";
         bad = true;
         break;
       }

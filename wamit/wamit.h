@@ -21,8 +21,11 @@
 // Zero and infinite frequency: a period below zero is the zero-frequency
 // limit (frequency 0), a period from 0 up to the frequency tolerance the
 // infinite-frequency limit (frequency -1, as the matrix displays take it).
-// Each direction has two reference numbers for them, made with their
-// WDRESREF records when a line first needs one.
+// They have one reference number each, for every direction, made with a
+// WDRESREF record of the frequency alone when a line first needs one, so
+// that they count in no heading's frequencies (the matrices keep them at
+// frequencies 0 and -1); force and motion lines at the limits are not
+// read (said once per file).
 //
 // State block: the scaling constants (RWDIMI), the reference tables
 // (RWDIRS, RWFRQS, RWREF1, RWREF2), the panel-pressure and tank stores

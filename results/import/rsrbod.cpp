@@ -513,9 +513,10 @@ void RSRBOD(std::string_view name, std::string_view text, int body, int n,
       int nf = 0, st = 0;
       RSRFRQ("HEAD", idx[static_cast<std::size_t>(hi)], kRsMaxHeadingFrequencies, nf, r, f, st);
       if (st != 0) {
-        MSGPUT(st == 1 ? "Wave heading $$$$G$$$ has more than 1001 frequencies: it is skipped."
-                       : "The frequencies of wave heading $$$$G$$$ cannot be read: it is skipped.");
-        MSGFRE(degrees(hdg[static_cast<std::size_t>(hi)]));
+        const float deg = degrees(hdg[static_cast<std::size_t>(hi)]);
+        const std::string h = prettyApart(deg, deg).first;
+        MSGPUT(st == 1 ? "Wave heading " + h + " has more than 1001 frequencies: it is skipped."
+                       : "The frequencies of wave heading " + h + " cannot be read: it is skipped.");
         MSGUSE(2);
         bc.tally.fail();
         continue;

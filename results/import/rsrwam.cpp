@@ -44,9 +44,10 @@ class SavedConstants {
   void save() {
     DAGERC("GRAVITY", gravity_);
     std::array<float, 1> v{0.0f};
-    int n = 0, st = 0;
+    int n = 1, st = 0;
     if (DAEXKY("RA", "CHAR LENGTH")) DAGERA("CHAR LENGTH", 1, 1, n, v, st);
-    hadLength_ = n == 1 && st == 0;
+    else n = 0;
+    hadLength_ = n == 1 && st >= 0;
     length_ = v[0];
     saved_ = true;
   }

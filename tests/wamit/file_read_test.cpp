@@ -11,6 +11,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <sstream>
 #include <string>
@@ -98,6 +99,13 @@ class WamitRead : public SessionTest {
     RSMACD(std::string(8, ' '), padded(kind, 8), w, rows, cols, m, st);
     EXPECT_EQ(st, 0) << kind << " at " << w;
     return m[static_cast<std::size_t>((j - 1) * 6 + i - 1)];
+  }
+  // "CHAR LENGTH"(1); -1 when it is missing.
+  static float charLength() {
+    std::vector<float> v(1, -1.0f);
+    int n = 1, st = 0;
+    DAGERA("CHAR LENGTH", 1, 1, n, v, st);
+    return n == 1 ? v[0] : -1.0f;
   }
   static float density() {
     float rho = 0;
@@ -245,6 +253,148 @@ TEST_F(WamitRead, StoresTheSyntheticRunsFieldPointsAndDriftAtEachHeading) {
   EXPECT_FLOAT_EQ(v[0], 2.0f);
 }
 
+// A run written here: one heading, the periods given (in WAMIT's E
+// format), six modes of forces with values made from the period's number
+// and the mode, and the added mass and damping of (1, 1) and (3, 3), after
+// the zero- and infinite-frequency lines.
+void writeRun(const fs::path& dir, const std::string& name, float heading, const std::vector<double>& periods) {
+  auto e = [](double x) {
+    char b[20];
+    std::snprintf(b, sizeof b, "%14.6E", x);
+    return std::string(b);
+  };
+  std::ofstream f3(dir / (name + ".3")), f1(dir / (name + ".1")), gdf(dir / (name + ".GDF"));
+  gdf << "run " << name << "\n 1.0 9.81  ULEN GRAV\n";
+  f3 << " WAMIT Numeric Output -- Filename  " << name << ".3\n";
+  f1 << " WAMIT Numeric Output -- Filename  " << name << ".1\n";
+  for (double t : {-1.0, 0.0})
+    for (int m : {1, 3}) f1 << e(t) << "     " << m << "     " << m << e(m * 10.0 + (t < 0 ? 1 : 2)) << "\n";
+  for (std::size_t k = 0; k < periods.size(); ++k) {
+    const double t = periods[k];
+    for (int m = 1; m <= 6; ++m)
+      f3 << e(t) << e(heading) << "     " << m << e(1.0) << e(0.0) << e(k + 1.0 + 0.1 * m) << e(-0.5 * m) << "\n";
+    for (int m : {1, 3}) f1 << e(t) << "     " << m << "     " << m << e(m + 0.001 * k) << e(2.0 * m + 0.001 * k) << "\n";
+  }
+}
+
+// Periods of frequencies 0.01 to 0.01 n rad/s.
+std::vector<double> periodsOf(int n) {
+  std::vector<double> t;
+  for (int k = n; k >= 1; --k) t.push_back(kTwoPi / (0.01 * k));
+  return t;
+}
+
+TEST_F(WamitRead, ARunOf1000PeriodsWithTheLimitsKeepsEveryFrequencyAndTheLimitsBeside) {
+  writeRun(dir_.path(), "LONG", 0.0f, periodsOf(1000));
+  ASSERT_EQ(fileRead("LONG"), 0) << allLines();
+  EXPECT_FALSE(saidPart("1001")) << allLines();
+  selectBody("BODY1");
+  const auto rows = numbers(dir_.path() / "LONG.3");
+  std::vector<float> f(kRsMaxFrequencies), r(kRsMaxFrequencies), i(kRsMaxFrequencies);
+  int n = 0, st = 0;
+  RSTRCD(padded("FORCE2", 8), 0.0f, 0.0f, n, f, r, i, st);
+  ASSERT_EQ(st, 0);
+  EXPECT_EQ(n, 1000);
+  const double g = density() * 9.81;
+  for (const auto& row : {rows[1], rows[6 * 500 + 1], rows[rows.size() - 5]}) {
+    if (static_cast<int>(row[2]) != 2) continue;
+    float re = 0, im = 0;
+    ASSERT_TRUE(stored("FORCE2", 0.0f, kTwoPi / row[0], re, im)) << row[0];
+    EXPECT_TRUE(near(re, row[5] * g)) << re;
+    EXPECT_TRUE(near(im, row[6] * g)) << im;
+  }
+  // The matrices: 1000 frequencies and the limits 0 and -1.
+  std::vector<float> mf(kRsMaxMatrixFrequencies + 10);
+  int nm = static_cast<int>(mf.size());
+  RSMACF(std::string(8, ' '), padded("ADDMASS", 8), nm, mf, st);
+  EXPECT_EQ(nm, 1002);
+  const double rho = density();
+  for (const std::vector<double>& row : numbers(dir_.path() / "LONG.1")) {
+    const double w = row[0] < 0 ? 0.0 : row[0] == 0 ? -1.0 : kTwoPi / row[0];
+    if (!(w <= 0 || row[0] == rows.front()[0] || row[0] == rows.back()[0])) continue;
+    const int m = static_cast<int>(row[1]);
+    EXPECT_TRUE(near(matrix("ADDMASS", static_cast<float>(w), m, m), rho * row[3])) << w;
+    if (w > 0) {
+      EXPECT_TRUE(near(matrix("POTENTIA", static_cast<float>(w), m, m), rho * w * row[4])) << w;
+    }
+  }
+}
+
+TEST_F(WamitRead, ARunOfMoreThan1001PeriodsIsRefusedWholeWithItsHeadingInDegrees) {
+  writeRun(dir_.path(), "LONG", 30.0f, periodsOf(1002));
+  DACHRC("GRAVITY", 9.80665f);
+  EXPECT_EQ(fileRead("LONG"), 1);
+  EXPECT_TRUE(said("Wave heading 30.0 of LONG.3 has 1002 frequencies: at most 1001 can be stored.")) << allLines();
+  int st = 0;
+  RSSBOD(padded("BODY1", 16), st);
+  EXPECT_NE(st, 0);
+  EXPECT_EQ(realSetting("GRAVITY"), 9.80665f);
+}
+
+TEST_F(WamitRead, PeriodsWithinTheFrequencyToleranceAreMergedAndCounted) {
+  // 2 pi / 100 and 2 pi / 100.05 are 3e-5 rad/s apart.
+  writeRun(dir_.path(), "MRG", 0.0f, {100.05, 100.0, 4.0, 2.0});
+  ASSERT_EQ(fileRead("MRG"), 0) << allLines();
+  EXPECT_TRUE(said("1 of the 4 periods of MRG.3 lie within the frequency tolerance")) << allLines();
+  EXPECT_TRUE(said("(TOLERANCE FR 1.0E-03 rad/s) of another and are merged with it.")) << allLines();
+}
+
+TEST_F(WamitRead, ReadsALastLineWithoutItsLineEndWithAWarning) {
+  copyRun("synthetic");
+  for (const char* ext : {".3", ".1"}) {
+    const fs::path p = dir_.path() / (std::string("SYN") + ext);
+    std::string text;
+    {
+      std::ifstream in(p);
+      text.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    ASSERT_EQ(text.back(), '\n');
+    text.pop_back();
+    std::ofstream(p, std::ios::trunc) << text;
+  }
+  ASSERT_EQ(fileRead("SYN"), 0) << allLines();
+  EXPECT_TRUE(said("The last line (25) of SYN.3 has no line end: it is read as it stands.")) << allLines();
+  EXPECT_TRUE(said("The last line (145) of SYN.1 has no line end: it is read as it stands.")) << allLines();
+  selectBody("BODY1");
+  // The last lines: FORCE6 (rho g L^3) and (6, 6) of the matrices (L^5).
+  const std::vector<double> f = numbers(kFixtures / "synthetic" / "SYN.3").back();
+  const std::vector<double> m = numbers(kFixtures / "synthetic" / "SYN.1").back();
+  const double rho = density(), w = kTwoPi / f[0];
+  float re = 0, im = 0;
+  ASSERT_TRUE(stored("FORCE6", static_cast<float>(f[1]), w, re, im));
+  EXPECT_TRUE(near(re, f[5] * rho * 9.81 * 8)) << re;
+  EXPECT_TRUE(near(im, f[6] * rho * 9.81 * 8)) << im;
+  EXPECT_TRUE(near(matrix("ADDMASS", static_cast<float>(w), 6, 6), rho * 32 * m[3]));
+  EXPECT_TRUE(near(matrix("POTENTIA", static_cast<float>(w), 6, 6), rho * w * 32 * m[4]));
+}
+
+TEST_F(WamitRead, TakesATabBetweenLengthAndGravityAndSaysTheChangeApart) {
+  copyRun("synthetic");
+  std::ofstream(dir_.path() / "SYN.GDF", std::ios::trunc) << "synthetic run\n2.0\t9.81\tULEN GRAV\n0 0\n";
+  DACHRC("GRAVITY", 9.80665f);
+  ASSERT_EQ(fileRead("SYN"), 0) << allLines();
+  EXPECT_TRUE(said("FILE READ changes GRAVITY from 9.80665 to 9.81")) << allLines();
+  EXPECT_EQ(realSetting("GRAVITY"), 9.81f);
+  EXPECT_EQ(charLength(), 2.0f);
+  selectBody("BODY1");
+  const std::vector<double> row = numbers(kFixtures / "synthetic" / "SYN.3").front();
+  float re = 0, im = 0;
+  ASSERT_TRUE(stored("FORCE" + std::to_string(static_cast<int>(row[2])), static_cast<float>(row[1]), kTwoPi / row[0], re, im));
+  EXPECT_TRUE(near(re, row[5] * density() * 9.81 * 4)) << re;
+}
+
+TEST_F(WamitRead, SaysForEachLineOfAnotherBodyThatItIsSkipped) {
+  copyRun("rm3");
+  ASSERT_EQ(fileRead("rm3"), 0) << allLines();
+  int lines = 0, said = 0;
+  for (const std::vector<double>& row : numbers(kFixtures / "rm3" / "rm3.3"))
+    if (row[2] > 6) ++lines;
+  for (const std::string& l : sessionLines())
+    if (l.find("converted. Mode number") != std::string::npos) ++said;
+  EXPECT_GT(lines, 6);
+  EXPECT_EQ(said, lines);
+}
+
 // Broken runs: the synthetic run with one file changed. Each FILE READ
 // fails with its message and leaves no data set behind.
 struct Broken {
@@ -256,6 +406,7 @@ struct Broken {
   int line;
   std::string text;
   std::string message;
+  int removed = 1;  // lines removed from `line` on (no text)
 };
 
 class BrokenRun : public WamitRead, public ::testing::WithParamInterface<Broken> {};
@@ -273,19 +424,26 @@ TEST_P(BrokenRun, IsRefusedWithItsMessageAndStoresNothing) {
   if (b.line == 0) lines.push_back(b.text);
   else if (b.line < 0) lines.back() = lines.back().substr(0, static_cast<std::size_t>(-b.line));
   else if (b.line == 1) lines.resize(1);
-  else if (b.text.empty()) lines.erase(lines.begin() + (b.line - 1));
+  else if (b.text.empty()) lines.erase(lines.begin() + (b.line - 1), lines.begin() + (b.line - 1 + b.removed));
   else lines[static_cast<std::size_t>(b.line - 1)] = b.text;
   {
+    // A file cut inside its last line has no line end there.
     std::ofstream out(file, std::ios::trunc);
-    for (const std::string& l : lines) out << l << "\n";
+    for (std::size_t k = 0; k < lines.size(); ++k) out << lines[k] << (b.line < 0 && k + 1 == lines.size() ? "" : "\n");
   }
+  // The geometry file gives 9.81 and 2: a refused run leaves both as they were.
+  DACHRC("GRAVITY", 9.80665f);
+  const std::array<float, 1> one{1.5f};
+  int st = 0;
+  DAPURA("CHAR LENGTH", 1, one, 1, st);
   EXPECT_EQ(fileRead("SYN"), 1);
   EXPECT_TRUE(saidPart(b.message)) << allLines();
   EXPECT_TRUE(said("data from WAMIT files.")) << allLines();
-  int st = 0;
   RSSBOD(padded("BODY1", 16), st);
   EXPECT_NE(st, 0) << "a body was stored";
   EXPECT_EQ(currentDirectory(), 1);
+  EXPECT_EQ(realSetting("GRAVITY"), 9.80665f);
+  EXPECT_EQ(charLength(), 1.5f);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -303,7 +461,19 @@ INSTANTIATE_TEST_SUITE_P(
         Broken{"VelocityLineMissing", ".7y", 3, "", "of the y or z velocities does not match its x line."},
         Broken{"UnknownFrequencyInDrift", ".9", 0,
                "  1.000000E+00  0.000000E+00  0.000000E+00     1  1.000000E+00  0.000000E+00  1.000000E+00  0.000000E+00",
-               "No match found for direction:"}),
+               "No match found for direction:"},
+        // Cut inside the last number, at a line and at a group boundary.
+        Broken{"ForcesCutInTheExponent", ".3", -89, "", "Line 25 of SYN.3: number 7, \"-1.130000E+0\", is cut short (d.ddddddE+dd)."},
+        Broken{"MotionsCutInTheMantissa", ".4", -84, "", "Line 25 of SYN.4: number 7, \"-1.1300\", is cut short (d.ddddddE+dd)."},
+        Broken{"MatrixExponentWithoutDigits", ".1", -51, "", "Line 145 of SYN.1: number 5, \"7.600000E\", lacks its exponent digits."},
+        Broken{"MatrixCutInTheMantissa", ".1", -46, "", "Line 145 of SYN.1: number 5, \"7.60\", is cut short (d.ddddddE+dd)."},
+        Broken{"ForceLineShort", ".3", 10, "  6.283185E+00  0.000000E+00     3  1.363378E+02  0.000000E+00  1.230000E+02",
+               "Line 10 of SYN.3 holds 6 numbers; its kind of line holds 7."},
+        Broken{"LastForceLineMissing", ".3", 25, "", "Line 24 of SYN.3: period 3.14159 at heading 0.0 has 5 of the file's 6 modes."},
+        Broken{"LastForceGroupMissing", ".3", 20, "", "SYN.3 ends at line 19 without period 3.14159 at heading 0.0.", 6},
+        Broken{"LastMotionGroupMissing", ".4", 20, "", "SYN.4 ends at line 19 without period 3.14159 at heading 0.0.", 6},
+        Broken{"LastMatrixLineMissing", ".1", 145, "", "Line 144 of SYN.1: period 3.14159 has 35 of the file's 36 coefficients."},
+        Broken{"LastMatrixPeriodMissing", ".1", 110, "", "SYN.1 ends at line 109 without period 3.14159.", 36}),
     [](const auto& info) { return info.param.label; });
 
 }  // namespace
