@@ -4,10 +4,14 @@
 //
 // The lines of one period and pair of headings form a group; each line is
 // placed by its mode (or pair of modes), so a line missing from a group
-// leaves its value 0 and never shifts the groups after it.
+// never shifts the groups after it. The horizontal and six-degree drift
+// are refused when a direction and frequency of the tables lacks a mode
+// the file holds elsewhere (a file cut at a line or group boundary).
 #include <array>
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "iffile/riffile.h"
 #include "platform/fixed_text.h"
@@ -89,16 +93,27 @@ void RWHDRF(int unit, std::string_view group, float tolDir, float tolFr, int& st
   std::array<float, 3> f{};
   rw::factors("DRIFT", 0.0f, f);
   Lines in(unit);
+  rw::Coverage cover;
+  bool any = false;
   for (;;) {
     std::array<float, 3> d{};
     DriftLine head;
+    std::vector<std::pair<int, int>> modes;  // mode and line of the group
     const Lines::Got g = nextGroup(in, false, tolDir, head, [&](const DriftLine& l) {
       if (const int k = horizontal(l.i); k >= 0) d[static_cast<std::size_t>(k)] = l.re;
+      modes.emplace_back(l.i, in.lineNumber());
     });
-    if (g == Lines::kEnd) return;
+    if (g == Lines::kEnd) {
+      // A file cut at a line or group boundary leaves points short.
+      if (const std::string cause = any ? cover.check(in, true, "modes") : ""; !cause.empty())
+        status = rw::aborted(cause, {kHorizontal});
+      return;
+    }
     if (g == Lines::kBad) return void(status = rw::aborted(rw::badLine(in), {kHorizontal}));
     int ref = 0;
     if (!reference(head, tolDir, tolFr, ref)) return void(status = rw::aborted("", {kHorizontal}));
+    any = true;
+    for (const auto& [mode, line] : modes) cover.add(ref, head.per, mode, line);
     const std::array<float, 6> rec{6, 1, static_cast<float>(ref), d[0] * f[0], d[1] * f[0], d[2] * f[1]};
     if (rw::put(group, rec) < 0) return void(status = rw::aborted("", {kHorizontal}));
   }
@@ -192,6 +207,8 @@ void RWMDRF(int unit, std::string_view group, float tolDir, float tolFr, int& st
     return true;
   };
   DriftLine l;
+  rw::Coverage cover;
+  bool any = false;
   for (;;) {
     const Lines::Got g = readDrift(in, false, l);
     if (g == Lines::kEnd) break;
@@ -200,6 +217,8 @@ void RWMDRF(int unit, std::string_view group, float tolDir, float tolFr, int& st
     if (l.i < 1 || l.i > rw::kMaxModes) return void(status = rw::aborted(rw::modeOutOfRange(in, l.i), {kSixDof}));
     int ref = 0;
     if (!reference(l, tolDir, tolFr, ref)) return void(status = rw::aborted("", {kSixDof}));
+    any = true;
+    cover.add(ref, l.per, l.i, in.lineNumber());
     if (ref != buf.ref) {
       if (!flush()) return void(status = rw::aborted("", {kSixDof}));
       buf.clear();
@@ -207,6 +226,9 @@ void RWMDRF(int unit, std::string_view group, float tolDir, float tolFr, int& st
     }
     buf.set(l.i, l.re * rw::modeFactor(f, l.i), 0.0f);
   }
+  // A file cut at a line or group boundary leaves points short.
+  if (const std::string cause = any ? cover.check(in, true, "modes") : ""; !cause.empty())
+    return void(status = rw::aborted(cause, {kSixDof}));
   if (!flush()) status = rw::aborted("", {kSixDof});
 }
 

@@ -473,7 +473,11 @@ INSTANTIATE_TEST_SUITE_P(
         Broken{"LastForceGroupMissing", ".3", 20, "", "SYN.3 ends at line 19 without period 3.14159 at heading 0.0.", 6},
         Broken{"LastMotionGroupMissing", ".4", 20, "", "SYN.4 ends at line 19 without period 3.14159 at heading 0.0.", 6},
         Broken{"LastMatrixLineMissing", ".1", 145, "", "Line 144 of SYN.1: period 3.14159 has 35 of the file's 36 coefficients."},
-        Broken{"LastMatrixPeriodMissing", ".1", 110, "", "SYN.1 ends at line 109 without period 3.14159.", 36}),
+        Broken{"LastMatrixPeriodMissing", ".1", 110, "", "SYN.1 ends at line 109 without period 3.14159.", 36},
+        Broken{"LastHorizontalDriftLineMissing", ".8", 13, "",
+               "Line 12 of SYN.8: period 3.14159 at heading 0.0 has 2 of the file's 3 modes."},
+        Broken{"LastDriftGroupMissing", ".9", 23, "", "SYN.9 ends at line 22 without period 3.14159 at heading 0.0.", 7},
+        Broken{"DriftCutInTheExponent", ".9", -103, "", "Line 29 of SYN.9: number 8, \"-1.120000E+0\", is cut short (d.ddddddE+dd)."}),
     [](const auto& info) { return info.param.label; });
 
 }  // namespace
