@@ -171,6 +171,40 @@ TEST_F(PrinterTest, MarkersAndTexts) {
   EXPECT_EQ(texts[1].points[0].x, texts[0].points[0].x + 2 * 39);
 }
 
+// A centred text goes back half its width along the page axis it runs on:
+// up the page for text turned a quarter, down it on a turned page, across
+// it for text turned back level by the page. The recording port measures
+// "AB" 78 wide (cell 78) with an ascent of 62, so the shift is 39 and the
+// turned ascent moves the start 62 across the text.
+TEST_F(PrinterTest, ACentredTextIsShiftedAlongItsDirectionOnThePage) {
+  struct Case {
+    const char* what;
+    int orientation;  // the request of the open
+    float bx, by;     // the baseline, from (0.5, 0.1)
+    float ux, uy;     // the up vector
+    int dx, dy;       // the start against the mapped point
+  };
+  for (const Case& c : {Case{"up a portrait page", 0, 0, 0.2f, -0.02f, 0, -62, 39},
+                        Case{"level on a turned page", 2, 0.2f, 0, 0, 0.02f, 62, -39},
+                        Case{"up on a turned page", 2, 0, 0.2f, -0.02f, 0, -39, -62}}) {
+    open(c.orientation);
+    begin();
+    cmdf(picCommand(4, 4), {0.5f});
+    move(0.5f, 0.1f);
+    cmdf(picCommand(5, 5), {0.5f + c.bx, 0.1f + c.by, 0});
+    cmdf(picCommand(5, 9), {0.5f + c.ux, 0.1f + c.uy, 0});
+    cmd(picCommand(7, 1, 2), {65 * 256 + 66});
+    const std::vector<Call> texts = drawn("text");
+    ASSERT_EQ(texts.size(), 1u) << c.what;
+    EXPECT_EQ(texts[0].font.height, 78) << c.what;
+    // The start: half the baseline from (0.5, 0.1), on the page.
+    const int x = units(0.5f + c.bx / 2), y = units(0.1f + c.by / 2);
+    const WiPoint mapped = c.orientation == 0 ? WiPoint{10 + x, 2800 - 10 - y} : WiPoint{10 + y, 10 + x};
+    EXPECT_EQ(texts[0].points[0], (WiPoint{mapped.x + c.dx, mapped.y + c.dy})) << c.what;
+    end();
+  }
+}
+
 TEST_F(PrinterTest, AFilledPolygonKeepsEveryVertex) {
   open();
   begin();
