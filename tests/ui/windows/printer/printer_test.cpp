@@ -6,6 +6,8 @@
 // The recording port's page is 2000 x 2800 device units on 200 x 280 mm:
 // 10 units a millimetre, so the drawing area is 1980 x 2780 inside a
 // margin of 10 and a normalised unit is 1979 units.
+#include "common/ai_services.h"
+#include "common/messag.h"
 #include "ui/windows/driver_test.h"
 #include "ui/windows/printer/printer.h"
 
@@ -24,7 +26,25 @@ class PrinterTest : public DriverTest {
     DriverTest::SetUp();
     port_.profile["windows/device"] = "Office,CUPS,Office";
     registerPrinterDriver();
+    // A refused open says why through the messages: their lines kept.
+    int nstars = 5, mstaru = 2;
+    MSGINI(6, nstars, mstaru);
+    saved_ = aiServices();
+    AiServices s = saved_;
+    s.msgo = [](int, int, std::string_view text) { said().emplace_back(text); };
+    installAiServices(s);
+    said().clear();
   }
+  void TearDown() override {
+    installAiServices(saved_);
+    DriverTest::TearDown();
+    resetMessagForTest();
+  }
+  static std::vector<std::string>& said() {
+    static std::vector<std::string> lines;
+    return lines;
+  }
+  AiServices saved_;
   // Opens the printer with the orientation request (device option 9).
   void open(int orientation = 0) {
     const int options[] = {0, 0, 0, 0, 0, 0, 0, 0, orientation};
@@ -80,6 +100,22 @@ TEST_F(PrinterTest, AJobThatCannotStartIsRefused) {
   // Through the kernel: the device is refused, nothing stays open.
   EXPECT_TRUE(g1Refused(NITDEV(kPrinterDevice)));
   EXPECT_NE(SELDEV(kPrinterDevice), 0);
+  // Without a window display (line mode) there is no printer either.
+  port_.windows = false;
+  open();
+  EXPECT_EQ(pendingError(), 234);
+  // Each refusal says why.
+  std::string all;
+  for (const std::string& l : said()) all += l + "\n";
+  std::size_t at = 0;
+  for (const char* line : {"No printer is chosen: the profile entry windows/device",
+                           "\"Office,CUPS\" does not name a device, a driver and a port.",
+                           "The printer cannot be opened: no print job starts on", "Office,CUPS,Office",
+                           "The printer cannot be opened: it prints through the",
+                           "desktop's windows, and this session has none (line mode)."}) {
+    at = all.find(line, at);
+    EXPECT_NE(at, std::string::npos) << line << "\n" << all;
+  }
 }
 
 TEST_F(PrinterTest, TheDrawingAreaMapsToThePageInItsOrientation) {

@@ -104,6 +104,14 @@ class GraphicsQtTest : public ::testing::Test {
     resetGraphicsKernelForTest();
     rio::resetUnits();
   }
+  // The command file "run.cmd": the example barge's results read, then the
+  // commands.
+  void commandFile(const std::string& commands) {
+    fs::create_directories(dir_.path() / "examples");
+    fs::copy_file(fs::path(WR_SOURCE_DIR) / "examples" / "box.OIF", dir_.path() / "examples" / "box.OIF");
+    std::ofstream f(dir_.file("run.cmd"));
+    f << "FILE READ OIF-FORMATTED 'examples/' 'box'\n" << commands;
+  }
 };
 
 TEST_F(GraphicsQtTest, APictureOnTheScreenAndOnAPdfPrinter) {
@@ -316,16 +324,10 @@ std::string messageText(QMainWindow* m) {
 }
 
 TEST_F(GraphicsQtTest, DisplayInTheDockedWindowThenOnAPdfPrinter) {
-  fs::create_directories(dir_.path() / "examples");
-  fs::copy_file(fs::path(WR_SOURCE_DIR) / "examples" / "box.OIF", dir_.path() / "examples" / "box.OIF");
-  {
-    std::ofstream f(dir_.file("run.cmd"));
-    f << "FILE READ OIF-FORMATTED 'examples/' 'box'\n"
-         "DISPLAY RESPONSE-VARIABLE ( HEAVE ) ( 0 ) ( 0 )\n"
-         "SET PLOT FORMAT WINDOWS-PRINTER ;\n"
-         "SET DISPLAY DESTINATION FILE ;\n"
-         "DISPLAY RESPONSE-VARIABLE ( HEAVE ) ( 0 ) ( 0 )\n";
-  }
+  commandFile("DISPLAY RESPONSE-VARIABLE ( HEAVE ) ( 0 ) ( 0 )\n"
+              "SET PLOT FORMAT WINDOWS-PRINTER ;\n"
+              "SET DISPLAY DESTINATION FILE ;\n"
+              "DISPLAY RESPONSE-VARIABLE ( HEAVE ) ( 0 ) ( 0 )\n");
   char program[] = "waverest";
   char* argv[] = {program, nullptr};
   WiQtDesktop desktop(1, argv);
@@ -373,6 +375,36 @@ TEST_F(GraphicsQtTest, DisplayInTheDockedWindowThenOnAPdfPrinter) {
 }
 
 
+// No printer chosen in the profile: the DISPLAY on the printer is refused
+// with the reason, and the printer is said neither connected nor flushed.
+TEST_F(GraphicsQtTest, APrinterThatCannotOpenIsRefusedWithTheReason) {
+  commandFile("SET PLOT FORMAT WINDOWS-PRINTER ;\n"
+              "SET DISPLAY DESTINATION FILE ;\n"
+              "DISPLAY RESPONSE-VARIABLE ( HEAVE ) ( 0 ) ( 0 )\n");
+  char program[] = "waverest";
+  char* argv[] = {program, nullptr};
+  WiQtDesktop desktop(1, argv);
+  WiRect screen;
+  ASSERT_TRUE(desktop.port().desktopRect(screen));
+  QtSteps driver;
+  std::string shown;
+  driver.steps = {[&] {
+    QMainWindow* m = mainWindow();
+    if (m == nullptr) return false;
+    shown = messageText(m);
+    if (shown.find("Command input stopped") == std::string::npos) return false;
+    m->close();
+    return true;
+  }};
+  driver.start();
+  (void)runProgramWith({"waverest", "/NAME=NONE", "/STATUS=NEW", "/COMMAND-FILE=run.cmd"});
+  EXPECT_EQ(driver.failure, "") << shown;
+  EXPECT_NE(shown.find("No printer is chosen: the profile entry windows/device"), std::string::npos) << shown;
+  EXPECT_NE(shown.find("\",,,\" does not name a device, a driver and a port."), std::string::npos) << shown;
+  EXPECT_EQ(shown.find("Online printer connected"), std::string::npos) << shown;
+  EXPECT_EQ(shown.find("Plot flushed to printer"), std::string::npos) << shown;
+}
+
 // A word of `pdftotext -bbox`, in points from the page's top left corner.
 struct Word {
   double xMin = 0, yMin = 0, xMax = 0, yMax = 0;
@@ -397,16 +429,10 @@ std::vector<Word> pdfWords(const std::string& pdf) {
 // encloses its entries. Words from pdftotext -bbox, lines from the page
 // rendered at 144 dots an inch (2 pixels a point).
 TEST_F(GraphicsQtTest, HardwareTextOnAPdfPrinterStandsWhereItIsAimed) {
-  fs::create_directories(dir_.path() / "examples");
-  fs::copy_file(fs::path(WR_SOURCE_DIR) / "examples" / "box.OIF", dir_.path() / "examples" / "box.OIF");
-  {
-    std::ofstream f(dir_.file("run.cmd"));
-    f << "FILE READ OIF-FORMATTED 'examples/' 'box'\n"
-         "SET DRAWING CHARACTER-TYPE HARDWARE ;\n"
-         "SET PLOT FORMAT WINDOWS-PRINTER ;\n"
-         "SET DISPLAY DESTINATION FILE ;\n"
-         "DISPLAY RESPONSE-VARIABLE ( HEAVE PITCH ) ( 0 ) ( 0 )\n";
-  }
+  commandFile("SET DRAWING CHARACTER-TYPE HARDWARE ;\n"
+              "SET PLOT FORMAT WINDOWS-PRINTER ;\n"
+              "SET DISPLAY DESTINATION FILE ;\n"
+              "DISPLAY RESPONSE-VARIABLE ( HEAVE PITCH ) ( 0 ) ( 0 )\n");
   char program[] = "waverest";
   char* argv[] = {program, nullptr};
   WiQtDesktop desktop(1, argv);
