@@ -188,16 +188,24 @@ void DWOFIL(std::string_view option, int& status) {
     if (written != 0) {
       // The device could not write all of it (a full disc): the file is
       // incomplete, which is said instead of a plain close.
-      MSGPUT("The plot file was not written completely:");
-      MSGPUT(name);
+      if (file.opened) {
+        MSGPUT("The plot file was not written completely:");
+        MSGPUT(name);
+      } else {
+        MSGPUT("The plot was not printed completely.");
+      }
       MSGPUT("Status from the graphics device = $$$$$$");
       MSGFIN(written);
       MSGUSE(2);
       if (status == 0) status = -5;
     }
-    if (status != -4) {
-      MSGPUT(file.opened ? "Closed plot file:" : "Plot flushed to printer");
-      if (file.opened) MSGAPT(1, name);
+    if (file.opened && status != -4) {
+      MSGPUT("Closed plot file:");
+      MSGAPT(1, name);
+      MSGUSE(0);
+    } else if (!file.opened && file.connected && written == 0) {
+      // Only a printer that opened and took the whole plot has it.
+      MSGPUT("Plot flushed to printer");
       MSGUSE(0);
     }
     s.plot = PlotFile{};
@@ -274,13 +282,12 @@ void DWOFIL(std::string_view option, int& status) {
   file.name = name;
   file.joined = joined;
   s.plot = file;
+  // The printer is connected only when its device opens (DWBDRW).
   if (file.opened) {
     MSGPUT("Opened plot file:");
     MSGAPT(1, trimmedView(name));
-  } else {
-    MSGPUT("Online printer connected");
+    MSGUSE(0);
   }
-  MSGUSE(0);
 }
 
 void DWOWWS(std::string_view option, std::span<int, 4> window, int& status) {

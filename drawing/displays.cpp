@@ -374,6 +374,11 @@ void DWBDRW(int& status) {
     DWWCTB();
     bool on = true;
     DWWDEV("PUTini", on);
+    if (s.plot.device == s.device && !s.plot.opened && !trimmedView(s.plot.name).empty()) {
+      s.plot.connected = true;
+      MSGPUT("Online printer connected");
+      MSGUSE(0);
+    }
   }
   s.colourInUse = s.hardcopy ? s.colourHardcopy == 1 : s.colourScreen == 1;
   DWWVPT(s.device, s.deviceViewport);

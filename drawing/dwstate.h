@@ -150,6 +150,7 @@ struct PlotFile {
   int device = 0;
   bool drawn = false;   // a picture was begun in it
   bool opened = false;  // a file was opened (not the printer)
+  bool connected = false;  // the printer's device was opened
   bool record = false;  // a record file on the library's unit
   int descriptor = 0;   // byte file
 };

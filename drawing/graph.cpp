@@ -407,10 +407,24 @@ void DWDGRA(int& status) {
     }
   }
 
-  // 12. the legend's frame
+  // 12. the legend's frame, wide enough for the widest entry as the device
+  // writes it: hardware characters may be wider than their nominal size.
   DWWCOL(0, s.foreground);
   if (legendLines > 0) {
-    const float o = static_cast<float>(legendChars) * w;
+    float o = static_cast<float>(legendChars) * w;
+    (void)CSIZES(s.charWidth, s.charHeight);
+    (void)CFONT(d.font);
+    const auto widen = [&](std::string_view text, float before) {
+      float wide = 0;
+      int lines = 1;
+      if (DATCXC(literalText(trimmedView(text)), wide, lines) == 0) o = std::max(o, before + wide);
+    };
+    if (!trimmedView(g.legendTitle).empty()) widen(g.legendTitle, 0);
+    for (int k = 1; k <= g.count; ++k) {
+      const CurveSlot& slot = g.slots[static_cast<std::size_t>(k)];
+      const Curve* c = curveOf(slot.curve);
+      if (slot.drawable && c != nullptr && !trimmedView(c->legend).empty()) widen(c->legend, 4 * w);
+    }
     (void)PLOREC(x0 - w, x0 + o + w, y0 - (static_cast<float>(legendLines) - 0.5f) * 1.05f * h, y0 + h, 1);
   }
   status = 0;

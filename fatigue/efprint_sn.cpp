@@ -26,6 +26,7 @@ enum Column { kName = 1, kBranch, kM, kS, kLogN, kLogA, kLogK, kStd, kMark };
 
 constexpr int kValueColumn = 66;
 constexpr std::string_view kThicknessLine = "                 Thickness correction:";
+constexpr std::size_t kContinuation = 54;
 
 
 void start(int& status) {
@@ -55,13 +56,12 @@ void start(int& status) {
   status = t.status();
 }
 
-// A thickness line: the label, the kind, and the value at column 66.
+// A thickness line: the head, the label after it, and the value at column
+// 66. The labels stand in one column, at column 55.
 std::string thicknessLine(std::string_view head, std::string_view label, float value) {
   std::string line(head);
-  if (!label.empty()) {
-    line += " " + std::string(label);
-    efPlace(line, kValueColumn, trimmedView(efPretty(value, 4, 13)));
-  }
+  line += std::string(label);
+  efPlace(line, kValueColumn, trimmedView(efPretty(value, 4, 13)));
   return line;
 }
 
@@ -72,14 +72,14 @@ void printThickness(EfPrintTable& t, const std::array<float, kSnThickness>& thi)
     return;
   }
   if (std::fabs(exponent - 0.25f) < 0.001f && std::fabs(ref - cut) < 0.001f * ref) {
-    t.line(thicknessLine(std::string(kThicknessLine) + " Standard T curve", "ThickRef", ref));
+    t.line(thicknessLine(std::string(kThicknessLine) + " Standard T curve ", "ThickRef", ref));
     return;
   }
-  t.line(thicknessLine(std::string(kThicknessLine) + " " + padded("Arbitrary", 14), "ThickRef", ref));
+  t.line(thicknessLine(std::string(kThicknessLine) + " " + padded("Arbitrary", 14) + " ", "ThickRef", ref));
   if (t.stopped()) return;
-  t.line(thicknessLine(std::string(54, ' '), "ThickCut", cut));
+  t.line(thicknessLine(std::string(kContinuation, ' '), "ThickCut", cut));
   if (t.stopped()) return;
-  t.line(thicknessLine(std::string(54, ' '), "Exponent", exponent));
+  t.line(thicknessLine(std::string(kContinuation, ' '), "Exponent", exponent));
 }
 
 void reportMissing(std::string_view name) {

@@ -8,6 +8,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace wr::dururu {
@@ -159,6 +160,9 @@ struct State {
   PrintRecord print;
   std::vector<RowLine> layout;
   std::vector<std::string> rows;  // one buffer per physical line
+  // The texts of the row that run past their cell: the column number and
+  // the last line column the text fills.
+  std::vector<std::pair<int, int>> spans;
   bool breakSwitch = false;
   bool subPageReset = false;
 

@@ -142,6 +142,40 @@ const RowLine& lineOfCell(const Cell& cell) {
 
 void putCell(const Cell& cell, std::string_view text) { place(bufferOf(cell), cell.start, text); }
 
+// A row line with a semicolon in the column after each cell's value (none
+// after the last cell). A text that runs past its cell stays whole in its
+// field; the cells it covers follow as empty fields.
+std::string separatedLine(const std::string& line, const std::vector<Cell>& cells,
+                          const std::vector<std::pair<int, int>>& spans) {
+  const auto text = [&](int from, int to) {  // columns from..to, 1-based
+    const int first = std::max(from, 1), last = std::min(to, static_cast<int>(line.size()));
+    return first > last ? std::string() : line.substr(static_cast<std::size_t>(first - 1),
+                                                        static_cast<std::size_t>(last - first + 1));
+  };
+  std::string out;
+  int from = 1;  // the first column not yet taken
+  int reach = 0;  // the last column of a text running over the cells
+  for (std::size_t c = 0; c < cells.size(); ++c) {
+    const Cell& cell = cells[c];
+    const std::string separator = c + 1 == cells.size() ? " " : ";";
+    if (cell.start <= reach) {
+      out += separator;
+      from = std::max(from, cell.start + cell.width + 1);
+      continue;
+    }
+    int last = cell.start + cell.width - 1;
+    int next = last + 2;  // the column after the value is the separator's
+    for (const auto& [column, end] : spans) {
+      if (column != cell.column) continue;
+      reach = last = std::max(last, end);
+      next = std::max(next, end + 1);
+    }
+    out += text(from, last) + separator;
+    from = next;
+  }
+  return out + text(from, static_cast<int>(line.size()));
+}
+
 // The column boxes of the table in one line, as its group end laid them
 // out: value start and width, box start and width.
 std::vector<Cell> columnBoxes(int slot) {
@@ -464,6 +498,7 @@ void PTTPRI(std::string_view name, int& slot, int& status) {
     setPrintLineCounter(kNewFileLineCounter);
   }
   s.rows.assign(static_cast<std::size_t>(rowLines), std::string(kLineLength, ' '));
+  s.spans.clear();
   s.breakSwitch = false;
   status = 0;
 }
@@ -508,7 +543,9 @@ void PTCSPN(int slot, int group, int column, std::string_view text, int& mode, i
   }
   if (cell == nullptr) return;
   const int room = mode == 1 ? cell->width : lineOfCell(*cell).end - cell->start + 1;
-  putCell(*cell, t.substr(0, static_cast<std::size_t>(std::clamp<int>(room, 0, static_cast<int>(t.size())))));
+  const int length = std::clamp<int>(room, 0, static_cast<int>(t.size()));
+  putCell(*cell, t.substr(0, static_cast<std::size_t>(length)));
+  if (length > cell->width) state().spans.emplace_back(cell->column, cell->start + length - 1);
 }
 
 void PTENDR(int slot, int& status) {
@@ -521,16 +558,11 @@ void PTENDR(int slot, int& status) {
   for (std::size_t k = 0; k < s.layout.size(); ++k) {
     std::string& line = s.rows[k];
     if (!s.breakSwitch) {
-      if (csv()) {
-        const std::vector<Cell>& cells = s.layout[k].cells;
-        for (std::size_t c = 0; c < cells.size(); ++c) {
-          place(line, cells[c].start + cells[c].width, c + 1 == cells.size() ? " " : ";");
-        }
-      }
-      lineOut(line);
+      lineOut(csv() ? separatedLine(line, s.layout[k].cells, s.spans) : line);
     }
     line.assign(kLineLength, ' ');
   }
+  s.spans.clear();
 }
 
 void PTTEXT(int slot, std::string_view text, int& status) {

@@ -133,6 +133,8 @@ void installSubsystemRoutines() {
     // The screen device draws only into the windows of the desktop face.
     constexpr int kScreenDevice = 72;
     if (device == kScreenDevice && status == 1 && !windowLayer().hasWindows()) status = -1;
+    // The printer prints through the desktop's windows: not in line mode.
+    if (device == kPrinterDevice && status == 1 && (vkLineMode() || !windowLayer().hasWindows())) status = -1;
   });
 }
 

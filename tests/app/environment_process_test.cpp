@@ -159,11 +159,12 @@ TEST_F(EnvironmentProcessTest, DeletesOfSpreadingFunctionsAndWaveStatistics) {
 
 // S-N curves, a wave spectrum, a spreading function and a scatter diagram
 // printed to a print file and to a semicolon-separated file, against the
-// golden prints of tests/fixtures/fatigue; the separated file read back by
-// Python's csv module.
+// golden prints of tests/fixtures/fatigue (the thickness labels of an
+// arbitrary correction in one column); the separated file read back by
+// Python's csv module, a horizontal tail's text whole in its field.
 TEST_F(EnvironmentProcessTest, PrintsToAPrintFileAndASeparatedFile) {
   const std::string prints =
-      "PRINT SN-CURVE ( HLXC-Ib C1 )\n"
+      "PRINT SN-CURVE ( HLXC-Ib C1 NS-B-SEA HSE-T-IA )\n"
       "PRINT WAVE-SPECTRUM ( WS1 )\n"
       "PRINT WAVE-SPREADING-FUNCTION COS2 90\n"
       "PRINT WAVE-STATISTICS ( S1 )\n";
@@ -191,8 +192,14 @@ TEST_F(EnvironmentProcessTest, PrintsToAPrintFileAndASeparatedFile) {
                           "|0.000|8.183E-01|", "|90.000|9.085E-02|", "Name|Hs|Tz|OmgP", "WS1|2.000E+00|8.000|0.558",
                           "1.000E+00|5.500|10|P-M||||||NONE", "1.000E+00|6.500|30|||||||COS2",
                           "3.000E+00|5.500|60|JON|||2.500|0.070|0.090|NONE",
-                          "|First|3.000|1.000E+08|7.000|31.000|31.000|None|", "|Second|5.000|||47.000|||"})
+                          "|First|3.000|1.000E+08|7.000|31.000|31.000|None|", "|Second|5.000|||47.000|||",
+                          "|Second|Horisontal tail||||||"})
     EXPECT_TRUE(hasRow(row)) << row << "\n" << csv.out;
+  for (const std::string& row : rows) {
+    if (row.find("Horis") != std::string::npos) {
+      EXPECT_NE(("|" + row + "|").find("|Horisontal tail|"), std::string::npos) << row;
+    }
+  }
   // The cos^2 weights read back against the sector integrals.
   for (const std::string& row : rows) {
     std::vector<std::string> cells;

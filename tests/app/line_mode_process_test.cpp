@@ -258,6 +258,24 @@ TEST_F(LineModeProcessTest, TheSetMenuOffersOnlyThePagesItsValiditySettingsAllow
   EXPECT_EQ(r.code, 2);
 }
 
+// Line mode prints through no window, so the printer is no plot format
+// there, even with a display to hand: not listed, and refused by name
+// with the input error's exit code, nothing journalled.
+TEST_F(LineModeProcessTest, ThePrinterIsNoPlotFormatInLineMode) {
+  write("plot.cmd", "SET PLOT FORMAT ?\nWINDOWS-PRINTER\n");
+  const ProcessRun r = run("QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=" + dir_.path().string() + " " +
+                           program("/NAME=PLOT /STATUS=NEW /COMMAND-FILE=plot.cmd /FORCED-EXIT=ON"));
+  EXPECT_EQ(r.code, 2) << r.out;
+  const std::size_t list = r.out.find("SET PLOT FORMAT ?"), named = r.out.find("\nWINDOWS-PRINTER\n");
+  ASSERT_NE(list, std::string::npos) << r.out;
+  ASSERT_NE(named, std::string::npos) << r.out;
+  const std::string offered = r.out.substr(list, named - list);
+  EXPECT_TRUE(has(offered, "POSTSCRIPT")) << offered;
+  EXPECT_FALSE(has(offered, "WINDOWS-PRINTER")) << offered;
+  EXPECT_TRUE(has(r.out.substr(named), "Input: WINDOWS-PRINTER does not match alternative list")) << r.out;
+  EXPECT_FALSE(has(readFile("PLOT.JNL"), "WINDOWS-PRINTER"));
+}
+
 TEST_F(LineModeProcessTest, ExitCodesTellAnInputErrorFromFileExitAndTheEndOfInput) {
   ASSERT_EQ(run(program("/NAME=CODES /STATUS=NEW"), "EXIT\n").code, 1);
   const ProcessRun wrong = run(program("/NAME=CODES /STATUS=OLD"), "SET TITEL\n");

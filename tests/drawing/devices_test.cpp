@@ -126,6 +126,34 @@ TEST_F(Devices, ThePrinterIsConnectedAndFlushed) {
   EXPECT_EQ(allLines(), (std::vector<std::string>{"Plot flushed to printer"}));
 }
 
+// "connected" only after the printer's device opened, "flushed" only when
+// it took the whole plot: a refused open says neither, a job that does not
+// finish says so instead.
+TEST_F(Devices, ThePrinterIsConnectedAndFlushedOnlyWhenItIs) {
+  initWithGraph();
+  CaptureDriver printer(7, "PRINTER");
+  printer.statusAnswers = {234};
+  int st = 99;
+  DWSDEV(6, st);
+  DWBDRW(st);
+  EXPECT_EQ(st, -2);
+  EXPECT_TRUE(shown("The display device     6 could not be opened:"));
+  DWEXIT();
+  EXPECT_FALSE(shown("Online printer connected"));
+  EXPECT_FALSE(shown("Plot flushed to printer"));
+
+  shownMessages().clear();
+  init();
+  DWNDIS("GRAPH", "G", st);
+  DWSDEV(6, st);
+  printer.statusAnswers = {0, 352};  // the job did not finish
+  draw();
+  EXPECT_EQ(allLines(), (std::vector<std::string>{"Online printer connected"}));
+  DWEXIT();
+  EXPECT_TRUE(shown("The plot was not printed completely."));
+  EXPECT_FALSE(shown("Plot flushed to printer"));
+}
+
 TEST_F(Devices, TheEleventhDeviceTakesTheTenthPlaceUnlessItsFileIsOpen) {
   init();
   int st = 99;

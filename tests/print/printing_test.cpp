@@ -154,6 +154,42 @@ TEST_F(PrintingTest, ATextOfExactlyTheLineLengthKeepsItsLastCharacter) {
   EXPECT_EQ(r.back(), " " + text);
 }
 
+// On a separated file a text that runs over the following cells is one
+// field, and the cells it covers are empty fields: Python's csv module
+// reads the rows cell by cell.
+TEST_F(PrintingTest, ASeparatedFileKeepsATextOverSeveralCellsInItsFirstField) {
+  select("CSVFILE", "spans");
+  const int slot = print({{"No.", "", "I", 4}, {"Branch", "", "A", 8}, {"m", "", "F", 7, 3},
+                          {"S", "", "E", 10, 3}, {"LogA", "", "F", 7, 3}});
+  int st = 0;
+  const auto row = [&](int number, std::string_view branch, std::string_view across, int column) {
+    PTCINT(slot, 1, 1, number, st);
+    PTCTXT(slot, 1, 2, branch, st);
+    int mode = 2;
+    PTCSPN(slot, 1, column, across, mode, st);
+    PTCREA(slot, 1, 5, 47.0f, st);
+    EXPECT_EQ(st, 0);
+    PTENDR(slot, st);
+  };
+  // Over m and into S; ending in the column after Branch; within m.
+  row(1, "Second", "  Horisontal tail", 3);
+  row(2, "", "Nine char", 2);
+  row(3, "Third", "none", 3);
+  PTCINT(slot, 1, 1, 4, st);
+  PTCREA(slot, 1, 3, 3.0f, st);
+  PTCREA(slot, 1, 4, 1.0e8f, st);
+  PTENDR(slot, st);
+  ASSERT_EQ(st, 0);
+  (void)records("spans.csv", kPtCsvUnit);
+  const ProgramOutput csv = pythonCsvRows("spans.csv", 2);
+  ASSERT_EQ(csv.code, 0) << csv.out;
+  EXPECT_EQ(csv.out, "No.|Branch|m|S|LogA\n"
+                     "1|Second|Horisontal tail||47.000\n"
+                     "2|Nine char|||47.000\n"
+                     "3|Third|none||47.000\n"
+                     "4||3.000|1.000E+08|\n");
+}
+
 TEST_F(PrintingTest, LineCodesPlaceTheHeadsAndTheSwitchOffLeavesThemOut) {
   select("SCREEN", "", 10);
   const int slot = print({{"Value", "", "I", 5}});

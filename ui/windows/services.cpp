@@ -41,7 +41,7 @@ void WiSelectPrinter(WiHandle owner) {
   wiPort().setProfileString("windows", "device", p->device + "," + p->driver + "," + p->port);
 }
 
-WiHandle WiPrinterDC() {
+std::optional<WiPrinterChoice> WiProfilePrinter() {
   const std::string entry = wiPort().profileString("windows", "device", ",,,");
   std::vector<std::string> parts;
   std::size_t from = 0;
@@ -52,8 +52,13 @@ WiHandle WiPrinterDC() {
     if (comma == std::string::npos) break;
     from = comma + 1;
   }
-  if (parts.size() < 3) return 0;
-  return wiPort().printerOpen({parts[0], parts[1], parts[2]});
+  if (parts.size() < 3) return std::nullopt;
+  return WiPrinterChoice{parts[0], parts[1], parts[2]};
+}
+
+WiHandle WiPrinterDC() {
+  const std::optional<WiPrinterChoice> printer = WiProfilePrinter();
+  return printer ? wiPort().printerOpen(*printer) : 0;
 }
 
 // ---------------------------------------------------------------- choosers

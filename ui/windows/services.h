@@ -27,8 +27,11 @@ namespace wr {
 // The printer choice for the owner; a chosen printer is written to the
 // profile as device,driver,port.
 void WiSelectPrinter(WiHandle owner);
-// A print job on the printer of the profile (default ",,,"): its device,
-// driver and port must all be given; 0 otherwise or when it cannot open.
+// The printer of the profile entry (default ",,,"): its device, driver and
+// port, none when one of them is not given.
+std::optional<WiPrinterChoice> WiProfilePrinter();
+// A print job on the printer of the profile: 0 when the profile names none
+// or it cannot open.
 WiHandle WiPrinterDC();
 
 // ---- choosers ----

@@ -4,12 +4,16 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
+#include <string>
 #include <vector>
 
+#include "common/messag.h"
 #include "graphics/kernel/driver.h"
 #include "ui/windows/device_drawing.h"
 #include "ui/windows/printer/print_layer.h"
 #include "ui/windows/printer/printer.h"
+#include "ui/windows/services.h"
 
 namespace wr {
 namespace {
@@ -308,6 +312,22 @@ void interpret(const DrvBuf& b) {
   }
 }
 
+// Why the printer of the profile did not open, for the user: no window
+// display, no printer named, or a job that would not start.
+void reportRefusal() {
+  if (wiPortOrNull() == nullptr || !wiPort().available()) {
+    MSGPUT("The printer cannot be opened: it prints through the");
+    MSGPUT("desktop's windows, and this session has none (line mode).");
+  } else if (const std::optional<WiPrinterChoice> printer = WiProfilePrinter(); !printer) {
+    MSGPUT("No printer is chosen: the profile entry windows/device");
+    MSGPUT("\"" + wiPort().profileString("windows", "device", ",,,") + "\" does not name a device, a driver and a port.");
+  } else {
+    MSGPUT("The printer cannot be opened: no print job starts on");
+    MSGPUT(printer->device + "," + printer->driver + "," + printer->port);
+  }
+  MSGUSE(2);
+}
+
 void open(DevCtl& ctl) {
   Printer& p = pr();
   ctl.p(4) = 4;
@@ -324,6 +344,7 @@ void open(DevCtl& ctl) {
   WpExtents e;
   if (WPOPEN(options[9], options[8], e) != 0) {
     p.error = kNoPrinter;
+    reportRefusal();
     return;
   }
   p.open = true;

@@ -6,6 +6,8 @@
 // The recording port's page is 2000 x 2800 device units on 200 x 280 mm:
 // 10 units a millimetre, so the drawing area is 1980 x 2780 inside a
 // margin of 10 and a normalised unit is 1979 units.
+#include "common/ai_services.h"
+#include "common/messag.h"
 #include "ui/windows/driver_test.h"
 #include "ui/windows/printer/printer.h"
 
@@ -24,7 +26,25 @@ class PrinterTest : public DriverTest {
     DriverTest::SetUp();
     port_.profile["windows/device"] = "Office,CUPS,Office";
     registerPrinterDriver();
+    // A refused open says why through the messages: their lines kept.
+    int nstars = 5, mstaru = 2;
+    MSGINI(6, nstars, mstaru);
+    saved_ = aiServices();
+    AiServices s = saved_;
+    s.msgo = [](int, int, std::string_view text) { said().emplace_back(text); };
+    installAiServices(s);
+    said().clear();
   }
+  void TearDown() override {
+    installAiServices(saved_);
+    DriverTest::TearDown();
+    resetMessagForTest();
+  }
+  static std::vector<std::string>& said() {
+    static std::vector<std::string> lines;
+    return lines;
+  }
+  AiServices saved_;
   // Opens the printer with the orientation request (device option 9).
   void open(int orientation = 0) {
     const int options[] = {0, 0, 0, 0, 0, 0, 0, 0, orientation};
@@ -80,6 +100,22 @@ TEST_F(PrinterTest, AJobThatCannotStartIsRefused) {
   // Through the kernel: the device is refused, nothing stays open.
   EXPECT_TRUE(g1Refused(NITDEV(kPrinterDevice)));
   EXPECT_NE(SELDEV(kPrinterDevice), 0);
+  // Without a window display (line mode) there is no printer either.
+  port_.windows = false;
+  open();
+  EXPECT_EQ(pendingError(), 234);
+  // Each refusal says why.
+  std::string all;
+  for (const std::string& l : said()) all += l + "\n";
+  std::size_t at = 0;
+  for (const char* line : {"No printer is chosen: the profile entry windows/device",
+                           "\"Office,CUPS\" does not name a device, a driver and a port.",
+                           "The printer cannot be opened: no print job starts on", "Office,CUPS,Office",
+                           "The printer cannot be opened: it prints through the",
+                           "desktop's windows, and this session has none (line mode)."}) {
+    at = all.find(line, at);
+    EXPECT_NE(at, std::string::npos) << line << "\n" << all;
+  }
 }
 
 TEST_F(PrinterTest, TheDrawingAreaMapsToThePageInItsOrientation) {
@@ -169,6 +205,40 @@ TEST_F(PrinterTest, MarkersAndTexts) {
   EXPECT_EQ(texts[0].font.height, 78);
   EXPECT_EQ(texts[0].points[0], (WiPoint{10 + units(0.1f), 2800 - 10 - units(0.5f) - 62}));
   EXPECT_EQ(texts[1].points[0].x, texts[0].points[0].x + 2 * 39);
+}
+
+// A centred text goes back half its width along the page axis it runs on:
+// up the page for text turned a quarter, down it on a turned page, across
+// it for text turned back level by the page. The recording port measures
+// "AB" 78 wide (cell 78) with an ascent of 62, so the shift is 39 and the
+// turned ascent moves the start 62 across the text.
+TEST_F(PrinterTest, ACentredTextIsShiftedAlongItsDirectionOnThePage) {
+  struct Case {
+    const char* what;
+    int orientation;  // the request of the open
+    float bx, by;     // the baseline, from (0.5, 0.1)
+    float ux, uy;     // the up vector
+    int dx, dy;       // the start against the mapped point
+  };
+  for (const Case& c : {Case{"up a portrait page", 0, 0, 0.2f, -0.02f, 0, -62, 39},
+                        Case{"level on a turned page", 2, 0.2f, 0, 0, 0.02f, 62, -39},
+                        Case{"up on a turned page", 2, 0, 0.2f, -0.02f, 0, -39, -62}}) {
+    open(c.orientation);
+    begin();
+    cmdf(picCommand(4, 4), {0.5f});
+    move(0.5f, 0.1f);
+    cmdf(picCommand(5, 5), {0.5f + c.bx, 0.1f + c.by, 0});
+    cmdf(picCommand(5, 9), {0.5f + c.ux, 0.1f + c.uy, 0});
+    cmd(picCommand(7, 1, 2), {65 * 256 + 66});
+    const std::vector<Call> texts = drawn("text");
+    ASSERT_EQ(texts.size(), 1u) << c.what;
+    EXPECT_EQ(texts[0].font.height, 78) << c.what;
+    // The start: half the baseline from (0.5, 0.1), on the page.
+    const int x = units(0.5f + c.bx / 2), y = units(0.1f + c.by / 2);
+    const WiPoint mapped = c.orientation == 0 ? WiPoint{10 + x, 2800 - 10 - y} : WiPoint{10 + y, 10 + x};
+    EXPECT_EQ(texts[0].points[0], (WiPoint{mapped.x + c.dx, mapped.y + c.dy})) << c.what;
+    end();
+  }
 }
 
 TEST_F(PrinterTest, AFilledPolygonKeepsEveryVertex) {

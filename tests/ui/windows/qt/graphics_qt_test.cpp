@@ -6,7 +6,9 @@
 // program, into the graphics window docked in its main window. Then the
 // program run from a command file: DISPLAY of the example barge's heave
 // into the docked window and to a PDF printer, the curve found in both at
-// the amplitudes of the closed form the example results were made from.
+// the amplitudes of the closed form the example results were made from;
+// and a graph in hardware characters on the PDF printer, its texts where
+// pdftotext -bbox finds them against the lines of the rendered page.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -101,6 +103,14 @@ class GraphicsQtTest : public ::testing::Test {
     resetPrinterForTest();
     resetGraphicsKernelForTest();
     rio::resetUnits();
+  }
+  // The command file "run.cmd": the example barge's results read, then the
+  // commands.
+  void commandFile(const std::string& commands) {
+    fs::create_directories(dir_.path() / "examples");
+    fs::copy_file(fs::path(WR_SOURCE_DIR) / "examples" / "box.OIF", dir_.path() / "examples" / "box.OIF");
+    std::ofstream f(dir_.file("run.cmd"));
+    f << "FILE READ OIF-FORMATTED 'examples/' 'box'\n" << commands;
   }
 };
 
@@ -314,16 +324,10 @@ std::string messageText(QMainWindow* m) {
 }
 
 TEST_F(GraphicsQtTest, DisplayInTheDockedWindowThenOnAPdfPrinter) {
-  fs::create_directories(dir_.path() / "examples");
-  fs::copy_file(fs::path(WR_SOURCE_DIR) / "examples" / "box.OIF", dir_.path() / "examples" / "box.OIF");
-  {
-    std::ofstream f(dir_.file("run.cmd"));
-    f << "FILE READ OIF-FORMATTED 'examples/' 'box'\n"
-         "DISPLAY RESPONSE-VARIABLE ( HEAVE ) ( 0 ) ( 0 )\n"
-         "SET PLOT FORMAT WINDOWS-PRINTER ;\n"
-         "SET DISPLAY DESTINATION FILE ;\n"
-         "DISPLAY RESPONSE-VARIABLE ( HEAVE ) ( 0 ) ( 0 )\n";
-  }
+  commandFile("DISPLAY RESPONSE-VARIABLE ( HEAVE ) ( 0 ) ( 0 )\n"
+              "SET PLOT FORMAT WINDOWS-PRINTER ;\n"
+              "SET DISPLAY DESTINATION FILE ;\n"
+              "DISPLAY RESPONSE-VARIABLE ( HEAVE ) ( 0 ) ( 0 )\n");
   char program[] = "waverest";
   char* argv[] = {program, nullptr};
   WiQtDesktop desktop(1, argv);
@@ -368,6 +372,144 @@ TEST_F(GraphicsQtTest, DisplayInTheDockedWindowThenOnAPdfPrinter) {
   const QImage page(QString::fromStdString(dir_.file("display.png")));
   ASSERT_FALSE(page.isNull());
   checkHeaveGraph(page, dark, "printer");
+}
+
+
+// No printer chosen in the profile: the DISPLAY on the printer is refused
+// with the reason, and the printer is said neither connected nor flushed.
+TEST_F(GraphicsQtTest, APrinterThatCannotOpenIsRefusedWithTheReason) {
+  commandFile("SET PLOT FORMAT WINDOWS-PRINTER ;\n"
+              "SET DISPLAY DESTINATION FILE ;\n"
+              "DISPLAY RESPONSE-VARIABLE ( HEAVE ) ( 0 ) ( 0 )\n");
+  char program[] = "waverest";
+  char* argv[] = {program, nullptr};
+  WiQtDesktop desktop(1, argv);
+  WiRect screen;
+  ASSERT_TRUE(desktop.port().desktopRect(screen));
+  QtSteps driver;
+  std::string shown;
+  driver.steps = {[&] {
+    QMainWindow* m = mainWindow();
+    if (m == nullptr) return false;
+    shown = messageText(m);
+    if (shown.find("Command input stopped") == std::string::npos) return false;
+    m->close();
+    return true;
+  }};
+  driver.start();
+  (void)runProgramWith({"waverest", "/NAME=NONE", "/STATUS=NEW", "/COMMAND-FILE=run.cmd"});
+  EXPECT_EQ(driver.failure, "") << shown;
+  EXPECT_NE(shown.find("No printer is chosen: the profile entry windows/device"), std::string::npos) << shown;
+  EXPECT_NE(shown.find("\",,,\" does not name a device, a driver and a port."), std::string::npos) << shown;
+  EXPECT_EQ(shown.find("Online printer connected"), std::string::npos) << shown;
+  EXPECT_EQ(shown.find("Plot flushed to printer"), std::string::npos) << shown;
+}
+
+// A word of `pdftotext -bbox`, in points from the page's top left corner.
+struct Word {
+  double xMin = 0, yMin = 0, xMax = 0, yMax = 0;
+  std::string text;
+};
+std::vector<Word> pdfWords(const std::string& pdf) {
+  const test::ProgramOutput r = test::runWithInput("pdftotext -bbox '" + pdf + "' -", "");
+  EXPECT_EQ(r.code, 0) << r.out;
+  static const std::regex kWord(
+      R"re(<word xMin="([-\d.]+)" yMin="([-\d.]+)" xMax="([-\d.]+)" yMax="([-\d.]+)">([^<]*)</word>)re");
+  std::vector<Word> words;
+  for (auto i = std::sregex_iterator(r.out.begin(), r.out.end(), kWord); i != std::sregex_iterator(); ++i) {
+    const std::smatch& m = *i;
+    words.push_back({std::stod(m[1]), std::stod(m[2]), std::stod(m[3]), std::stod(m[4]), m[5]});
+  }
+  return words;
+}
+
+// The graph of heave and pitch in hardware characters on the printer: the
+// y axis's title lies inside the plot frame, left of the axis; each y label,
+// written up the page, is centred on its tick; the legend's border
+// encloses its entries. Words from pdftotext -bbox, lines from the page
+// rendered at 144 dots an inch (2 pixels a point).
+TEST_F(GraphicsQtTest, HardwareTextOnAPdfPrinterStandsWhereItIsAimed) {
+  commandFile("SET DRAWING CHARACTER-TYPE HARDWARE ;\n"
+              "SET PLOT FORMAT WINDOWS-PRINTER ;\n"
+              "SET DISPLAY DESTINATION FILE ;\n"
+              "DISPLAY RESPONSE-VARIABLE ( HEAVE PITCH ) ( 0 ) ( 0 )\n");
+  char program[] = "waverest";
+  char* argv[] = {program, nullptr};
+  WiQtDesktop desktop(1, argv);
+  WiRect screen;
+  ASSERT_TRUE(desktop.port().desktopRect(screen));
+  const std::string pdf = dir_.file("hardware.pdf");
+  desktop.port().setProfileString("windows", "device", "PDF,PDF," + pdf);
+  QtSteps driver;
+  driver.steps = {[&] {
+    QMainWindow* m = mainWindow();
+    if (m == nullptr || messageText(m).find("Closing input file: run.cmd") == std::string::npos) return false;
+    m->close();
+    return true;
+  }};
+  driver.start();
+  const std::optional<int> code = runProgramWith({"waverest", "/NAME=TEXT", "/STATUS=NEW", "/COMMAND-FILE=run.cmd"});
+  EXPECT_EQ(driver.failure, "");
+  EXPECT_EQ(code, 0);
+  const std::vector<Word> words = pdfWords(pdf);
+  const test::ProgramOutput render =
+      test::runWithInput("pdftoppm -r 144 -aaVector no -png -singlefile '" + pdf + "' '" + dir_.file("text") + "'", "");
+  ASSERT_EQ(render.code, 0) << render.out;
+  const QImage page(QString::fromStdString(dir_.file("text.png")));
+  ASSERT_FALSE(page.isNull());
+  const auto pt = [](int pixel) { return pixel / 2.0; };
+
+  // The plot frame's left side: the first of the longest columns.
+  const auto columns = longestRuns(page, true);
+  int longest = 0;
+  for (const auto& r : columns) longest = std::max(longest, r.length);
+  int border = 0;
+  while (100 * columns[static_cast<std::size_t>(border)].length < 97 * longest) ++border;
+  const Frame axes = plotFrame(page);
+  ASSERT_GT(axes.bottom - axes.top, 100) << "no axes' box";
+  ASSERT_GT(axes.left, border);
+
+  // The y title: the "Amplitude" taller than wide.
+  const auto title = std::find_if(words.begin(), words.end(), [](const Word& w) {
+    return w.text == "Amplitude" && w.yMax - w.yMin > w.xMax - w.xMin;
+  });
+  ASSERT_NE(title, words.end());
+  EXPECT_GT(title->xMin, pt(border)) << "the y title outside the frame";
+  EXPECT_LT(title->xMax, pt(axes.left)) << "the y title over the axis";
+
+  // The y labels: numbers left of the axis; the largest labels the top.
+  std::vector<Word> labels;
+  for (const Word& w : words) {
+    if (w.xMax < pt(axes.left) && w.yMin > pt(axes.top) - 10 && std::regex_match(w.text, std::regex(R"(\d+)")))
+      labels.push_back(w);
+  }
+  ASSERT_GE(labels.size(), 5u);
+  double top = 0;
+  for (const Word& w : labels) top = std::max(top, std::stod(w.text));
+  for (const Word& w : labels) {
+    const double tick = pt(axes.bottom) - std::stod(w.text) / top * (pt(axes.bottom) - pt(axes.top));
+    EXPECT_NEAR((w.yMin + w.yMax) / 2, tick, 1.0) << "label " << w.text;
+  }
+
+  // The legend: its entries on the lines of "HEAVE" and "PITCH"; its
+  // border the first column right of the entries' start dark across them.
+  const auto at = [&](const std::string& text) {
+    return *std::find_if(words.begin(), words.end(), [&](const Word& w) { return w.text == text; });
+  };
+  const Word first = at("HEAVE"), last = at("PITCH");
+  double end = 0;
+  for (const Word& w : words) {
+    if (std::abs(w.yMin - first.yMin) < 1 || std::abs(w.yMin - last.yMin) < 1) end = std::max(end, w.xMax);
+  }
+  int right = -1;
+  for (int x = static_cast<int>(2 * first.xMin); right < 0 && x < page.width(); ++x) {
+    bool across = true;
+    for (int y = static_cast<int>(2 * first.yMin) - 2; across && y <= static_cast<int>(2 * last.yMax) + 2; ++y)
+      across = dark(page.pixel(x, y));
+    if (across) right = x;
+  }
+  ASSERT_GT(right, 0) << "no legend border";
+  EXPECT_GT(pt(right), end) << "the legend's border cuts its entries";
 }
 
 }  // namespace
