@@ -116,9 +116,11 @@ void DWWCDF(std::string_view option, int count, std::span<const std::string> nam
     t.entries.clear();
     for (const BuiltIn& c : kDefaultColours) t.entries.push_back({std::string(c.name), c.h, c.l, c.s});
   } else if (o.substr(0, 4) == "Mono") {
-    // The fifth to ninth characters name the tint; anything else is grey.
-    std::string_view tint = trimmedView(option.size() > 4 ? option.substr(4, 5) : std::string_view());
+    // The word after "Mono" (five characters at most) names the tint;
+    // anything else is grey.
+    std::string_view tint = o.substr(4);
     while (!tint.empty() && tint.front() == ' ') tint.remove_prefix(1);
+    tint = trimmedView(tint.substr(0, 5));
     float hue = 0, saturation = 0;
     if (tint == "Red") {
       hue = 120;

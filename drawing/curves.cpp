@@ -134,7 +134,9 @@ bool fillGrid(std::span<const float> x, std::span<const float> y, std::span<cons
     status = PTSMAT(x, y, z, nx, grid.z, grid.rows, grid.columns, work, grid.xmin, grid.xmax, grid.ymin,
                     grid.ymax);
   }
-  return true;
+  // A matrix the plotting layer refused to fill (it has said why) is not
+  // drawn as zeros.
+  return status == 0;
 }
 
 // The data points of a surface or contour marked (at most 40 values).
@@ -371,8 +373,11 @@ void DWDCUR(int curve, int& status) {
           DWWCOL(0, s.foreground);
           const int fx = g.axes[0].log ? -9 : 1, fy = g.axes[1].log ? -9 : 1, fz = g.axes[2].log ? -9 : 1;
           // The back walls, then the front walls, hidden by the surface.
-          (void)M3GRID(32, fx, fy, fz, 0, 1, grid.z, grid.rows, nodes);
-          (void)M3GRID(64, fx, fy, fz, 0, 1, grid.z, grid.rows, nodes);
+          // Their directions 1 and 2 are the side modes of the lines: the
+          // back walls draw what is seen from above, the front walls what
+          // is seen from below.
+          (void)M3GRID(32, fx, fy, fz, 1, 1, grid.z, grid.rows, nodes);
+          (void)M3GRID(64, fx, fy, fz, 2, 1, grid.z, grid.rows, nodes);
         }
       } else {
         const float levels = slot.levelStep != 0 ? (slot.levelMax - slot.levelMin) / slot.levelStep : 0;

@@ -4,9 +4,9 @@
 // global direction, and the distribution of individual wave heights of a
 // deterministic wave direction (EFAINW).
 //
-// The results model defines neither of their tables; the commands work
-// where the common data set holds them and refuse with a message where it
-// does not:
+// Their tables are tables of the common data set (results/schema); the
+// commands look them up by name and refuse with a message where a
+// database lacks them:
 //   EQD  one row per global direction: NAM (text 8, key: the direction's
 //        text), DMP and SPC (texts 8: function names or "UNDEFINE"), SCL
 //        (real: the scale of the spectrum);

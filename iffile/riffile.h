@@ -20,8 +20,11 @@
 // reference 1, the single address of the pointer-table directory as a
 // 64-bit pair, 0) whose directory is "PTAB" (three 8-byte words), the
 // number of headers and the word addresses of the groups' headers.
-// In the unformatted form every record but a text record carries its NW
-// as its first number, whatever the group's type.
+// In both sequential forms the records of groups of types 2, 3 and 5 carry
+// no NW (the record ends where a record with a name begins), a text record
+// is its first card followed by its lines, and every other record carries
+// its NW as its first number. Unformatted files of an earlier build
+// whose records of types 2, 3 and 5 all carry their NW are still read.
 //
 // How the import reads a results file (after PLEXAN at the session start):
 //   OIN: OPEN73(1, prefix, name, ".OIN", "OLD") -> "RESULTS" (else "EMPTY"

@@ -15,9 +15,13 @@
 // name is 8 + 4 numbers long and begins with a capital letter followed by
 // capitals and digits up to blanks; the writer splits a continuation record
 // that would look like one. An earlier build wrote these groups with their
-// word count first, as types 0 and 1: a file whose first such record holds
-// its own count (4 plus the words of its continuation records, at least 5)
-// is read in that form to its end (OpenFile::counted).
+// word count first, as types 0 and 1. A record of the current form may hold
+// its own count by chance, so the form is the file's: when the first such
+// record holds its own count (4 plus the words of its continuation
+// records, at least 5), the records after it are looked through to the end
+// of the data and backed over again; the file is read in the counted form
+// only when every such record holds its count, otherwise without
+// (OpenFile::counted).
 #include <algorithm>
 #include <array>
 #include <cfloat>
@@ -73,6 +77,14 @@ std::pair<int, int> groupOf(OpenFile& f, const std::string& name) {
   const std::pair<int, int> r = g.status == 0 || g.status == 7309 ? std::pair<int, int>{g.type, g.nref} : std::pair<int, int>{0, 0};
   if (!direct) f.types.emplace(name, r);
   return r;
+}
+
+// Whether an unformatted record of a group of type 2, 3 or 5 whose first
+// number is v0 and whose continuation records hold `follow` words holds its
+// own word count first, as the earlier build wrote it.
+bool holdsItsCount(float v0, std::int64_t follow) {
+  const std::int64_t nw = whole(v0);
+  return nw >= 5 && v0 == static_cast<float>(nw) && nw == follow + 4;
 }
 
 // ---- numbers ----
@@ -228,6 +240,60 @@ void parseBinary(const std::vector<std::byte>& b, std::size_t from, int bytes, i
     }
   }
 }
+
+// Whether every record of a group of type 2, 3 or 5 from the look-ahead on
+// to the end of the data holds its own word count (holdsItsCount): 1 yes,
+// 0 no; the records read are backed over, so reading goes on where it was
+// (a failed backspace: its negative record-I/O status). A read failure
+// ends the look and leaves the answer to the records before it.
+int laterRecordsCounted(OpenFile& f) {
+  const int unit = unitOf(f);
+  int read = 0;
+  bool counted = true, open = false;
+  float v0 = 0.0f;
+  std::int64_t follow = 0;
+  std::size_t bytes = 4;
+  const auto settle = [&] {
+    if (open && !holdsItsCount(v0, follow)) counted = false;
+    open = false;
+  };
+  std::vector<std::byte> b;
+  bool useAhead = f.hasAhead;
+  if (useAhead) {
+    const auto* a = reinterpret_cast<const std::byte*>(f.ahead.data());
+    b.assign(a, a + f.ahead.size());
+  }
+  for (;;) {
+    if (!useAhead) {
+      if (rio::readRecord(unit, b) != 0) break;
+      ++read;
+    }
+    useAhead = false;
+    if (!namedRecord(b)) {
+      if (open && b.size() % bytes != 0) counted = false;
+      if (open) follow += static_cast<std::int64_t>(b.size() / bytes);
+      if (!counted) break;
+      continue;
+    }
+    settle();
+    if (!counted) break;
+    const std::string name(reinterpret_cast<const char*>(b.data()), 8);
+    if (isName(name, "IEND") || isName(name, "ENDFILE")) break;
+    bytes = b.size() == 8 + 16 ? 4 : 8;
+    bool range = false;
+    parseBinary(b, 8, static_cast<int>(bytes), 1, &v0, range);
+    const int type = groupOf(f, name).first;
+    open = (type == 2 || type == 3 || type == 5) && v0 >= 0.0f && !controlName(name);
+    follow = 0;
+  }
+  settle();
+  for (int k = 0; k < read; ++k) {
+    const int st = rio::backspace(unit);
+    if (st != 0) return st > 0 ? -st : st;
+  }
+  return counted ? 1 : 0;
+}
+
 
 // The next first card: 0, -1 at the end of the file, or a negative status
 // (reported).
@@ -692,7 +758,14 @@ int getSequential(OpenFile& f, FText NAME, int& NW, std::span<float> rec, int& L
       }
       if (range) rangeNote(f, name);
       const std::int64_t follow = static_cast<std::int64_t>(more.size());
-      if (f.counted < 0) f.counted = nw >= 5 && c.v[0] == static_cast<float>(nw) && nw == follow + 4 ? 1 : 0;
+      if (f.counted < 0) {
+        f.counted = holdsItsCount(c.v[0], follow) ? laterRecordsCounted(f) : 0;
+        if (f.counted < 0) {
+          const int failed = -f.counted;
+          f.counted = 0;
+          return readFailure(f, failed, "", name);
+        }
+      }
       if (f.counted == 1) {
         // The first number is NW, words 5 to NW follow.
         if (nw < 1 || follow != std::max<std::int64_t>(nw - 4, 0))

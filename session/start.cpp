@@ -178,6 +178,11 @@ bool oldDatabase(PcStat& s, int& status) {
   if (!openDirectory(s, 1, JOLDRW, status)) return false;
   setStep(s, "RSCHDB");
   RSCHDB(status);
+  if (status == 0) {
+    // The tables of the common data set that a database made before them lacks.
+    setStep(s, "RSADTB");
+    RSADTB(s.databaseUnit, status);
+  }
   if (status != 0) {
     leaveUntouched(s);
     return false;

@@ -91,8 +91,10 @@ void TWOPSP(float gravity, int n, float w1, float dw, std::span<float> s, float 
 // The Jonswap integrals I0 and I2 (m0 and m2 of the spectrum with
 // alpha g^2 = 1 and wp = 1): the 60-point Gauss-Legendre rule on
 // 0.6 < x < 4 (x = w/wp), nothing below 0.6 and the tail beyond 4 with the
-// peak factor 1; not cached. They differ from the whole integrals by up to
-// 6e-4 for gamma up to 3.3 and by 1.4e-3 at gamma 7.
+// peak factor 1; not cached. They are below the whole integrals, the more
+// the higher and narrower the peak: I0 by 6e-4 of its value at gamma 3.3
+// and 1.4e-3 at gamma 7 with sigma a, b = 0.07, 0.09, but by 6.0e-3 at
+// gamma 7 with 0.05, 0.12 (I2 by 9e-4 and 3.9e-3 at gamma 7).
 void jonswapIntegrals(double gamma, double sigmaA, double sigmaB, double& i0, double& i2);
 
 // For tests: the cache back to empty; the number of times the integrals

@@ -6,8 +6,11 @@
 // Input: the first byte chooses the form (even: formatted, odd:
 // unformatted), the rest is the file. The seeds in
 // fuzz/corpus/rif_sequential/ are the files of the interoperability test
-// (tests/iffile/fortran/rif_interop.f90 write DIR) behind 'F' or 'U', and a
-// formatted file with width, table-definition and control records.
+// (tests/iffile/fortran/rif_interop.f90 write DIR) behind 'F' or 'U', a
+// formatted file with width, table-definition and control records, and two
+// unformatted files whose first IDENT record holds its own word count: by
+// chance, a later GCOORD not (count_by_chance_oiu), and in the counted form
+// of an earlier build (counted_oiu).
 #include <unistd.h>
 
 #include <array>

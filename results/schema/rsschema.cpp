@@ -5,7 +5,9 @@
 #include <cmath>
 #include <span>
 #include <string>
+#include <utility>
 
+#include "database/dedict.h"
 #include "database/dedyar.h"
 #include "database/ds.h"
 #include "platform/fixed_text.h"
@@ -249,6 +251,19 @@ constexpr FieldDef kDwfFields[] = {
     {"DWF.FRQ", JRARD, JNONE, JNONE, "Directional wavespectrum frequency values (JRARD)"},
     {"DWF.DNS", JRARD, JNONE, JNONE, "Directional wavespectrum density values (JRARD)"},
 };
+constexpr FieldDef kEqdFields[] = {
+    {"EQD.NAM", JCKEY, JNONE, 8, "Earthquake global direction (JCKEY)"},
+    {"EQD.DMP", JCVAF, JNONE, 8, "Earthquake damping function name (JCVAF)"},
+    {"EQD.SPC", JCVAF, JNONE, 8, "Earthquake spectrum name (JCVAF)"},
+    {"EQD.SCL", JRVAR, JNONE, JNONE, "Earthquake spectrum scale factor (JRVAR)"},
+};
+constexpr FieldDef kDwdFields[] = {
+    {"DWD.DIR", JIKEY, JNONE, JNONE, "Deterministic wave direction (JIKEY)"},
+    {"DWD.ANG", JRVAR, JNONE, JNONE, "Deterministic wave direction angle (JRVAR)"},
+    {"DWD.DIS", JCVAF, JNONE, 72, "Distribution of individual wave heights (JCVAF)"},
+    {"DWD.HGT", JRARD, JNONE, JNONE, "Individual wave heights (JRARD)"},
+    {"DWD.OCC", JRARD, JNONE, JNONE, "Number of waves of at most each height (JRARD)"},
+};
 
 constexpr TableDef kSup{"SUP", "Superelement table name is SUP", kSupFields};
 constexpr TableDef kRif{"RIF", "Results Interface file table name is RIF", kRifFields};
@@ -276,6 +291,8 @@ constexpr TableDef kSnc{"SNC", "S-N curve table name is SNC", kSncFields};
 constexpr TableDef kWst{"WST", "Wave statistics table name is WST", kWstFields};
 constexpr TableDef kDwc{"DWC", "Directional wave spectrum table name is DWC", kDwcFields};
 constexpr TableDef kDwf{"DWF", "Directional wavespectrum data table name is DWF", kDwfFields};
+constexpr TableDef kEqd{"EQD", "Earthquake direction table name is EQD", kEqdFields};
+constexpr TableDef kDwd{"DWD", "Deterministic wave direction table name is DWD", kDwdFields};
 
 struct SharedBlocks {
   RsWork work;
@@ -325,6 +342,8 @@ void RSDSNC(int& status) { defineTable(kSnc, status); }
 void RSDWST(int& status) { defineTable(kWst, status); }
 void RSDDWC(int& status) { defineTable(kDwc, status); }
 void RSDDWF(int& status) { defineTable(kDwf, status); }
+void RSDEQD(int& status) { defineTable(kEqd, status); }
+void RSDDWD(int& status) { defineTable(kDwd, status); }
 
 void RSDBTB(int& status) {
   for (auto* definer : {RSDBOD, RSDLTC, RSDLTD, RSDMAC, RSDMAD, RSDSPP, RSDRMP, RSDTIC, RSDTRC,
@@ -337,8 +356,24 @@ void RSINTB(int& status) {
   RSDSUP(status);
   RSDRIF(status);
   RSDBTB(status);
-  for (auto* definer : {RSDFUN, RSDFWD, RSDSNC, RSDWST, RSDDWC, RSDDWF}) definer(status);
+  for (auto* definer : {RSDFUN, RSDFWD, RSDSNC, RSDWST, RSDDWC, RSDDWF, RSDEQD, RSDDWD}) definer(status);
   status = 0;
+}
+
+void RSADTB(int dbuni, int& status) {
+  status = 0;
+  bool added = false;
+  using Definer = void (*)(int&);
+  for (const auto& [key, definer] : {std::pair<const char*, Definer>{"EQD.NAM", RSDEQD}, {"DWD.DIR", RSDDWD}}) {
+    int idtab = 0, idfld = 0, kind = 0, st = 0;
+    DEDIGT(key, idtab, idfld, kind, st);
+    if (st == 0) continue;
+    definer(status);
+    added = true;
+  }
+  if (!added) return;
+  DSDIRU(dbuni, 1, 0, std::string(72, ' '), status);
+  if (status == 0) DEDCID(status);
 }
 
 void resetResultsSchemaForTest() { blocks() = SharedBlocks{}; }

@@ -5,7 +5,7 @@
 //
 // A data set is a DS directory of the results database: directory 1 is the
 // common data set "COMMON", every body read from a results file has one of
-// its own. RSINTB defines the 26 tables of a new database in directory 1;
+// its own. RSINTB defines the 28 tables of a new database in directory 1;
 // RSDBTB followed by RSDFUN defines the 19 tables of a body's data set. Each
 // definer works on the current directory (the caller selects it) and defines
 // the table with DSTAB (code JINIT), then each field with DSFLD (key fields
@@ -21,6 +21,9 @@
 // Statuses: every definer and collecting routine sets its status to 0; the
 // database reports its own errors (a table defined twice, a directory out of
 // room) through its error routine.
+//
+// A database made before the common data set held EQD and DWD gets them
+// when it is opened (RSADTB); its other tables are left as they are.
 #pragma once
 
 #include <array>
@@ -117,8 +120,13 @@ inline constexpr std::array<std::string_view, 7> kMatrixKinds{
 // ---- definers: status always 0 ----
 
 // Directory 1 of a new database: SUP, RIF, the 18 body tables, FUN, FWD,
-// SNC, WST, DWC, DWF.
+// SNC, WST, DWC, DWF, EQD, DWD.
 void RSINTB(int& status);
+// With directory 1 of the database on dbuni current and its name
+// dictionary set up: defines each of EQD and DWD that the dictionary does
+// not know, then updates the directory (DSDIRU) and enters the new tables
+// into the dictionary (DEDCID). status 0, or that of the failed update.
+void RSADTB(int dbuni, int& status);
 // The 18 body tables: BOD, LTC, LTD, MAC, MAD, SPP, RMP, TIC, TRC, TRD, 2TC,
 // 2TD, WAC, WAD, FAC, FAD, SPD, SPC.
 void RSDBTB(int& status);
@@ -149,6 +157,15 @@ void RSDSNC(int& status);
 void RSDWST(int& status);
 void RSDDWC(int& status);
 void RSDDWF(int& status);
+// EQD: one row per global direction (NAM, the direction's text, key; DMP
+// and SPC, the names of its earthquake damping function and spectrum or
+// "UNDEFINE"; SCL, the scale of the spectrum).
+void RSDEQD(int& status);
+// DWD: one row per deterministic wave direction (DIR, 36000 plus the
+// nearest integer of 100 x degrees, key; ANG radians; DIS "LINEAR" or
+// "PIECEWISE"; HGT and OCC dynamic arrays of at most 100 values: the wave
+// heights, descending, and the number of waves of at most each height).
+void RSDDWD(int& status);
 
 // For tests: RSDBUN back to 0, RSWORK cleared.
 void resetResultsSchemaForTest();

@@ -370,6 +370,13 @@ void RSCRSP(int option, std::string_view resp1, std::string_view resp2, int ndir
           par[8] = depth2;
         }
         par[9] = fn;
+        if (!finiteMoments({par[1], par[2], par[3], par[4], par[5], par[6], par[7]},
+                           co ? std::string(trimmedView(resp1)) + "-" + std::string(trimmedView(resp2))
+                              : std::string(resp1),
+                           spcName)) {
+          failed = -1;
+          continue;
+        }
 
         std::string label(46, ' ');
         RSLABL(resp1, co ? resp2 : std::string_view{}, beta, spcName, {}, spreading, fn,

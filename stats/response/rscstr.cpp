@@ -105,6 +105,8 @@ void RSCSTR(std::string_view resp, int ndir, std::span<const float> dirs, int ns
         if (!rowOk) break;
         ResponseMoments m;
         fast.beta[0].sum.apply(fast.s, scratch, m);
+        rowOk = finiteMoments({m.m0, m.m2}, resp, names[k]);
+        if (!rowOk) break;
         r = seaStateResponse(m.m0, m.m2, 0);
       }
       if (!rowOk) {

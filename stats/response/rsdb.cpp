@@ -157,6 +157,17 @@ void reportMissingSpectrum(std::string_view name) {
   MSGUSE(1);
 }
 
+bool finiteMoments(std::initializer_list<double> values, std::string_view resp, std::string_view spectrum) {
+  if (std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); })) return true;
+  MSGPUT("The response moments of");
+  MSGAPT(1, trimmedView(resp));
+  MSGAPT(1, "in wave spectrum");
+  MSGAPT(1, trimmedView(spectrum));
+  MSGPUT("are not finite numbers: nothing is stored for them.");
+  MSGUSE(2);
+  return false;
+}
+
 bool rangeConsistent(int n, std::span<const float> grid, int nf, std::span<const float> wtf) {
   if (n < 1 || nf < 1) return false;
   return !(std::fabs(grid[0] - wtf[0]) > 0.01f ||

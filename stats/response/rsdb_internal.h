@@ -3,6 +3,8 @@
 // settings, the per-direction response, the counters and the messages.
 #pragma once
 
+#include <initializer_list>
+
 #include <array>
 #include <span>
 #include <string>
@@ -86,6 +88,10 @@ void reportMissingSpectrum(std::string_view name);
 // The frequency-range check (0.01 at either end); true when consistent.
 bool rangeConsistent(int n, std::span<const float> grid, int nf, std::span<const float> wtf);
 void reportRange(std::string_view name, int severity);
+// True when every value is a finite number; otherwise reports that the
+// response moments of resp in the wave spectrum are not finite numbers
+// (severity 2), so that nothing is stored for them, and gives false.
+bool finiteMoments(std::initializer_list<double> values, std::string_view resp, std::string_view spectrum);
 
 // U/g of a Froude number in the current data set ("GRAVITY", "CHAR
 // LENGTH"); status non-zero (reported) when they cannot be read.

@@ -151,6 +151,11 @@ void RSPMUL(std::string_view resp, float dir0, std::string_view spc0, std::strin
   total.m2 = static_cast<float>(m2);
   total.m4 = static_cast<float>(m4);
   deriveStatistics(total, !anyGamma);
+  if (!finiteMoments({total.m0, total.m1, total.m2, total.m4, total.significant, total.period, total.bandwidth},
+                     resp, triples.front().spc)) {
+    status = -1;
+    return;
+  }
   const int ngrid = static_cast<int>(grid0.size());
   std::array<float, 10> par{static_cast<float>(ngrid), total.m0, total.m1, total.m2, total.m4,
                             total.significant, total.period, total.bandwidth, depth, fn};

@@ -106,6 +106,10 @@ void batchedResponse(std::string_view resp, float froude, int n, std::span<const
   static std::array<float, kRspMaxFrequencies> ordinates;
   ResponseMoments m;
   f.beta[id].sum.apply(f.s, ordinates, m);
+  if (!finiteMoments({m.m0, m.m2}, resp, spectrum)) {
+    status = -1;
+    return;
+  }
   response = seaStateResponse(m.m0, m.m2, 0);
   period = seaStatePeriod(m.m0, m.m2);
 }
@@ -173,6 +177,10 @@ void SEARSP(std::string_view resp, float dirDeg, float froude, int n,
     if (status != 0) return;
     m0 += w * m.m0;
     m2 += w * m.m2;
+  }
+  if (!finiteMoments({m0, m2}, resp, spectrum)) {
+    status = -1;
+    return;
   }
   response = seaStateResponse(m0, m2, drift);
   period = seaStatePeriod(m0, m2);

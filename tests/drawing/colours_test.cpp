@@ -103,27 +103,35 @@ TEST_F(Colours, RampsFallFrom86To14PercentLightness) {
   EXPECT_EQ(e.size(), 2u);
 }
 
-TEST_F(Colours, ARedRampReachesTheDeviceAsColorsysHasIt) {
+TEST_F(Colours, EachTintedRampReachesTheDeviceAsColorsysHasIt) {
   initWithGraph();
   begin();
-  DWWCDF("Mono Red", 5, {}, {});
-  ps_->clear();
-  DWWCTB();
-  // The table's red (hue 120) is the kernel's hue 0.
-  std::vector<std::array<double, 3>> hls;
-  for (double l : {0.86, 0.68, 0.50, 0.32, 0.14}) hls.push_back({0.0, l, 1.0});
-  const auto ref = colorsysHlsToRgb(hls);
-  ASSERT_EQ(ref.size(), 5u);
-  const auto got = tableEntries(*ps_);
-  ASSERT_GE(got.size(), 5u);
-  for (std::size_t k = 0; k < 5; ++k) {
-    EXPECT_EQ(got[k][0], static_cast<int>(k) + 2);
-    for (std::size_t c = 0; c < 3; ++c) EXPECT_NEAR(got[k][c + 1], 255 * ref[k][c], 1.0) << k << " " << c;
+  // The table's red (hue 120), green (240) and blue (0) are the kernel's
+  // hues 0, 120 and 240.
+  const struct {
+    const char* option;
+    double kernelHue;
+  } ramps[] = {{"Mono Red", 0}, {"Mono Green", 120}, {"Mono Blue", 240}};
+  for (const auto& ramp : ramps) {
+    SCOPED_TRACE(ramp.option);
+    DWWCDF(ramp.option, 5, {}, {});
+    ps_->clear();
+    DWWCTB();
+    std::vector<std::array<double, 3>> hls;
+    for (double l : {0.86, 0.68, 0.50, 0.32, 0.14}) hls.push_back({ramp.kernelHue, l, 1.0});
+    const auto ref = colorsysHlsToRgb(hls);
+    ASSERT_EQ(ref.size(), 5u);
+    const auto got = tableEntries(*ps_);
+    ASSERT_GE(got.size(), 5u);
+    for (std::size_t k = 0; k < 5; ++k) {
+      EXPECT_EQ(got[k][0], static_cast<int>(k) + 2);
+      for (std::size_t c = 0; c < 3; ++c) EXPECT_NEAR(got[k][c + 1], 255 * ref[k][c], 1.0) << k << " " << c;
+    }
+    // Then the two logo colours, at indices 8 and 9.
+    ASSERT_EQ(got.size(), 7u);
+    EXPECT_EQ(got[5][0], 8);
+    EXPECT_EQ(got[6][0], 9);
   }
-  // Then the two logo colours, at indices 8 and 9.
-  ASSERT_EQ(got.size(), 7u);
-  EXPECT_EQ(got[5][0], 8);
-  EXPECT_EQ(got[6][0], 9);
   end();
 }
 

@@ -372,5 +372,23 @@ TEST_F(Graph, ZValuesThatFitNeitherAGridNorThePointsAreRefused) {
   EXPECT_FALSE(graph().slots[1].drawable);
 }
 
+TEST_F(Graph, AMatrixThePlottingLayerCannotFillIsRefusedNotDrawnAsZeros) {
+  // X values of a grid that do not rise, and scattered points of one X.
+  const struct {
+    std::vector<float> x, y, z;
+  } cases[] = {{{1, 2, 2}, {1, 2}, {1, 2, 3, 4, 5, 6}}, {{1, 1, 1}, {1, 2, 3}, {1, 2, 3}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.x.size() * c.y.size() == c.z.size() ? "grid" : "scattered");
+    restart();
+    m3stat().nx = m3stat().ny = 0;
+    surface(c.x, c.y, c.z, "Surface");
+    EXPECT_EQ(draw(), 0);
+    EXPECT_TRUE(shown("Curve number 1"));
+    EXPECT_TRUE(shown("will not be drawn."));
+    EXPECT_FALSE(graph().slots[1].drawable);
+    EXPECT_EQ(m3stat().nx, 0);  // no surface drawn
+  }
+}
+
 }  // namespace
 }  // namespace wr::test

@@ -1,8 +1,7 @@
 // tests/fatigue/efdirections_test.cpp: earthquake functions assigned to
 // global directions and individual-wave height distributions assigned to
-// deterministic wave directions, in a database without their tables and in
-// one whose common data set has them (defined here as the commands expect
-// them).
+// deterministic wave directions, in the tables EQD and DWD of the common
+// data set, through the commands' action codes.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -20,12 +19,6 @@ namespace {
 using Lines = std::vector<std::string>;
 using Reals = std::vector<float>;
 
-struct FieldSpec {
-  std::string name;
-  int kind;
-  int textLength;
-};
-
 class EfDirectionsTest : public FatigueDbTest {
  protected:
   void SetUp() override {
@@ -34,30 +27,6 @@ class EfDirectionsTest : public FatigueDbTest {
   }
   static int assign(const std::vector<Field>& dialog, std::string_view code) {
     return runWith(EFCASS, dialog, code);
-  }
-  // A table of the common data set, entered into its name dictionary.
-  static void defineTable(std::string_view name, const std::vector<FieldSpec>& fields) {
-    int idtab = 0;
-    DSTAB(idtab, padded(name, 16), JINIT, padded("test table", 72));
-    for (const FieldSpec& f : fields) {
-      int id = 0;
-      int iktab = f.kind == JCKEY || f.kind == JIKEY ? 0 : JNONE;
-      if (f.kind == JRARD) {
-        DEDYNF(id, padded(f.name, 16), f.kind, padded(f.name, 72));
-      } else {
-        DSFLD(id, padded(f.name, 16), f.kind, iktab, iktab == 0 ? 1000 : JNONE, JNONE, f.textLength,
-              padded(f.name, 72));
-      }
-    }
-    writeDirectory(1);
-  }
-  static void defineEqd() {
-    defineTable("EQD", {{"EQD.NAM", JCKEY, 8}, {"EQD.DMP", JCVAF, 8}, {"EQD.SPC", JCVAF, 8},
-                        {"EQD.SCL", JRVAR, JNONE}});
-  }
-  static void defineDwd() {
-    defineTable("DWD", {{"DWD.DIR", JIKEY, JNONE}, {"DWD.ANG", JRVAR, JNONE}, {"DWD.DIS", JCVAF, 72},
-                        {"DWD.HGT", JRARD, JNONE}, {"DWD.OCC", JRARD, JNONE}});
   }
   // A deterministic direction (degrees) with its wave heights.
   static void addDeterministic(float degrees, const Reals& heights) {
@@ -126,20 +95,18 @@ class EfDirectionsTest : public FatigueDbTest {
   }
 };
 
-TEST_F(EfDirectionsTest, WithoutTheirTablesTheCommandsAreRefused) {
-  EXPECT_EQ(assign({{"GloDir", std::string("X")}, {"DmpNam", std::string("D1")}}, "Ass+EqD+Acc"), 1);
-  EXPECT_EQ(shownLines(), (Lines{"The database holds no table of earthquake directions:",
-                                 "earthquake functions cannot be assigned to a direction"}));
-  for (const char* code : {"Ass+IWa+Dir+Fil", "Ass+IWa+Acc"}) {
+TEST_F(EfDirectionsTest, ANewDatabaseHasNoDeterministicDirectionsAndNoEarthquakeRows) {
+  for (const char* code : {"Ass+IWa+Dir+Fil", "Ass+IWa+Dir+Upd", "Ass+IWa+Occ+Fil", "Ass+IWa+Acc"}) {
     EXPECT_EQ(assign({{"WavDir", 0.0f}}, code), 1) << code;
     EXPECT_EQ(shownLines(), (Lines{"No deterministic wave directions exist"})) << code;
   }
   EXPECT_EQ(assign({{"GloDir", std::string("X")}}, "Ass+EqS+Nam+Upd"), 0);
   EXPECT_FLOAT_EQ(real("Scale"), 1.0f);
+  EXPECT_TRUE(shownLines().empty());
+  EXPECT_FALSE(eqd("X").found);
 }
 
 TEST_F(EfDirectionsTest, EarthquakeFunctionsOfAGlobalDirection) {
-  defineEqd();
   addNamedRow("FUN", "D1", "EQU-DMP-CON");
   addNamedRow("FUN", "S1", "EQU-SPC-ACC");
   EXPECT_EQ(run(EFCASS, "Ass+EqD+Nam+Fil"), 0);
@@ -173,7 +140,6 @@ TEST_F(EfDirectionsTest, EarthquakeFunctionsOfAGlobalDirection) {
 }
 
 TEST_F(EfDirectionsTest, HeightDistributionsOfADeterministicDirection) {
-  defineDwd();
   addDeterministic(30.0f, {10, 5, 0});
   addDeterministic(360.0f, {4});
   EXPECT_EQ(run(EFCASS, "Ass+IWa+Dir+Fil"), 0);
@@ -230,7 +196,6 @@ TEST_F(EfDirectionsTest, HeightDistributionsOfADeterministicDirection) {
 }
 
 TEST_F(EfDirectionsTest, ALinearDistributionNeedsAFirstHeight) {
-  defineDwd();
   addDeterministic(0.0f, {0, 1});
   EXPECT_EQ(assign({{"WavDir", 0.0f}, {"Distr", std::string("Linear")}, {"Total", 100.0f}}, "Ass+IWa+Acc"), 1);
   EXPECT_EQ(shownLines(), (Lines{"Wave direction     0.00 is NOT updated since H(1) = 0.",

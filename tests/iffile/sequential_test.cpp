@@ -92,6 +92,28 @@ class Sequential : public SequentialRifTest {
     }
     return got;
   }
+  // Unformatted records as bytes: a first record of the name and four
+  // 4-byte numbers, a continuation record of numbers.
+  static std::vector<std::byte> record(const std::string& name, const std::vector<float>& v) {
+    std::vector<std::byte> b(8 + 4 * v.size());
+    std::memcpy(b.data(), padded(name, 8).data(), 8);
+    std::memcpy(b.data() + 8, v.data(), 4 * v.size());
+    return b;
+  }
+  static std::vector<std::byte> numbers(const std::vector<float>& v) {
+    std::vector<std::byte> b(4 * v.size());
+    std::memcpy(b.data(), v.data(), b.size());
+    return b;
+  }
+  static void writeRecords(const std::string& path, const std::vector<std::vector<std::byte>>& recs) {
+    rio::OpenSpec spec;
+    spec.file = path;
+    spec.status = "REPLACE";
+    spec.form = rio::Form::Unformatted;
+    ASSERT_EQ(rio::open(kSeqUnit, spec), 0);
+    for (const auto& r : recs) ASSERT_EQ(rio::writeRecord(kSeqUnit, r), 0);
+    (void)rio::close(kSeqUnit);
+  }
   static void writeText(const std::string& path, const std::vector<std::string>& lines) {
     std::string s;
     for (const auto& l : lines) s += l + "\n";
@@ -160,6 +182,54 @@ TEST_F(Sequential, TheCountedFormOfTheEarlierBuildReadsAsTheCurrentOne) {
   ASSERT_GT(current.size(), 100u);
   EXPECT_EQ(current.front(), (std::pair<std::string, std::vector<float>>{"IDENT", {5, 1, 1, 0, 0}}));
   EXPECT_TRUE(earlier == current);
+}
+
+TEST_F(Sequential, ARecordThatHoldsItsCountByChanceLeavesTheFileUncounted) {
+  // IDENT's word 2 is 5: 4 plus its one continuation word, as the counted
+  // form would have it; GCOORD's word 2 (12) is no count of its words.
+  using Records = std::vector<std::pair<std::string, std::vector<float>>>;
+  const Records written{{"IDENT", {6, 5, 1, 2, 3, 4}},
+                        {"GCOORD", {5, 12, 1.5f, -2.0f, 3.25f}},
+                        {"W1MOTION", {6, 1, 1, 0.5f, -1.25f, 3.0e10f}},
+                        {"GCOORD", {7, 13, 1, 2, 3, 4, 5}}};
+  writeTo("c.OIU", false);
+  for (const auto& [name, rec] : written) EXPECT_EQ(put(name, rec), 0) << name;
+  EXPECT_EQ(put("IEND", {0, 0, 0, 0}), 0);
+  closeAll();
+  int st = 0;
+  EXPECT_EQ(records("c.OIU", false, st), written);
+  EXPECT_EQ(st, 7301);
+  closeAll();
+  EXPECT_EQ(copyIn("c.OIU", false), 7301);
+  std::vector<float> r;
+  EXPECT_EQ(get("IDENT", {1}, r), 0);
+  EXPECT_EQ(r, written[0].second);
+  EXPECT_EQ(get("GCOORD", {12}, r), 0);
+  EXPECT_EQ(r, written[1].second);
+  closeAll();
+
+  // Files as records: the counted form, whose every such record holds its
+  // count, and the same first records followed by one that does not.
+  const auto iend = record("IEND", {0, 0, 0, 0});
+  const struct {
+    const char* what;
+    std::vector<std::vector<std::byte>> recs;
+    Records read;
+  } cases[] = {
+      {"counted",
+       {record("IDENT", {5, 1, 1, 0}), numbers({0}), record("GCOORD", {6, 7, 1, 2}), numbers({3, 4}), iend},
+       {{"IDENT", {5, 1, 1, 0, 0}}, {"GCOORD", {6, 7, 1, 2, 3, 4}}}},
+      {"a later record off its count",
+       {record("IDENT", {5, 1, 1, 0}), numbers({0}), record("GCOORD", {9, 7, 1, 2}), numbers({3}), iend},
+       {{"IDENT", {6, 5, 1, 1, 0, 0}}, {"GCOORD", {6, 9, 7, 1, 2, 3}}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    writeRecords("b.OIU", c.recs);
+    EXPECT_EQ(records("b.OIU", false, st), c.read);
+    EXPECT_EQ(st, 7301);
+    closeAll();
+  }
 }
 
 TEST_F(Sequential, AContinuationThatLooksLikeANamedRecordIsWrittenAsTwo) {
@@ -437,20 +507,8 @@ TEST_F(Sequential, BrokenFormattedFilesStopWithTheirMessage) {
 }
 
 TEST_F(Sequential, BrokenUnformattedFilesStopWithTheirMessage) {
-  auto record = [](const std::string& name, std::vector<float> v) {
-    std::vector<std::byte> b(8 + 4 * v.size());
-    std::memcpy(b.data(), padded(name, 8).data(), 8);
-    std::memcpy(b.data() + 8, v.data(), 4 * v.size());
-    return b;
-  };
   auto write = [](const std::vector<std::vector<std::byte>>& recs, std::size_t cut = 0) {
-    rio::OpenSpec spec;
-    spec.file = "b.OIU";
-    spec.status = "REPLACE";
-    spec.form = rio::Form::Unformatted;
-    ASSERT_EQ(rio::open(kSeqUnit, spec), 0);
-    for (const auto& r : recs) ASSERT_EQ(rio::writeRecord(kSeqUnit, r), 0);
-    (void)rio::close(kSeqUnit);
+    writeRecords("b.OIU", recs);
     if (cut) {
       std::string s = test::readFile("b.OIU");
       s.resize(s.size() - cut);
@@ -469,17 +527,9 @@ TEST_F(Sequential, BrokenUnformattedFilesStopWithTheirMessage) {
     std::size_t delivered = 0;
   };
   std::vector<std::byte> shortCont(12);
-  auto numbers = [](std::vector<float> v) {
-    std::vector<std::byte> b(4 * v.size());
-    std::memcpy(b.data(), v.data(), b.size());
-    return b;
-  };
   const std::vector<Case> cases{
       {"type-2 continuation of part of a word", {record("IDENT", {1, 1, 0, 0}), std::vector<std::byte>(7), iend}, 0,
        -7327, "Record length is not a whole number of words: 7 bytes."},
-      {"counted form, a later record off its count",
-       {record("IDENT", {5, 1, 1, 0}), numbers({0}), record("GCOORD", {9, 7, 1, 2}), numbers({3}), iend}, 0, -7327,
-       "Record does not hold the words its count says: count 9, words 5.", 1},
       {"continuation shorter than the count", {record("MYGROUP", {9, 1, 2, 3}), shortCont, iend}, 0, -7327,
        "Record ends before all its words are read"},
       {"continuation missing", {record("MYGROUP", {9, 1, 2, 3})}, 0, -7327, "Record ends before all its words are read"},

@@ -97,7 +97,7 @@ TEST_F(StartTest, ANewDatabaseHoldsTheSchemaTheRegisterRowAndTheSettings) {
   for (std::string_view t :
        {"ID",  "VAR", "ADM", "DIC", "DRC", "DDC", "DCC", "DIA", "DRA", "DDA", "DCA", "SUP", "RIF",
         "BOD", "LTC", "LTD", "MAC", "MAD", "SPP", "RMP", "TIC", "TRC", "TRD", "2TC", "2TD", "WAC",
-        "WAD", "FAC", "FAD", "SPD", "SPC", "FUN", "FWD", "SNC", "WST", "DWC", "DWF"})
+        "WAD", "FAC", "FAD", "SPD", "SPC", "FUN", "FWD", "SNC", "WST", "DWC", "DWF", "EQD", "DWD"})
     EXPECT_TRUE(tableKnown(t)) << t;
   // Exactly one data set: the common one in directory 1.
   std::vector<std::string> names(5, std::string(16, ' '));
@@ -425,6 +425,45 @@ std::string foreignContents(const char* file) {
   r += "DCC " + std::to_string(nrec);
   DSDBFS(9, 3, st);
   return r;
+}
+
+// A database made before the common data set held EQD and DWD (see
+// tests/fixtures/database/README.md) opens, gains the two tables, empty,
+// and keeps what it held; a second session finds them as the first left
+// them and defines nothing again.
+TEST_F(StartTest, AnOlderDatabaseGainsTheEarthquakeAndDeterministicWaveTables) {
+  std::filesystem::copy_file(std::string(WR_FIXTURES) + "/database/common_5b27910.MOD", "OLDDB.MOD");
+  for (int session = 1; session <= 2; ++session) {
+    SCOPED_TRACE(session);
+    newRun();
+    const Outcome o = startOld("OLDDB");
+    ASSERT_EQ(o.code, std::nullopt) << allLines();
+    ASSERT_EQ(o.status, 0) << allLines();
+    EXPECT_FALSE(saidPart("%DS")) << allLines();
+    int st = 0;
+    RSSDIR(1, st);
+    for (std::string_view field : {"EQD.NAM", "EQD.DMP", "EQD.SPC", "EQD.SCL", "DWD.DIR", "DWD.ANG", "DWD.DIS",
+                                   "DWD.HGT", "DWD.OCC"}) {
+      int tab = 0, fld = 0, kind = 0;
+      DEDIGT(field, tab, fld, kind, st);
+      EXPECT_EQ(st, 0) << field;
+      int rows = -1;
+      DSNREC(tab, rows);
+      EXPECT_EQ(rows, 0) << field;
+    }
+    // What the database held before.
+    int count = 0;
+    RSCTYP("FUN.NAM", "WAV-SPC-PM", count);
+    EXPECT_EQ(count, 1);
+    RSCTYP("SNC.NAM", "", count);
+    EXPECT_EQ(count, 201);
+    RSCTYP("WST.NAM", "", count);
+    EXPECT_EQ(count, 2);
+    std::vector<AdmRecord> adm;
+    admRecords(adm, st);
+    EXPECT_EQ(adm.size(), static_cast<std::size_t>(session + 1));
+    ASSERT_EQ(fileExit(), 1);
+  }
 }
 
 TEST_F(StartTest, ADatabaseOfAnotherProgramOrDataStructureIsRefusedAndLeftAsItIs) {

@@ -64,11 +64,16 @@ TEST_F(RiceTest, BandwidthOneIsGaussianAndNarrowBandIsRayleigh) {
 }
 
 TEST_F(RiceTest, NarrowBandLevelOfEveryProbability) {
-  // The closed form sigma sqrt(-2 ln P), for probabilities above 28% too.
-  for (float percent : {0.01f, 1.0f, 28.0f, 40.0f, 50.0f, 75.0f, 99.9f, 100.0f}) {
+  // The closed form sigma sqrt(-2 ln P), for probabilities above 28% too:
+  // Newton steps from 2.5 sigma would reach the mirror root -1.1774 sigma
+  // for 50%, end near but off the root for 0.1% and meet a zero slope for 30%
+  // and 90%. No diagnostic line is written.
+  for (float percent : {0.01f, 0.1f, 1.0f, 28.0f, 30.0f, 40.0f, 50.0f, 75.0f, 90.0f, 99.9f, 100.0f}) {
     const Result r = run(0.1f, 60, 2.25f, 0.05f, 6, 0, percent);
     EXPECT_TRUE(relClose(r.level, 1.5 * std::sqrt(-2.0 * std::log(percent / 100.0)), 1e-6)) << percent;
   }
+  EXPECT_EQ(unit6(), "");
+  ASSERT_EQ(test::openUnit6(dir_), 0);
   // No finite level for 0%: the non-convergence lines, level 0.
   const Result r = run(0.1f, 60, 2.25f, 0.05f, 6, 0, 0.0f);
   EXPECT_EQ(r.level, 0.0f);
@@ -130,6 +135,7 @@ TEST_F(RiceTest, ANewtonRunThatFailsWritesWhyAndKeepsItsLastIterate) {
   EXPECT_EQ(converged, 2);
   EXPECT_FLOAT_EQ(root, std::sqrt(2.0f));
   EXPECT_EQ(unit6(), "");
+  ASSERT_EQ(test::openUnit6(dir_), 0);
   const std::vector<std::string> intro{
       "         THE NEWTON-RALPHSON ITERATION PROCESS INVOLVES",
       "         SUBTRACTION OF A QUOTIENT FROM THE PREVIOUS ESTIMATE",

@@ -204,9 +204,9 @@ bool storeRow(Row& r, std::vector<float>& par, int n, std::span<const float> x,
   return st == 0;
 }
 
-void reportNotChanged(std::string_view name) {
+void reportNotChanged(std::string_view name, std::string_view reason = "its parameters do not define a spectrum.") {
   MSGPUT("Wave spectrum $$$$$$$$ is not changed:");
-  MSGAPT(1, "its parameters do not define a spectrum.");
+  MSGAPT(1, reason);
   MSGFTX(name);
   MSGUSE(2);
 }
@@ -232,6 +232,10 @@ void changeParametric(std::string_view type, int nget, const ReadPanel& read, in
     return void(status = 1);
   }
   const TfWork& w = TFWORK();
+  if (!momentsFinite(kGridPoints, w.TFWFRQ, w.TFWORD)) {
+    reportNotChanged(r.name, "its spectral moments are not finite numbers.");
+    return void(status = 1);
+  }
   if (!storeRow(r, par, kGridPoints, w.TFWFRQ, w.TFWORD)) status = 1;
 }
 
@@ -367,7 +371,12 @@ void CHWUSR(int& status) {
     return void(status = 1);
   }
   float hs = 0, tz = 0;
-  userSpectrum(n, w.TFWFRQ, w.TFWORD, hs, tz);
+  if (!userSpectrum(n, w.TFWFRQ, w.TFWORD, hs, tz)) {
+    MSGPUT("The spectral moments of the densities are not finite numbers");
+    MSGPUT("The wave spectrum is not changed");
+    MSGUSE(2);
+    return void(status = 1);
+  }
   std::vector<float> par{static_cast<float>(n), hs, tz};
   if (!storeRow(r, par, n, w.TFWFRQ, w.TFWORD)) status = 1;
 }

@@ -90,6 +90,10 @@ bool storeMember(const Member& m, std::string_view name, std::string_view line1,
     return false;
   }
   const TfWork& w = TFWORK();
+  if (!momentsFinite(kGridPoints, w.TFWFRQ, w.TFWORD)) {
+    reportNoSpectrum(name, kMomentsNotFinite);
+    return false;
+  }
   return storeFunction(name, m.type, line1, par, kGridPoints, w.TFWFRQ, w.TFWORD);
 }
 
@@ -444,7 +448,7 @@ void CRWISS(int mode, int& status) {
 
 namespace wsobj {
 
-void userMoments(int n, std::span<const float> frq, std::span<const float> dns, float& hs,
+bool userMoments(int n, std::span<const float> frq, std::span<const float> dns, float& hs,
                  float& tz) {
   TfWork& w = TFWORK();
   std::fill(w.TFWAMP.begin(), w.TFWAMP.end(), 1.0f);
@@ -454,12 +458,13 @@ void userMoments(int n, std::span<const float> frq, std::span<const float> dns, 
   for (float& v : s) v = std::sqrt(std::max(v, 0.0f));
   float m0 = 0, m1 = 0, m2 = 0, m4 = 0, eps = 0;
   SPMOMS(kGridPoints, w.TFWGRD, w.TFWGRD, s, m0, m1, m2, m4, hs, tz, eps);
+  return finite({m0, m1, m2, m4, hs, tz});
 }
 
-void userSpectrum(int n, std::span<float> frq, std::span<float> dns, float& hs, float& tz) {
+bool userSpectrum(int n, std::span<float> frq, std::span<float> dns, float& hs, float& tz) {
   std::vector<int> p(static_cast<std::size_t>(n));
   SRTR2I(1, n, frq, dns, p);
-  userMoments(n, frq, dns, hs, tz);
+  return userMoments(n, frq, dns, hs, tz);
 }
 
 void clearUserWork() {
@@ -531,7 +536,12 @@ void CRWUSR(int& status) {
     return void(status = 1);
   }
   float hs = 0, tz = 0;
-  userSpectrum(n, w.TFWFRQ, w.TFWORD, hs, tz);
+  if (!userSpectrum(n, w.TFWFRQ, w.TFWORD, hs, tz)) {
+    MSGPUT("The spectral moments of the densities are not finite numbers");
+    MSGPUT("The wave spectrum is not stored");
+    MSGUSE(2);
+    return void(status = 1);
+  }
   const std::array<float, 3> par{static_cast<float>(n), hs, tz};
   if (!storeFunction(name, "WAV-SPC-USER", descr, par, n, w.TFWFRQ, w.TFWORD)) return void(status = 1);
   MSGPUT("Created user defined wave spectrum:");

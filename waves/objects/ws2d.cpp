@@ -281,13 +281,23 @@ void CRWU2D(int& status) {
                                padded(kDensityLine, kDescrLength)};
   std::array<int, 2> scl{1, 1};
   std::array<float, kWs2dMaxFrequencies> gf{}, gd{};
-  for (const Group& g : groups) {
-    const int j = static_cast<int>(g.count);
+  const auto take = [&](const Group& g) {
     for (std::size_t k = 0; k < g.count; ++k) {
       const std::size_t r = static_cast<std::size_t>(order[g.first + k]);
       gf[k] = frq[r];
       gd[k] = dns[r];
     }
+  };
+  // Every heading's moments are checked before the first is stored.
+  for (const Group& g : groups) {
+    take(g);
+    float hs = 0, tz = 0;
+    if (!userMoments(static_cast<int>(g.count), gf, gd, hs, tz))
+      return refuse("The spectral moments of the densities are not finite numbers");
+  }
+  for (const Group& g : groups) {
+    const int j = static_cast<int>(g.count);
+    take(g);
     const float h = head[static_cast<std::size_t>(order[g.first])];
     float hs = 0, tz = 0;
     userMoments(j, gf, gd, hs, tz);

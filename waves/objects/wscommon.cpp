@@ -90,11 +90,17 @@ void reportUsedName(std::string_view name) {
   MSGUSE(2);
 }
 
-void reportNoSpectrum(std::string_view name) {
+void reportNoSpectrum(std::string_view name, std::string_view reason) {
   MSGPUT("Cannot create wave spectrum $$$$$$$$");
-  MSGAPT(2, "Its parameters do not define a spectrum.");
+  MSGAPT(2, reason);
   MSGFTX(name);
   MSGUSE(2);
+}
+
+bool momentsFinite(int n, std::span<const float> w, std::span<const float> s) {
+  float m0 = 0, m1 = 0, m2 = 0, m4 = 0, hs = 0, tz = 0, eps = 0;
+  SPMOMS(n, w, w, s, m0, m1, m2, m4, hs, tz, eps);
+  return finite({m0, m1, m2, m4});
 }
 
 std::string familyPrefix(std::string_view name) {

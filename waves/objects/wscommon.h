@@ -56,8 +56,15 @@ bool dwcExists(std::string_view name);
 // Refusal of a used name: "Cannot create wave spectrum <name>  The name has
 // already been used." (severity 2).
 void reportUsedName(std::string_view name);
-// Refusal of a spectrum its parameters do not define (severity 2).
-void reportNoSpectrum(std::string_view name);
+// Refusal of a spectrum its parameters do not define: "Cannot create wave
+// spectrum <name>  <reason>" (severity 2).
+inline constexpr std::string_view kNoSpectrum = "Its parameters do not define a spectrum.";
+inline constexpr std::string_view kMomentsNotFinite = "Its spectral moments are not finite numbers.";
+void reportNoSpectrum(std::string_view name, std::string_view reason = kNoSpectrum);
+// Whether the spectral moments m0, m1, m2 and m4 of the n ordinates s at
+// the frequencies w (SPMOMS) are finite numbers: a spectrum whose moments
+// overflow is not stored.
+bool momentsFinite(int n, std::span<const float> w, std::span<const float> s);
 
 // The prefix of a family: the name up to its last non-blank character, at
 // most 4 characters.
@@ -83,12 +90,12 @@ void appendReal(float value);
 
 // Hs and Tz of a user spectrum of n points (frq ascending): its densities
 // interpolated at 1001 points between its first and last frequency
-// (TFWGRD, TFWAMP used).
-void userMoments(int n, std::span<const float> frq, std::span<const float> dns, float& hs,
+// (TFWGRD, TFWAMP used); false when their moments are not finite numbers.
+bool userMoments(int n, std::span<const float> frq, std::span<const float> dns, float& hs,
                  float& tz);
 // The same after sorting the points by frequency (each density with its
 // frequency).
-void userSpectrum(int n, std::span<float> frq, std::span<float> dns, float& hs, float& tz);
+bool userSpectrum(int n, std::span<float> frq, std::span<float> dns, float& hs, float& tz);
 // TFWAMP 1 and TFWGRD 0, as the user-spectrum routines begin.
 void clearUserWork();
 // "Name" of a new spectrum (refused when a FUN or a DWC row has it) and

@@ -183,6 +183,17 @@ DWC | Directional wave spectrum table name is DWC
 DWF | Directional wavespectrum data table name is DWF
   DWF.FRQ | JRARD | dynamic | Directional wavespectrum frequency values (JRARD)
   DWF.DNS | JRARD | dynamic | Directional wavespectrum density values (JRARD)
+EQD | Earthquake direction table name is EQD
+  EQD.NAM | JCKEY key | 8 characters | Earthquake global direction (JCKEY)
+  EQD.DMP | JCVAF | 8 characters | Earthquake damping function name (JCVAF)
+  EQD.SPC | JCVAF | 8 characters | Earthquake spectrum name (JCVAF)
+  EQD.SCL | JRVAR | scalar | Earthquake spectrum scale factor (JRVAR)
+DWD | Deterministic wave direction table name is DWD
+  DWD.DIR | JIKEY key | scalar | Deterministic wave direction (JIKEY)
+  DWD.ANG | JRVAR | scalar | Deterministic wave direction angle (JRVAR)
+  DWD.DIS | JCVAF | 72 characters | Distribution of individual wave heights (JCVAF)
+  DWD.HGT | JRARD | dynamic | Individual wave heights (JRARD)
+  DWD.OCC | JRARD | dynamic | Number of waves of at most each height (JRARD)
 )";
 
 // The tables of a body data set, in definition order.
@@ -331,10 +342,10 @@ void expectSame(const std::vector<Table>& stored, const std::vector<Table>& expe
 
 class SchemaTest : public ResultsDbTest {};
 
-TEST_F(SchemaTest, NewDatabaseHoldsTheTwentySixTablesAsDocumented) {
+TEST_F(SchemaTest, NewDatabaseHoldsTheTwentyEightTablesAsDocumented) {
   newResultsDatabase(false);
   const std::vector<Table> expected = expectedSchema();
-  ASSERT_EQ(expected.size(), 26u);
+  ASSERT_EQ(expected.size(), 28u);
   EXPECT_TRUE(messageLog().shown.empty()) << "the database reported an error";
   // As the file holds them for a later session.
   closeDatabase(true);

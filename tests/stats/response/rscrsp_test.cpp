@@ -476,6 +476,42 @@ TEST_F(RscrspTest, OneSeaStateWithoutSpreadingAndForDriftForces) {
   EXPECT_NE(st, 0);
 }
 
+TEST_F(RscrspTest, ResponsesWhoseMomentsAreNotFiniteAreRefusedAndNothingIsStored) {
+  // A spectrum of finite moments (m0 = Hs^2/16 = 6.25e32) through |H|^2 =
+  // 1e6: the response's m0 is beyond the largest real.
+  variable("BIG", {0}, {0.0f}, tfFreq(), [](float, float, float) { return 1.0e3f; });
+  pmSpectrum("HUGE", 1.0e17f, 0.6f);
+  takeShown();
+  const std::vector<std::string> refusal{"The response moments of BIG in wave spectrum HUGE",
+                                         "are not finite numbers: nothing is stored for them."};
+  int st = 0;
+  RSCRSP(1, padded("BIG", 8), padded("", 8), 1, std::vector<float>{0}, 1, entries({"HUGE"}), padded("NONE", 8),
+         st);
+  EXPECT_EQ(st, -1);
+  EXPECT_EQ(shownLines(), refusal);
+  EXPECT_FALSE(row("IRS    1").found);
+  EXPECT_EQ(counter("MAX_RE_SPEC"), 0);
+  RSPMUL(padded("BIG", 8), 0, padded("HUGE", 8), padded("NONE", 8), 0, {}, {}, {}, st);
+  EXPECT_EQ(st, -1);
+  EXPECT_EQ(shownLines(), refusal);
+  EXPECT_FALSE(row("IRS    1").found);
+  RSCSTR(padded("BIG", 8), 1, std::vector<float>{0}, 1, entries({"HUGE"}), padded("NONE", 8), st);
+  EXPECT_EQ(st, -1);
+  std::vector<std::string> shortTerm = refusal;
+  shortTerm.push_back("No short term response of BIG for direction 0.0 is created.");
+  EXPECT_EQ(shownLines(), shortTerm);
+  EXPECT_FALSE(row("ISR    1").found);
+  EXPECT_EQ(counter("MAX_ST_RESP"), 0);
+  // The response of the sea state, as the long-term runs ask for it.
+  SpreadingSetup none;
+  int aux = 0;
+  float t = -1, r = -1;
+  SEARSP(padded("BIG", 8), 0, 0.0f, 1, std::vector<float>{0}, padded("HUGE", 8), padded("NONE", 8), none, 0, aux,
+         t, r, st);
+  EXPECT_NE(st, 0);
+  EXPECT_EQ(shownLines(), refusal);
+}
+
 TEST_F(RscrspTest, SpeedReductionBracketsTheFroudeNumber) {
   int st = 0, cur = 0;
   RSGDIR(cur);
