@@ -489,5 +489,45 @@ TEST_F(DisplayProcessTest, TwoSvgDisplaysUnderOneNameAreTwoNamedFiles) {
   pictureWith("TWP.svg", "Phase");
 }
 
+// Typed axis limits the graphics cannot hold (beyond the real range, or a
+// range wider than it) refuse the display with a message; the session goes
+// on, draws the next display, and ends normally with its journal closed.
+TEST_F(DisplayProcessTest, AxisLimitsBeyondTheRealRangeRefuseTheDisplayAndTheSessionGoesOn) {
+  for (const std::string limits : {"1 1E39", "-1E39 1", "-3.4E38 3.4E38"}) {
+    SCOPED_TRACE(limits);
+    for (const char* f : {"LIM.JNL", "LIM.MOD", "BAD.svg", "GOOD.svg"}) std::filesystem::remove(f);
+    const ProgramOutput r = runWithInput(std::string(WR_PROGRAM) + " /NAME=LIM /STATUS=NEW -L",
+                                         "FILE READ OIF-FORMATTED 'examples/' 'box'\n"
+                                         "SET DRAWING CHARACTER-TYPE HARDWARE ;\n"
+                                         "SET PLOT FORMAT SVG ;\n"
+                                         "SET DISPLAY DESTINATION FILE ;\n"
+                                         "SET PLOT FILE : BAD ;\n"
+                                         "SET GRAPH YAXIS-ATTRIBUTES LIMITS FIXED " +
+                                             limits +
+                                             " ;\n"
+                                             "DISPLAY RESPONSE-VARIABLE ( HEAVE ) ( 0 ) ( 0 )\n"
+                                             "SET PLOT FILE : GOOD ;\n"
+                                             "SET GRAPH YAXIS-ATTRIBUTES LIMITS FIXED 0 2 ;\n"
+                                             "DISPLAY RESPONSE-VARIABLE ( HEAVE ) ( 0 ) ( 0 )\n");
+    EXPECT_EQ(r.code, 0) << r.out;
+    EXPECT_TRUE(has(r.out, "The graph could not be drawn.")) << r.out;
+    EXPECT_FALSE(has(r.out, "PROGRAMMING ERROR")) << r.out;
+    EXPECT_FALSE(has(r.out, "terminate called")) << r.out;
+    EXPECT_FALSE(std::filesystem::exists("dsdump.dmp"));
+    const std::string journal = readFile("LIM.JNL");
+    EXPECT_TRUE(has(journal, "%% Closed")) << journal;
+    // The refused display is not journalled, the one after it is.
+    const std::string lines = journalCommandLines(journal);
+    EXPECT_EQ(missingInOrder(lines, {"LIMITS FIXED " + limits, "LIMITS FIXED 0 2", "DISPLAY RESPONSE-VARIABLE"}),
+              "")
+        << lines;
+    EXPECT_EQ(lines.find("DISPLAY RESPONSE"), lines.rfind("DISPLAY RESPONSE")) << lines;
+    // The next display is drawn: its amplitude curve, its labels 0 to 2.
+    const SvgPicture good = pictureWith("GOOD.svg", "Amplitude of Response Variable");
+    EXPECT_EQ(curvesOf(good, static_cast<std::size_t>(bx::kFrequencies)).size(), 1u);
+    EXPECT_TRUE(good.has("2.0")) << readFile("GOOD.svg");
+  }
+}
+
 }  // namespace
 }  // namespace wr::test

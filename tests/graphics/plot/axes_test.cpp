@@ -3,6 +3,7 @@
 // labels, grids and titles, rectangles.
 #include <array>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 #include "plot_fixture.h"
@@ -278,6 +279,41 @@ TEST_F(Axes, DefinitionsOfNoLengthOrWrongStepAreRefusedAndKeepTheOld) {
   const std::vector<std::string> lines = reportLines();
   EXPECT_EQ(lines.size(), 21u);  // the three refusals only
 }
+
+// Limits beyond the reals, or a range wider than they hold, are refused;
+// the axis left undefined then fails silently in every routine that needs
+// it (no "no current axis" stop, no second report), and the picture gives
+// the refusal at its end.
+struct BeyondReals {
+  float dmin, dmax, step;
+};
+class AxesBeyondReals : public Axes, public ::testing::WithParamInterface<BeyondReals> {};
+
+TEST_P(AxesBeyondReals, AreRefusedAndEveryRoutineNeedingTheAxisFailsSilently) {
+  const BeyondReals c = GetParam();
+  picture();
+  std::optional<int> end = exitCodeOf([&] {
+    EXPECT_EQ(DEFAX(0, 1, 0.2f, 1), 0);
+    EXPECT_EQ(DEFAX(c.dmin, c.dmax, c.step, 2), 623);
+    for (int axis : {1, 2}) {
+      EXPECT_EQ(AXIS(1, axis), 623);
+      EXPECT_EQ(AXALAB(), 623);
+      EXPECT_EQ(AXLAB(2, 8, 1), 623);
+      EXPECT_EQ(AXXLAB(), 623);
+      EXPECT_EQ(AXGRD(1, 2), 623);
+      EXPECT_EQ(AXTIT("Title"), 623);
+    }
+    EXPECT_EQ(ENDPIC(), 623);
+  });
+  EXPECT_FALSE(end.has_value());
+  EXPECT_EQ(reportLines().size(), 7u);  // the one refusal
+}
+
+constexpr float kInf = std::numeric_limits<float>::infinity();
+INSTANTIATE_TEST_SUITE_P(Limits, AxesBeyondReals,
+                         ::testing::Values(BeyondReals{1, kInf, 1e38f}, BeyondReals{-kInf, 1, 1},
+                                           BeyondReals{-3.4e38f, 3.4e38f, 1e38f},
+                                           BeyondReals{1, 3.4e38f, kInf}));
 
 }  // namespace
 }  // namespace wr::test
