@@ -129,7 +129,8 @@ int MMLENG(std::string_view system, float& xlen, float& ylen);
 
 // ---- nice labels and formats ----
 // A nice step near (xmax - xmin) / n (n 1 to 1000) and the whole steps
-// covering [xmin, xmax].
+// covering [xmin, xmax]; refused (113) for a range that is reversed, not
+// finite, or whose step or whole steps overflow the reals.
 int NICLAB(float xmin, float xmax, int n, float& lmin, float& lmax, float& step);
 // The whole numbers at or outside xmin and xmax.
 int NIGLAB(float xmin, float xmax, float& lmin, float& lmax);

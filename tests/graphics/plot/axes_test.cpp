@@ -142,6 +142,25 @@ TEST_F(Axes, EndLabelModesLeaveOutOrCentreLabels) {
   EXPECT_TRUE(decode(d).texts.empty());
 }
 
+// Decade labels above the greatest real (about 3.4E+38) cannot be written:
+// asterisks, and the labels below them as usual.
+TEST_F(Axes, DecadeLabelsBeyondTheRealsAreAsterisks) {
+  CaptureDriver& d = picture();
+  EXPECT_EQ(DEFAX(36, 40, 1, 1), 0);
+  EXPECT_EQ(DEFAX(0, 5, 1, 2), 0);
+  EXPECT_EQ(AXIS(1, 1), 0);
+  d.clear();
+  EXPECT_EQ(AXGLAB(3, 7, 1), 0);
+  const Drawing dr = decode(d);
+  ASSERT_EQ(dr.texts.size(), 5u);
+  EXPECT_EQ(dr.texts[0].text, "1.0E+36");
+  EXPECT_EQ(dr.texts[2].text, "1.0E+38");
+  for (const std::size_t i : {3u, 4u}) {
+    EXPECT_FALSE(dr.texts[i].text.empty());
+    EXPECT_EQ(dr.texts[i].text.find_first_not_of('*'), std::string::npos) << dr.texts[i].text;
+  }
+}
+
 TEST_F(Axes, CrowdedLabelsAreTurnedAndTheAngleRestored) {
   CaptureDriver& d = picture();
   EXPECT_EQ(DEFPAG(0.15f, 0.25f, 1), 0);
