@@ -4,9 +4,10 @@
 // frequency, period, wave length and frequency of encounter; phase and
 // amplitude; real and imaginary parts), its long-term response, an element
 // of its added mass, its response spectrum and short-term response, and the
-// surface of a second-order force of the box. Every SVG file is checked by
-// xmllint and drawn by rsvg-convert, every PostScript file drawn by
-// Ghostscript inside its own bounding box. The curves are read back from
+// surface of a second-order force of the box. Every SVG file is validated by
+// xmllint against the SVG 1.1 DTD and drawn by rsvg-convert, every
+// PostScript file drawn by Ghostscript inside its own bounding box (which
+// holds all of its ink). The curves are read back from
 // the SVG files: their points, mapped back to data through the labels of
 // the axes, are checked against the stored values read through the session
 // driver, T = 2 pi / w, lambda = 2 pi g / w^2 (deep water) and
@@ -330,8 +331,7 @@ TEST_F(DisplayProcessTest, EachDisplayIsAPlotFileWhoseCurvesAreTheStoredValues) 
     const std::string svg = name + ".svg", ps = name + ".PS";
     ASSERT_TRUE(std::filesystem::exists(svg));
     ASSERT_TRUE(std::filesystem::exists(ps));
-    const ProgramOutput lint = runWithInput("xmllint --noout '" + svg + "'", "");
-    EXPECT_EQ(lint.code, 0) << lint.out;
+    EXPECT_EQ(svgValidityFindings(svg), std::vector<std::string>{});
     const ProgramOutput rendered = runWithInput("rsvg-convert -o '" + name + ".png' '" + svg + "'", "");
     EXPECT_EQ(rendered.code, 0) << rendered.out;
     const ProgramOutput gs = runWithInput("gs -dSAFER -dBATCH -dNOPAUSE -q -sDEVICE=bbox '" + ps + "'", "");
@@ -477,8 +477,7 @@ TEST_F(DisplayProcessTest, TwoSvgDisplaysUnderOneNameAreTwoNamedFiles) {
       << r.out;
   for (const std::string name : {"TWO", "TWP"}) {
     SCOPED_TRACE(name);
-    const ProgramOutput lint = runWithInput("xmllint --noout '" + name + ".svg'", "");
-    EXPECT_EQ(lint.code, 0) << lint.out;
+    EXPECT_EQ(svgValidityFindings(name + ".svg"), std::vector<std::string>{});
     const ProgramOutput rendered = runWithInput("rsvg-convert -o '" + name + ".png' '" + name + ".svg'", "");
     EXPECT_EQ(rendered.code, 0) << rendered.out;
   }
