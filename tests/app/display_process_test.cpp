@@ -344,12 +344,13 @@ TEST_F(DisplayProcessTest, EachDisplayIsAPlotFileWhoseCurvesAreTheStoredValues) 
     const std::vector<double> own = numbersAfter(eps.substr(eps.rfind("%%BoundingBox:")), "%%BoundingBox:");
     ASSERT_EQ(inked.size(), 4u) << gs.out;
     ASSERT_EQ(own.size(), 4u);
-    // The box is in whole points about the lines' middles; the ink goes
-    // half a line beyond them.
-    EXPECT_GE(inked[0], own[0] - 1.5);
-    EXPECT_GE(inked[1], own[1] - 1.5);
-    EXPECT_LE(inked[2], own[2] + 1.5);
-    EXPECT_LE(inked[3], own[3] + 1.5);
+    // The box holds all the ink (rounded outward to whole points, half the
+    // widest line beyond the lines' middles) and little more.
+    EXPECT_GE(inked[0], own[0]);
+    EXPECT_GE(inked[1], own[1]);
+    EXPECT_LE(inked[2], own[2]);
+    EXPECT_LE(inked[3], own[3]);
+    for (int k = 0; k < 4; ++k) EXPECT_NEAR(inked[static_cast<std::size_t>(k)], own[static_cast<std::size_t>(k)], 2.5) << k;
   }
 
   // The heave against its abscissas: amplitudes of the stored values.
