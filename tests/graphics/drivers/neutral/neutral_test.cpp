@@ -291,6 +291,33 @@ TEST_F(Neutral, DashScaleMultipliesTheDashesAndOneOfNoLengthIsIgnored) {
   }
 }
 
+// A scale too small for the dashes to move the pen on in single precision
+// is held to a thousandth: the dotted half unit is then 0.00002 drawn and
+// 0.00025 skipped, about 2 x 0.5 / 0.00027 = 3704 points.
+TEST_F(Neutral, TinyDashScaleIsHeldToAThousandth) {
+  const std::string file = connect(13, "tiny.plt");
+  open();
+  DrvBuf b;
+  b.setAnswerReal(1, 1e-12f);
+  ctl_ = DevCtl{};
+  ctl_.control() = 9 * 256 + 64 + 9;
+  ctl_.p(1) = 2317;
+  ctl_.p(4) = 1;
+  driverOf(14)->control(*driverOf(14), b, ctl_);
+  plotUnits();
+  send(10 + 16);
+  send(8 + 16 + 3 * 256);
+  move(0, 1);
+  draw(0.5f, 1);
+  end();
+  const std::vector<Item> items = plotItems(file);
+  const std::size_t points = items.size() - 4;  // open, frame, start, end of plot
+  EXPECT_GE(points, 3702u);
+  EXPECT_LE(points, 3706u);
+  EXPECT_NEAR(items[3].x, 0.00002, 1e-7);
+  EXPECT_NEAR(items[4].x, 0.00027, 1e-7);
+}
+
 TEST_F(Neutral, DashPhaseRunsOnAlongAPolylineAndAMoveResetsIt) {
   const std::string file = connect(13, "dash.plt");
   open();
