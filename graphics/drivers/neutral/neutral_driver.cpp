@@ -382,8 +382,9 @@ void control(const GraphicsDriver&, DrvBuf& buffer, DevCtl& c) {
     case 9:
       if (c.p(1) == 2317 && c.p(4) >= 1) {
         // A scale of no length (0, negative or not a number) would never
-        // get along a dashed line: the scale stays. Dashes are held to a
-        // thousandth of their length, below the plotter's resolution.
+        // get along a dashed line: the scale stays. A scale is held to a
+        // thousandth: shorter dashes lie below the plotter's resolution
+        // and would not move the pen on in single precision.
         const float scale = buffer.answerReal(1);
         if (scale > 0 && std::isfinite(scale)) s.dashScale = std::max(scale, kLeastDashScale);
       }
