@@ -430,6 +430,8 @@ int ENDPIC() {
   return g.callStatus;
 }
 
+int g1AbandonedPicture() { return g.abandoned; }
+
 int RETAIN(int on) {
   if (!G1ENTR(rno::RETAIN, entry::kNoPicture)) return g.callStatus;
   g.err.argument = 1;

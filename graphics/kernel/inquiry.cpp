@@ -80,6 +80,8 @@ int G1ITXT(int value, int base, FText text) {
 }
 
 int G1RTXT(float value, char format, int decimals, FText text) {
+  // Infinity and NaN have no digits: they cannot be written in either form.
+  if (!std::isfinite(value)) return stars(text);
   const int field = static_cast<int>(text.size());
   const int nd = std::max(decimals, 0);
   const bool negative = value < 0;

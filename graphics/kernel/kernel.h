@@ -121,6 +121,9 @@ void G1SPWN(std::int64_t handle);
 // ---- pictures ----
 int BGNPIC(int picture);  // 1 to 268435455
 int ENDPIC();
+// The code that abandoned the picture begun last, until its ENDPIC; 0 while
+// it is drawn (or none was abandoned).
+int g1AbandonedPicture();
 int RETAIN(int on);
 int RLSBUF(int buffer);
 

@@ -86,7 +86,7 @@ int DATCIR(int& pieces, float& tolerance);
 int G1ITXT(int value, int base, FText text);
 // The real with `decimals` decimals, in the exponent form for format 'E'
 // or 'e' and in the fixed form for any other: the number of blanks before
-// it, or -1 (field of "*") when it does not fit.
+// it, or -1 (field of "*") when it does not fit or is not a finite number.
 int G1RTXT(float value, char format, int decimals, FText text);
 
 }  // namespace wr

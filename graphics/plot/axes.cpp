@@ -226,7 +226,14 @@ void drawLabels(int kind, int width, int decimals, Value value) {
 }
 
 bool currentAxis() {
-  if (pstate().cur.axis != 0) return true;
+  const PState& s = pstate();
+  if (s.cur.axis != 0) return true;
+  // An axis left undefined by a refused definition: AXIS could not select
+  // it, and the refusal already ended the picture.
+  if (s.axisRefusal != 0) {
+    (void)plNote(s.axisRefusal);
+    return false;
+  }
   plRaise(0, 633, 0);
   return false;
 }
@@ -334,7 +341,8 @@ int DEFAX(float dmin, float dmax, float step, int axis) {
   PLENTR(prno::DEFAX);
   PState& s = pstate();
   axis = plRange(4, axis, 1, 3);
-  if (dmin == dmax || !finite(dmin) || !finite(dmax)) {
+  // A range wider than the reals holds has no plot-to-page scale either.
+  if (dmin == dmax || !finite(dmin) || !finite(dmax) || !finite(dmax - dmin)) {
     s.axisRefusal = plRefuse(2, 623, 0);
     return PLEXIT();
   }

@@ -110,8 +110,15 @@ int NICLAB(float xmin, float xmax, int n, float& lmin, float& lmax, float& step)
   const float t = xmax / s;
   float k2 = std::ceil(t);
   if (t - (k2 - 1) < 2e-5f) k2 -= 1;
-  lmin = std::min(k * s, xmin);
-  lmax = std::max(k2 * s, xmax);
+  // Near the end of the reals the whole steps around the data, or the step
+  // itself, overflow: no labels can be placed on such a range.
+  const float lower = std::min(k * s, xmin), upper = std::max(k2 * s, xmax);
+  if (!std::isfinite(s) || !std::isfinite(lower) || !std::isfinite(upper)) {
+    (void)plRefuse(1, 113, 0);
+    return PLEXIT();
+  }
+  lmin = lower;
+  lmax = upper;
   step = s;
   return PLEXIT();
 }

@@ -20,13 +20,15 @@
 // call as the kernel does (reported, an open picture ended and abandoned,
 // the code returned, nothing stored): an axis or page of no length, a
 // step of the wrong sign, a curve, bar row or pie of more values than the
-// layer takes, a pie whose values add up to nothing. Degenerate data never
-// end the run: constant or wholly undefined data widen the axis range, a
-// curve or bar row of no values draws nothing with warning 112. Values only
-// the program's own code can bring out of range (axis numbers, line types,
-// markers, colours, keyword values) are the kernel's range check (error 11
-// with severity 3, the run ends); so are labels, grids or titles without a
-// current axis (63) and an axis used before it is defined (61).
+// layer takes, a pie whose values add up to nothing, an axis used before
+// it is defined (61). Degenerate data never end the run: constant or wholly
+// undefined data widen the axis range, a curve or bar row of no values
+// draws nothing with warning 112. An axis left undefined by a refused
+// definition refuses, without a second report, every routine that needs it
+// (AXIS, labels, grids, titles). Values only the program's own code can
+// bring out of range (axis numbers, line types, markers, colours, keyword
+// values) are the kernel's range check (error 11 with severity 3, the run
+// ends); so are labels, grids or titles when no axis was selected (63).
 //
 // State: PSTATE (graphics/plot/pstate.h). Errors are reported by the
 // kernel with one "* Called by" line per plotting routine in progress.
@@ -127,7 +129,8 @@ int MMLENG(std::string_view system, float& xlen, float& ylen);
 
 // ---- nice labels and formats ----
 // A nice step near (xmax - xmin) / n (n 1 to 1000) and the whole steps
-// covering [xmin, xmax].
+// covering [xmin, xmax]; refused (113) for a range that is reversed, not
+// finite, or whose step or whole steps overflow the reals.
 int NICLAB(float xmin, float xmax, int n, float& lmin, float& lmax, float& step);
 // The whole numbers at or outside xmin and xmax.
 int NIGLAB(float xmin, float xmax, float& lmin, float& lmax);

@@ -4,9 +4,10 @@
 // frequency, period, wave length and frequency of encounter; phase and
 // amplitude; real and imaginary parts), its long-term response, an element
 // of its added mass, its response spectrum and short-term response, and the
-// surface of a second-order force of the box. Every SVG file is checked by
-// xmllint and drawn by rsvg-convert, every PostScript file drawn by
-// Ghostscript inside its own bounding box. The curves are read back from
+// surface of a second-order force of the box. Every SVG file is validated by
+// xmllint against the SVG 1.1 DTD and drawn by rsvg-convert, every
+// PostScript file drawn by Ghostscript inside its own bounding box (which
+// holds all of its ink). The curves are read back from
 // the SVG files: their points, mapped back to data through the labels of
 // the axes, are checked against the stored values read through the session
 // driver, T = 2 pi / w, lambda = 2 pi g / w^2 (deep water) and
@@ -330,8 +331,7 @@ TEST_F(DisplayProcessTest, EachDisplayIsAPlotFileWhoseCurvesAreTheStoredValues) 
     const std::string svg = name + ".svg", ps = name + ".PS";
     ASSERT_TRUE(std::filesystem::exists(svg));
     ASSERT_TRUE(std::filesystem::exists(ps));
-    const ProgramOutput lint = runWithInput("xmllint --noout '" + svg + "'", "");
-    EXPECT_EQ(lint.code, 0) << lint.out;
+    EXPECT_EQ(svgValidityFindings(svg), std::vector<std::string>{});
     const ProgramOutput rendered = runWithInput("rsvg-convert -o '" + name + ".png' '" + svg + "'", "");
     EXPECT_EQ(rendered.code, 0) << rendered.out;
     const ProgramOutput gs = runWithInput("gs -dSAFER -dBATCH -dNOPAUSE -q -sDEVICE=bbox '" + ps + "'", "");
@@ -344,12 +344,13 @@ TEST_F(DisplayProcessTest, EachDisplayIsAPlotFileWhoseCurvesAreTheStoredValues) 
     const std::vector<double> own = numbersAfter(eps.substr(eps.rfind("%%BoundingBox:")), "%%BoundingBox:");
     ASSERT_EQ(inked.size(), 4u) << gs.out;
     ASSERT_EQ(own.size(), 4u);
-    // The box is in whole points about the lines' middles; the ink goes
-    // half a line beyond them.
-    EXPECT_GE(inked[0], own[0] - 1.5);
-    EXPECT_GE(inked[1], own[1] - 1.5);
-    EXPECT_LE(inked[2], own[2] + 1.5);
-    EXPECT_LE(inked[3], own[3] + 1.5);
+    // The box holds all the ink (rounded outward to whole points, half the
+    // widest line beyond the lines' middles) and little more.
+    EXPECT_GE(inked[0], own[0]);
+    EXPECT_GE(inked[1], own[1]);
+    EXPECT_LE(inked[2], own[2]);
+    EXPECT_LE(inked[3], own[3]);
+    for (int k = 0; k < 4; ++k) EXPECT_NEAR(inked[static_cast<std::size_t>(k)], own[static_cast<std::size_t>(k)], 2.5) << k;
   }
 
   // The heave against its abscissas: amplitudes of the stored values.
@@ -477,8 +478,7 @@ TEST_F(DisplayProcessTest, TwoSvgDisplaysUnderOneNameAreTwoNamedFiles) {
       << r.out;
   for (const std::string name : {"TWO", "TWP"}) {
     SCOPED_TRACE(name);
-    const ProgramOutput lint = runWithInput("xmllint --noout '" + name + ".svg'", "");
-    EXPECT_EQ(lint.code, 0) << lint.out;
+    EXPECT_EQ(svgValidityFindings(name + ".svg"), std::vector<std::string>{});
     const ProgramOutput rendered = runWithInput("rsvg-convert -o '" + name + ".png' '" + name + ".svg'", "");
     EXPECT_EQ(rendered.code, 0) << rendered.out;
   }
@@ -487,6 +487,46 @@ TEST_F(DisplayProcessTest, TwoSvgDisplaysUnderOneNameAreTwoNamedFiles) {
   EXPECT_TRUE(std::none_of(first.begin(), first.end(), [](const SvgPicture& p) { return p.has("Phase"); }));
   pictureWith("TWO.svg", "Amplitude of Response Variable");
   pictureWith("TWP.svg", "Phase");
+}
+
+// Typed axis limits the graphics cannot hold (beyond the real range, or a
+// range wider than it) refuse the display with a message; the session goes
+// on, draws the next display, and ends normally with its journal closed.
+TEST_F(DisplayProcessTest, AxisLimitsBeyondTheRealRangeRefuseTheDisplayAndTheSessionGoesOn) {
+  for (const std::string limits : {"1 1E39", "-1E39 1", "-3.4E38 3.4E38"}) {
+    SCOPED_TRACE(limits);
+    for (const char* f : {"LIM.JNL", "LIM.MOD", "BAD.svg", "GOOD.svg"}) std::filesystem::remove(f);
+    const ProgramOutput r = runWithInput(std::string(WR_PROGRAM) + " /NAME=LIM /STATUS=NEW -L",
+                                         "FILE READ OIF-FORMATTED 'examples/' 'box'\n"
+                                         "SET DRAWING CHARACTER-TYPE HARDWARE ;\n"
+                                         "SET PLOT FORMAT SVG ;\n"
+                                         "SET DISPLAY DESTINATION FILE ;\n"
+                                         "SET PLOT FILE : BAD ;\n"
+                                         "SET GRAPH YAXIS-ATTRIBUTES LIMITS FIXED " +
+                                             limits +
+                                             " ;\n"
+                                             "DISPLAY RESPONSE-VARIABLE ( HEAVE ) ( 0 ) ( 0 )\n"
+                                             "SET PLOT FILE : GOOD ;\n"
+                                             "SET GRAPH YAXIS-ATTRIBUTES LIMITS FIXED 0 2 ;\n"
+                                             "DISPLAY RESPONSE-VARIABLE ( HEAVE ) ( 0 ) ( 0 )\n");
+    EXPECT_EQ(r.code, 0) << r.out;
+    EXPECT_TRUE(has(r.out, "The graph could not be drawn.")) << r.out;
+    EXPECT_FALSE(has(r.out, "PROGRAMMING ERROR")) << r.out;
+    EXPECT_FALSE(has(r.out, "terminate called")) << r.out;
+    EXPECT_FALSE(std::filesystem::exists("dsdump.dmp"));
+    const std::string journal = readFile("LIM.JNL");
+    EXPECT_TRUE(has(journal, "%% Closed")) << journal;
+    // The refused display is not journalled, the one after it is.
+    const std::string lines = journalCommandLines(journal);
+    EXPECT_EQ(missingInOrder(lines, {"LIMITS FIXED " + limits, "LIMITS FIXED 0 2", "DISPLAY RESPONSE-VARIABLE"}),
+              "")
+        << lines;
+    EXPECT_EQ(lines.find("DISPLAY RESPONSE"), lines.rfind("DISPLAY RESPONSE")) << lines;
+    // The next display is drawn: its amplitude curve, its labels 0 to 2.
+    const SvgPicture good = pictureWith("GOOD.svg", "Amplitude of Response Variable");
+    EXPECT_EQ(curvesOf(good, static_cast<std::size_t>(bx::kFrequencies)).size(), 1u);
+    EXPECT_TRUE(good.has("2.0")) << readFile("GOOD.svg");
+  }
 }
 
 }  // namespace

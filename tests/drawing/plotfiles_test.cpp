@@ -62,8 +62,7 @@ TEST_F(PlotFiles, APostScriptDrawingIsAnEpsGhostscriptReads) {
 TEST_F(PlotFiles, AnSvgDrawingIsADocumentXmllintAndRsvgRead) {
   drawOn(95);
   EXPECT_TRUE(shown("Closed plot file: WAVEREST.svg"));
-  const ProgramOutput lint = runWithInput("xmllint --nonet --noout WAVEREST.svg 2>&1", "");
-  EXPECT_EQ(lint.code, 0) << lint.out;
+  EXPECT_EQ(svgValidityFindings("WAVEREST.svg"), std::vector<std::string>{});
   const ProgramOutput render = runWithInput("rsvg-convert -w 2400 -b white -o WAVEREST.png WAVEREST.svg 2>&1", "");
   ASSERT_EQ(render.code, 0) << render.out;
   const std::optional<Image> image = readPng("WAVEREST.png");
@@ -106,8 +105,7 @@ TEST_F(PlotFiles, EverySvgDrawingIsAFileOfItsOwnAndEachNameIsShown) {
     EXPECT_EQ(svg.find("<?xml", 1), std::string::npos);
     EXPECT_EQ(svg.find("</svg>"), svg.rfind("</svg>"));
     EXPECT_NE(svg.find("</svg>"), std::string::npos);
-    const ProgramOutput lint = runWithInput("xmllint --nonet --noout " + name + ".svg 2>&1", "");
-    EXPECT_EQ(lint.code, 0) << lint.out;
+    EXPECT_EQ(svgValidityFindings(name + ".svg"), std::vector<std::string>{});
     const ProgramOutput render = runWithInput("rsvg-convert -o " + name + ".png " + name + ".svg 2>&1", "");
     EXPECT_EQ(render.code, 0) << render.out;
   }

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <random>
+#include <regex>
 #include <sstream>
 #include <utility>
 
@@ -42,6 +43,22 @@ ProgramOutput runWithInput(const std::string& command, const std::string& input)
     in << input;
   }
   return runShell(command + " <stdin.txt");
+}
+
+std::vector<std::string> svgValidityFindings(const std::string& path) {
+  const ProgramOutput r = runWithInput("XML_CATALOG_FILES=/etc/xml/catalog xmllint --valid --nonet --noout '" +
+                                           path + "' 2>&1",
+                                       "");
+  std::vector<std::string> out;
+  std::istringstream lines(r.out);
+  const std::regex numericId(R"(element g: validity error : (Syntax of value for attribute id of g is not valid|ID \d+ already defined)$)");
+  for (std::string line; std::getline(lines, line);) {
+    if (line.find("error") == std::string::npos && line.find("warning") == std::string::npos) continue;
+    if (std::regex_search(line, numericId)) continue;
+    out.push_back(line);
+  }
+  if (r.code != 0 && r.code != 3 && r.code != 4) out.push_back("xmllint exit code " + std::to_string(r.code));
+  return out;
 }
 
 ProgramOutput pythonCsvRows(const std::string& path, int least, int most) {

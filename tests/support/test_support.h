@@ -49,6 +49,12 @@ ProgramOutput runShell(const std::string& command);
 // input (written to "stdin.txt" there).
 ProgramOutput runWithInput(const std::string& command, const std::string& input);
 
+// The findings of xmllint's validation of an SVG file against the SVG 1.1
+// DTD of the system's catalogue, without the network, each a line; none
+// when the file is valid. The numeric group ids of the drawing (an id must
+// be a name, and every picture's group has one) are the findings accepted.
+std::vector<std::string> svgValidityFindings(const std::string& path);
+
 // The rows of a file of fields separated by ';' as Python's csv module reads
 // them, those of least to most fields: each field without its surrounding
 // blanks, fields joined by "|", a row a line of the output. The script is

@@ -3,21 +3,26 @@
 
 #include <algorithm>
 #include <array>
+#include <exception>
 #include <string>
 
 #include "common/messag.h"
 #include "common/numfmt.h"
 #include "database/dalib.h"
 #include "drawing/drawing.h"
+#include "graphics/kernel/kernel.h"
 #include "platform/fixed_text.h"
 #include "results/access/rsaccess.h"
 #include "results/schema/rsdatasets.h"
 
 namespace wr::dsp {
 
-KeepDirectory::KeepDirectory() { RSGDIR(directory_); }
+KeepDirectory::KeepDirectory() : unwinding_(std::uncaught_exceptions()) { RSGDIR(directory_); }
 
 KeepDirectory::~KeepDirectory() {
+  // While the program is ending (a stop unwinding through the display) the
+  // database is already closed: nothing is switched back.
+  if (std::uncaught_exceptions() > unwinding_) return;
   int st = 0;
   if (directory_ > 0) RSSDIR(directory_, st);
 }
@@ -192,7 +197,16 @@ bool nothingShown(int shown, std::string_view message, int& status) {
 bool draw() {
   int st = 0;
   DWDGRA(st);
-  return st == 0;
+  if (st != 0) return false;
+  // A graph the graphics library refused (an axis range it cannot hold)
+  // abandoned the picture: nothing of it was drawn.
+  const int refused = g1AbandonedPicture();
+  if (refused == 0) return true;
+  MSGPUT("The graph could not be drawn.");
+  MSGPUT("Graphics status = $$$$$$");
+  MSGFIN(refused);
+  MSGUSE(2);
+  return false;
 }
 
 std::string_view forceComponent(int dof) {

@@ -15,7 +15,7 @@
 namespace wr::dsp {
 
 // Records the current data-set directory and switches back to it when it
-// goes out of scope.
+// goes out of scope (not while a stop of the program unwinds through it).
 class KeepDirectory {
  public:
   KeepDirectory();
@@ -25,6 +25,7 @@ class KeepDirectory {
 
  private:
   int directory_ = 0;
+  int unwinding_ = 0;  // exceptions in flight when it was made
 };
 
 // The accessors' messages (severities up to 4) switched off while it lives.
@@ -128,7 +129,8 @@ void fixLimits(std::string_view axis, float min, float max, float step);
 void fixWhenFlat(std::string_view axis, float largest);
 // With no curve shown: the message (severity 2), status -1, true.
 bool nothingShown(int shown, std::string_view message, int& status);
-// Draws the graph; false when that failed.
+// Draws the graph; false when that failed, or when the graphics library
+// refused it ("The graph could not be drawn." with its status, severity 2).
 bool draw();
 
 // The force components of sectional results (1 to 6; blank otherwise).

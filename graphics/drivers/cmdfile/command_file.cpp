@@ -1,6 +1,7 @@
 // graphics/drivers/cmdfile/command_file.cpp: the command-file recorder.
 #include "graphics/drivers/cmdfile/command_file.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <string>
@@ -89,7 +90,8 @@ void onCommand(const GraphicsDriver&, DrvBuf& buffer, DevCtl&) {
   Recorder& r = st();
   buffer.status = 0;
   if (buffer.command() == 0 || !r.open) return;  // the probe; or nothing to record into
-  int n = buffer.count();
+  // The words of the command as far as the driver buffer holds them.
+  int n = std::clamp(buffer.count(), 0, DrvBuf::kWords);
   if (r.dropZ && picClass(buffer.command()) == pic::kPoint && (buffer.command() & kZFlag) == 0) {
     --n;
     buffer.command() += kZFlag;

@@ -91,7 +91,8 @@ bool copyWords(const DrvBuf& buffer, DrvBuf& status, int start) {
 void copyCommand(DrvBuf& buffer) {
   Recorder& r = rec();
   r.source = 0;
-  r.length = buffer.count();
+  // The words of the command as far as the driver buffer holds them.
+  r.length = std::clamp(buffer.count(), 0, DrvBuf::kWords);
   copyWords(buffer, buffer, 1);
 }
 

@@ -87,6 +87,8 @@ constexpr std::array<Dash, 9> kDash{{{0, 0, 0},
                                      {0, 1, 2},
                                      {0.125f, -3, 3}}};
 
+constexpr float kLeastDashScale = 0.001f;
+
 void dashedLine(Point n, int type) {
   Neutral& s = st();
   const Point c = s.pen;
@@ -378,7 +380,14 @@ void control(const GraphicsDriver&, DrvBuf& buffer, DevCtl& c) {
       c.p(1) = neutralWriteError() != 0 ? kNeutralWriteError : 0;
       break;
     case 9:
-      if (c.p(1) == 2317 && c.p(4) >= 1) s.dashScale = buffer.answerReal(1);
+      if (c.p(1) == 2317 && c.p(4) >= 1) {
+        // A scale of no length (0, negative or not a number) would never
+        // get along a dashed line: the scale stays. A scale is held to a
+        // thousandth: shorter dashes lie below the plotter's resolution
+        // and would not move the pen on in single precision.
+        const float scale = buffer.answerReal(1);
+        if (scale > 0 && std::isfinite(scale)) s.dashScale = std::max(scale, kLeastDashScale);
+      }
       break;
     default:
       break;

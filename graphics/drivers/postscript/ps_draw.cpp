@@ -575,6 +575,7 @@ void writeWidth(double width) {
   putReal(width, 2);
   put("SlW^");
   s.widthNow = width;
+  s.widestLine = std::max(s.widestLine, width);
 }
 
 void drawCommand(const DrvBuf& b) {

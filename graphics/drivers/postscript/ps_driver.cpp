@@ -73,6 +73,7 @@ void open(DevCtl& c) {
   s.ox = s.oy = 0;
   s.xmin = s.ymin = 10.0 * s.unit;
   s.xmax = s.ymax = 0;
+  s.widestLine = 1;
   c.p(4) = 0;
   c.p(5) = 0;
   c.p(6) = 683;
@@ -235,20 +236,26 @@ void nextPage(int n) {
   }
   if (n == 255) {
     put("%%Trailer^Vm$End Vm$Ps restore^%%BoundingBox: ");
-    const auto t = [](double v) { return static_cast<long long>(0.24 * v); };
     if (s.xmin > s.xmax || s.ymin > s.ymax) {
       // Nothing drawn: an empty box at the origin.
       for (int i = 0; i < 4; ++i) putInt(0);
-    } else if (s.landscape) {
-      putInt(s.mx + t(s.ymin));
-      putInt(s.my + s.pw - t(s.xmax));
-      putInt(s.mx + t(s.ymax) + 1);
-      putInt(s.my + s.pw - t(s.xmin) + 1);
     } else {
-      putInt(s.mx + t(s.xmin));
-      putInt(s.my + t(s.ymin));
-      putInt(s.mx + t(s.xmax) + 1);
-      putInt(s.my + t(s.ymax) + 1);
+      // The extent of the lines' middles in points, widened by half the
+      // widest line and rounded outward, so that the box holds all the ink.
+      const double half = 0.5 * 0.24 * s.widestLine;
+      const auto low = [half](double v) { return static_cast<int>(std::floor(v - half)); };
+      const auto high = [half](double v) { return static_cast<int>(std::ceil(v + half)); };
+      if (s.landscape) {
+        putInt(low(s.mx + 0.24 * s.ymin));
+        putInt(low(s.my + s.pw - 0.24 * s.xmax));
+        putInt(high(s.mx + 0.24 * s.ymax));
+        putInt(high(s.my + s.pw - 0.24 * s.xmin));
+      } else {
+        putInt(low(s.mx + 0.24 * s.xmin));
+        putInt(low(s.my + 0.24 * s.ymin));
+        putInt(high(s.mx + 0.24 * s.xmax));
+        putInt(high(s.my + 0.24 * s.ymax));
+      }
     }
     put("^%%Pages: ");
     putInt(s.pages);

@@ -72,6 +72,7 @@ struct State {
   double sx = 0, sy = 0, ox = 0, oy = 0;
   // drawing extent over all pages
   double xmin = 0, xmax = 0, ymin = 0, ymax = 0;
+  double widestLine = 1;  // the widest line width written (the language's default 1)
   int pages = 0;
 
   // points

@@ -31,7 +31,7 @@ void endElement() {
 }
 
 void endText() {
-  lit("^</text>^</g>^");
+  lit("</text>^</g>^");
   st().textOpen = false;
 }
 
@@ -603,8 +603,10 @@ void command(DrvBuf& b) {
     default:
       break;
   }
-  // A text continues the one before across the points that place it.
-  if (!text && cls != 0 && !(cls == pic::kPoint && type != 3)) s.lastWasText = false;
+  // A text continues the one before only across its own anchor and end
+  // points; a move or any drawing between them starts a new element.
+  const bool textPoint = cls == pic::kPoint && (type == pic::kTextEnd || type == pic::kTextAnchor);
+  if (!text && cls != 0 && !textPoint) s.lastWasText = false;
 }
 
 }  // namespace wr::svg

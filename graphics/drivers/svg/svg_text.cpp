@@ -150,7 +150,9 @@ void writeText(const DrvBuf& buffer, int n) {
       putReal(scale, 3);
       lit(",1");
     }
-    lit(")\" >^<text x=\"0\" y=\"0\" font-family=\"");
+    // Blanks are kept as written: the characters follow the head directly
+    // and the end tag follows them, so no line break becomes a blank.
+    lit(")\" >^<text x=\"0\" y=\"0\" xml:space=\"preserve\" font-family=\"");
     lit(f.family);
     lit("\"^font-size=\"");
     putInt(static_cast<int>(size + 0.5f));
@@ -171,7 +173,7 @@ void writeText(const DrvBuf& buffer, int n) {
       lit("\" stroke=");
     }
     putColour(s.colour);
-    lit(" >^");
+    lit(" >");
     s.lastAngle = angle;
     s.lastSlant = slant;
     s.lastFont = s.font;
@@ -181,7 +183,7 @@ void writeText(const DrvBuf& buffer, int n) {
   }
   for (int i = 0; i < n; ++i) writeChar(buffer.textCode(i));
   if (s.justify != 0) {
-    lit("^</text>^</g>^");
+    lit("</text>^</g>^");
     s.textOpen = false;
     s.penLifted = true;
   } else {

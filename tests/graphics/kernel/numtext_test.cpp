@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cmath>
 #include <cstdio>
+#include <limits>
 #include <string>
 
 #include "graphics/kernel/primitives.h"
@@ -81,6 +83,23 @@ TEST(NumberText, RealsInTheFormsOfTheirOwn) {
     EXPECT_EQ(r.text, c.text) << c.value << " " << c.format << c.decimals;
     EXPECT_EQ(r.lead, c.lead) << c.value << " " << c.format << c.decimals;
   }
+}
+
+// Infinity and NaN have no digits: a field of asterisks in both forms, and
+// the value next to the greatest real still written.
+TEST(NumberText, ValuesThatAreNotFiniteAreAsterisks) {
+  const float inf = std::numeric_limits<float>::infinity();
+  for (const float v : {inf, -inf, std::nanf("")}) {
+    for (const char format : {'F', 'E'}) {
+      const Result r = rtxt(v, format, 2, 12);
+      EXPECT_EQ(r.text, "************") << v << format;
+      EXPECT_EQ(r.lead, -1) << v << format;
+    }
+  }
+  const Result r = rtxt(3.4e38f, 'E', 1, 8);
+  EXPECT_EQ(r.text, " 3.4E+38");
+  EXPECT_EQ(r.lead, 1);
+  EXPECT_EQ(rtxt(-3.4e38f, 'E', 2, 9).text, "-3.40E+38");
 }
 
 // The digit printf writes after the first `shown` decimals of a form, and

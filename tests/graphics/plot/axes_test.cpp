@@ -3,6 +3,7 @@
 // labels, grids and titles, rectangles.
 #include <array>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 #include "plot_fixture.h"
@@ -139,6 +140,25 @@ TEST_F(Axes, EndLabelModesLeaveOutOrCentreLabels) {
   d.clear();
   EXPECT_EQ(AXLAB(1, 1, 0), 0);
   EXPECT_TRUE(decode(d).texts.empty());
+}
+
+// Decade labels above the greatest real (about 3.4E+38) cannot be written:
+// asterisks, and the labels below them as usual.
+TEST_F(Axes, DecadeLabelsBeyondTheRealsAreAsterisks) {
+  CaptureDriver& d = picture();
+  EXPECT_EQ(DEFAX(36, 40, 1, 1), 0);
+  EXPECT_EQ(DEFAX(0, 5, 1, 2), 0);
+  EXPECT_EQ(AXIS(1, 1), 0);
+  d.clear();
+  EXPECT_EQ(AXGLAB(3, 7, 1), 0);
+  const Drawing dr = decode(d);
+  ASSERT_EQ(dr.texts.size(), 5u);
+  EXPECT_EQ(dr.texts[0].text, "1.0E+36");
+  EXPECT_EQ(dr.texts[2].text, "1.0E+38");
+  for (const std::size_t i : {3u, 4u}) {
+    EXPECT_FALSE(dr.texts[i].text.empty());
+    EXPECT_EQ(dr.texts[i].text.find_first_not_of('*'), std::string::npos) << dr.texts[i].text;
+  }
 }
 
 TEST_F(Axes, CrowdedLabelsAreTurnedAndTheAngleRestored) {
@@ -278,6 +298,41 @@ TEST_F(Axes, DefinitionsOfNoLengthOrWrongStepAreRefusedAndKeepTheOld) {
   const std::vector<std::string> lines = reportLines();
   EXPECT_EQ(lines.size(), 21u);  // the three refusals only
 }
+
+// Limits beyond the reals, or a range wider than they hold, are refused;
+// the axis left undefined then fails silently in every routine that needs
+// it (no "no current axis" stop, no second report), and the picture gives
+// the refusal at its end.
+struct BeyondReals {
+  float dmin, dmax, step;
+};
+class AxesBeyondReals : public Axes, public ::testing::WithParamInterface<BeyondReals> {};
+
+TEST_P(AxesBeyondReals, AreRefusedAndEveryRoutineNeedingTheAxisFailsSilently) {
+  const BeyondReals c = GetParam();
+  picture();
+  std::optional<int> end = exitCodeOf([&] {
+    EXPECT_EQ(DEFAX(0, 1, 0.2f, 1), 0);
+    EXPECT_EQ(DEFAX(c.dmin, c.dmax, c.step, 2), 623);
+    for (int axis : {1, 2}) {
+      EXPECT_EQ(AXIS(1, axis), 623);
+      EXPECT_EQ(AXALAB(), 623);
+      EXPECT_EQ(AXLAB(2, 8, 1), 623);
+      EXPECT_EQ(AXXLAB(), 623);
+      EXPECT_EQ(AXGRD(1, 2), 623);
+      EXPECT_EQ(AXTIT("Title"), 623);
+    }
+    EXPECT_EQ(ENDPIC(), 623);
+  });
+  EXPECT_FALSE(end.has_value());
+  EXPECT_EQ(reportLines().size(), 7u);  // the one refusal
+}
+
+constexpr float kInf = std::numeric_limits<float>::infinity();
+INSTANTIATE_TEST_SUITE_P(Limits, AxesBeyondReals,
+                         ::testing::Values(BeyondReals{1, kInf, 1e38f}, BeyondReals{-kInf, 1, 1},
+                                           BeyondReals{-3.4e38f, 3.4e38f, 1e38f},
+                                           BeyondReals{1, 3.4e38f, kInf}));
 
 }  // namespace
 }  // namespace wr::test

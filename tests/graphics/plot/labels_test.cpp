@@ -143,6 +143,25 @@ TEST_F(Labels, DegenerateDataWidenTheRangeInsteadOfEndingTheRun) {
   EXPECT_EQ(NIGLAB(std::nanf(""), 1, l, u), 113);
 }
 
+// Near the end of the reals: (0, 3e38) by 5 steps of 5e37 ends at 3e38, but
+// (0, 3.4e38) would end at 7 x 5e37 = 3.5e38, past the greatest real, and a
+// range of twice 3.4e38 has no finite step: both refused, the run goes on.
+TEST_F(Labels, RangesWhoseLabelsOverflowTheRealsAreRefused) {
+  const Nice r = niclab(0, 3e38f, 5);
+  EXPECT_EQ(r.lmin, 0);
+  EXPECT_NEAR(r.lmax, 3e38, 3e32);
+  EXPECT_NEAR(r.step, 5e37, 5e31);
+  float l = -1, u = -1, st = -1;
+  std::optional<int> end = exitCodeOf([&] {
+    EXPECT_EQ(NICLAB(0, 3.4e38f, 5, l, u, st), 113);
+    EXPECT_EQ(NICLAB(-3.4e38f, 3.4e38f, 5, l, u, st), 113);
+  });
+  EXPECT_FALSE(end.has_value());
+  EXPECT_EQ(l, -1);
+  EXPECT_EQ(u, -1);
+  EXPECT_EQ(st, -1);
+}
+
 TEST_F(Labels, DecadeLimitsAreTheWholeNumbersAtOrOutside) {
   struct Case {
     float a, b, lmin, lmax;

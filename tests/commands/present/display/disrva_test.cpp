@@ -4,9 +4,15 @@
 // phases and real and imaginary parts against the stored complex values,
 // the phase graph above the amplitude graph, legends and their order, the
 // degrees of rotations, and what is shown when nothing can be.
+#include <array>
 #include <complex>
+#include <limits>
+#include <optional>
 
+#include "commands/present/display/discommon.h"
 #include "displays_fixture.h"
+#include "platform/program_end.h"
+#include "results/schema/rsdatasets.h"
 
 namespace wr::test {
 namespace {
@@ -77,6 +83,54 @@ TEST_F(Disrva, AbscissasAndAmplitudesFollowTheirDefinitions) {
     EXPECT_EQ(title(5), "Amplitude of Response Variable");
     EXPECT_EQ(curves[0].legend, std::string(r.name) + "  Dir=45.0  Fro=0.20");
   }
+}
+
+// Fixed limits the graphics cannot hold refuse the display with a message
+// and status -1 (so that it is not journalled); the run goes on.
+TEST_F(Disrva, LimitsBeyondTheRealsRefuseTheDisplay) {
+  transfer("DEEP", 45, 0.2f, freq_, values_, 0.0f);
+  const float inf = std::numeric_limits<float>::infinity();
+  for (const std::array<float, 2> limits : {std::array<float, 2>{1, inf}, std::array<float, 2>{-3.4e38f, 3.4e38f}}) {
+    SCOPED_TRACE(limits[1]);
+    again();
+    int on = 1;
+    float lo = limits[0], hi = limits[1], step = 0;
+    DWOALM("PUT", "Y", on, lo, hi, step);
+    std::optional<int> end;
+    int st = 0;
+    end = exitCodeOf([&] { st = show({"DEEP"}, {45}, {0.2f}); });
+    ASSERT_FALSE(end.has_value());
+    EXPECT_EQ(st, -1);
+    EXPECT_TRUE(has(lines(), "The graph could not be drawn.")) << limits[1];
+    on = 0;
+    DWOALM("PUT", "Y", on, lo, hi, step);
+  }
+  again();
+  EXPECT_EQ(show({"DEEP"}, {45}, {0.2f}), 0);
+}
+
+// The data-set directory is switched back when the routine returns, and
+// left alone while a stop of the program unwinds through it (the database
+// is closed by then).
+TEST_F(Disrva, KeptDirectoryIsNotSwitchedBackWhileTheProgramStops) {
+  int start = 0, now = 0, st = 0;
+  RSGDIR(start);
+  ASSERT_GT(start, 1);
+  {
+    dsp::KeepDirectory keep;
+    RSSDIR(1, st);
+    ASSERT_EQ(st, 0);
+  }
+  RSGDIR(now);
+  EXPECT_EQ(now, start);
+  const std::optional<int> end = exitCodeOf([&] {
+    dsp::KeepDirectory keep;
+    RSSDIR(1, st);
+    OSEXIT(3);
+  });
+  EXPECT_EQ(end, 3);
+  RSGDIR(now);
+  EXPECT_EQ(now, 1);
 }
 
 TEST_F(Disrva, PhaseIsDrawnAboveTheAmplitudeForTheFirstVariableOnly) {

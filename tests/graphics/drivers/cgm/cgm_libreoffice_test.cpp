@@ -1,18 +1,22 @@
 // tests/graphics/drivers/cgm/cgm_libreoffice_test.cpp: binary metafiles
 // written by the driver (from fixed streams and through the kernel's own
-// routines) are converted to PDF by LibreOffice in one run; the PDFs hold
-// the texts drawn (pdftotext) and ink where the drawing put it (pdftoppm).
+// routines) are first read unaltered by the test's own reader of the binary
+// encoding (every element one of the standard's, the header as written),
+// then converted to PDF by LibreOffice in one run; the PDFs hold the texts
+// drawn (pdftotext) and ink where the drawing put it (pdftoppm).
 //
-// LibreOffice refuses a metafile whose MAXIMUM COLOUR INDEX is 32767, as
-// the header declares it (the standard allows any value of the colour
-// index precision): the files are converted with that value set to 255.
-// It also stops at an element whose parameters come in partitions (the
-// partitioned polygon comes last and is checked by the test's own reader
-// in the drawing tests), takes its own
-// colours for the indices whatever the COLOUR TABLE says (index 1 is white
-// there: these drawings draw in colours 2 to 4), draws no POLYMARKER, and
-// refuses a file with a text whose CHARACTER ORIENTATION is turned off the
-// horizontal (rotated texts are checked in the other encodings).
+// What the test changes before converting: LibreOffice refuses a metafile
+// whose MAXIMUM COLOUR INDEX is 32767, as the header declares it (the
+// standard allows any value of the colour index precision), so the copies
+// given to LibreOffice have that one value set to 255; nothing else is
+// changed. It also stops at an element whose parameters come in partitions
+// (the partitioned polygon comes last and is checked by the test's own
+// reader in the drawing tests), takes its own colours for the indices
+// whatever the COLOUR TABLE says (index 1 is white there: these drawings
+// draw in colours 2 to 4), draws no POLYMARKER, and refuses a file with a
+// text whose CHARACTER ORIENTATION is turned off the horizontal: no drawing
+// here has one (rotated texts are checked by the readers of the three
+// encodings).
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -58,7 +62,25 @@ Page readPgm(const std::string& path) {
   return p;
 }
 
-// Sets MAXIMUM COLOUR INDEX to 255 (see above).
+// The file read unaltered: every element one of the standard's, from BEGIN
+// METAFILE to END METAFILE, and the header's MAXIMUM COLOUR INDEX 32767.
+void expectMetafile(const std::string& f) {
+  const std::vector<BinElement> elements = binaryElements(f);
+  ASSERT_FALSE(elements.empty());
+  EXPECT_EQ(isoNameOf(elements.front()), "BEGIN METAFILE");
+  EXPECT_EQ(isoNameOf(elements.back()), "END METAFILE");
+  int maxima = 0;
+  for (const BinElement& e : elements) {
+    EXPECT_NE(isoNameOf(e), "?") << e.cls << " " << e.id << " at " << e.offset;
+    if (isoNameOf(e) != "MAXIMUM COLOUR INDEX") continue;
+    ++maxima;
+    ASSERT_EQ(e.params.size(), 2u);
+    EXPECT_EQ(be16(e.params, 0), 32767);
+  }
+  EXPECT_EQ(maxima, 1);
+}
+
+// The copy for LibreOffice: MAXIMUM COLOUR INDEX set to 255 (see above).
 std::string forLibreOffice(std::string f) {
   for (const BinElement& e : binaryElements(f)) {
     if (e.cls == 1 && e.id == 9) {
@@ -93,12 +115,15 @@ Stream filled(int style, float x0, float y0, float x1, float y1) {
 
 class CgmLibreOffice : public CgmTest {
  protected:
+  // Reads the file as written, then writes the copy for LibreOffice.
   void write(const std::string& name, const std::string& bytes) {
+    SCOPED_TRACE(name);
+    expectMetafile(bytes);
     std::ofstream(dir_.file("lo/" + name), std::ios::binary) << forLibreOffice(bytes);
   }
 };
 
-TEST_F(CgmLibreOffice, ConvertsEveryBinaryFile) {
+TEST_F(CgmLibreOffice, ConvertsEveryBinaryFileWithItsMaximumColourIndexSetTo255) {
   std::filesystem::create_directories(dir_.file("lo"));
   std::vector<Drawing> drawings;
 

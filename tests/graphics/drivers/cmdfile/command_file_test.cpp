@@ -132,6 +132,27 @@ TEST_F(CommandFile, CommandRunsOnIntoTheNextRecord) {
   EXPECT_EQ(r[1][5], r[0][5]);
 }
 
+// A word count beyond the driver buffer records the buffer's words only.
+TEST_F(CommandFile, ACountBeyondTheBufferRecordsItsWordsOnly) {
+  open("count.cmd");
+  DrvBuf b;
+  b.count() = 500;
+  Record want{magic()};
+  for (int i = 1; i <= DrvBuf::kWords; ++i) {
+    b.word[static_cast<std::size_t>(i)] = i == 1 ? 8 + 2 * 256 : 1000 + i;
+    want.push_back(b.word[static_cast<std::size_t>(i)]);
+  }
+  drv().command(drv(), b, ctl_);
+  EXPECT_EQ(b.status, 0);
+  send({10});
+  end();
+  want.push_back(10);
+  const std::vector<Record> r = recordsOf(file_);
+  ASSERT_EQ(r.size(), 1u);
+  EXPECT_EQ(Record(r[0].begin(), r[0].begin() + static_cast<std::ptrdiff_t>(want.size())), want);
+  EXPECT_EQ(r[0][want.size()], 0);
+}
+
 TEST_F(CommandFile, NoNameAndNoConsoleIsRefusedWithItsMessage) {
   rio::OpenSpec spec;
   spec.file = dir_.file("input.txt");  // unit 5 on a file: no console

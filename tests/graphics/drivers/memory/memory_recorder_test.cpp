@@ -108,6 +108,24 @@ TEST_F(Recorder, DroppedCommandsLeaveNoWords) {
   EXPECT_EQ(at(1, 7), (std::vector<int>{8 + 16 + 3 * 256, 11 + 2 * 256, 4, 5 + 13 * 16, 1, 2, 3}));
 }
 
+// A word count beyond the driver buffer records the buffer's words only.
+TEST_F(Recorder, ACountBeyondTheBufferRecordsItsWordsOnly) {
+  area(300, 0, 1);
+  buf_.status = 0;
+  buf_.count() = 500;
+  std::vector<int> words;
+  for (int i = 1; i <= DrvBuf::kWords; ++i) {
+    buf_.word[static_cast<std::size_t>(i)] = i == 1 ? 8 + 2 * 256 : 1000 + i;
+    words.push_back(buf_.word[static_cast<std::size_t>(i)]);
+  }
+  MEMDRV(2, buf_, ctl_);
+  EXPECT_EQ(buf_.status, 0);
+  send({10});
+  EXPECT_EQ(used(), DrvBuf::kWords);
+  EXPECT_EQ(at(1, DrvBuf::kWords), words);
+  EXPECT_EQ(block_[DrvBuf::kWords], -7);
+}
+
 TEST_F(Recorder, FiftyWordsWaitInTheBlockUntilAFurtherWord) {
   area(300, 0, 1);
   for (int i = 0; i < 25; ++i) send({8 + 2 * 256, i});  // 50 words

@@ -246,6 +246,78 @@ TEST_F(Neutral, DottedLineOfHalfAUnit) {
   }
 }
 
+// The dash scale (control 9, 2317) multiplies the dashes: at 2 the dotted
+// half unit draws 0.04 and skips 0.5. A scale of 0, below 0 or not a number
+// cannot get along the line (it hung the driver): it is ignored and the
+// line is dotted at the scale before.
+TEST_F(Neutral, DashScaleMultipliesTheDashesAndOneOfNoLengthIsIgnored) {
+  struct Case {
+    float scale;
+    std::vector<Item> drawn;
+  };
+  const std::vector<Item> plain{{0, 1, 3}, {0.02f, 1, 2}, {0.27f, 1, 3}, {0.29f, 1, 2}, {0.5f, 1, 3}};
+  const Case cases[] = {{2, {{0, 1, 3}, {0.04f, 1, 2}, {0.5f, 1, 3}}},
+                        {0, plain},
+                        {-1, plain},
+                        {std::nanf(""), plain}};
+  int k = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.scale);
+    resetNeutralDriverForTest();
+    const std::string file = connect(13, ("scale" + std::to_string(k++) + ".plt").c_str());
+    open();
+    DrvBuf b;
+    b.setAnswerReal(1, c.scale);
+    ctl_ = DevCtl{};
+    ctl_.control() = 9 * 256 + 64 + 9;
+    ctl_.p(1) = 2317;
+    ctl_.p(4) = 1;
+    driverOf(14)->control(*driverOf(14), b, ctl_);
+    plotUnits();
+    send(10 + 16);
+    send(8 + 16 + 3 * 256);
+    move(0, 1);
+    draw(0.5f, 1);
+    end();
+    std::vector<Item> want{{0, 13, 6}, {1, 0, 12}};
+    want.insert(want.end(), c.drawn.begin(), c.drawn.end());
+    want.push_back({0, 0, 999});
+    const std::vector<Item> items = plotItems(file);
+    ASSERT_EQ(items.size(), want.size());
+    for (std::size_t i = 0; i < want.size(); ++i) {
+      EXPECT_NEAR(items[i].x, want[i].x, 1e-5) << i;
+      EXPECT_EQ(items[i].code, want[i].code) << i;
+    }
+  }
+}
+
+// A scale too small for the dashes to move the pen on in single precision
+// is held to a thousandth: the dotted half unit is then 0.00002 drawn and
+// 0.00025 skipped, about 2 x 0.5 / 0.00027 = 3704 points.
+TEST_F(Neutral, TinyDashScaleIsHeldToAThousandth) {
+  const std::string file = connect(13, "tiny.plt");
+  open();
+  DrvBuf b;
+  b.setAnswerReal(1, 1e-12f);
+  ctl_ = DevCtl{};
+  ctl_.control() = 9 * 256 + 64 + 9;
+  ctl_.p(1) = 2317;
+  ctl_.p(4) = 1;
+  driverOf(14)->control(*driverOf(14), b, ctl_);
+  plotUnits();
+  send(10 + 16);
+  send(8 + 16 + 3 * 256);
+  move(0, 1);
+  draw(0.5f, 1);
+  end();
+  const std::vector<Item> items = plotItems(file);
+  const std::size_t points = items.size() - 4;  // open, frame, start, end of plot
+  EXPECT_GE(points, 3702u);
+  EXPECT_LE(points, 3706u);
+  EXPECT_NEAR(items[3].x, 0.00002, 1e-7);
+  EXPECT_NEAR(items[4].x, 0.00027, 1e-7);
+}
+
 TEST_F(Neutral, DashPhaseRunsOnAlongAPolylineAndAMoveResetsIt) {
   const std::string file = connect(13, "dash.plt");
   open();

@@ -230,7 +230,6 @@ TEST_F(PsTest, RedefiningTheCurrentColourWritesItAgainAtOnce) {
 }
 
 TEST_F(PsTest, ArcsAreWrittenWithTheirAngles) {
-  allowance_ = 2;
   open();
   beginInDeviceUnits();
   h().point(9, 1000, 1000);  // centre
@@ -242,8 +241,10 @@ TEST_F(PsTest, ArcsAreWrittenWithTheirAngles) {
   h().command(picCommand(8, 9, 1));  // clockwise, a quarter
   const std::string file = finish();
   EXPECT_TRUE(startsWith(drawing(file), "1000 1000 100 0 360 0 1 GcA\nVmE\n1000 1000 100 0 90 1 1 GcA\nVmE\nPgEnd\n"));
-  // The whole circle is in the box: x and y 900 to 1100.
-  EXPECT_NE(file.find("%%BoundingBox: 236 552 285 601 "), std::string::npos);
+  // The whole circle is in the box: x and y 900 to 1100, that is
+  // floor(20 + 216 - 0.18), floor(816 - 264 - 0.18), ceil(20 + 264 + 0.18)
+  // and ceil(816 - 216 + 0.18) points with half the 1.5-unit line.
+  EXPECT_NE(file.find("%%BoundingBox: 235 551 285 601 "), std::string::npos);
 }
 
 TEST_F(PsTest, LineWidthsFollowTheirCode) {
@@ -348,7 +349,6 @@ TEST_F(PsText, TooSmallBoxWritesNoTextButMovesOn) {
 // Ghostscript draws the curve where the driver put it: a wide sine wave
 // rendered at 72 dots per inch has ink on its points and none beside it.
 TEST_F(PsTest, RenderedCurveHasInkWhereItWasDrawn) {
-  allowance_ = 3;
   open();
   beginInDeviceUnits();
   h().command(picCommand(8, 2, 200));  // 1.5 + 72 x 10.5 / 127 = 7.45 units wide

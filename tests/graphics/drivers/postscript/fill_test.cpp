@@ -170,7 +170,6 @@ TEST_F(PsFill, ColourRowsAreCodedInRunsPerChannel) {
 }
 
 TEST_F(PsFill, FreeImageRowsShareOneSaveLevel) {
-  allowance_ = 2;
   open();
   beginInDeviceUnits();
   h().command(picCommand(11, 6, 5), {100, 200, 1, 0, 1});
@@ -189,7 +188,6 @@ TEST_F(PsFill, FreeImageRowsShareOneSaveLevel) {
 }
 
 TEST_F(PsFill, ImageBlockRowsMayComeInPieces) {
-  allowance_ = 2;
   open();
   beginInDeviceUnits();
   h().command(picCommand(11, 4, 6), {10, 20, 3, 2, 1, 1});  // 3 by 2 dots at (10, 20)

@@ -84,8 +84,9 @@ TEST_F(PsTest, EmptyFileHasPageAndTrailerWithAnEmptyBox) {
             "Vm$End Vm$Ps restore\n%%BoundingBox: 0 0 0 0 \n%%Pages: 1 \n");
 }
 
-// The box in points from the extent in device units: each product 0.24 x
-// extent truncated, the page turned for landscape.
+// The box in points from the extent in device units: 0.24 x the extent,
+// the page turned for landscape, widened by half the widest line (1.5
+// device units: 0.18 points) and rounded outward.
 TEST_F(PsTest, TrailerBoxCoversWhatEveryPageDrew) {
   open();
   h().command(picCommand(10, 1));
@@ -97,10 +98,42 @@ TEST_F(PsTest, TrailerBoxCoversWhatEveryPageDrew) {
   h().move(0.05f, 0.2f);  // 115.6, 462.4
   h().draw(0.2f, 0.4f);   // 462.4, 924.8
   const std::string file = finish();
-  // llx 20 + trunc(0.24 x 231.2), lly 25 + 791 - trunc(0.24 x 1156),
-  // urx 20 + trunc(0.24 x 924.8) + 1, ury 25 + 791 - trunc(0.24 x 115.6) + 1.
-  EXPECT_NE(file.find("\n%%BoundingBox: 75 539 242 790 \n%%Pages: 2 \n"), std::string::npos) << body(file);
+  // llx floor(20 + 0.24 x 231.2 - 0.18) = floor(75.308),
+  // lly floor(25 + 791 - 0.24 x 1156 - 0.18) = floor(538.38),
+  // urx ceil(20 + 0.24 x 924.8 + 0.18) = ceil(242.132),
+  // ury ceil(25 + 791 - 0.24 x 115.6 + 0.18) = ceil(788.436).
+  EXPECT_NE(file.find("\n%%BoundingBox: 75 538 243 789 \n%%Pages: 2 \n"), std::string::npos) << body(file);
   EXPECT_NE(file.find("PgEnd\n%%Page: ? 2 \nPgSta\n"), std::string::npos);
+}
+
+// On a landscape page the box Ghostscript measures lies inside the file's
+// own on every side, within a point and half the widest line of it: the
+// bottom edge (the device's greatest x) is rounded down, not up.
+TEST_F(PsTest, LandscapeBoxHoldsAllTheInkGhostscriptMeasures) {
+  open();
+  h().command(picCommand(10, 1));
+  h().command(picCommand(8, 2, 200));  // 1.5 + 72 x 10.5 / 127 = 7.45 units wide
+  h().move(0.0513f, 0.1017f);
+  h().draw(0.9071f, 0.1017f);
+  h().draw(0.9071f, 0.7983f);
+  h().draw(0.0513f, 0.7983f);
+  h().draw(0.0513f, 0.1017f);
+  const std::string file = finish();
+  const std::optional<Box> own = trailerBox(file);
+  ASSERT_TRUE(own);
+  const auto boxes = ghostscriptBoxes(h().path());
+  ASSERT_TRUE(boxes);
+  ASSERT_EQ(boxes->size(), 1u);
+  const Box& ink = boxes->front();
+  const double slack = 1 + 0.5 * 0.24 * 7.45;
+  EXPECT_LE(own->llx, ink.llx);
+  EXPECT_LE(own->lly, ink.lly);
+  EXPECT_GE(own->urx, ink.urx);
+  EXPECT_GE(own->ury, ink.ury);
+  EXPECT_GT(own->llx, ink.llx - slack);
+  EXPECT_GT(own->lly, ink.lly - slack);
+  EXPECT_LT(own->urx, ink.urx + slack);
+  EXPECT_LT(own->ury, ink.ury + slack);
 }
 
 TEST_F(PsTest, PortraitBoxIsNotTurned) {

@@ -68,7 +68,7 @@ class PsTest : public ::testing::Test {
 
   TempDir dir_;
   std::unique_ptr<DriverHarness> harness_;
-  double allowance_ = 1;  // points
+  double allowance_ = 0;  // points the ink may reach beyond the box (glyphs, markers)
 };
 
 }  // namespace wr::test

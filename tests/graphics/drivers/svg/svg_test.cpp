@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
 #include "graphics/drivers/driver_harness.h"
@@ -16,24 +17,6 @@
 
 namespace wr::test {
 namespace {
-
-// The findings of xmllint's validation against the SVG 1.1 DTD from the
-// system's catalogue, without the network. The numeric group ids are the
-// one finding allowed (an id must be a name).
-std::vector<std::string> findings(const std::string& path) {
-  const ProgramOutput r = runWithInput("XML_CATALOG_FILES=/etc/xml/catalog xmllint --valid --nonet --noout '" +
-                                           path + "' 2>&1",
-                                       "");
-  std::vector<std::string> out;
-  std::istringstream lines(r.out);
-  for (std::string line; std::getline(lines, line);) {
-    if (line.find("error") == std::string::npos && line.find("warning") == std::string::npos) continue;
-    if (line.find("Syntax of value for attribute id of g is not valid") != std::string::npos) continue;
-    out.push_back(line);
-  }
-  if (r.code != 0 && r.code != 3 && r.code != 4) out.push_back("xmllint exit code " + std::to_string(r.code));
-  return out;
-}
 
 // The file rendered by rsvg-convert at the width and height in pixels.
 std::optional<Image> rendered(const std::string& path, int w, int h) {
@@ -79,7 +62,7 @@ class Svg : public ::testing::Test {
   std::string finish() {
     h_->command(picCommand(8, 4, 255));
     const std::string s = h_->contents();
-    EXPECT_EQ(findings(h_->path()), std::vector<std::string>{});
+    EXPECT_EQ(svgValidityFindings(h_->path()), std::vector<std::string>{});
     return s;
   }
   static std::string header(const char* box, const char* size = "width=\"150mm\" height=\"150mm\"") {
@@ -158,7 +141,7 @@ TEST_F(Svg, FurtherPicturesGoToNumberedFiles) {
     for (const std::string& f : {std::string(c.name) + ".svg", std::string(c.second)}) {
       const std::string s = readFile(dir_.file(f));
       EXPECT_EQ(occurrences(s, "</svg>"), 1) << f;
-      EXPECT_EQ(findings(dir_.file(f)), std::vector<std::string>{}) << f;
+      EXPECT_EQ(svgValidityFindings(dir_.file(f)), std::vector<std::string>{}) << f;
     }
   }
 }
@@ -291,7 +274,8 @@ TEST_F(Svg, TextsCharactersAnchorsAndRotation) {
   h_->text("end");
   h_->command(10);
   const std::string s = finish();
-  EXPECT_NE(s.find(">\nA&#60;B\n</text>"), std::string::npos);
+  EXPECT_NE(s.find("<text x=\"0\" y=\"0\" xml:space=\"preserve\" font-family="), std::string::npos);
+  EXPECT_NE(s.find(" >A&#60;B</text>\n</g>\n"), std::string::npos);
   EXPECT_NE(s.find("rotate(-90)"), std::string::npos);
   EXPECT_NE(s.find("text-anchor=\"middle\""), std::string::npos);
   EXPECT_NE(s.find("&#198;x&#197;"), std::string::npos);
@@ -302,6 +286,76 @@ TEST_F(Svg, TextsCharactersAnchorsAndRotation) {
   bool ink = false;
   for (int x = 100; x < 300 && !ink; ++x) ink = inkNear(*im, x, 819 - 620, 15);
   EXPECT_TRUE(ink);  // the first text
+}
+
+// The texts of the file in order: the characters of each text element.
+std::vector<std::string> textsOf(const std::string& svg) {
+  std::vector<std::string> out;
+  for (std::size_t at = svg.find("<text "); at != std::string::npos; at = svg.find("<text ", at + 1)) {
+    const std::size_t from = svg.find('>', at) + 1;
+    out.push_back(svg.substr(from, svg.find("</text>", from) - from));
+  }
+  return out;
+}
+
+// Texts at the start of the baseline (justification 0) join only across
+// their own anchor and end points: a move or a line between two texts
+// starts a new text element.
+TEST_F(Svg, TextsJoinOnlyAcrossTheirOwnPoints) {
+  open("join.svg");
+  h_->command(16 + 10);
+  deviceUnits();
+  auto text = [this](float x, float y, std::string_view t) {
+    const float b = 1000 * static_cast<float>(t.size());
+    h_->point(9, x, y + 500);
+    h_->point(5, x + b, y);
+    h_->text(t);
+  };
+  h_->move(1000, 6000);
+  text(1000, 6000, "ab");
+  text(3000, 6000, "cd");  // straight on from the end of "ab"
+  h_->move(1000, 4000);
+  text(1000, 4000, "ef");
+  h_->move(3000, 4000);  // a move to where the text ended still parts them
+  text(3000, 4000, "gh");
+  h_->draw(3000, 3000);
+  h_->move(3000, 2000);
+  text(3000, 2000, "ij");
+  h_->command(10);
+  EXPECT_EQ(textsOf(finish()), (std::vector<std::string>{"abcd", "ef", "gh", "ij"}));
+}
+
+// Through the kernel: one CHARC after another is one text, a text after a
+// move is another, and the blanks of a text are kept for every viewer.
+TEST_F(Svg, KernelTextsKeepTheirBlanksAndJoinOnlyWhereDrawnAsOne) {
+  const std::string_view names[] = {"blanks"};
+  ASSERT_EQ(DEVOPT({}, 0, {}, 0, names, 1), 0);
+  ASSERT_EQ(NITDEV(95), 0);
+  ASSERT_EQ(BGNPIC(1), 0);
+  ASSERT_EQ(SOFCHA(0), 0);  // texts as texts
+  ASSERT_EQ(CSIZES(0.02f, 0.03f), 0);
+  LINE(0.05f, 0.8f, 0);
+  EXPECT_EQ(CHARC("X               30.0"), 0);
+  LINE(0.05f, 0.5f, 0);
+  EXPECT_EQ(CHARC("Wave"), 0);
+  EXPECT_EQ(CHARC(" height"), 0);
+  LINE(0.05f, 0.2f, 0);
+  EXPECT_EQ(CHARC("Tz"), 0);
+  ASSERT_EQ(ENDPIC(), 0);
+  ASSERT_EQ(RLSDEV(95), 0);
+  const std::string path = dir_.file("blanks.svg");
+  const std::string svg = readFile(path);
+  EXPECT_EQ(textsOf(svg), (std::vector<std::string>{"X               30.0", "Wave height", "Tz"}));
+  EXPECT_EQ(svgValidityFindings(path), std::vector<std::string>{});
+  // Drawn with its blanks: "30.0" begins 16 characters (0.32 of the width)
+  // after the X, not one.
+  const auto im = rendered(path, 500, 500);
+  ASSERT_TRUE(im);
+  int right = 0;
+  for (int y = 500 - 440; y < 500 - 380; ++y)
+    for (int x = 0; x < 500; ++x)
+      if (im->ink(x, y)) right = std::max(right, x);
+  EXPECT_GT(right, static_cast<int>(500 * (0.05 + 0.02 * 18)));
 }
 
 TEST_F(Svg, TextExtentIsScaledByTheFontsWidth) {
@@ -347,7 +401,7 @@ TEST_F(Svg, PictureThroughTheKernelIsValidAndRendered) {
   ASSERT_EQ(ENDPIC(), 0);
   ASSERT_EQ(RLSDEV(95), 0);
   const std::string path = dir_.file("kernel.svg");
-  EXPECT_EQ(findings(path), std::vector<std::string>{});
+  EXPECT_EQ(svgValidityFindings(path), std::vector<std::string>{});
   const auto im = rendered(path, 400, 400);
   ASSERT_TRUE(im);
   EXPECT_TRUE(inkNear(*im, 200, 200));          // the diagonal
