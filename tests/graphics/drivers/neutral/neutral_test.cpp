@@ -17,6 +17,7 @@
 #include <iterator>
 #include <string>
 #include <vector>
+#include <sys/resource.h>
 
 #include "graphics/kernel/kernel.h"
 #include "graphics/kernel/primitives.h"
@@ -246,11 +247,20 @@ TEST_F(Neutral, DottedLineOfHalfAUnit) {
   }
 }
 
+// A dash loop that cannot get along its line writes points without end:
+// the test's process may write no file beyond 64 MB, so such a fault fails
+// the test (SIGXFSZ) instead of filling the disc.
+void limitFileSizes() {
+  const rlimit limit{64u << 20, 64u << 20};
+  setrlimit(RLIMIT_FSIZE, &limit);
+}
+
 // The dash scale (control 9, 2317) multiplies the dashes: at 2 the dotted
 // half unit draws 0.04 and skips 0.5. A scale of 0, below 0 or not a number
 // cannot get along the line (it hung the driver): it is ignored and the
 // line is dotted at the scale before.
 TEST_F(Neutral, DashScaleMultipliesTheDashesAndOneOfNoLengthIsIgnored) {
+  limitFileSizes();
   struct Case {
     float scale;
     std::vector<Item> drawn;
@@ -295,6 +305,7 @@ TEST_F(Neutral, DashScaleMultipliesTheDashesAndOneOfNoLengthIsIgnored) {
 // is held to a thousandth: the dotted half unit is then 0.00002 drawn and
 // 0.00025 skipped, about 2 x 0.5 / 0.00027 = 3704 points.
 TEST_F(Neutral, TinyDashScaleIsHeldToAThousandth) {
+  limitFileSizes();
   const std::string file = connect(13, "tiny.plt");
   open();
   DrvBuf b;
