@@ -3,7 +3,8 @@
 // journal of a session and its replay, the Set command's settings kept over
 // a restart (every page but Plot, whose accept needs a plot format and none
 // is offered until the drawing library's drivers are linked), the pages its
-// validity settings allow, the exit codes, and the
+// validity settings allow, a database made in window mode opened there,
+// the exit codes, and the
 // S-N curve and wave statistics editors driven by command files, with the
 // records read back in a second session.
 #include <gtest/gtest.h>
@@ -305,7 +306,10 @@ TEST_F(LineModeProcessTest, ADatabaseMadeInWindowModeOpensInLineMode) {
            {"PRINTER", "SET PLOT FORMAT WINDOWS-PRINTER ;\nSET DISPLAY DEVICE DUMMY ;\n", plot, "DUMMY"}}) {
     SCOPED_TRACE(c.name);
     write("window.cmd", c.windowCommands);
-    ASSERT_EQ(run(qt + std::string(WR_PROGRAM) + " /NAME=" + c.name + " /STATUS=NEW /COMMAND-FILE=window.cmd /FORCED-EXIT=ON").code, 0);
+    ASSERT_EQ(run(qt + std::string(WR_PROGRAM) + " /NAME=" + c.name +
+                  " /STATUS=NEW /COMMAND-FILE=window.cmd /FORCED-EXIT=ON")
+                  .code,
+              0);
     for (int start = 0; start < 2; ++start) {
       const ProcessRun r = run(program("/NAME=" + c.name + " /STATUS=OLD /COMMAND-FILE=line.cmd /FORCED-EXIT=ON"));
       EXPECT_EQ(r.code, 0) << r.out;
@@ -327,6 +331,14 @@ TEST_F(LineModeProcessTest, ADatabaseMadeInWindowModeOpensInLineMode) {
                                    "Command input stopped at line 3 of plot.cmd"}),
             "")
       << r.out;
+  // Until a plot format line mode has is chosen.
+  write("format.cmd",
+        "SET PLOT FORMAT POSTSCRIPT ;\n"
+        "SET DISPLAY DESTINATION FILE ;\n"
+        "DISPLAY RESPONSE-VARIABLE ( HEAVE ) ( 0 ) ( 0 )\n");
+  const ProcessRun chosen = run(program("/NAME=PRINTER /STATUS=OLD /COMMAND-FILE=format.cmd /FORCED-EXIT=ON"));
+  EXPECT_EQ(chosen.code, 0) << chosen.out;
+  EXPECT_TRUE(has(chosen.out, "Opened plot file:")) << chosen.out;
 }
 
 TEST_F(LineModeProcessTest, ExitCodesTellAnInputErrorFromFileExitAndTheEndOfInput) {
