@@ -247,6 +247,16 @@ void GRDVCE(std::string_view keyword, std::span<std::string> names, std::span<in
   }
 }
 
+std::string_view deviceTableName(int number) {
+  for (const Device& d : kDisplayTable) {
+    if (d.number == number) return d.name;
+  }
+  for (const Device& d : kHardcopyTable) {
+    if (d.number == number) return d.name;
+  }
+  return "";
+}
+
 void resetCallitForTest() { callit() = CallitState{}; }
 
 }  // namespace wr

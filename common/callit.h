@@ -95,6 +95,11 @@ void builtinDriverProbe(int device, int& status);
 void GRDVCE(std::string_view keyword, std::span<std::string> names, std::span<int> numbers,
             int maxn, int& n, int& istat);
 
+// The name of the device number in the display or the hardcopy table,
+// offered in this session or not ("" when neither table has it): for
+// naming a stored device the session cannot offer.
+std::string_view deviceTableName(int number);
+
 // For tests: status word 0, tables not set up, the built-in probe.
 void resetCallitForTest();
 

@@ -476,10 +476,17 @@ void applyAxis(int axis, std::string_view letter) {
 
 }  // namespace
 
+void dwDisplayDeviceInstead(int stored, int used) {
+  DwState& s = dwState();
+  s.displayStored = stored;
+  s.displayUsed = used;
+}
+
 void DWSSET(int& status) {
   DwState& s = dwState();
   // device
-  const int display = intSetting("DISP DEVICE ", s.device);
+  int display = intSetting("DISP DEVICE ", s.device);
+  if (display != 0 && display == s.displayStored) display = s.displayUsed;
   const int plot = intSetting("PLOT DEVICE ", s.device);
   const int destination = intSetting("DISP DESTINA", 1);
   int st = 0;

@@ -98,6 +98,11 @@ void DWOESC(std::string_view option, char& character);
 // Applies the named drawing settings; status 1 when the device or the
 // workstation window setting is in error, else left as given.
 void DWSSET(int& status);
+// The display device drawn on in place of a stored one this session cannot
+// offer (a database made in the other face): while "DISP DEVICE" holds
+// `stored`, DWSSET makes `used` current and the setting stays as it is.
+// Given by the session start; (0, 0) for none.
+void dwDisplayDeviceInstead(int stored, int used);
 // The kernel option list of a device (at most capacity words) and its count.
 void DWWOPT(int device, int capacity, std::span<int> options, int& count);
 // The device viewport of a device.

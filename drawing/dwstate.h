@@ -209,6 +209,8 @@ struct DwState {
 
   // devices
   int device = 21;
+  // "DISP DEVICE" the session cannot offer, and the device used instead.
+  int displayStored = 0, displayUsed = 0;
   std::vector<DeviceEntry> devices;
   bool hardcopy = false;
   int unit = 0;

@@ -33,6 +33,7 @@
 #include "session/end.h"
 #include "stats/distlib.h"
 #include "ui/framework/base/binding.h"
+#include "ui/framework/base/window_layer.h"
 #include "waves/sorts.h"
 
 namespace wr {
@@ -234,9 +235,58 @@ bool oldDatabase(PcStat& s, int& status) {
   return true;
 }
 
+// Whether the device lists of this session offer the device number as a
+// display device (1) or a hardcopy device (2).
+bool offered(int device, int kind) {
+  std::array<std::string, 1> names{std::string(15, ' ')};
+  std::array<int, 1> numbers{device};
+  int n = 0;
+  int istat = 0;
+  GRDVCE("DEVICE-NAME", names, numbers, 1, n, istat);
+  return istat == kind;
+}
+
+// One warning line: the stored device or plot format is not offered in line
+// mode, and what is used in its place.
+void sayUnavailable(std::string_view what, std::string_view stored, std::string_view used) {
+  MSGPUT("WARNING: " + std::string(what) + " " + std::string(stored) +
+         " is unavailable in line mode: " + std::string(used) + " is used");
+  MSGUSE(1);
+}
+
+// A database made in window mode may hold the screen window as its display
+// device and the printer as its plot format, neither of which line mode
+// offers. The settings stay as they are: the session draws on the first
+// display device listed instead (the device number returned), and a plot on
+// the stored format is refused by its device until SET PLOT FORMAT names
+// one that line mode has.
+int lineModeDevices(int display) {
+  const std::string_view stored = deviceTableName(display);
+  int used = display;
+  if (!stored.empty() && !offered(display, 1)) {
+    constexpr int kRoom = 15;
+    std::vector<std::string> names(kRoom, std::string(15, ' '));
+    std::array<int, kRoom> numbers{};
+    int n = 0;
+    int istat = 0;
+    GRDVCE("DISPLAY-LIST", names, numbers, kRoom, n, istat);
+    if (n > 0) {
+      used = numbers[0];
+      sayUnavailable("Display device", stored, trimmedView(names[0]));
+      dwDisplayDeviceInstead(display, used);
+    }
+  }
+  int plot = 0;
+  DAGEIC("PLOT DEVICE", plot);
+  const std::string_view format = deviceTableName(plot);
+  if (!format.empty() && !offered(plot, 2)) sayUnavailable("Plot format", format, "none");
+  return used;
+}
+
 // The display device: for a new database whose device field begins with
 // "X" the first display device named so (else the first one listed) becomes
-// "DISP DEVICE"; then that device is made the default display device.
+// "DISP DEVICE"; then that device is made the default display device. In
+// line mode a stored device that is not offered is stood in for (above).
 bool chooseDisplayDevice(PcStat& s, int& status) {
   setStep(s, "GRDVCE");
   constexpr int kRoom = 15;
@@ -255,6 +305,7 @@ bool chooseDisplayDevice(PcStat& s, int& status) {
     }
   }
   DAGEIC("DISP DEVICE", device);
+  if (vkLineMode()) device = lineModeDevices(device);
   numbers[0] = device;
   GRDVCE("DISPLAY-DEFAULT", names, numbers, 1, n, status);
   if (status != 0) return false;

@@ -3,7 +3,8 @@
 // journal of a session and its replay, the Set command's settings kept over
 // a restart (every page but Plot, whose accept needs a plot format and none
 // is offered until the drawing library's drivers are linked), the pages its
-// validity settings allow, the exit codes, and the
+// validity settings allow, a database made in window mode opened there,
+// the exit codes, and the
 // S-N curve and wave statistics editors driven by command files, with the
 // records read back in a second session.
 #include <gtest/gtest.h>
@@ -274,6 +275,70 @@ TEST_F(LineModeProcessTest, ThePrinterIsNoPlotFormatInLineMode) {
   EXPECT_FALSE(has(offered, "WINDOWS-PRINTER")) << offered;
   EXPECT_TRUE(has(r.out.substr(named), "Input: WINDOWS-PRINTER does not match alternative list")) << r.out;
   EXPECT_FALSE(has(readFile("PLOT.JNL"), "WINDOWS-PRINTER"));
+}
+
+// A database made in window mode holds the screen window as its display
+// device, or the printer as its plot format: line mode offers neither, yet
+// the database opens there with one warning line, the session draws on
+// DUMMY, a plot on the printer is refused with the reason, and the stored
+// setting is left as it is: the next line-mode start warns again, and the
+// desktop still draws on the screen window.
+TEST_F(LineModeProcessTest, ADatabaseMadeInWindowModeOpensInLineMode) {
+  struct Case {
+    std::string name, windowCommands;
+    std::string warning;  // the line-mode start's warning
+    std::string windowDevice;  // "Current Graphics Device" of the desktop
+  };
+  const std::string display = "WARNING: Display device WINDOWS is unavailable in line mode: DUMMY is used";
+  const std::string plot = "WARNING: Plot format WINDOWS-PRINTER is unavailable in line mode: none is used";
+  const std::string qt = "QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=" + dir_.path().string() + " ";
+  const std::string desktop = qt + std::string(WR_PROGRAM) + " /STATUS=OLD /COMMAND-FILE=none.cmd /FORCED-EXIT=ON";
+  write("none.cmd", "");
+  write("line.cmd", "PRINT LIMITATIONS\n");
+  std::filesystem::create_directories("examples");
+  std::filesystem::copy_file(std::string(WR_SOURCE_DIR) + "/examples/box.OIF", "examples/box.OIF");
+  write("plot.cmd",
+        "FILE READ OIF-FORMATTED 'examples/' 'box'\n"
+        "SET DISPLAY DESTINATION FILE ;\n"
+        "DISPLAY RESPONSE-VARIABLE ( HEAVE ) ( 0 ) ( 0 )\n");
+  for (const Case& c : std::vector<Case>{
+           {"SCREEN", "", display, "WINDOWS"},
+           {"PRINTER", "SET PLOT FORMAT WINDOWS-PRINTER ;\nSET DISPLAY DEVICE DUMMY ;\n", plot, "DUMMY"}}) {
+    SCOPED_TRACE(c.name);
+    write("window.cmd", c.windowCommands);
+    ASSERT_EQ(run(qt + std::string(WR_PROGRAM) + " /NAME=" + c.name +
+                  " /STATUS=NEW /COMMAND-FILE=window.cmd /FORCED-EXIT=ON")
+                  .code,
+              0);
+    for (int start = 0; start < 2; ++start) {
+      const ProcessRun r = run(program("/NAME=" + c.name + " /STATUS=OLD /COMMAND-FILE=line.cmd /FORCED-EXIT=ON"));
+      EXPECT_EQ(r.code, 0) << r.out;
+      EXPECT_EQ(missingInOrder(r.out, {"OLD journal file opened", c.warning, "Current Graphics Device : DUMMY",
+                                       "Maximum Number of Wave Directions               : 360"}),
+                "")
+          << r.out;
+      EXPECT_FALSE(has(r.out, c.warning == display ? plot : display)) << r.out;
+      EXPECT_FALSE(has(r.out, "An error occured during initialization")) << r.out;
+    }
+    ASSERT_EQ(run(desktop + " /NAME=" + c.name).code, 0);
+    EXPECT_TRUE(has(readFile("WAVEREST.MLG"), "Current Graphics Device : " + c.windowDevice));
+  }
+  // A plot on the stored printer is refused, with the reason.
+  const ProcessRun r = run(program("/NAME=PRINTER /STATUS=OLD /COMMAND-FILE=plot.cmd /FORCED-EXIT=ON"));
+  EXPECT_EQ(r.code, 2) << r.out;
+  EXPECT_EQ(missingInOrder(r.out, {plot, "DISPLAY RESPONSE-VARIABLE",
+                                   "desktop's windows, and this session has none (line mode).",
+                                   "Command input stopped at line 3 of plot.cmd"}),
+            "")
+      << r.out;
+  // Until a plot format line mode has is chosen.
+  write("format.cmd",
+        "SET PLOT FORMAT POSTSCRIPT ;\n"
+        "SET DISPLAY DESTINATION FILE ;\n"
+        "DISPLAY RESPONSE-VARIABLE ( HEAVE ) ( 0 ) ( 0 )\n");
+  const ProcessRun chosen = run(program("/NAME=PRINTER /STATUS=OLD /COMMAND-FILE=format.cmd /FORCED-EXIT=ON"));
+  EXPECT_EQ(chosen.code, 0) << chosen.out;
+  EXPECT_TRUE(has(chosen.out, "Opened plot file:")) << chosen.out;
 }
 
 TEST_F(LineModeProcessTest, ExitCodesTellAnInputErrorFromFileExitAndTheEndOfInput) {

@@ -102,6 +102,28 @@ TEST_F(Settings, ABadWorkstationWindowIsAWarningAndTheOldOneStays) {
   EXPECT_EQ(dw::dwState().pageIndex, 4);
 }
 
+// A stored display device the session cannot offer is stood in for while
+// the setting holds it; the setting itself is left alone.
+TEST_F(Settings, AStoredDisplayDeviceNotOfferedIsStoodInFor) {
+  dwDisplayDeviceInstead(72, 1);
+  for (const auto& [stored, drawn] : {std::pair{72, 1}, std::pair{90, 90}}) {
+    DACHIC("DISP DEVICE", stored);
+    int st = 0;
+    DWSSET(st);
+    EXPECT_EQ(st, 0);
+    EXPECT_EQ(dw::dwState().device, drawn) << stored;
+    int kept = 0;
+    DAGEIC("DISP DEVICE", kept);
+    EXPECT_EQ(kept, stored);
+  }
+  // The plot device is not stood in for.
+  DACHIC("DISP DESTINA", 2);
+  DACHIC("PLOT DEVICE", 72);
+  int st = 0;
+  DWSSET(st);
+  EXPECT_EQ(dw::dwState().device, 72);
+}
+
 TEST_F(Settings, ThePlotDeviceServesWhenTheDestinationIsThePlot) {
   DACHIC("DISP DESTINA", 2);
   DACHIC("PLOT DEVICE", 335);
