@@ -629,6 +629,23 @@ void dsCommit(int dbuni, bool durable, int& status) {
   }
 }
 
+bool dsHasChanges(int dbuni) {
+  for (const DsFile& file : dsState().files) {
+    if (file.scratch || (dbuni > 0 && file.unit != dbuni)) continue;
+    for (int s = 1; s <= dsW(cMCDIR); ++s) {
+      if (slotInUse(s) && dsSlot(cUNDIR, s) == file.unit && dsSlotChanged(s)) return true;
+    }
+  }
+  return false;
+}
+
+std::optional<DsWriteFailure> dsWriteFailure() {
+  for (const DsFile& file : dsState().files) {
+    if (!file.scratch && file.poison != 0) return DsWriteFailure{file.name, file.unit, file.poison};
+  }
+  return std::nullopt;
+}
+
 void DSDIRO(int dbuni, int iddir, int code, int xxuni, int kind, FText text, int& mxtab,
             int& mxfld, int& msdir, int& status) {
   dsEnsureBlock();
