@@ -102,8 +102,14 @@ int VkItemActivate(int mode, VkMenuItem* item);
 int VkCbkAccept(int mode, VkMenuItem* item);
 // What the application does after each command its accept callback took
 // (status 0, the callbacks it asked for included): the session saves what
-// the command changed. None by default.
-void vkSetCommandDone(void (*done)());
+// the command changed. A non-zero return (the work could not be kept, and
+// the action has said so) refuses the command: status 1, not journalled.
+// None by default.
+void vkSetCommandDone(int (*done)());
+// Asked before an accept callback runs, with its action code: non-zero
+// (the gate has said why) refuses the command before it does anything.
+// None by default.
+void vkSetCommandGate(int (*gate)(VkTextIn action));
 int VkCbkUpdate(int mode, VkMenuItem* item);
 int VkCbkFill(int mode, VkMenuItem* item);
 int VkCbkFillDialog(int mode, VkMenuItem* dialog);

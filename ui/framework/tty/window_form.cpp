@@ -184,7 +184,7 @@ void vkWindowJournalCommit() {
   lines.swap(pendingLines());
   for (const std::string& l : lines) {
     VkJnlPushText(l);
-    VkJnlWrite(false, true);
+    (void)VkJnlWrite(false, true);
   }
 }
 
