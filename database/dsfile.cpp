@@ -629,14 +629,17 @@ void dsCommit(int dbuni, bool durable, int& status) {
   }
 }
 
-bool dsHasChanges(int dbuni) {
-  for (const DsFile& file : dsState().files) {
-    if (file.scratch || (dbuni > 0 && file.unit != dbuni)) continue;
-    for (int s = 1; s <= dsW(cMCDIR); ++s) {
-      if (slotInUse(s) && dsSlot(cUNDIR, s) == file.unit && dsSlotChanged(s)) return true;
-    }
-  }
-  return false;
+namespace {
+void (*&writeFailureHook())() {
+  static void (*hook)() = nullptr;
+  return hook;
+}
+}  // namespace
+
+void dsSetWriteFailureHook(void (*hook)()) { writeFailureHook() = hook; }
+
+void dsWriteFailed() {
+  if (writeFailureHook()) writeFailureHook()();
 }
 
 std::optional<DsWriteFailure> dsWriteFailure() {

@@ -33,6 +33,8 @@ struct SessionEnd {
   // The database file that could not be written, and why; empty while it is whole.
   std::string failedFile;
   std::string failedReason;
+  bool unsaid = false;  // it failed during the command in hand, not yet reported with it
+  bool quiet = false;   // the command's plain messages are held back since
 };
 
 SessionEnd& se() {
@@ -74,9 +76,24 @@ void tellToReopen() {
   MSGPUT("session and open the database again.");
 }
 
-// The database's state after the command: 0 kept; 1 when it could not be
-// written, reported the first time with the command, the file and the
-// reason, and again for a later command that changed it.
+void noteFailure(const std::optional<DsWriteFailure>& failure, int status) {
+  if (!se().failedFile.empty()) return;
+  se().failedFile = failure ? failure->name : std::string("(the database)");
+  se().failedReason = ioReason(failure ? failure->status : status, rio::lastSystemErrorText());
+}
+
+// The plain messages held back since the database failed during a command
+// are let through again.
+void speakAgain() {
+  if (!se().quiet) return;
+  se().quiet = false;
+  MSGLVL("ON", 0);
+}
+
+// The database's state after the command: 0 kept (or nothing more can be
+// written since it failed before this command); 1 when it could not be
+// written during this command, reported with the command, the file and the
+// reason.
 int saveDatabase() {
   const std::int64_t now = osNowSeconds();
   const bool durable = now - se().lastSync >= kSecondsBetweenSyncs;
@@ -87,12 +104,14 @@ int saveDatabase() {
       if (durable) se().lastSync = now;
       return 0;
     }
-    const std::optional<DsWriteFailure> failure = dsWriteFailure();
-    se().failedFile = failure ? failure->name : std::string("(the database)");
-    se().failedReason = ioReason(failure ? failure->status : status, rio::lastSystemErrorText());
-  } else if (!dsHasChanges(0)) {
+    noteFailure(dsWriteFailure(), status);
+  } else if (!se().unsaid) {
+    // Nothing more is written: the gate lets only the commands through
+    // that show what the session holds.
     return 0;
   }
+  se().unsaid = false;
+  speakAgain();
   reportDatabase("was not saved");
   tellToReopen();
   MSGUSE(2);
@@ -148,7 +167,23 @@ int RSSAVE() {
   return printStatus != 0 || plot != 0 || database != 0 ? 1 : 0;
 }
 
+void RSFAIL() {
+  if (se().closed) return;
+  noteFailure(dsWriteFailure(), 0);
+  se().unsaid = true;
+  // What the command in hand goes on to say of its work would not be true:
+  // its plain messages are held back until it ends.
+  if (!se().quiet) {
+    se().quiet = true;
+    MSGLVL("OFF", 0);
+  }
+}
+
 int RSGATE(VkTextIn action) {
+  // A command that failed before its end (refused by its own routine) has
+  // left nothing held back.
+  speakAgain();
+  se().unsaid = false;
   se().action = action.null() ? std::string() : std::string(*action);
   if (se().failedFile.empty() || leavesDatabase(se().action)) return 0;
   reportDatabase("is refused");

@@ -46,8 +46,13 @@ void RSCLOS();
 // database could not be written (reported: the command, the file and the
 // reason), so that the command is refused and not journalled; 0 done.
 // Once the database could not be written nothing more is written to it
-// for the session, and every later command that changed it gives 1 too.
+// for the session (RSGATE refuses the commands that would change it).
 int RSSAVE();
+// The database's hook for a write that failed (installed by REGCBK): the
+// file and the reason are kept for the end of the command, which is
+// reported as not saved, and the command's plain messages (severity 0,
+// "Created ...") are held back until then.
+void RSFAIL();
 // Asked before each accepted command runs, with its action code: 1 (with
 // the command, the file and the reason) once the database could not be
 // written, unless the command only prints, displays or plots, or ends the

@@ -125,6 +125,7 @@ void REGCBK() {
   vkSetApplicationEnd(&RSCLOS);
   vkSetCommandDone(&RSSAVE);
   vkSetCommandGate(&RSGATE);
+  dsSetWriteFailureHook(&RSFAIL);
 }
 
 void VRSBAN(int flag, AiRoutine versionRoutine) {
