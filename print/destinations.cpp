@@ -69,7 +69,7 @@ int checkUnit(int unit, const std::string& file) {
   }
   takePrintUnitWrites(unit);
   if (w.status == 0) return 0;
-  reportFile(file, "could not be written", w.status, w.reason, ": it is incomplete");
+  if (!w.reported) reportFile(file, "could not be written", w.status, w.reason, ": it is incomplete");
   return 121;
 }
 
@@ -100,6 +100,17 @@ std::string named(const Destination& d) { return std::string(trimmedView(d.name)
 }  // namespace
 
 namespace dururu {
+
+int unwrittenDestination(int slot) {
+  const Destination& d = destination(slot);
+  const PrintUnitWrites w = printUnitWrites(d.unit);
+  if (w.status == 0) return 0;
+  if (!w.reported) {
+    reportFile(fileNameOf(d), "could not be written", w.status, w.reason, ": it is incomplete");
+    notePrintFailureReported(d.unit);
+  }
+  return 121;
+}
 
 int openDestinationFile(int slot) {
   State& s = state();

@@ -418,7 +418,13 @@ void notePrintWriteFailure(int unit, int status, std::string reason) {
   w.reason = std::move(reason);
 }
 
-void takePrintUnitWrites(int unit) { ps().writes[unit].written = false; }
+void takePrintUnitWrites(int unit) {
+  PrintUnitWrites& w = ps().writes[unit];
+  w.written = false;
+  w.reported = false;
+}
+
+void notePrintFailureReported(int unit) { ps().writes[unit].reported = true; }
 
 void clearPrintUnitWrites(int unit) { ps().writes.erase(unit); }
 

@@ -101,12 +101,15 @@ struct PrintUnitWrites {
   bool written = false;
   int status = 0;
   std::string reason;
+  bool reported = false;  // the failure was reported since the last check
 };
 PrintUnitWrites printUnitWrites(int unit);
 // Keeps a failure found outside a line (a flush), unless one is kept.
 void notePrintWriteFailure(int unit, int status, std::string reason);
-// The unit has been checked: no lines since.
+// The unit has been checked: no lines since, nothing reported since.
 void takePrintUnitWrites(int unit);
+// Its failure has been reported (until the next check).
+void notePrintFailureReported(int unit);
 // A new file on the unit: no writes, no failure.
 void clearPrintUnitWrites(int unit);
 

@@ -93,10 +93,7 @@ int printing(int slot) {
 
 // After lines went out: 121 when the destination's file failed to take
 // one (the page layer keeps the failure), else 0.
-int written() {
-  if (onScreen()) return 0;
-  return printUnitWrites(destinationOf(state().print).unit).status != 0 ? 121 : 0;
-}
+int written() { return onScreen() ? 0 : unwrittenDestination(state().print.destination); }
 
 // The cell checks: 101, 39, 45; the column's format kind (kind 0: any,
 // else `wrongKind` when the column's differs); its cell in the layout

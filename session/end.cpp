@@ -181,9 +181,13 @@ void RSFAIL() {
 
 int RSGATE(VkTextIn action) {
   // A command that failed before its end (refused by its own routine) has
-  // left nothing held back.
+  // left nothing held back, and what it wrote is checked here, so that no
+  // failure of its files is taken for one of this command.
   speakAgain();
   se().unsaid = false;
+  int printStatus = 0;
+  PTDFLS(printStatus);
+  (void)checkPlotFile();
   se().action = action.null() ? std::string() : std::string(*action);
   if (se().failedFile.empty() || leavesDatabase(se().action)) return 0;
   reportDatabase("is refused");
@@ -200,6 +204,12 @@ void RSTERM() {
 void RSCLOS() {
   if (se().closed) return;
   se().closed = true;
+  speakAgain();
+  if (se().unsaid) {
+    // The command in hand failed with the database and ended the session.
+    reportDatabase("was not saved");
+    MSGUSE(2);
+  }
   // A start that failed before the settings existed has no print file:
   // the setting is read only where it is defined, so that no missing key
   // is reported on the way out.

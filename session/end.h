@@ -53,10 +53,11 @@ int RSSAVE();
 // reported as not saved, and the command's plain messages (severity 0,
 // "Created ...") are held back until then.
 void RSFAIL();
-// Asked before each accepted command runs, with its action code: 1 (with
-// the command, the file and the reason) once the database could not be
-// written, unless the command only prints, displays or plots, or ends the
-// session; else 0.
+// Asked before each accepted command runs, with its action code: what a
+// command refused by its own routine left written is checked first; then
+// 1 (with the command, the file and the reason) once the database could
+// not be written, unless the command only prints, displays or plots, or
+// ends the session; else 0.
 int RSGATE(VkTextIn action);
 
 // For tests: not closed, no save made.
