@@ -237,7 +237,7 @@ int VkCbkAccept(int mode, VkMenuItem* item) {
   // dialog opens its next one (and before line mode journals it); a
   // command whose work could not be kept is refused, and not journalled.
   if (commandDone() && commandDone()() != 0) return 1;
-  if (hooks().journalCommit) hooks().journalCommit();
+  if (hooks().journalCommit && hooks().journalCommit() != 0) return 1;
   if (windowMode() && req.openDialog) windowLayer().WiPopDialog(req.openDialog);
   return status;
 }

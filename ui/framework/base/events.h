@@ -78,8 +78,9 @@ struct VkItemHooks {
   // Line mode, the journal and help.
   int (*lineModeGate)(VkMenuItem* item, int mode, int kind) = nullptr;  // 1: stop (it has said why)
   void (*journal)(VkMenuItem* item, int mode) = nullptr;   // log the dialog's command
-  // Writes what the journal step logged, once the command's work is kept.
-  void (*journalCommit)() = nullptr;
+  // Writes what the journal step logged, once the command's work is kept;
+  // non-zero when the journal did not take it (reported).
+  int (*journalCommit)() = nullptr;
   int (*helpTexts)(VkMenuItem* item) = nullptr;            // the help texts of its keys; -1 or 0
   // Graphics picks: the first hit value as the item's value or selection
   // (false when the item's type takes no picks); whether it is shown.
