@@ -260,9 +260,23 @@ void OPNLOG(std::string_view name, int unit) {
   const std::string_view out = trimmedView(outname);
   int iostat = 0;
   std::string logName;
+  std::string heldLog;  // the log of a running session, left alone
   if (out.empty()) {
-    FILFMT(unit, " ", name, ".MLG", "NEW", iostat);
     logName = joined(" ", name, ".MLG", kLogNameLength);
+    if (fileLockHeld(logName)) {
+      // A running session writes that log: this one writes its own, named
+      // by its process, and the running session's log and backup stay.
+      heldLog = logName;
+      int pid = 0;
+      OSGPID(pid);
+      const std::string own = std::string(trimmedView(name)) + "-" + std::to_string(pid);
+      FILFMT(unit, " ", own, ".MLG", "NEW", iostat);
+      logName = joined(" ", own, ".MLG", kLogNameLength);
+    } else {
+      FILFMT(unit, " ", name, ".MLG", "NEW", iostat);
+    }
+    // Held while the session runs, so that a second session leaves it alone.
+    if (iostat == 0) (void)lockUnitExclusive(unit);
   } else if (out == "NOOPEN") {
     return;
   } else {
@@ -272,6 +286,19 @@ void OPNLOG(std::string_view name, int unit) {
   }
   if (iostat != 0) openFailure(logName, iostat);
   state().logName = logName;
+  if (!heldLog.empty()) {
+    const std::string lines[] = {" The message log " + heldLog + " is in use by a running session:",
+                                 " this session's messages are logged in " + logName + "."};
+    int input = 5, output = 6;
+    STDUNT(2, input, output);
+    for (const std::string& line : lines) {
+      if (unit == output) {
+        AIPRTL(0, line);
+      } else {
+        (void)rio::writeLine(unit, line);
+      }
+    }
+  }
 }
 
 void OPNINP(std::string_view /*name*/, int unit) {

@@ -22,6 +22,9 @@
 // after the dump and the close of every DATABASE file.
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include <functional>
 #include <span>
 #include <string_view>
@@ -153,6 +156,18 @@ void DSDBFS(int dbuni, int option, int& status);
 // Nothing is written when nothing changed. status: 0, or that of the
 // failed write (reported).
 void dsCommit(int dbuni, bool durable, int& status);
+// The first file (scratch files left out) whose write or sync failed, so
+// that it takes no more writes: its name and the failed transfer's status;
+// nothing while every file is whole.
+struct DsWriteFailure {
+  std::string name;
+  int unit = 0;
+  int status = 0;
+};
+std::optional<DsWriteFailure> dsWriteFailure();
+// Called each time a write or sync of a file fails, after the failure's
+// report (the session installs it; none by default).
+void dsSetWriteFailureHook(void (*hook)());
 // Brings directory iddir of the file on dbuni (0: memory only) into the
 // block and makes it current. code JNEWRW creates it (text, mxtab, mxfld,
 // msdir are inputs); JOLDRW / JOLDR open it (they are outputs; an image

@@ -629,6 +629,26 @@ void dsCommit(int dbuni, bool durable, int& status) {
   }
 }
 
+namespace {
+void (*&writeFailureHook())() {
+  static void (*hook)() = nullptr;
+  return hook;
+}
+}  // namespace
+
+void dsSetWriteFailureHook(void (*hook)()) { writeFailureHook() = hook; }
+
+void dsWriteFailed() {
+  if (writeFailureHook()) writeFailureHook()();
+}
+
+std::optional<DsWriteFailure> dsWriteFailure() {
+  for (const DsFile& file : dsState().files) {
+    if (!file.scratch && file.poison != 0) return DsWriteFailure{file.name, file.unit, file.poison};
+  }
+  return std::nullopt;
+}
+
 void DSDIRO(int dbuni, int iddir, int code, int xxuni, int kind, FText text, int& mxtab,
             int& mxfld, int& msdir, int& status) {
   dsEnsureBlock();

@@ -196,6 +196,7 @@ int transfer(bool write, int unit, int rec, std::span<int> words) {
     } else {
       dsErr(-14, "DSIRWR", {ios}, file != nullptr ? std::string(file->name) : unitText(unit));
     }
+    dsWriteFailed();
   }
   return ios;
 }
@@ -209,6 +210,7 @@ int syncFile(DsFile& file) {
   if (ios != 0) {
     file.poison = ios;
     dsErr(-14, "DSIRWR", {ios}, file.name);
+    dsWriteFailed();
   }
   return ios;
 }

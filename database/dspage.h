@@ -203,6 +203,9 @@ void dsSlotCommitted(int slot, int oldImage, int oldImageRecords);
 // saved, a page of it is modified or was written out since, a key index
 // held in memory differs from its blocks, or its tables changed.
 bool dsSlotChanged(int slot);
+// A write or sync of a file failed (reported): the hook of
+// dsSetWriteFailureHook is called.
+void dsWriteFailed();
 // Marks the slot changed (a table or field defined, a page written out).
 void dsNoteSlotChanged(int slot);
 // A slot released without saving: the records it took go back to the list.

@@ -146,6 +146,26 @@ void DWWDEV(std::string_view option, bool& flag) {
   }
 }
 
+bool DWWPLF(std::string& name, int& answer) {
+  DwState& s = dwState();
+  answer = 0;
+  if (!s.unwrittenClosed.empty()) {
+    // Already said at its close; the command that closed it fails too.
+    name = s.unwrittenClosed;
+    s.unwrittenClosed.clear();
+    answer = s.unwrittenStatus;
+    return true;
+  }
+  const PlotFile& file = s.plot;
+  if (trimmedView(file.name).empty() || !file.opened || !file.unchecked) return false;
+  s.plot.unchecked = false;
+  name = std::string(trimmedView(file.name));
+  const DeviceEntry* held = entryOf(file.device);
+  if (held == nullptr || !held->initialised || s.drawing > 0) return true;
+  if (SELDEV(externalOf(file.device)) == 0) (void)INQDST(answer);
+  return true;
+}
+
 void DWOFIL(std::string_view option, int& status) {
   DwState& s = dwState();
   const char letter = option.empty() ? ' ' : upperAscii(option[0]);
@@ -198,6 +218,8 @@ void DWOFIL(std::string_view option, int& status) {
       MSGFIN(written);
       MSGUSE(2);
       if (status == 0) status = -5;
+      s.unwrittenClosed = std::string(name);
+      s.unwrittenStatus = written;
     }
     if (file.opened && status != -4) {
       MSGPUT("Closed plot file:");
@@ -271,6 +293,7 @@ void DWOFIL(std::string_view option, int& status) {
       MSGPUT(trimmedView(name));
       MSGPUT("Error from VIMB:NITTTY = $$$$$$$");
       MSGFIN(descriptor);
+      if (const std::string why = osOpenErrorText(); !why.empty()) MSGPUT("(" + why + ")");
       MSGUSE(2);
       status = -3;
       return;

@@ -435,6 +435,7 @@ void DWBDIS(std::string_view kind, std::string_view name, int& status) {
     status = -1;
   } else if (s.plot.device == s.device && !trimmedView(s.plot.name).empty()) {
     s.plot.drawn = true;
+    s.plot.unchecked = true;
   }
   int zero = 0;
   std::array<float, 1> none{};

@@ -89,6 +89,12 @@ void DWWDEV(std::string_view option, bool& flag);
 // open; -3 a byte file failed to open (or the device has no driver); -4 a
 // record file failed to close.
 void DWOFIL(std::string_view option, int& status);
+// The plot file written since the last call: true with its name and its
+// device's status now (answer 0: every byte so far reached the file; else
+// the status, 352 a failed write), or with a file closed incomplete since
+// (its status; its close has said so); false when no picture went to a
+// plot file since.
+bool DWWPLF(std::string& name, int& answer);
 // "GET" / "PUT" the workstation window left, right, bottom, top.
 void DWOWWS(std::string_view option, std::span<int, 4> window, int& status);
 // "GET" / "PUT" the page-size index 1 to 5 (0 means 4).

@@ -149,6 +149,7 @@ struct PlotFile {
   std::string joined = std::string(kFileTextLength, ' ');
   int device = 0;
   bool drawn = false;   // a picture was begun in it
+  bool unchecked = false;  // a picture was begun since DWWPLF last asked
   bool opened = false;  // a file was opened (not the printer)
   bool connected = false;  // the printer's device was opened
   bool record = false;  // a record file on the library's unit
@@ -217,6 +218,9 @@ struct DwState {
   std::string filePrefix = std::string(kFileTextLength, ' ');
   std::string fileName = std::string(kFileTextLength, ' ');
   PlotFile plot;
+  // A plot file closed incomplete and its device's status, not yet given by DWWPLF.
+  std::string unwrittenClosed;
+  int unwrittenStatus = 0;
   int fileUnitOrDescriptor = 0;  // for the option list
   std::array<int, 4> wsWindow{50, 120, 30, 100};
   int pageIndex = 4;

@@ -19,6 +19,14 @@ bool lockUnitExclusive(int unit) {
   return ::flock(fd, LOCK_EX | LOCK_NB) == 0;
 }
 
+bool fileLockHeld(const std::string& name) {
+  const int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool held = ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+  ::close(fd);
+  return held;
+}
+
 void unlockUnit(int unit) {
   const int fd = rio::descriptorOf(unit);
   if (fd >= 0) ::flock(fd, LOCK_UN);

@@ -15,6 +15,9 @@ namespace wr {
 // is held now (or the unit has no file descriptor to lock), false when
 // another open description holds it.
 bool lockUnitExclusive(int unit);
+// Whether another open description holds the lock of lockUnitExclusive on
+// the file of that name (false when there is no such file).
+bool fileLockHeld(const std::string& name);
 // Releases a lock taken with lockUnitExclusive.
 void unlockUnit(int unit);
 // Forces what was written to the unit's file onto the disk: 0, 26 when the

@@ -190,13 +190,29 @@ void OSDATE(int kind, std::span<int> chars, int& length) {
   length = static_cast<int>(n);
 }
 
+namespace {
+int& lastOpenError() {
+  static int e = 0;
+  return e;
+}
+}  // namespace
+
 int OSOPNW(std::span<const int> name, int length) {
   const std::size_t n = std::min({static_cast<std::size_t>(std::max(length, 0)), name.size(), std::size_t{79}});
   std::string path;
   for (std::size_t i = 0; i < n; ++i) path.push_back(static_cast<char>(name[i] & 0xFF));
-  if (path.empty() || path.find('\0') != std::string::npos) return -1;
+  if (path.empty() || path.find('\0') != std::string::npos) {
+    lastOpenError() = ENOENT;
+    return -1;
+  }
   const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (fd < 0) lastOpenError() = errno;
   return fd < 0 ? -1 : fd;
+}
+
+std::string osOpenErrorText() {
+  const int e = lastOpenError();
+  return e == 0 ? std::string() : std::string(std::strerror(e));
 }
 
 int OSRDLN(int descriptor, std::span<int> text, int room) {

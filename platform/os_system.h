@@ -78,6 +78,9 @@ std::int64_t osNowSeconds();
 // reading and writing, created when missing and emptied when present,
 // readable and writable; the descriptor or -1.
 int OSOPNW(std::span<const int> name, int length);
+// The system's text for why the last OSOPNW failed ("Read-only file
+// system"); empty before any failed.
+std::string osOpenErrorText();
 // One line from the descriptor (0 and 1 both read standard input) in
 // pieces of up to 80 bytes: at most room characters stored (the rest of
 // the line read and dropped), the line feed not stored, bytes of a piece

@@ -110,6 +110,18 @@ std::string absoluteName(std::string_view file) {
   return p.string();
 }
 
+// The system error of the last failed open, write or close (errno), kept
+// for the messages that name the reason.
+int& lastErrorNumber() {
+  static int e = 0;
+  return e;
+}
+
+int systemFailure(int status) {
+  lastErrorNumber() = errno;
+  return status;
+}
+
 // Looks up the connection of the unit for an operation: 0 when usable.
 int usable(int unit, Unit*& u) {
   if (!validUnit(unit)) return kInvalidUnit;
@@ -128,14 +140,14 @@ void releaseBuffers(Unit& u) {
 int closeConnection(Unit& u, bool keep) {
   int st = 0;
   if (u.stream != nullptr) {
-    if (std::fclose(u.stream) != 0) st = kCloseError;
+    if (std::fclose(u.stream) != 0) st = systemFailure(kCloseError);
   } else if (u.fd >= 0) {
-    if (::close(u.fd) != 0) st = kCloseError;
+    if (::close(u.fd) != 0) st = systemFailure(kCloseError);
   }
   u.stream = nullptr;
   u.fd = -1;
   if ((!keep || u.scratch) && !u.name.empty()) {
-    if (::unlink(u.name.c_str()) != 0 && errno != ENOENT) st = kCloseError;
+    if (::unlink(u.name.c_str()) != 0 && errno != ENOENT) st = systemFailure(kCloseError);
   }
   releaseBuffers(u);
   return st;
@@ -292,7 +304,7 @@ int open(int unit, const OpenSpec& spec) {
     std::string templ = (dir != nullptr && *dir != '\0') ? std::string(dir) : std::string("/tmp");
     templ += "/wrscrXXXXXX";
     fd = ::mkostemp(templ.data(), O_CLOEXEC);
-    if (fd < 0) return kOpenFailure;
+    if (fd < 0) return systemFailure(kOpenFailure);
     ::unlink(templ.c_str());  // nameless: gone with the descriptor
     keptName.clear();
     readOnly = false;
@@ -304,27 +316,27 @@ int open(int unit, const OpenSpec& spec) {
         fd = ::open(name.c_str(), flags | O_RDONLY);
         if (fd >= 0) readOnly = true;
       }
-      if (fd < 0) return errno == ENOENT ? kFileNotFound : kOpenFailure;
+      if (fd < 0) return systemFailure(errno == ENOENT ? kFileNotFound : kOpenFailure);
     } else if (status == "NEW") {
       fd = ::open(name.c_str(), flags | mode | O_CREAT | O_EXCL, 0666);
-      if (fd < 0) return errno == EEXIST ? kFileExists : kOpenFailure;
+      if (fd < 0) return systemFailure(errno == EEXIST ? kFileExists : kOpenFailure);
     } else if (status == "UNKNOWN") {
       fd = ::open(name.c_str(), flags | mode | O_CREAT, 0666);
       if (fd < 0 && !readOnly && (errno == EACCES || errno == EROFS || errno == EPERM)) {
         fd = ::open(name.c_str(), flags | O_RDONLY);
         if (fd >= 0) readOnly = true;
       }
-      if (fd < 0) return kOpenFailure;
+      if (fd < 0) return systemFailure(kOpenFailure);
     } else {  // REPLACE, named SCRATCH
       fd = ::open(name.c_str(), flags | mode | O_CREAT | O_TRUNC, 0666);
-      if (fd < 0) return kOpenFailure;
+      if (fd < 0) return systemFailure(kOpenFailure);
     }
   }
 
   struct stat sb;
   if (::fstat(fd, &sb) != 0 || S_ISDIR(sb.st_mode)) {
     ::close(fd);
-    return kOpenFailure;
+    return systemFailure(kOpenFailure);
   }
 
   Unit nu;
@@ -344,13 +356,13 @@ int open(int unit, const OpenSpec& spec) {
     if (nu.stream == nullptr) {
       ::close(fd);
       if (scratch && !keptName.empty()) ::unlink(keptName.c_str());
-      return kOpenFailure;
+      return systemFailure(kOpenFailure);
     }
     std::setvbuf(nu.stream, nullptr, _IOFBF, kStreamBuffer);
     // Appending to a pipe or terminal, which has no end to go to, is just writing.
     if (spec.append && ::fseeko(nu.stream, 0, SEEK_END) != 0 && !(errno == ESPIPE && !nu.regular)) {
       std::fclose(nu.stream);
-      return kOpenFailure;
+      return systemFailure(kOpenFailure);
     }
   } else {
     nu.pad.assign(static_cast<std::size_t>(spec.recl), spec.form == Form::Formatted ? ' ' : '\0');
@@ -388,9 +400,9 @@ int writeLine(int unit, std::string_view line) {
   Unit* u = nullptr;
   if (int st = usable(unit, u)) return st;
   if (int st = sequentialCheck(*u, Form::Formatted, true)) return st;
-  if (!beginWrite(*u)) return kWriteError;
-  if (!line.empty() && std::fwrite(line.data(), 1, line.size(), u->stream) != line.size()) return kWriteError;
-  if (std::fputc('\n', u->stream) == EOF) return kWriteError;
+  if (!beginWrite(*u)) return systemFailure(kWriteError);
+  if (!line.empty() && std::fwrite(line.data(), 1, line.size(), u->stream) != line.size()) return systemFailure(kWriteError);
+  if (std::fputc('\n', u->stream) == EOF) return systemFailure(kWriteError);
   return 0;
 }
 
@@ -423,13 +435,13 @@ int writeRecord(int unit, std::span<const std::byte> data) {
   Unit* u = nullptr;
   if (int st = usable(unit, u)) return st;
   if (int st = sequentialCheck(*u, Form::Unformatted, true)) return st;
-  if (data.size() > static_cast<std::size_t>(INT32_MAX)) return kWriteError;
-  if (!beginWrite(*u)) return kWriteError;
+  if (data.size() > static_cast<std::size_t>(INT32_MAX)) return systemFailure(kWriteError);
+  if (!beginWrite(*u)) return systemFailure(kWriteError);
   char len[4];
   putLength(len, static_cast<std::uint32_t>(data.size()));
-  if (std::fwrite(len, 1, 4, u->stream) != 4) return kWriteError;
-  if (!data.empty() && std::fwrite(data.data(), 1, data.size(), u->stream) != data.size()) return kWriteError;
-  if (std::fwrite(len, 1, 4, u->stream) != 4) return kWriteError;
+  if (std::fwrite(len, 1, 4, u->stream) != 4) return systemFailure(kWriteError);
+  if (!data.empty() && std::fwrite(data.data(), 1, data.size(), u->stream) != data.size()) return systemFailure(kWriteError);
+  if (std::fwrite(len, 1, 4, u->stream) != 4) return systemFailure(kWriteError);
   return 0;
 }
 
@@ -480,7 +492,7 @@ int writeDirect(int unit, int rec, std::span<const std::byte> data) {
   const off_t off = static_cast<off_t>(rec - 1) * static_cast<off_t>(recl);
   u->size = std::max(u->size, off + static_cast<off_t>(recl));
   if (data.size() == recl) {
-    return writeAllAt(u->fd, reinterpret_cast<const char*>(data.data()), recl, off) ? 0 : kWriteError;
+    return writeAllAt(u->fd, reinterpret_cast<const char*>(data.data()), recl, off) ? 0 : systemFailure(kWriteError);
   }
   iovec iov[2];
   iov[0].iov_base = const_cast<std::byte*>(data.data());
@@ -491,13 +503,13 @@ int writeDirect(int unit, int rec, std::span<const std::byte> data) {
   do {
     w = ::pwritev(u->fd, iov, 2, off);
   } while (w < 0 && errno == EINTR);
-  if (w < 0) return kWriteError;
+  if (w < 0) return systemFailure(kWriteError);
   if (static_cast<std::size_t>(w) == recl) return 0;
   // A short write: finish the rest piece by piece.
   std::vector<char> whole(recl);
   if (!data.empty()) std::memcpy(whole.data(), data.data(), data.size());
   std::memcpy(whole.data() + data.size(), u->pad.data(), recl - data.size());
-  return writeAllAt(u->fd, whole.data() + w, recl - static_cast<std::size_t>(w), off + w) ? 0 : kWriteError;
+  return writeAllAt(u->fd, whole.data() + w, recl - static_cast<std::size_t>(w), off + w) ? 0 : systemFailure(kWriteError);
 }
 
 int readDirect(int unit, int rec, std::span<std::byte> data) {
@@ -570,8 +582,13 @@ int backspace(int unit) {
 int flush(int unit) {
   Unit* u = nullptr;
   if (int st = usable(unit, u)) return st;
-  if (u->stream != nullptr && std::fflush(u->stream) != 0) return kWriteError;
+  if (u->stream != nullptr && std::fflush(u->stream) != 0) return systemFailure(kWriteError);
   return 0;
+}
+
+std::string lastSystemErrorText() {
+  const int e = lastErrorNumber();
+  return e == 0 ? std::string() : std::string(std::strerror(e));
 }
 
 bool isOpen(int unit) {

@@ -117,6 +117,9 @@ bool lastLineEnded(int unit);
 [[nodiscard]] int backspace(int unit);
 // Hands buffered output to the system (any kind of unit).
 [[nodiscard]] int flush(int unit);
+// The system's text of the reason for the last failed open, write or
+// close of any unit ("No space left on device"); empty before any.
+std::string lastSystemErrorText();
 
 // Inquiry.
 bool isOpen(int unit);                // true for a connected unit, and for preconnected 5 and 6

@@ -1,26 +1,60 @@
 // platform/text_stream.cpp: a text file held open for writing.
 #include "platform/text_stream.h"
 
+#include <sys/types.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
 namespace wr {
 
+bool TextStream::failed(bool ok) {
+  if (!ok) error_ = errno != 0 ? errno : EIO;
+  return ok;
+}
+
 bool TextStream::open(const std::string& path, bool append) {
-  close();
+  (void)close();
   if (path.empty() || path.find('\0') != std::string::npos) return false;
   file_ = std::fopen(path.c_str(), append ? "a" : "w");
   if (file_) path_ = path;
-  return file_ != nullptr;
+  return failed(file_ != nullptr);
 }
 
 bool TextStream::write(std::string_view text) {
-  return file_ && std::fwrite(text.data(), 1, text.size(), file_) == text.size();
+  return file_ && failed(std::fwrite(text.data(), 1, text.size(), file_) == text.size());
 }
 
-bool TextStream::flush() { return file_ && std::fflush(file_) == 0; }
+bool TextStream::flush() { return file_ && failed(std::fflush(file_) == 0); }
 
-void TextStream::close() {
-  if (file_) std::fclose(file_);
+bool TextStream::append(std::string_view text) {
+  if (!file_ || !flush()) return false;
+  const off_t before = ::ftello(file_);
+  if (write(text) && flush()) return true;
+  // What reached the file of the text is taken back: the stream is closed
+  // (whatever it still holds goes with it), the file cut back to where it
+  // ended, and opened again for appending. A device or pipe keeps what it
+  // took.
+  const int saved = error_;
+  const std::string path = path_;
+  std::fclose(file_);
+  file_ = nullptr;
+  if (before >= 0) (void)::truncate(path.c_str(), before);
+  file_ = std::fopen(path.c_str(), "a");
+  if (file_ == nullptr) path_.clear();
+  error_ = saved;
+  return false;
+}
+
+bool TextStream::close() {
+  bool ok = true;
+  if (file_) ok = failed(std::fclose(file_) == 0);
   file_ = nullptr;
   path_.clear();
+  return ok;
 }
+
+std::string TextStream::failureText() const { return error_ == 0 ? std::string() : std::string(std::strerror(error_)); }
 
 }  // namespace wr

@@ -27,11 +27,20 @@ class TextStream {
   // Writes the text as it is; false when the write fails.
   bool write(std::string_view text);
   bool flush();
-  void close();
+  // Writes the text and flushes it; when that fails the file is cut back
+  // to where it ended before, so that it never ends in a part of the text.
+  bool append(std::string_view text);
+  // false when what was held could not be written at the close.
+  bool close();
+  // The system's reason of the last failed open, write, flush or close
+  // ("No space left on device"); empty when none failed.
+  std::string failureText() const;
 
  private:
+  bool failed(bool ok);
   std::FILE* file_ = nullptr;
   std::string path_;
+  int error_ = 0;
 };
 
 }  // namespace wr

@@ -8,11 +8,13 @@
 #include "common/banner.h"
 #include "common/callit.h"
 #include "common/files.h"
+#include "common/iostxt.h"
 #include "common/messag.h"
 #include "common/text_helpers.h"
 #include "common/versions.h"
 #include "print/dururu_state.h"
 #include "print/page.h"
+#include "platform/record_io.h"
 
 namespace wr {
 
@@ -31,17 +33,66 @@ Destination& destination(int slot) { return state().destinations[static_cast<std
 
 bool defined(int slot) { return slot >= 1 && slot <= state().destinationCount; }
 
+std::string fileNameOf(const Destination& d) {
+  const std::string_view dir = trimmedView(d.directory) == "[]" ? std::string_view(" ") : std::string_view(d.directory);
+  std::string name(kFileNameLength + 80, ' ');
+  FILNAM(dir, d.file, d.extension, FText(name));
+  return std::string(trimmedView(name));
+}
+
+// The reason of a failed transfer: the system's, else the I/O status's text.
+std::string reasonOf(int iostat, const std::string& system) {
+  if (!system.empty()) return system;
+  std::string text(80, ' ');
+  IOSTXT(iostat, FText(text));
+  return std::string(trimmedView(text));
+}
+
+// A print file that could not be written (or closed): its name, the reason,
+// as an error.
+void reportFile(std::string_view file, std::string_view what, int iostat, const std::string& system,
+                std::string_view after = "") {
+  MSGPUT("The print file " + std::string(file));
+  MSGPUT(std::string(what) + " (" + reasonOf(iostat, system) + ")" + std::string(after) + ".");
+  MSGUSE(2);
+}
+
+// Hands what the unit holds to the system and reports a write that failed
+// since the unit was last checked: 121 then, else 0.
+int checkUnit(int unit, const std::string& file) {
+  PrintUnitWrites w = printUnitWrites(unit);
+  if (!w.written) return 0;
+  if (w.status == 0) {
+    const int ios = rio::flush(unit);
+    if (ios != 0) notePrintWriteFailure(unit, ios, rio::lastSystemErrorText());
+    w = printUnitWrites(unit);
+  }
+  takePrintUnitWrites(unit);
+  if (w.status == 0) return 0;
+  if (!w.reported) reportFile(file, "could not be written", w.status, w.reason, ": it is incomplete");
+  return 121;
+}
+
 // Closes the unit; every destination printing on it has its file closed.
+// A write or the close that failed is reported with the file (121, 119).
 int closeUnit(int unit) {
+  std::string file = rio::fileOf(unit);
+  const int unwritten = file.empty() ? 0 : checkUnit(unit, file);
   int iostat = 0;
   CLSUNT(unit, iostat);
-  if (iostat != 0) return 119;
+  if (iostat != 0) {
+    if (unwritten == 0) {
+      reportFile(file, "could not be closed", iostat, rio::lastSystemErrorText(), ": it may be incomplete");
+    }
+    return 119;
+  }
+  clearPrintUnitWrites(unit);
   State& s = state();
   for (int i = 0; i < s.destinationCount; ++i) {
     Destination& d = s.destinations[static_cast<std::size_t>(i)];
     if (d.unit == unit) d.open = 0;
   }
-  return 0;
+  return unwritten;
 }
 
 std::string named(const Destination& d) { return std::string(trimmedView(d.name)); }
@@ -49,6 +100,17 @@ std::string named(const Destination& d) { return std::string(trimmedView(d.name)
 }  // namespace
 
 namespace dururu {
+
+int unwrittenDestination(int slot) {
+  const Destination& d = destination(slot);
+  const PrintUnitWrites w = printUnitWrites(d.unit);
+  if (w.status == 0) return 0;
+  if (!w.reported) {
+    reportFile(fileNameOf(d), "could not be written", w.status, w.reason, ": it is incomplete");
+    notePrintFailureReported(d.unit);
+  }
+  return 121;
+}
 
 int openDestinationFile(int slot) {
   State& s = state();
@@ -62,7 +124,11 @@ int openDestinationFile(int slot) {
   const std::string_view dir = trimmedView(d.directory) == "[]" ? std::string_view(" ") : std::string_view(d.directory);
   int iostat = 0;
   FILFMT(d.unit, dir, d.file, d.extension, "NEW", iostat);
-  if (iostat != 0) return 120;
+  if (iostat != 0) {
+    reportFile(fileNameOf(d), "cannot be opened", iostat, rio::lastSystemErrorText());
+    return 120;
+  }
+  clearPrintUnitWrites(d.unit);
   d.open = 1;
   const Identification& id = s.id;
   PRGBAN(d.unit, id.program, id.title, id.version, id.update, id.notes, id.date, d.chars == 79 ? "NARROW" : "LONG");
@@ -233,9 +299,20 @@ void PTDCLS(int mode, int slot, int& status) {
   for (int i = 0; i < s.destinationCount; ++i) {
     const Destination& d = s.destinations[static_cast<std::size_t>(i)];
     if (d.type != kPtScreenType && d.open == 1) {
-      status = closeUnit(d.unit);
-      if (status != 0) return;
+      const int st = closeUnit(d.unit);
+      if (st != 0 && status == 0) status = st;
     }
+  }
+}
+
+void PTDFLS(int& status) {
+  status = 0;
+  State& s = state();
+  for (int i = 0; i < s.destinationCount; ++i) {
+    const Destination& d = s.destinations[static_cast<std::size_t>(i)];
+    if (d.type == kPtScreenType || d.open != 1) continue;
+    const int st = checkUnit(d.unit, fileNameOf(d));
+    if (st != 0 && status == 0) status = st;
   }
 }
 

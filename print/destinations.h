@@ -35,7 +35,10 @@
 //   117 the file name is empty (PTDFIL)
 //   118 the destination is the screen, which has no file (PTDFIL)
 //   119 closing the unit failed (PTDCLS, PTDFIL)
-//   120 opening the file at the first print failed (PTTPRI)
+//   120 opening the file at the first print failed (PTTPRI; reported with
+//       the file and the reason)
+//   121 a line could not be written to the destination's file (PTDFLS,
+//       PTDCLS, and the printing routines of print/printing.h)
 //   124 directory, file name and extension together are longer than the
 //       255 characters a file name may have; a message says so, nothing
 //       is changed (PTDFIL)
@@ -83,8 +86,15 @@ void PTDSIZ(int slot, int lines, int chars, int& status);
 // open file is closed first; the next print opens the new one.
 void PTDFIL(std::string_view name, std::string_view directory, std::string_view file, int& status);
 // mode 0 closes the unit of the slot's destination; any other mode the
-// unit of every file destination whose file is open.
+// unit of every file destination whose file is open (all of them, the
+// first failure kept). A write that failed since the last check (121) or a
+// close that failed (119) is reported with the file and the reason.
 void PTDCLS(int mode, int slot, int& status);
+// Checks every open file destination written since its last check: what
+// it holds is handed to the system, and a write that failed is reported
+// with the file and the reason (status 121; 0 when every file took its
+// lines). A file that failed takes no more lines until it is opened anew.
+void PTDFLS(int& status);
 
 // A destination as it stands (for the commands and the tests).
 struct PrintDestinationInfo {

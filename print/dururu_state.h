@@ -198,5 +198,8 @@ std::string_view fromFirstNonBlank(std::string_view text);
 // The destination's file opened at its first print, the program banner
 // written on it (0 done, 120 the open failed).
 int openDestinationFile(int slot);
+// 121 when the file of the destination in the slot failed to take a line
+// (reported with its name and the reason once between two checks), else 0.
+int unwrittenDestination(int slot);
 
 }  // namespace wr::dururu

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 
 #include "common/ai_services.h"
 #include "common/banner.h"
@@ -37,6 +38,8 @@ struct PageState {
   std::array<std::string, kMaxTableHeadingLines> table;
   char formFeed = kAsciiFormFeed;
   bool clearAfterWrite = false;
+  // Per unit: lines sent since the last check, and the first failed write.
+  std::map<int, PrintUnitWrites> writes;
 
   PageState() {
     main.fill(std::string(kMainHeadingLength, ' '));
@@ -66,7 +69,15 @@ void place(std::string& line, int column, std::string_view text) {
   }
 }
 
-void record(std::string_view text) { (void)rio::writeLine(ps().unit, text); }
+// A unit whose write failed takes no more lines: the file is incomplete
+// from there, and the first failure is what is reported.
+void record(std::string_view text) {
+  PrintUnitWrites& w = ps().writes[ps().unit];
+  w.written = true;
+  if (w.status != 0) return;
+  const int ios = rio::writeLine(ps().unit, text);
+  if (ios != 0) notePrintWriteFailure(ps().unit, ios, rio::lastSystemErrorText());
+}
 
 void formFeed() { record(std::string(1, ps().formFeed)); }
 
@@ -393,6 +404,29 @@ void VERSION_9(FText key, FText title, FText version, FText impupd, FText notes,
   fillVersionRecord("DORIRO", "OMBRA low-level print module", "5.3-04", releaseDateOf(__DATE__), key,
                     title, version, impupd, notes, date);
 }
+
+PrintUnitWrites printUnitWrites(int unit) {
+  const auto it = ps().writes.find(unit);
+  return it == ps().writes.end() ? PrintUnitWrites{} : it->second;
+}
+
+void notePrintWriteFailure(int unit, int status, std::string reason) {
+  PrintUnitWrites& w = ps().writes[unit];
+  w.written = true;
+  if (w.status != 0) return;
+  w.status = status;
+  w.reason = std::move(reason);
+}
+
+void takePrintUnitWrites(int unit) {
+  PrintUnitWrites& w = ps().writes[unit];
+  w.written = false;
+  w.reported = false;
+}
+
+void notePrintFailureReported(int unit) { ps().writes[unit].reported = true; }
+
+void clearPrintUnitWrites(int unit) { ps().writes.erase(unit); }
 
 void resetPageLayerForTest() { ps() = PageState{}; }
 

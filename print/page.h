@@ -29,7 +29,8 @@
 // heading texts, the form-feed character and the clear-after-write flag;
 // resetPageLayerForTest(). Units: the print unit (records); the standard
 // output unit (STDUNT) for the misuse report.
-// Statuses: none. A misuse (a call before INIOPT, a bad unit, a heading or
+// Statuses: none; a failed write is kept per unit (printUnitWrites) for the
+// extended module to report. A misuse (a call before INIOPT, a bad unit, a heading or
 // size that does not fit) is reported by PRSERR, which ends the program
 // with exit code 1.
 #pragma once
@@ -91,6 +92,26 @@ int subHeadingRoom();
 
 // The module's version record ("DORIRO"), registered as "VERSION_9".
 void VERSION_9(FText key, FText title, FText version, FText impupd, FText notes, FText date);
+
+// The writes to one unit: whether lines went to it since the last check
+// (takePrintUnitWrites), and the first write that failed (status 0: none;
+// the I/O status and the system's reason). After a failure the unit takes
+// no more lines until it is cleared (a new file on it).
+struct PrintUnitWrites {
+  bool written = false;
+  int status = 0;
+  std::string reason;
+  bool reported = false;  // the failure was reported since the last check
+};
+PrintUnitWrites printUnitWrites(int unit);
+// Keeps a failure found outside a line (a flush), unless one is kept.
+void notePrintWriteFailure(int unit, int status, std::string reason);
+// The unit has been checked: no lines since, nothing reported since.
+void takePrintUnitWrites(int unit);
+// Its failure has been reported (until the next check).
+void notePrintFailureReported(int unit);
+// A new file on the unit: no writes, no failure.
+void clearPrintUnitWrites(int unit);
 
 // For tests: the page state as at program start (not initialised).
 void resetPageLayerForTest();

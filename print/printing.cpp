@@ -91,6 +91,10 @@ int printing(int slot) {
   return p.active && p.table == slot ? 0 : 101;
 }
 
+// After lines went out: 121 when the destination's file failed to take
+// one (the page layer keeps the failure), else 0.
+int written() { return onScreen() ? 0 : unwrittenDestination(state().print.destination); }
+
 // The cell checks: 101, 39, 45; the column's format kind (kind 0: any,
 // else `wrongKind` when the column's differs); its cell in the layout
 // (`noCell` when it has none). nullptr with the status when refused.
@@ -563,6 +567,7 @@ void PTENDR(int slot, int& status) {
     line.assign(kLineLength, ' ');
   }
   s.spans.clear();
+  status = written();
 }
 
 void PTTEXT(int slot, std::string_view text, int& status) {
@@ -573,6 +578,7 @@ void PTTEXT(int slot, std::string_view text, int& status) {
   if (state().breakSwitch) return;
   const std::string_view t = trimmedView(text);
   lineOut(t.substr(0, std::min<std::size_t>(t.size(), static_cast<std::size_t>(destinationOf(state().print).chars))));
+  status = written();
 }
 
 void PTLINE(int slot, int& code, int& status) {
@@ -635,6 +641,7 @@ void PTNOMN(int slot, int& status) {
       status = nomenclatureEntry("", description, labelWidth, chars);
     }
   }
+  if (status == 0) status = written();
 }
 
 bool PTUBRK() { return state().breakSwitch; }

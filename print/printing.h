@@ -58,6 +58,8 @@
 //       PTCTXT); a double column ("DF", "DE") takes text through PTCSPN
 //   116 no current destination (PTTPRI)
 //   120 the destination's file could not be opened (PTTPRI)
+//   121 a line could not be written to the destination's file (PTENDR,
+//       PTTEXT, PTNOMN; the file takes no more lines)
 //   -2, -4, -6, -9 the column has no cell in the row layout (PTCINT,
 //       PTCREA, PTCTXT, PTCSPN; -4 also: the value could not be formatted)
 #pragma once

@@ -1,18 +1,24 @@
 // session/end.cpp: PCEXIT and RSTERM.
 #include "session/end.h"
 
+#include <array>
 #include <cstdint>
+#include <string>
 
 #include "common/files.h"
+#include "common/iostxt.h"
 #include "common/messag.h"
 #include "common/text_helpers.h"
 #include "database/dalib.h"
 #include "database/ds.h"
 #include "drawing/drawing.h"
+#include "graphics/drivers/plotfile/plot_output.h"
 #include "iffile/riffile.h"
 #include "platform/os_system.h"
 #include "platform/program_end.h"
+#include "platform/record_io.h"
 #include "print/destinations.h"
+#include "ui/framework/linemode/journal.h"
 
 namespace wr {
 
@@ -23,11 +29,123 @@ constexpr std::int64_t kSecondsBetweenSyncs = 2;
 struct SessionEnd {
   bool closed = false;
   std::int64_t lastSync = 0;  // seconds (osNowSeconds) of the last save that waited for the disc
+  std::string action;         // the action code of the command in hand
+  // The database file that could not be written, and why; empty while it is whole.
+  std::string failedFile;
+  std::string failedReason;
+  bool unsaid = false;  // it failed during the command in hand, not yet reported with it
+  bool quiet = false;   // the command's plain messages are held back since
 };
 
 SessionEnd& se() {
   static SessionEnd e;
   return e;
+}
+
+// The command in hand as the journal would write it (its first line), else
+// its action code.
+std::string commandText() {
+  const std::vector<std::string> lines = vkJnlCommandLines();
+  for (const std::string& l : lines) {
+    const std::string_view t = trimmedView(l);
+    if (!t.empty()) return std::string(t);
+  }
+  return se().action.empty() ? std::string("The command") : se().action;
+}
+
+// The system's reason of a failed transfer, else the I/O status's text.
+std::string ioReason(int iostat, const std::string& system) {
+  if (!system.empty()) return system;
+  std::string text(80, ' ');
+  IOSTXT(iostat, FText(text));
+  std::string_view t = trimmedView(text);
+  while (!t.empty() && t.front() == ' ') t.remove_prefix(1);
+  return std::string(t);
+}
+
+// "<command>", "<what>: the database file <name>", "could not be written (<reason>)."
+void reportDatabase(std::string_view what) {
+  MSGPUT(commandText());
+  MSGPUT(std::string(what) + ": the database file " + se().failedFile);
+  MSGPUT("could not be written (" + se().failedReason + ").");
+}
+
+void tellToReopen() {
+  MSGPUT("Nothing more can be saved in it: commands that change the database are");
+  MSGPUT("refused. Free space on the disc (or make the folder writable), end the");
+  MSGPUT("session and open the database again.");
+}
+
+void noteFailure(const std::optional<DsWriteFailure>& failure, int status) {
+  if (!se().failedFile.empty()) return;
+  se().failedFile = failure ? failure->name : std::string("(the database)");
+  se().failedReason = ioReason(failure ? failure->status : status, rio::lastSystemErrorText());
+}
+
+// The plain messages held back since the database failed during a command
+// are let through again.
+void speakAgain() {
+  if (!se().quiet) return;
+  se().quiet = false;
+  MSGLVL("ON", 0);
+}
+
+// The database's state after the command: 0 kept (or nothing more can be
+// written since it failed before this command); 1 when it could not be
+// written during this command, reported with the command, the file and the
+// reason.
+int saveDatabase() {
+  const std::int64_t now = osNowSeconds();
+  const bool durable = now - se().lastSync >= kSecondsBetweenSyncs;
+  if (se().failedFile.empty()) {
+    int status = 0;
+    dsCommit(0, durable, status);
+    if (status == 0) {
+      if (durable) se().lastSync = now;
+      return 0;
+    }
+    noteFailure(dsWriteFailure(), status);
+  } else if (!se().unsaid) {
+    // Nothing more is written: the gate lets only the commands through
+    // that show what the session holds.
+    return 0;
+  }
+  se().unsaid = false;
+  speakAgain();
+  reportDatabase("was not saved");
+  tellToReopen();
+  MSGUSE(2);
+  return 1;
+}
+
+// The plot file a command drew into: 1 when it did not take every byte
+// (reported with the file and the reason), else 0.
+int checkPlotFile() {
+  std::string name;
+  int answer = 0;
+  if (!DWWPLF(name, answer) || answer == 0) return 0;
+  std::string reason;
+  if (const int error = lastPlotOutputError(); error != 0) {
+    std::string text(80, ' ');
+    CIOERR(error, FText(text), static_cast<int>(text.size()));
+    reason = std::string(trimmedView(std::string_view(text.c_str())));
+  }
+  if (reason.empty()) reason = rio::lastSystemErrorText();
+  if (reason.empty()) reason = "status " + std::to_string(answer) + " from the graphics device";
+  MSGPUT("The plot file " + name);
+  MSGPUT("could not be written (" + reason + "): it is incomplete.");
+  MSGUSE(2);
+  return 1;
+}
+
+// The commands that only show or draw what the database holds, and the end
+// of the session, stay open after the database failed.
+bool leavesDatabase(std::string_view action) {
+  constexpr std::array<std::string_view, 5> kOpen{"Pri+", "Dis+", "Plo+", "Fil+Exi", "Dbg+"};
+  for (const std::string_view prefix : kOpen) {
+    if (action.substr(0, prefix.size()) == prefix) return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -37,13 +155,45 @@ void PCEXIT(FText /*action*/, int& status) {
   RSTERM();
 }
 
-void RSSAVE() {
+int RSSAVE() {
+  if (se().closed) return 0;
+  // The print files first: a line that did not reach its file fails the
+  // command, which is then not journalled, whatever the database keeps.
+  int printStatus = 0;
+  PTDFLS(printStatus);
+  const int plot = checkPlotFile();
+  const int database = saveDatabase();
+  se().action.clear();
+  return printStatus != 0 || plot != 0 || database != 0 ? 1 : 0;
+}
+
+void RSFAIL() {
   if (se().closed) return;
-  const std::int64_t now = osNowSeconds();
-  const bool durable = now - se().lastSync >= kSecondsBetweenSyncs;
-  int status = 0;
-  dsCommit(0, durable, status);
-  if (durable && status == 0) se().lastSync = now;
+  noteFailure(dsWriteFailure(), 0);
+  se().unsaid = true;
+  // What the command in hand goes on to say of its work would not be true:
+  // its plain messages are held back until it ends.
+  if (!se().quiet) {
+    se().quiet = true;
+    MSGLVL("OFF", 0);
+  }
+}
+
+int RSGATE(VkTextIn action) {
+  // A command that failed before its end (refused by its own routine) has
+  // left nothing held back, and what it wrote is checked here, so that no
+  // failure of its files is taken for one of this command.
+  speakAgain();
+  se().unsaid = false;
+  int printStatus = 0;
+  PTDFLS(printStatus);
+  (void)checkPlotFile();
+  se().action = action.null() ? std::string() : std::string(*action);
+  if (se().failedFile.empty() || leavesDatabase(se().action)) return 0;
+  reportDatabase("is refused");
+  tellToReopen();
+  MSGUSE(2);
+  return 1;
 }
 
 void RSTERM() {
@@ -54,9 +204,19 @@ void RSTERM() {
 void RSCLOS() {
   if (se().closed) return;
   se().closed = true;
+  speakAgain();
+  if (se().unsaid) {
+    // The command in hand failed with the database and ended the session.
+    reportDatabase("was not saved");
+    MSGUSE(2);
+  }
   // A start that failed before the settings existed has no print file:
   // the setting is read only where it is defined, so that no missing key
   // is reported on the way out.
+  // Every print file still open, each failed write or close reported
+  // with its file.
+  int status = 0;
+  PTDCLS(1, 0, status);
   int printStatus = 0;
   if (DAEXKY("IC", "FIL PRT STAT")) DAGEIC("FIL PRT STAT", printStatus);
   if (printStatus > 0) {
@@ -65,14 +225,22 @@ void RSCLOS() {
     int iostat = 0;
     CLSUNT(unit, iostat);
   }
-  // Every other print file still open (the semicolon-separated one).
-  int status = 0;
-  PTDCLS(1, 0, status);
   // The drawing library closes its plot files once it has been started.
   int drawing = 0;
   DWWINI(0, drawing);
-  if (drawing == 0) DWEXIT();
+  if (drawing == 0) {
+    (void)checkPlotFile();
+    DWEXIT();
+    (void)checkPlotFile();
+  }
   DSDBFS(0, 0, status);
+  if (status != 0 && se().failedFile.empty()) {
+    const std::optional<DsWriteFailure> failure = dsWriteFailure();
+    MSGPUT("The database file " + (failure ? failure->name : std::string()) + " could not be closed");
+    MSGPUT("(" + ioReason(failure ? failure->status : status, rio::lastSystemErrorText()) +
+           "): the work of the last command may be missing.");
+    MSGUSE(2);
+  }
   MACL02(0);
   MSGPUT(" ");
   MSGPUT("Your WAVEREST session is terminated");

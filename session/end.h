@@ -23,6 +23,7 @@
 #pragma once
 
 #include "platform/fixed_text.h"
+#include "ui/framework/base/strings.h"
 
 namespace wr {
 
@@ -39,9 +40,25 @@ void PCEXIT(FText action, int& status);
 [[noreturn]] void RSTERM();
 // The closing steps of RSTERM, once: a second call does nothing.
 void RSCLOS();
-// Saves what the last command changed in the database (nothing when no
-// database is open or nothing changed).
-void RSSAVE();
+// The end of every accepted command: the print files it wrote checked
+// (PTDFLS), then what it changed in the database saved (nothing when no
+// database is open or nothing changed). 1 when a print file or the
+// database could not be written (reported: the command, the file and the
+// reason), so that the command is refused and not journalled; 0 done.
+// Once the database could not be written nothing more is written to it
+// for the session (RSGATE refuses the commands that would change it).
+int RSSAVE();
+// The database's hook for a write that failed (installed by REGCBK): the
+// file and the reason are kept for the end of the command, which is
+// reported as not saved, and the command's plain messages (severity 0,
+// "Created ...") are held back until then.
+void RSFAIL();
+// Asked before each accepted command runs, with its action code: what a
+// command refused by its own routine left written is checked first; then
+// 1 (with the command, the file and the reason) once the database could
+// not be written, unless the command only prints, displays or plots, or
+// ends the session; else 0.
+int RSGATE(VkTextIn action);
 
 // For tests: not closed, no save made.
 void resetSessionEndForTest();

@@ -124,6 +124,8 @@ void REGCBK() {
   // what it changed.
   vkSetApplicationEnd(&RSCLOS);
   vkSetCommandDone(&RSSAVE);
+  vkSetCommandGate(&RSGATE);
+  dsSetWriteFailureHook(&RSFAIL);
 }
 
 void VRSBAN(int flag, AiRoutine versionRoutine) {

@@ -210,6 +210,15 @@ int RLSDEV(int device) {
   return g.callStatus;
 }
 
+int INQDST(int& answer) {
+  answer = 0;
+  if (!G1ENTR(rno::INQDST, entry::kDeviceNoPicture)) return g.callStatus;
+  g.ctl.p(1) = 0;
+  gk::G1DCTL(1, ctl::kStatus);
+  answer = g.ctl.p(1);
+  return g.callStatus;
+}
+
 int INQDRV(int externalNumber, int& result) {
   if (!G1ENTR(rno::INQDRV, entry::kNoPicture)) return g.callStatus;
   const int type = deviceTypeOf(externalNumber);

@@ -15,7 +15,7 @@ namespace wr::gk {
 
 // Routine numbers of the public kernel routines.
 namespace rno {
-inline constexpr int OPNFIL = 0, NITDEV = 1, RLSDEV = 2, SELDEV = 3, CLRDEV = 4, INQDRV = 5,
+inline constexpr int OPNFIL = 0, NITDEV = 1, RLSDEV = 2, SELDEV = 3, CLRDEV = 4, INQDRV = 5, INQDST = 6,
                      RLSBUF = 7, NITOPT = 14, VIMB = 17, DEVOPT = 19, WINDW = 20, WINDW3 = 21,
                      CLICTL = 22, MODTRN = 23, TRAN = 24, COMP = 25, IDEN = 26, XLAT3 = 28,
                      SCAL = 30, ROTAD = 33, SAVTRN = 34, BGNTRN = 35, ENDTRN = 36, PERS = 37,

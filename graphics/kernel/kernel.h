@@ -97,6 +97,10 @@ int SELDEV(int device);
 int CLRDEV(int device, int mode);
 // result: 1 the driver is present, -1 a stub, -2 no such external number.
 int INQDRV(int externalNumber, int& result);
+// The current device's answer to the status function (0: well; a plot
+// file's driver gives kPlotWriteError, 352, once a write failed), asked
+// without reporting it. Outside a picture.
+int INQDST(int& answer);
 // The first n (0 to 10) option words; the rest of the ten cleared.
 int NITOPT(std::span<const int> words, int n);
 // Option texts for the next open: counts 1 and 2 in -20..20 (a positive

@@ -78,37 +78,6 @@ bool waitFor(const std::string& text) {
   return false;
 }
 
-// The names of the wave spectra the journal's CREATE WAVE-SPECTRUM lines
-// made, in order.
-std::vector<std::string> journalled(const std::string& journal) {
-  std::vector<std::string> names;
-  std::istringstream in(journal);
-  for (std::string line; std::getline(in, line);) {
-    if (line.rfind("CREATE WAVE-SPECTRUM ", 0) != 0) continue;
-    std::istringstream words(line.substr(21));
-    std::string name;
-    words >> name;
-    names.push_back(name);
-  }
-  return names;
-}
-
-// The wave spectra of the database, as the session driver reads them back,
-// and whether it opened the database at all.
-std::set<std::string> storedSpectra(const std::vector<std::string>& asked, bool& opened) {
-  std::string actions;
-  for (const std::string& n : asked) actions += " function " + n;
-  const ProcessRun r = runProcess(std::string(WR_SESSION_DRIVER) + " /NAME=KILL /STATUS=OLD -L --" + actions, "/dev/null");
-  opened = has(r.out, "READY");
-  std::set<std::string> found;
-  std::istringstream in(r.out);
-  for (std::string line; std::getline(in, line);) {
-    const std::size_t colon = line.find(": status 0,");
-    if (line.rfind("function ", 0) == 0 && colon != std::string::npos) found.insert(line.substr(9, colon - 9));
-  }
-  return found;
-}
-
 class DurabilityProcessTest : public ::testing::Test {
  protected:
   TempDir dir_;
@@ -147,9 +116,9 @@ TEST_F(DurabilityProcessTest, AKilledSessionKeepsEveryCommandItJournalledButTheL
     ::kill(s.pid, SIGKILL);
     const int status = wait(s);
     ASSERT_TRUE(WIFSIGNALED(status) || WIFEXITED(status));
-    const std::vector<std::string> done = journalled(readFile("KILL.JNL"));
+    const std::vector<std::string> done = journalledSpectra(readFile("KILL.JNL"));
     bool opened = false;
-    const std::set<std::string> stored = storedSpectra(done, opened);
+    const std::set<std::string> stored = storedSpectra("/NAME=KILL", done, opened);
     if (!opened) {
       // Killed before the new database had its first save.
       EXPECT_FALSE(old);

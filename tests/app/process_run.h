@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -114,6 +115,40 @@ inline void expectNoErrorLines(const std::string& out, const std::string& from, 
     EXPECT_FALSE(has(line, "rror")) << line;
     EXPECT_FALSE(has(line, "not available yet")) << line;
   }
+}
+
+// The names of the wave spectra the journal's CREATE WAVE-SPECTRUM lines
+// made, in order.
+inline std::vector<std::string> journalledSpectra(const std::string& journal) {
+  std::vector<std::string> names;
+  std::istringstream in(journal);
+  for (std::string line; std::getline(in, line);) {
+    if (line.rfind("CREATE WAVE-SPECTRUM ", 0) != 0) continue;
+    std::istringstream words(line.substr(21));
+    std::string name;
+    words >> name;
+    names.push_back(name);
+  }
+  return names;
+}
+
+// Which of the asked wave spectra the database the arguments name holds
+// (/NAME=, /PREFIX=), as the session driver reads them back, and whether
+// it opened the database.
+inline std::set<std::string> storedSpectra(const std::string& arguments, const std::vector<std::string>& asked,
+                                           bool& opened) {
+  std::string actions;
+  for (const std::string& n : asked) actions += " function " + n;
+  const ProcessRun r =
+      runProcess(std::string(WR_SESSION_DRIVER) + " " + arguments + " /STATUS=OLD -L --" + actions, "/dev/null");
+  opened = has(r.out, "READY");
+  std::set<std::string> found;
+  std::istringstream in(r.out);
+  for (std::string line; std::getline(in, line);) {
+    const std::size_t colon = line.find(": status 0,");
+    if (line.rfind("function ", 0) == 0 && colon != std::string::npos) found.insert(line.substr(9, colon - 9));
+  }
+  return found;
 }
 
 }  // namespace wr::test

@@ -294,5 +294,37 @@ TEST_F(PrintingTest, TheScreenShowsNoNomenclature) {
   EXPECT_TRUE(fakes().screen.empty());
 }
 
+// A print file that stops taking lines (a full device behind its unit):
+// the row that met the failure and every one after give 121, the file and
+// the reason are said once until the next check, which gives 121 again and
+// says nothing more; after the check the next failed row says it again.
+TEST_F(PrintingTest, AFileThatStopsTakingLinesFailsTheRowsAndSaysWhichFileAndWhyOnce) {
+  if (!rio::fileExists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+  select("FILE", "OUT", 60, 79);
+  const int slot = print({{"N", "number", "I", 6}, {"TEXT", "a text", "A", 60}});
+  ASSERT_EQ(rio::open(4, {.file = "/dev/full", .status = "OLD"}), 0);  // the unit's file is full from here
+  gShown.clear();
+  int st = 0, failedAt = 0;
+  for (int r = 1; r <= 5000 && failedAt == 0; ++r) {
+    PTCINT(slot, 1, 1, r, st);
+    PTCTXT(slot, 1, 2, std::string(60, 'x'), st);
+    PTENDR(slot, st);
+    if (st != 0) failedAt = r;
+  }
+  ASSERT_GT(failedAt, 0) << "the buffered lines never reached the device";
+  EXPECT_EQ(st, 121);
+  const std::string said =
+      "   ** The print file OUT.LIS\n      could not be written (No space left on device): it is incomplete.\n";
+  EXPECT_EQ(messages(), said);
+  PTTEXT(slot, "after", st);
+  EXPECT_EQ(st, 121);
+  PTDFLS(st);
+  EXPECT_EQ(st, 121);
+  EXPECT_EQ(messages(), said);
+  PTENDR(slot, st);
+  EXPECT_EQ(st, 121);
+  EXPECT_EQ(messages(), said + said);
+}
+
 }  // namespace
 }  // namespace wr::test

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <string>
 
+#include "database/ds_internal.h"
 #include "drawing/drawing.h"
 #include "graphics/kernel/capture_driver.h"
 #include "graphics/kernel/kernel.h"
@@ -87,6 +88,37 @@ TEST_F(EndTest, AnOpenPrintFileIsClosedAndAClosedOneIsLeftAlone) {
     EXPECT_EQ(fileExit(), 1);
     EXPECT_EQ(unit4Open_, printStatus == 0);
   }
+}
+
+// A write of the database that fails while a command runs (a page written
+// out to make room): what the command goes on to say of its work is held
+// back, its end reports it as not saved with the file and is refused; a
+// later command that would change the database is refused before it runs,
+// one that only prints is not.
+TEST_F(EndTest, ADatabaseWriteThatFailsDuringACommandFailsItAndRefusesTheNextThatWouldChangeIt) {
+  ASSERT_EQ(startNew("FAILS").code, std::nullopt) << allLines();
+  dsState().ops.write = [](int, int, std::span<int>) { return 38; };
+  sessionLines().clear();
+  ASSERT_EQ(RSGATE("Cre+Wsp+Acc"), 0);
+  DACHIC("FIL PRT STAT", 7);
+  int status = 0;
+  dsCommit(0, false, status);
+  ASSERT_NE(status, 0);
+  MSGPUT("Created the spectrum");
+  MSGUSE(0);
+  EXPECT_EQ(RSSAVE(), 1);
+  EXPECT_FALSE(said("Created the spectrum")) << allLines();
+  const int notSaved = at("was not saved: the database file FAILS.MOD");
+  EXPECT_GT(notSaved, at("%DS--------INFO:  Failed to WRITE to DATABASE file")) << allLines();
+  EXPECT_TRUE(saidPart("could not be written (")) << allLines();
+  sessionLines().clear();
+  EXPECT_EQ(RSGATE("Cre+Wsp+Acc"), 1);
+  EXPECT_TRUE(said("is refused: the database file FAILS.MOD")) << allLines();
+  EXPECT_EQ(RSGATE("Pri+WSP+Acc"), 0);
+  MSGPUT("Printed the spectrum");
+  MSGUSE(0);
+  EXPECT_EQ(RSSAVE(), 0);
+  EXPECT_TRUE(said("Printed the spectrum")) << allLines();
 }
 
 TEST_F(EndTest, AnyActionCodeEndsTheSession) {

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "graphics/drivers/hpgl/hpgl_state.h"
+#include "graphics/drivers/plotfile/plot_output.h"
 #include "platform/os_system.h"
 
 namespace wr {
@@ -68,7 +69,10 @@ void writeBuffer() {
   std::array<char, 80> piece{};
   std::size_t used = 0;
   auto out = [&] {
-    if (used > 0 && s.writeError == 0) s.writeError = osWriteBytes(s.descriptor, std::span<const char>(piece.data(), used));
+    if (used > 0 && s.writeError == 0) {
+      s.writeError = osWriteBytes(s.descriptor, std::span<const char>(piece.data(), used));
+      if (s.writeError != 0) notePlotOutputError(s.writeError);
+    }
     used = 0;
   };
   for (int i = 0; i < s.fill; ++i) {

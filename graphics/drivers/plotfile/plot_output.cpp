@@ -9,6 +9,16 @@
 
 namespace wr {
 
+namespace {
+int& lastError() {
+  static int e = 0;
+  return e;
+}
+}  // namespace
+
+int lastPlotOutputError() { return lastError(); }
+void notePlotOutputError(int error) { lastError() = error; }
+
 void PlotOutput::open(int descriptor) {
   descriptor_ = descriptor;
   error_ = 0;
@@ -34,6 +44,7 @@ void PlotOutput::flush() {
   if (error_ == 0) {
     error_ = osWriteBytes(descriptor_, std::span<const char>(buffer_.data(), held_), &writes_);
     if (error_ == 0) bytes_ += static_cast<long>(held_);
+    if (error_ != 0) notePlotOutputError(error_);
   }
   held_ = 0;
 }

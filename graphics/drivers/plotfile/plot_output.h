@@ -64,6 +64,12 @@ class PlotOutput {
   std::array<char, kCapacity> buffer_{};
 };
 
+// The system's error number of the last failed write of any plot file's
+// output in the process; 0 before any.
+int lastPlotOutputError();
+// Keeps the error number of a failed write of a driver's own output.
+void notePlotOutputError(int error);
+
 // The answer to "describe": the first min(p1, ints) capability integers
 // into the driver buffer from word 1 and the first min(p3, reals) reals
 // into its real view.

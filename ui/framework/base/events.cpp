@@ -18,9 +18,14 @@ VkItemHooks& hooks() {
   return h;
 }
 
-void (*&commandDone())() {
-  static void (*done)() = nullptr;
+int (*&commandDone())() {
+  static int (*done)() = nullptr;
   return done;
+}
+
+int (*&commandGate())(VkTextIn) {
+  static int (*gate)(VkTextIn) = nullptr;
+  return gate;
 }
 
 bool windowMode() { return !vkLineMode(); }
@@ -207,6 +212,7 @@ int VkCbkAccept(int mode, VkMenuItem* item) {
   if (name) {
     if (prepareBuffer(item, mode) != 0) return 1;
     if (hooks().lineModeGate && hooks().lineModeGate(item, mode, kVkCbkAccept) != 0) return 1;
+    if (commandGate() && commandGate()(VkCbkActionTxt(item, kVkCbkAccept)) != 0) return 1;
     status = callFor(name, item, kVkCbkAccept);
     req = takeBack(item, mode);
     if (status == 1) return 1;
@@ -228,14 +234,16 @@ int VkCbkAccept(int mode, VkMenuItem* item) {
     req = std::move(next);
   }
   // The command is the unit of work: what it changed is kept before the
-  // dialog opens its next one (and before line mode journals it).
-  if (commandDone()) commandDone()();
-  if (hooks().journalCommit) hooks().journalCommit();
+  // dialog opens its next one (and before line mode journals it); a
+  // command whose work could not be kept is refused, and not journalled.
+  if (commandDone() && commandDone()() != 0) return 1;
+  if (hooks().journalCommit && hooks().journalCommit() != 0) return 1;
   if (windowMode() && req.openDialog) windowLayer().WiPopDialog(req.openDialog);
   return status;
 }
 
-void vkSetCommandDone(void (*done)()) { commandDone() = done; }
+void vkSetCommandDone(int (*done)()) { commandDone() = done; }
+void vkSetCommandGate(int (*gate)(VkTextIn action)) { commandGate() = gate; }
 
 int VkCbkUpdate(int mode, VkMenuItem* item) {
   VkText name = callbackOf(item, kVkCbkUpdate);
@@ -431,6 +439,7 @@ void VkHelpLine(VkTextIn text) { VkMsgAppend("     " + std::string(text.view()) 
 void resetEventsForTest() {
   hooks() = VkItemHooks{};
   commandDone() = nullptr;
+  commandGate() = nullptr;
 }
 
 }  // namespace wr

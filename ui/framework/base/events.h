@@ -78,8 +78,9 @@ struct VkItemHooks {
   // Line mode, the journal and help.
   int (*lineModeGate)(VkMenuItem* item, int mode, int kind) = nullptr;  // 1: stop (it has said why)
   void (*journal)(VkMenuItem* item, int mode) = nullptr;   // log the dialog's command
-  // Writes what the journal step logged, once the command's work is kept.
-  void (*journalCommit)() = nullptr;
+  // Writes what the journal step logged, once the command's work is kept;
+  // non-zero when the journal did not take it (reported).
+  int (*journalCommit)() = nullptr;
   int (*helpTexts)(VkMenuItem* item) = nullptr;            // the help texts of its keys; -1 or 0
   // Graphics picks: the first hit value as the item's value or selection
   // (false when the item's type takes no picks); whether it is shown.
@@ -102,8 +103,14 @@ int VkItemActivate(int mode, VkMenuItem* item);
 int VkCbkAccept(int mode, VkMenuItem* item);
 // What the application does after each command its accept callback took
 // (status 0, the callbacks it asked for included): the session saves what
-// the command changed. None by default.
-void vkSetCommandDone(void (*done)());
+// the command changed. A non-zero return (the work could not be kept, and
+// the action has said so) refuses the command: status 1, not journalled.
+// None by default.
+void vkSetCommandDone(int (*done)());
+// Asked before an accept callback runs, with its action code: non-zero
+// (the gate has said why) refuses the command before it does anything.
+// None by default.
+void vkSetCommandGate(int (*gate)(VkTextIn action));
 int VkCbkUpdate(int mode, VkMenuItem* item);
 int VkCbkFill(int mode, VkMenuItem* item);
 int VkCbkFillDialog(int mode, VkMenuItem* dialog);

@@ -56,7 +56,7 @@ void word(Output& o, std::string_view w, bool first) {
   o.column += len + 1;
 }
 
-void header() {
+bool header() {
   Journal& j = jnl();
   const VkJnlIdentification id = j.hooks.identification ? j.hooks.identification() : VkJnlIdentification{};
   std::string h = "%% \n%% Opened   : " + vkJnlDate();
@@ -76,8 +76,7 @@ void header() {
   }
   if (!computer.empty()) h += "%% Computer : " + computer + "\n";
   h += "%% \n";
-  (void)j.file.write(h);
-  (void)j.file.flush();
+  return j.file.write(h) && j.file.flush();
 }
 
 // Opens the file anew (its old contents kept as the backup) or for
@@ -88,12 +87,22 @@ bool openFile(const std::string& path, bool newFile) {
     OSRNAM(path, path + ".bak", status);  // 1: there was no journal of that name
   }
   if (!jnl().file.open(path, !newFile)) return false;
-  header();
-  return true;
+  if (header()) return true;
+  (void)jnl().file.close();
+  return false;
 }
 
 void cannotOpen(VkTextIn path, std::string_view status) {
   VkMsgAppend("Cannot open journal file: " + std::string(*path) + " with status: " + std::string(status) + "\n");
+  const std::string reason = jnl().file.failureText();
+  if (!reason.empty()) VkMsgAppend("(" + reason + ")\n");
+  VkMsgFlush(kVkMsgError, nullptr);
+}
+
+// A write to the journal that failed: the file and the reason, as an error.
+void cannotWrite(std::string_view what) {
+  VkMsgAppend("The journal file " + jnl().file.path() + " could not be written (" + jnl().file.failureText() +
+              "):\n" + std::string(what) + "\n");
   VkMsgFlush(kVkMsgError, nullptr);
 }
 
@@ -225,13 +234,17 @@ int VkJnlReopen(VkTextIn path, bool newFile) {
 void VkJnlClose() {
   Journal& j = jnl();
   if (!j.file.isOpen()) return;
-  (void)j.file.write("%% \n%% Closed   : " + vkJnlDate() + "\n%% \n");
-  j.file.close();
+  const std::string path = j.file.path();
+  const bool written = j.file.append("%% \n%% Closed   : " + vkJnlDate() + "\n%% \n");
+  if (j.file.close() && written) return;
+  VkMsgAppend("The journal file " + path + " could not be closed (" + j.file.failureText() +
+              "): its last lines may be missing.\n");
+  VkMsgFlush(kVkMsgError, nullptr);
 }
 
 void vkJnlCloseFile() {
   Journal& j = jnl();
-  if (j.file.isOpen()) j.file.close();
+  if (j.file.isOpen()) (void)j.file.close();
 }
 
 bool vkJnlIsOpen() { return jnl().file.isOpen(); }
@@ -297,14 +310,19 @@ bool VkJnlPending() { return !jnl().entries.empty(); }
 
 const std::vector<VkJnlEntry>& vkJnlEntries() { return jnl().entries; }
 
-void VkJnlWrite(bool suppress, bool drop) {
+int VkJnlWrite(bool suppress, bool drop) {
   Journal& j = jnl();
   const std::string text = build(j.entries, suppress);
+  int status = 0;
   if (!suppress && !text.empty() && j.file.isOpen()) {
-    (void)j.file.write(text);
-    (void)j.file.flush();
+    if (!j.file.append(text)) {
+      const std::size_t begin = std::min(text.find_first_not_of(" \n"), text.size());
+      cannotWrite(text.substr(begin, text.find('\n', begin) - begin) + " is not in it.");
+      status = 1;
+    }
   }
   if (drop) VkJnlDrop(0);
+  return status;
 }
 
 std::vector<std::string> vkJnlCommandLines() {
@@ -349,7 +367,7 @@ void VkJnlEcho() {
 
 void resetJournalForTest() {
   Journal& j = jnl();
-  j.file.close();
+  (void)j.file.close();
   j.entries.clear();
   j.hooks = VkJnlHooks{};
 }

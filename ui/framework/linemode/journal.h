@@ -114,8 +114,10 @@ const std::vector<VkJnlEntry>& vkJnlEntries();
 
 // Builds the command from the pending entries, writes it (nothing with
 // suppress) and flushes the file; with drop, then removes the written
-// command's entries as VkJnlDrop(0) does.
-void VkJnlWrite(bool suppress, bool drop);
+// command's entries as VkJnlDrop(0) does. 0 written (or nothing to write);
+// 1 when the file did not take it ("The journal file %s could not be
+// written (%s):" and the command's first line, flushed as an error).
+[[nodiscard]] int VkJnlWrite(bool suppress, bool drop);
 // The command as VkJnlWrite would write it now, without writing or marking.
 std::vector<std::string> vkJnlCommandLines();
 // The pending entries as an echo, flushed to the message queue as information.

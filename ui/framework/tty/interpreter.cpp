@@ -238,9 +238,15 @@ void inputError(VkMenuItem* q) {
 // ---------------------------------------------------------------- walking
 
 void commandDone(VkMenuItem* accepted) {
-  VkJnlWrite(accepted != nullptr && accepted->noLog != 0, true);
+  const int journalled = VkJnlWrite(accepted != nullptr && accepted->noLog != 0, true);
   ++tty().commands;
   unwind(0);
+  // A command the journal did not take fails as a refused one does: a
+  // command file stops there.
+  if (journalled != 0) {
+    tty().lastStatus = 1;
+    dropLine();
+  }
 }
 
 void refused(int status) {
@@ -579,7 +585,7 @@ void loopEnds(VkMenuItem* q) {
   });
   VkJnlDrop(0);
   VkJnlPush(kJnlEnd, "END", q);
-  VkJnlWrite(!journalled, false);
+  (void)VkJnlWrite(!journalled, false);
   VkJnlDrop(0);
   VkJnlPop();
   q->loopMarker.reset();
@@ -667,7 +673,7 @@ void comment(const VkTtyToken& token) {
   const std::string text = token.source.value_or("");
   if (text.rfind("%%", 0) == 0) return;
   VkJnlPushText(text);
-  if (top() == tty().root) VkJnlWrite(false, true);
+  if (top() == tty().root) (void)VkJnlWrite(false, true);
 }
 
 void semicolon(VkTtyToken& token);
@@ -940,7 +946,7 @@ void jnlPush(int kind, VkTextIn text, VkMenuItem* item) { VkJnlPush(kind, text, 
 void jnlPushSeparator(VkMenuItem* item) { VkJnlPushSeparator(item); }
 void jnlPop() { VkJnlPop(); }
 void jnlDrop(int n) { VkJnlDrop(n); }
-void jnlWrite(int suppress, int drop) { VkJnlWrite(suppress != 0, drop != 0); }
+void jnlWrite(int suppress, int drop) { (void)VkJnlWrite(suppress != 0, drop != 0); }
 VkTextVec choices(VkMenuItem* item) {
   int d = 0;
   return VkTtyChoices(item, d);
@@ -1008,7 +1014,7 @@ VkCallbackRequests fromBuffer(VkMenuItem* item, int mode) {
     t.replaced = true;
     VkJnlPush(kJnlInsert, "#", nullptr);
     VkJnlPushValue(replace, item);
-    VkJnlWrite(false, false);
+    (void)VkJnlWrite(false, false);
   }
   return r;
 }

@@ -179,13 +179,19 @@ void vkWindowJournal(VkMenuItem* item, int mode) {
   pendingLines() = vkWindowJournalLines(item);
 }
 
-void vkWindowJournalCommit() {
+int vkWindowJournalCommit() {
   std::vector<std::string> lines;
   lines.swap(pendingLines());
+  int status = 0;
   for (const std::string& l : lines) {
     VkJnlPushText(l);
-    VkJnlWrite(false, true);
+    if (status == 0) {
+      status = VkJnlWrite(false, true);
+    } else {
+      VkJnlDrop(0);
+    }
   }
+  return status;
 }
 
 std::vector<std::string> vkWindowJournalLines(VkMenuItem* item) {

@@ -26,7 +26,9 @@ namespace wr {
 // vkWindowJournalCommit once the command's work is kept (a command refused
 // after it writes nothing).
 void vkWindowJournal(VkMenuItem* item, int mode);
-void vkWindowJournalCommit();
+// 1 when the journal did not take a line of it (reported; the command is
+// then refused), else 0.
+int vkWindowJournalCommit();
 // 1 (refused, with "Complete linemode command first.") when a window's
 // item is accepted while a line-mode command is in progress; an item with
 // Exit then ends the program through VkQuit.

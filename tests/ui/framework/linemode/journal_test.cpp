@@ -39,7 +39,7 @@ class JournalTest : public test::LineModeTest {
   std::vector<std::string> written() {
     test::TempDir dir;
     EXPECT_EQ(VkJnlOpen("c.jnl", "New"), 1);
-    VkJnlWrite(false, true);
+    (void)VkJnlWrite(false, true);
     VkJnlClose();
     std::vector<std::string> lines = test::splitLines(test::readFile("c.jnl"));
     // Without the five header lines and the three closing lines.
@@ -56,7 +56,7 @@ TEST_F(JournalTest, HeaderCommandsAndClosingLines) {
   VkJnlPush(kJnlWord, "PRINT", item(1));
   VkJnlPush(kJnlWord, "SPECTRUM", item(2));
   VkJnlPushValue("JONSWAP 1", item(3));
-  VkJnlWrite(false, true);
+  (void)VkJnlWrite(false, true);
   EXPECT_FALSE(VkJnlPending());
   VkJnlClose();
   VkJnlClose();  // nothing more
@@ -77,7 +77,7 @@ TEST_F(JournalTest, AnOldSessionAppendsAndANewOneKeepsTheOldJournal) {
   installJournalHooks({&bareIdentity, nullptr});
   ASSERT_EQ(VkJnlOpen("s.jnl", "New"), 1);
   VkJnlPush(kJnlWord, "FIRST", item(1));
-  VkJnlWrite(false, true);
+  (void)VkJnlWrite(false, true);
   VkJnlClose();
   const std::string first = test::readFile("s.jnl");
   EXPECT_EQ(test::splitLines(first).size(), 3u + 1 + 3);  // no program or computer line without their values
@@ -97,10 +97,19 @@ TEST_F(JournalTest, AnOldSessionAppendsAndANewOneKeepsTheOldJournal) {
 TEST_F(JournalTest, AJournalThatCannotBeOpenedIsReportedAndWritingDoesNothing) {
   test::TempDir dir;
   EXPECT_EQ(VkJnlOpen("no-such-dir/x.jnl", "Old"), 0);
-  EXPECT_EQ(errors(), "Cannot open journal file: no-such-dir/x.jnl with status: Old\n");
+  EXPECT_EQ(errors(), "Cannot open journal file: no-such-dir/x.jnl with status: Old\n(No such file or directory)\n");
   VkJnlPush(kJnlWord, "PRINT", item(1));
-  VkJnlWrite(false, true);
+  (void)VkJnlWrite(false, true);
   EXPECT_FALSE(VkJnlPending());
+  EXPECT_FALSE(vkJnlIsOpen());
+}
+
+// A journal that takes no byte (a full device) is not taken for an open one:
+// its header could not be written.
+TEST_F(JournalTest, AJournalWhoseHeaderCannotBeWrittenIsNotOpened) {
+  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+  EXPECT_EQ(VkJnlOpen("/dev/full", "Old"), 0);
+  EXPECT_EQ(errors(), "Cannot open journal file: /dev/full with status: Old\n(No space left on device)\n");
   EXPECT_FALSE(vkJnlIsOpen());
 }
 
@@ -178,7 +187,7 @@ TEST_F(JournalTest, SuppressedCommandsWriteNothingButAreDropped) {
   VkJnlPush(kJnlWord, "EXIT", item(2));
   test::TempDir dir;
   ASSERT_EQ(VkJnlOpen("x.jnl", "New"), 1);
-  VkJnlWrite(true, true);
+  (void)VkJnlWrite(true, true);
   VkJnlClose();
   EXPECT_EQ(test::splitLines(test::readFile("x.jnl")).size(), 8u);  // header and closing lines only
   EXPECT_FALSE(VkJnlPending());
@@ -192,14 +201,14 @@ TEST_F(JournalTest, ALoopIsWrittenOnceAndItsEndAfterTheLastCommand) {
   VkJnlPush(kJnlLoop, "LOOP", item(1));
   VkJnlPush(kJnlWord, "SPECTRUM", item(2));
   VkJnlPush(kJnlValue, "A", item(3));
-  VkJnlWrite(false, true);  // drops back to the LOOP word, which stays
+  (void)VkJnlWrite(false, true);  // drops back to the LOOP word, which stays
   ASSERT_EQ(vkJnlEntries().size(), 2u);
   EXPECT_EQ(vkJnlEntries().back().kind, kJnlLoop);
   VkJnlPush(kJnlWord, "SPECTRUM", item(2));
   VkJnlPush(kJnlValue, "B", item(3));
-  VkJnlWrite(false, true);
+  (void)VkJnlWrite(false, true);
   VkJnlPush(kJnlEnd, "END", item(1));
-  VkJnlWrite(false, false);
+  (void)VkJnlWrite(false, false);
   VkJnlClose();
   const auto lines = test::splitLines(test::readFile("loop.jnl"));
   ASSERT_EQ(lines.size(), 5u + 3 + 3);

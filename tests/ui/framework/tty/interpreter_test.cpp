@@ -364,7 +364,10 @@ TEST_F(InterpreterTest, TheCurrentItemIsArmedForPicksAfterEachStep) {
 TEST_F(InterpreterTest, EveryAcceptedCommandEndsWithTheCommandDoneAction) {
   static std::vector<std::string>* seen;
   seen = &gCalls;
-  vkSetCommandDone([] { seen->push_back("done " + std::to_string(VkJnlPending() ? 1 : 0)); });
+  vkSetCommandDone([] {
+    seen->push_back("done " + std::to_string(VkJnlPending() ? 1 : 0));
+    return 0;
+  });
   EXPECT_EQ(lines({"CREATE WAVE-SPECTRUM", "CREATE BAD", "TITLE x 3"}), -1);
   EXPECT_EQ(gCalls, (std::vector<std::string>{"Cre+Upd", "Cre+Wsp+Acc", "done 1", "Cre+Upd", "refused Cre+Bad+Acc",
                                               "Tit+Acc", "done 1"}));
