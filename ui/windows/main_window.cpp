@@ -451,7 +451,8 @@ void WiLayout() {
     G = R - L - 2 * kWiGapX - P;
     H = B - T - 4 * kWiGapY - paneHeight - rowHeight - inputHeights;
     if (H < G) {
-      if (wiPaneHasList()) listHeight += G - H;
+      // The graphics area is square: the spare width goes to the list.
+      if (on && wiPaneHasList()) ps.listWidth += G - H;
       G = H;
     } else if (H > G) {
       paneHeight += H - G;
