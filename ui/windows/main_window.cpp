@@ -340,6 +340,7 @@ void startupCommands() {
   const bool haveFile = status == 0 && file && VkStrBlank(file) == 0;
   if (VkCbkStartApplication() != 0) ENDPRG(1);
   VkListsFill();
+  wiStartDone();
   if (haveFile) wiRunCommandFile(0, file);
   status = 0;
   const VkText forced = VkArgGet("FORCED-EXIT", status);

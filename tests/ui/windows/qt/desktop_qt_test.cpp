@@ -191,6 +191,33 @@ TEST_F(DesktopQtTest, FileReadThroughTheMenusIsJournalledAsLineModeWouldBe) {
   EXPECT_NE(log.find("2 bodies"), std::string::npos) << log;
 }
 
+// A start that fails (one program run per test: a run's modules start
+// once a process): exit code 1, and before the end one error box holds
+// the reason and the session's report.
+void expectTheStartFailsWithABox(const std::vector<std::string>& args, const std::string& reason) {
+  char program[] = "waverest";
+  char* argv[] = {program, nullptr};
+  WiQtDesktop desktop(1, argv);
+  WiRect r;
+  ASSERT_TRUE(desktop.port().desktopRect(r));  // Qt is up
+  QtSteps driver;
+  driver.start();
+  const std::optional<int> code = runProgramWith(args);
+  EXPECT_EQ(code, 1);
+  ASSERT_EQ(driver.boxes.size(), 1u);
+  EXPECT_NE(driver.boxes[0].find(reason), std::string::npos) << driver.boxes[0];
+  EXPECT_NE(driver.boxes[0].find("An error occured during initialization"), std::string::npos) << driver.boxes[0];
+}
+
+TEST_F(DesktopQtTest, AnOldDatabaseThatIsNotThereIsReportedInAnErrorBox) {
+  expectTheStartFailsWithABox({"waverest", "/NAME=NOSUCH", "/STATUS=OLD"}, "29:FILE NOT FOUND");
+}
+
+TEST_F(DesktopQtTest, APrefixThatCannotBeWrittenIsReportedInAnErrorBox) {
+  expectTheStartFailsWithABox({"waverest", "/PREFIX=no/such/", "/NAME=NEWONE", "/STATUS=NEW"},
+                              "30:OPEN FAILURE");
+}
+
 TEST_F(DesktopQtTest, AHardcopyToAPdfPrinterReadsBackInPoppler) {
   char program[] = "waverest";
   char* argv[] = {program, nullptr};
