@@ -11,6 +11,7 @@
 #include "ui/framework/linemode/journal.h"
 #include "ui/framework/tty/interpreter.h"
 #include "ui/windows/command_pane.h"
+#include "ui/framework/base/program_exit.h"
 #include "ui/windows/text_windows.h"
 
 namespace wr {
@@ -22,6 +23,7 @@ MenuBar "# " {
   MenuButton "Exit" ActTxt "Exi" CbkAcc REC
   MenuButton "List" ActTxt "Lis" CbkAcc REC
   MenuButton "Print" ActTxt "Pri" CbkAcc PRT
+  MenuButton "Stopped" ActTxt "Sto" CbkAcc STP
   RefCopy DialogBox Title
 }
 Title: {
@@ -37,12 +39,32 @@ void printingCallback(const char* text, int& status) {
   (void)WiPrintWinLine("A PRINTED LINE");
 }
 
+// A listing during which the user presses the Print window's Stop: what
+// its line and its page poll answered after the press.
+struct StoppedListing {
+  WiRecordingPort* port = nullptr;
+  int line = 0;
+  int poll = 0;
+};
+StoppedListing gStopped;
+
+void stoppedCallback(const char* text, int& status) {
+  test::recordCallback(text, status);
+  (void)WiPrintWinLine("BEFORE THE STOP");
+  gStopped.port->pendingPresses.insert(wiPrintWindow()->buttons[1].window);
+  gStopped.line = WiPrintWinLine("AFTER THE STOP");
+  gStopped.port->pendingPresses.clear();
+  gStopped.poll = VkPrintPoll();
+}
+
 class CommandPaneTest : public test::DesktopTest {
  protected:
   void SetUp() override {
     DesktopTest::SetUp();
     start(kMenu);
     (void)VkCbkInstall(reinterpret_cast<AiRoutine>(&printingCallback), "PRT", 2);
+    (void)VkCbkInstall(reinterpret_cast<AiRoutine>(&stoppedCallback), "STP", 2);
+    gStopped = StoppedListing{&port_};
     loop();
     port_.click(wiToolButton(kWiToggleButton));
     ASSERT_TRUE(wiPaneOn());
@@ -100,6 +122,15 @@ TEST_F(CommandPaneTest, ACommandThatPrintedLeavesTheInputAndTheNextReturnRunsOnl
     if (l.rfind("%%", 0) != 0 && !l.empty()) commands.push_back(l);
   }
   EXPECT_EQ(commands, (std::vector<std::string>{"PRINT", "LIST", "PRINT"}));
+}
+
+TEST_F(CommandPaneTest, AStopEndsItsOwnListingOnlyAndItsWork) {
+  port_.type(wiPaneInput(), "STOPPED\r\n");
+  EXPECT_EQ(gStopped.line, 2);
+  EXPECT_EQ(gStopped.poll, 2);  // the print routines stop their work too
+  port_.type(wiPaneInput(), "PRINT\r\n");
+  port_.type(wiPaneInput(), "PRINT\r\n");
+  EXPECT_EQ(port_.text(wiPrintWindow()->edit), "BEFORE THE STOP\r\nA PRINTED LINE\r\nA PRINTED LINE\r\n");
 }
 
 TEST_F(CommandPaneTest, TurningThePaneOffAbandonsAHalfEnteredCommand) {
