@@ -83,6 +83,7 @@ void run(int refresh, VkTextIn text, bool file) {
   if (!file) line = withoutLineEnd(line);
   if (wiMessageWindow() != nullptr) WiMsgWinLine(file ? "@" + line : line);
   std::string prompt = file ? vkTtyInputFile(line) : VkTtyInput(line);
+  wiPrintWinFlush();
   VkInterruptClear();
   if (prompt.empty()) prompt = " ";
   if ((VkCmdFileOpen() != 0) != p.fileOpenAtLayout) WiLayout();

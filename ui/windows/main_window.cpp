@@ -266,6 +266,8 @@ int mainWindowProc(const WiEvent& e) {
       wiDockGraphicsWindow(e.control);
       return 1;
     case WiEventKind::Idle:
+      // What a listing left in its batch is shown.
+      wiPrintWinFlush();
       // A signal that asked the session to end ends it between commands.
       if (const int s = endSignal()) vkTtyEndBySignal(s);
       return 1;
