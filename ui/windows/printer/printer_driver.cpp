@@ -46,13 +46,8 @@ struct Printer {
   WiSavedDrawing saved;
   int error = 0;
   bool open = false;
-  bool jobEnded = false;  // a picture's end finished the job
-  int colourRequest = 0;
-  int orientationRequest = 0;
   std::array<float, 6> reals{};
 };
-
-bool startJob();
 
 Printer& pr() {
   static Printer p;
@@ -167,17 +162,6 @@ void startDrawing() {
   p.colour = p.oneColour != 0 ? 0 : 1;
 }
 
-// The end of a picture ends its job, so that what it drew is printed
-// now (a PDF file is complete on disc); a failure is kept for the status.
-void endJob() {
-  Printer& p = pr();
-  if (!p.open || p.pageEmpty) return;
-  if (!WPENDJ()) p.error = kPrintFailed;
-  p.open = false;
-  p.jobEnded = true;
-  p.pageEmpty = true;
-}
-
 // A new frame: a new page when something was drawn on this one.
 void newFrame(int argument) {
   Printer& p = pr();
@@ -278,13 +262,10 @@ void interpret(const DrvBuf& b) {
       break;
     case 10:
       if (type + 16 * c > 0) {
-        // After a finished picture the next one is a job of its own.
-        if (p.jobEnded && !p.open && !startJob()) break;
         p.picture = 1;
         startDrawing();
       } else {
         drawPending();
-        endJob();
       }
       break;
     case 11:
@@ -339,23 +320,13 @@ void open(DevCtl& ctl) {
   if (p.open) (void)WPENDJ();  // a second open replaces the first
   p = Printer{};
   p.national = national;
-  p.colourRequest = options[9];
-  p.orientationRequest = options[8];
-  (void)startJob();
-}
-
-// A job on the profile's printer, set up for drawing: false (the error
-// noted) when there is none.
-bool startJob() {
-  Printer& p = pr();
   WPINIT();
   WpExtents e;
-  if (WPOPEN(p.colourRequest, p.orientationRequest, e) != 0) {
+  if (WPOPEN(options[9], options[8], e) != 0) {
     p.error = kNoPrinter;
-    return false;
+    return;
   }
   p.open = true;
-  p.jobEnded = false;
   p.xExtent = std::max(1, e.width - 1);
   p.yExtent = std::max(1, e.height - 1);
   p.paperMm = e.paperMm;
@@ -378,7 +349,6 @@ bool startJob() {
     }
     WPPALE(2, rgb, last - 1);
   }
-  return true;
 }
 
 void describe(DrvBuf& b, const DevCtl& ctl) {

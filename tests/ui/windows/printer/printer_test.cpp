@@ -188,29 +188,19 @@ TEST_F(PrinterTest, AFilledPolygonKeepsEveryVertex) {
   EXPECT_EQ(drawn("polygon")[0].outline, wiRgb(0, 0, 255));
 }
 
-TEST_F(PrinterTest, EachPictureIsAJobFinishedAtItsEndAndNoBlankPages) {
+TEST_F(PrinterTest, APageAFrameAndNoBlankPages) {
   open();
   cmd(picCommand(8, 4, 0));  // nothing drawn yet: no new page
   begin();
   move(0.1f, 0.1f);
   drawTo(0.2f, 0.2f);
-  EXPECT_TRUE(port_.logged("enddoc").empty());
-  // The picture's end finishes its job: what it drew is printed now.
   end();
-  EXPECT_EQ(port_.logged("enddoc").size(), 1u);
   cmd(picCommand(8, 4, 0));
   cmd(picCommand(8, 4, 0));
-  EXPECT_TRUE(port_.logged("newpage").empty());
-  // The next picture is a job of its own.
-  begin();
-  move(0.3f, 0.3f);
-  drawTo(0.4f, 0.4f);
-  end();
-  EXPECT_EQ(port_.logged("startdoc").size(), 2u);
-  EXPECT_EQ(port_.logged("enddoc").size(), 2u);
-  // The release has nothing left to finish.
+  EXPECT_EQ(port_.logged("newpage").size(), 1u);
+  // The release finishes the job.
   cmd(picCommand(8, 4, 255));
-  EXPECT_EQ(port_.logged("enddoc").size(), 2u);
+  EXPECT_EQ(port_.logged("enddoc").size(), 1u);
   EXPECT_EQ(pendingError(), 0);
 }
 
