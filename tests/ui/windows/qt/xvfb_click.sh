@@ -10,14 +10,7 @@
 set -euo pipefail
 program="$1"
 source="$2"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-cd "$work"
-mkdir examples
-cp "$source/examples/box.OIF" examples/
-export XDG_CONFIG_HOME="$work" XDG_RUNTIME_DIR="$work"
-# Under the sanitizers: what the system's libraries keep is not reported.
-export LSAN_OPTIONS="suppressions=$source/tests/ui/windows/qt/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+source "$source/tests/ui/windows/qt/xvfb_work.sh"
 
 cat >session.sh <<'EOF'
 set -euo pipefail

@@ -14,17 +14,10 @@
 set -euo pipefail
 program="$1"
 source="$2"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-cd "$work"
-mkdir examples line
-cp "$source/examples/box.OIF" examples/
-export XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime"
-mkdir -p "$XDG_CONFIG_HOME/waverest" "$XDG_RUNTIME_DIR"
-chmod 700 "$XDG_RUNTIME_DIR"
+source "$source/tests/ui/windows/qt/xvfb_work.sh"
+mkdir line
 # The printer: a PDF file.
 printf '[windows]\ndevice="PDF,PDF,%s/graph.pdf"\n' "$work" >"$XDG_CONFIG_HOME/waverest/waverest.ini"
-export LSAN_OPTIONS="suppressions=$source/tests/ui/windows/qt/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 
 typed=(
   "FILE READ OIF-FORMATTED examples/ box"
