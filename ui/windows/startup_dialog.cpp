@@ -80,7 +80,9 @@ bool okPressed() {
   }
   const bool callbacks = ok->cbkAcc.has_value() || ok->cbkUpd.has_value();
   if (callbacks && status != 0) return false;
-  if (openJournal() == 0) VkExit();
+  // A journal that cannot be opened ends the run as a failure, as in line
+  // mode: nothing of it could be recorded.
+  if (openJournal() == 0) vkExitWith(1);
   if (su().dialog != 0) wiPort().endModal(su().dialog, 1);
   return true;
 }
