@@ -150,6 +150,11 @@ void OSCLCK(int& value) {
   value = static_cast<int>(static_cast<std::int64_t>(seconds) * 100 - value);
 }
 
+std::int64_t osSteadyMilliseconds() {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
+
 int osSleepMilliseconds(int milliseconds) {
   if (milliseconds == 0) return 1000;
   if (milliseconds < 0 || milliseconds > 10000) return 10000;

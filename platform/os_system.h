@@ -72,6 +72,8 @@ void OSDATE(int kind, std::span<int> chars, int& length);
 std::string osDateText(int kind, std::int64_t seconds);
 // Seconds since the epoch.
 std::int64_t osNowSeconds();
+// Milliseconds of a steady clock (for intervals only).
+std::int64_t osSteadyMilliseconds();
 
 // ---- file descriptors ----
 // Opens the file (the first 79 characters of the name, one per word) for

@@ -83,6 +83,7 @@ void run(int refresh, VkTextIn text, bool file) {
   if (!file) line = withoutLineEnd(line);
   if (wiMessageWindow() != nullptr) WiMsgWinLine(file ? "@" + line : line);
   std::string prompt = file ? vkTtyInputFile(line) : VkTtyInput(line);
+  wiPrintWinFlush();
   VkInterruptClear();
   if (prompt.empty()) prompt = " ";
   if ((VkCmdFileOpen() != 0) != p.fileOpenAtLayout) WiLayout();
@@ -97,9 +98,12 @@ void run(int refresh, VkTextIn text, bool file) {
       WiLayout();
     }
   }
-  if (!wiTakePrinted() && p.input != 0) {
+  // The line has been run: it leaves the input. A command that printed
+  // leaves the focus where the print put it.
+  const bool printed = wiTakePrinted();
+  if (p.input != 0) {
     wiPort().setText(p.input, "");
-    wiPort().setFocus(p.input);
+    if (!printed) wiPort().setFocus(p.input);
   }
 }
 
@@ -309,6 +313,9 @@ int wiPaneCommand(const WiEvent& e) {
     if (e.notify != kWiEditChange || !p.on) return 1;
     const std::string text = wiPort().text(p.input);
     if (!text.empty() && text.back() == '\n') {
+      // Taken out before it runs, so that a Return typed while it runs
+      // submits only what was typed since.
+      wiPort().setText(p.input, "");
       echo(text);
       run(1, text, false);
     }

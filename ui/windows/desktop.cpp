@@ -151,6 +151,10 @@ class DesktopLayer final : public WindowLayer {
     if (line()) return headless().WiPrintWinReset();
     return wr::WiPrintWinReset();
   }
+  int WiPrintWinPoll() override {
+    if (line()) return headless().WiPrintWinPoll();
+    return wr::WiPrintWinPoll();
+  }
   int WiMsgWinLine(std::string_view text) override {
     if (line()) return 0;
     return wr::WiMsgWinLine(text);

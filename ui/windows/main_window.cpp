@@ -266,6 +266,8 @@ int mainWindowProc(const WiEvent& e) {
       wiDockGraphicsWindow(e.control);
       return 1;
     case WiEventKind::Idle:
+      // What a listing left in its batch is shown.
+      wiPrintWinFlush();
       // A signal that asked the session to end ends it between commands.
       if (const int s = endSignal()) vkTtyEndBySignal(s);
       return 1;
@@ -340,6 +342,7 @@ void startupCommands() {
   const bool haveFile = status == 0 && file && VkStrBlank(file) == 0;
   if (VkCbkStartApplication() != 0) ENDPRG(1);
   VkListsFill();
+  wiStartDone();
   if (haveFile) wiRunCommandFile(0, file);
   status = 0;
   const VkText forced = VkArgGet("FORCED-EXIT", status);
@@ -451,7 +454,8 @@ void WiLayout() {
     G = R - L - 2 * kWiGapX - P;
     H = B - T - 4 * kWiGapY - paneHeight - rowHeight - inputHeights;
     if (H < G) {
-      if (wiPaneHasList()) listHeight += G - H;
+      // The graphics area is square: the spare width goes to the list.
+      if (on && wiPaneHasList()) ps.listWidth += G - H;
       G = H;
     } else if (H > G) {
       paneHeight += H - G;

@@ -38,6 +38,26 @@ Startup& su() {
   ENDPRG(0);
 }
 
+constexpr const char* kStartFailureBox = "desktop start failure box";
+
+// What the message pane shows from here on is the start's report; a
+// failing end shows it in an error box.
+void watchStart() {
+  const WiHandle pane = wiMessagePane();
+  const std::size_t mark = pane != 0 ? wiPort().text(pane).size() : 0;
+  registerStopAction(kStartFailureBox, [pane, mark](int code) {
+    if (code == 0 || pane == 0 || wiMainWindow() == 0 || !wiPort().exists(pane)) return;
+    const std::string text = wiPort().text(pane);
+    // The pane drops its oldest text when it is full: then all of it.
+    std::string report = mark <= text.size() ? text.substr(mark) : text;
+    while (!report.empty() && (report.back() == '\n' || report.back() == '\r' || report.back() == ' ')) {
+      report.pop_back();
+    }
+    if (VkStrBlank(report) == 1) return;
+    wiPort().messageBox(wiMainWindow(), report, "", WiIcon::Error, WiModality::Owner);
+  });
+}
+
 bool valuesGiven() { return VkArgGiven("PREFIX") == 1 || VkArgGiven("NAME") == 1 || VkArgGiven("STATUS") == 1; }
 
 // Opens the journal of the names the dialog holds; 1 done.
@@ -60,7 +80,9 @@ bool okPressed() {
   }
   const bool callbacks = ok->cbkAcc.has_value() || ok->cbkUpd.has_value();
   if (callbacks && status != 0) return false;
-  if (openJournal() == 0) VkExit();
+  // A journal that cannot be opened ends the run as a failure, as in line
+  // mode: nothing of it could be recorded.
+  if (openJournal() == 0) vkExitWith(1);
   if (su().dialog != 0) wiPort().endModal(su().dialog, 1);
   return true;
 }
@@ -134,6 +156,7 @@ int VkCreateJnlDbs(VkTextIn title) {
     aborted();
   }
   if (VkItemActivate(1, jnlDbs) != 0) aborted();
+  watchStart();
   if (valuesGiven()) {
     if (!okPressed()) aborted();
   } else {
@@ -145,5 +168,7 @@ int VkCreateJnlDbs(VkTextIn title) {
   }
   return 1;
 }
+
+void wiStartDone() { removeStopAction(kStartFailureBox); }
 
 }  // namespace wr

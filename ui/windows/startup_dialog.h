@@ -13,6 +13,12 @@
 namespace wr {
 
 // 1 when the journal-and-database dialog exists (it was then run), else 0.
+// From its accept on, until wiStartDone, an end of the program with a
+// non-zero exit code first shows what the start reported in the message
+// pane in an error box owned by the main window, so that the reason is
+// seen before the window goes.
 int VkCreateJnlDbs(VkTextIn title);
+// The start has gone through (the application started, its lists filled).
+void wiStartDone();
 
 }  // namespace wr

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/os_system.h"
 #include "ui/windows/desktop.h"
 #include "ui/windows/services.h"
 
@@ -31,7 +32,14 @@ struct TextWindows {
   bool stop = false;
   bool bringUp = true;
   bool printed = false;
+  // Lines of the listing not yet in the Print window, and when the window
+  // last took its lines (steady milliseconds).
+  std::string batch;
+  std::int64_t flushedAt = 0;
 };
+
+// A listing's lines reach the window in batches, at most this often.
+constexpr std::int64_t kPrintBatchMilliseconds = 200;
 
 TextWindows& tw() {
   static TextWindows t;
@@ -122,6 +130,7 @@ int textWindowProc(const WiEvent& e) {
 }
 
 void clearAction(WiTextRecord* r) {
+  if (r == tw().print) tw().batch.clear();
   if (r->edit != 0) wiPort().setText(r->edit, "");
 }
 
@@ -130,10 +139,12 @@ void stopAction(WiTextRecord* r) {
 }
 
 void printAllAction(WiTextRecord* r) {
+  if (r == tw().print) wiPrintWinFlush();
   if (r->edit != 0) WiTextHardcopy(r, wiPort().text(r->edit));
 }
 
 void printSelectedAction(WiTextRecord* r) {
+  if (r == tw().print) wiPrintWinFlush();
   if (r->edit == 0) return;
   const auto [a, b] = wiPort().editSelection(r->edit);
   if (a == b) return;
@@ -355,16 +366,35 @@ int WiPrintWinLine(VkTextIn text) {
   if (WiPrintWinPoll() == 2) return 2;
   if (t.print == nullptr) return 0;
   t.printed = true;
-  WiTextAppend(t.print, withLineEnd(text.view()));
+  t.batch += withLineEnd(text.view());
+  // A trimmed window would drop the front of the batch: so does the batch.
+  const int limit = t.print->trimOn && !t.print->trimOff ? t.print->limit : 0;
+  if (limit > 0 && static_cast<int>(t.batch.size()) > limit) {
+    const std::size_t lf = t.batch.find('\n', t.batch.size() / 2);
+    t.batch.erase(0, lf == std::string::npos ? t.batch.size() : lf + 1);
+  }
   if (t.bringUp) {
+    wiPrintWinFlush();
     WiTextRestore(t.print);
     t.bringUp = false;
+  } else if (osSteadyMilliseconds() - t.flushedAt >= kPrintBatchMilliseconds) {
+    wiPrintWinFlush();
   }
   return 1;
 }
 
+void wiPrintWinFlush() {
+  TextWindows& t = tw();
+  t.flushedAt = osSteadyMilliseconds();
+  if (t.print == nullptr || t.batch.empty()) return;
+  const std::string batch = std::move(t.batch);
+  t.batch.clear();
+  WiTextAppend(t.print, batch);
+}
+
 int WiPrintWinReset() {
   TextWindows& t = tw();
+  wiPrintWinFlush();
   if (t.print != nullptr && t.print->window != 0) WiTextTrimOn(t.print);
   t.stop = false;
   t.bringUp = true;

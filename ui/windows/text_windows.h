@@ -70,7 +70,12 @@ void WiTextArrange();
 void WiTextHardcopy(WiTextRecord* record, std::string_view text);
 
 int WiPrintWinOpen(VkTextIn title, WiHandle owner);
+// A line joins the listing's batch; the batch reaches the window with the
+// listing's first line, then at most every 200 ms and at wiPrintWinFlush.
 int WiPrintWinLine(VkTextIn text);
+// The lines of the batch into the window now (the end of a command, idle
+// time, a reset, a hardcopy).
+void wiPrintWinFlush();
 int WiPrintWinPoll();
 int WiPrintWinReset();
 void WiMsgWinOpen(VkTextIn title, WiHandle owner);

@@ -11,6 +11,8 @@
 #include "ui/framework/linemode/journal.h"
 #include "ui/framework/tty/interpreter.h"
 #include "ui/windows/command_pane.h"
+#include "ui/framework/base/program_exit.h"
+#include "ui/windows/text_windows.h"
 
 namespace wr {
 namespace {
@@ -20,6 +22,8 @@ MenuBar "# " {
   MenuButton "Create" ActTxt "Cre" CbkAcc REC
   MenuButton "Exit" ActTxt "Exi" CbkAcc REC
   MenuButton "List" ActTxt "Lis" CbkAcc REC
+  MenuButton "Print" ActTxt "Pri" CbkAcc PRT
+  MenuButton "Stopped" ActTxt "Sto" CbkAcc STP
   RefCopy DialogBox Title
 }
 Title: {
@@ -29,11 +33,38 @@ Title: {
   }
 })";
 
+// A command that prints a line in the Print window.
+void printingCallback(const char* text, int& status) {
+  test::recordCallback(text, status);
+  (void)WiPrintWinLine("A PRINTED LINE");
+}
+
+// A listing during which the user presses the Print window's Stop: what
+// its line and its page poll answered after the press.
+struct StoppedListing {
+  WiRecordingPort* port = nullptr;
+  int line = 0;
+  int poll = 0;
+};
+StoppedListing gStopped;
+
+void stoppedCallback(const char* text, int& status) {
+  test::recordCallback(text, status);
+  (void)WiPrintWinLine("BEFORE THE STOP");
+  gStopped.port->pendingPresses.insert(wiPrintWindow()->buttons[1].window);
+  gStopped.line = WiPrintWinLine("AFTER THE STOP");
+  gStopped.port->pendingPresses.clear();
+  gStopped.poll = VkPrintPoll();
+}
+
 class CommandPaneTest : public test::DesktopTest {
  protected:
   void SetUp() override {
     DesktopTest::SetUp();
     start(kMenu);
+    (void)VkCbkInstall(reinterpret_cast<AiRoutine>(&printingCallback), "PRT", 2);
+    (void)VkCbkInstall(reinterpret_cast<AiRoutine>(&stoppedCallback), "STP", 2);
+    gStopped = StoppedListing{&port_};
     loop();
     port_.click(wiToolButton(kWiToggleButton));
     ASSERT_TRUE(wiPaneOn());
@@ -70,6 +101,36 @@ TEST_F(CommandPaneTest, ALineTypedRunsAtItsReturnAndIsJournalled) {
   EXPECT_EQ(port_.text(wiPaneInput()), "");
   VkJnlClose();
   EXPECT_NE(test::readFile(dir_.file("pane.jnl")).find("\nTITLE 'a title'\n"), std::string::npos);
+}
+
+TEST_F(CommandPaneTest, ACommandThatPrintedLeavesTheInputAndTheNextReturnRunsOnlyWhatFollows) {
+  ASSERT_EQ(VkJnlOpen(dir_.file("pane.jnl"), "New"), 1);
+  port_.setFocus(wiMainWindow());
+  port_.type(wiPaneInput(), "PRINT\r\n");
+  EXPECT_EQ(port_.text(wiPaneInput()), "");
+  // The Print window took the output: the focus is not moved to the input.
+  EXPECT_EQ(port_.focus(), wiMainWindow());
+  // What the user types next is all the input holds.
+  port_.type(wiPaneInput(), port_.text(wiPaneInput()) + "LIST\r\n");
+  EXPECT_EQ(port_.focus(), wiPaneInput());
+  port_.type(wiPaneInput(), port_.text(wiPaneInput()) + "PRINT\r\n");
+  EXPECT_EQ(test::recorded().codes, (std::vector<std::string>{"Pri+Acc", "Lis+Acc", "Pri+Acc"}));
+  EXPECT_EQ(port_.text(wiPaneInput()), "");
+  VkJnlClose();
+  std::vector<std::string> commands;
+  for (const std::string& l : test::splitLines(test::readFile(dir_.file("pane.jnl")))) {
+    if (l.rfind("%%", 0) != 0 && !l.empty()) commands.push_back(l);
+  }
+  EXPECT_EQ(commands, (std::vector<std::string>{"PRINT", "LIST", "PRINT"}));
+}
+
+TEST_F(CommandPaneTest, AStopEndsItsOwnListingOnlyAndItsWork) {
+  port_.type(wiPaneInput(), "STOPPED\r\n");
+  EXPECT_EQ(gStopped.line, 2);
+  EXPECT_EQ(gStopped.poll, 2);  // the print routines stop their work too
+  port_.type(wiPaneInput(), "PRINT\r\n");
+  port_.type(wiPaneInput(), "PRINT\r\n");
+  EXPECT_EQ(port_.text(wiPrintWindow()->edit), "BEFORE THE STOP\r\nA PRINTED LINE\r\nA PRINTED LINE\r\n");
 }
 
 TEST_F(CommandPaneTest, TurningThePaneOffAbandonsAHalfEnteredCommand) {

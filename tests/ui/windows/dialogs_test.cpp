@@ -213,9 +213,15 @@ TEST_F(DialogsTest, AWindowCommandWaitsForALineModeCommandInHand) {
   // The dialog line mode is answering refuses its window.
   const WiHandle c = open("Choose", "Choose");
   ASSERT_NE(c, 0);
+  port_.log.clear();
   port_.click(control(c, " Apply "));
   EXPECT_TRUE(test::recorded().codes.empty());
   EXPECT_NE(paneText().find("This dialogbox is active in linemode."), std::string::npos) << paneText();
+  // Its error box, owned by the main window.
+  const std::vector<std::string> boxes = port_.logged("box ");
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].rfind("box " + std::to_string(wiMainWindow()) + " error owner [] This dialogbox is active", 0), 0u)
+      << boxes[0];
 }
 
 }  // namespace

@@ -90,6 +90,32 @@ TEST_F(MainWindowTest, TheRowAndThePaneFollowTheLayoutFormulas) {
   EXPECT_EQ(wiMessagePaneRect().width(), 100);
 }
 
+TEST_F(MainWindowTest, BesideADockedGraphicsAreaTheSpareWidthGoesToTheChoiceList) {
+  start(kMenu);
+  loop();
+  port_.click(wiToolButton(kWiToggleButton));
+  ASSERT_TRUE(wiPaneOn());
+  WiCreate c;
+  c.kind = WiKind::Graphics;
+  c.parent = wiMainWindow();
+  const WiHandle g = port_.create(c);
+  wiDockGraphicsWindow(g);
+  ASSERT_EQ(wiDockedGraphics(), g);
+  // A window much wider than high: the square area leaves width over.
+  port_.resize(wiMainWindow(), 1100, 500);
+  const WiRect area = rectOf(g);
+  const WiRect list = rectOf(wiPaneList());
+  const WiRect client = port_.clientRect(wiMainWindow());
+  EXPECT_EQ(area.width(), area.height());
+  EXPECT_EQ(list.height(), area.height());
+  // The list reaches the right margin of the client area.
+  EXPECT_EQ(list.right, client.right - kWiGapX);
+  EXPECT_GT(list.width(), 12 * wiMetrics().charWidth + wiMetrics().edge);
+  // Narrower again: the list is back to its own width.
+  port_.resize(wiMainWindow(), 700, 900);
+  EXPECT_EQ(rectOf(wiPaneList()).width(), 12 * wiMetrics().charWidth + wiMetrics().edge);
+}
+
 TEST_F(MainWindowTest, OnASmallDesktopThePaneFillsTheSmallerWindow) {
   port_.desktop = WiRect{0, 0, 640, 480};
   start(kMenu);

@@ -83,6 +83,19 @@ TEST_F(StartupDialogTest, ARefusedOkLeavesTheDialogOpenForACorrection) {
   EXPECT_TRUE(vkJnlIsOpen());
 }
 
+TEST_F(StartupDialogTest, AJournalThatCannotBeOpenedEndsWithCodeOneAndItsReportInABox) {
+  start(kMenu, "/PREFIX=\"" + dir_.path().string() + "/no/such/\" /NAME=RUN3 /STATUS=NEW");
+  EXPECT_EQ(test::exitCodeOf([&] { loop(); }), 1);
+  EXPECT_FALSE(vkJnlIsOpen());
+  // The journal's report, in an error box of the main window before the end.
+  const std::vector<std::string> boxes = port_.logged("box ");
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].rfind("box " + std::to_string(wiMainWindow()) + " error owner [] Cannot open journal file: ", 0),
+            0u)
+      << boxes[0];
+  EXPECT_NE(boxes[0].find("RUN3.jnl"), std::string::npos) << boxes[0];
+}
+
 TEST_F(StartupDialogTest, CancelEndsTheProgramWithCodeZeroAndNoJournal) {
   start(kMenu);
   port_.onModal = [](WiRecordingPort& p, WiHandle d) { p.click(p.childByText(d, " Cancel ")); };

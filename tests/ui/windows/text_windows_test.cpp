@@ -36,7 +36,11 @@ class TextWindowsTest : public ::testing::Test {
     resetDesktopForTest();
     resetWiPortForTest();
   }
-  std::string printed() const { return port_.text(print_->edit); }
+  // What the window shows once the listing's batch is in.
+  std::string printed() const {
+    wiPrintWinFlush();
+    return port_.text(print_->edit);
+  }
   WiHandle button(int slot) const { return print_->buttons[slot].window; }
 };
 

@@ -363,7 +363,10 @@ int VkItemActivate(int mode, VkMenuItem* item) {
   if (mode == 0 && windowMode() && hooks().answeredInLineMode && hooks().answeredInLineMode(dialog ? dialog : item)) {
     VkMsgAppend("This dialogbox is active in linemode.\n");
     VkMsgAppend("Please go back to linemode and complete the command.\n");
-    VkMsgFlush(kVkMsgError, nullptr);
+    // The box belongs to the main window: the top of the item's tree.
+    VkMenuItem* top = item;
+    while (hooks().parent != nullptr && hooks().parent(top) != nullptr) top = hooks().parent(top);
+    VkMsgFlush(kVkMsgError, top);
     arrowCursor();
     return 1;
   }

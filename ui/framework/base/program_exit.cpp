@@ -34,12 +34,22 @@ void VkPrintInit(VkTextIn title, int flag) {
   px().printing = true;
 }
 
-int VkPrintPoll() { return VkInterrupted() ? 2 : 1; }
+// A Stop in the print window stops the listing's work too, not only its
+// lines.
+int VkPrintPoll() {
+  if (VkInterrupted()) return 2;
+  return !vkLineMode() && windowLayer().WiPrintWinPoll() == 2 ? 2 : 1;
+}
 
+// Before every callback: each listing starts on a reset print window, so
+// that a Stop belongs to the listing it was pressed in.
 void VkPrintEnd() {
   if (!px().printing) return;
-  if (!vkLineMode()) windowLayer().WiPrintWinReset();
-  px().printing = false;
+  if (!vkLineMode()) {
+    windowLayer().WiPrintWinReset();
+  } else {
+    px().printing = false;
+  }
 }
 
 void VkExit() { vkExitWith(0); }

@@ -27,9 +27,11 @@ namespace wr {
 // Opens or re-titles the print text window (window mode) and marks
 // printing prepared.
 void VkPrintInit(VkTextIn title, int flag);
-// 2 when the user asked for an interrupt, else 1 (go on).
+// 2 when the user asked for an interrupt or (window mode) pressed the
+// print window's Stop, else 1 (go on).
 int VkPrintPoll();
-// When printing is prepared: resets the print text window, clears the state.
+// When printing is prepared: in window mode resets the print text window
+// (before every listing); in line mode clears the state.
 void VkPrintEnd();
 
 void VkExit();

@@ -84,10 +84,12 @@ class WindowLayer {
   virtual int WiMsgDlgPoll() = 0;
 
   // Print text window: open (or re-title) gives 1; a line gives 2 when Stop
-  // was pressed, 0 without a window, else 1; reset gives 1.
+  // was pressed, 0 without a window, else 1; reset gives 1. The poll gives
+  // 2 when Stop was pressed, 1 with a window, 0 without one.
   virtual int WiPrintWinOpen(VkTextIn title, int flag) = 0;
   virtual int WiPrintWinLine(std::string_view line) = 0;
   virtual int WiPrintWinReset() = 0;
+  virtual int WiPrintWinPoll() { return 0; }
 
   // The Message text window: 1 when it took the line, 0 when there is none.
   virtual int WiMsgWinLine(std::string_view /*line*/) { return 0; }
@@ -118,6 +120,7 @@ class HeadlessWindowLayer : public WindowLayer {
   int msgBoxAnswer = 0;    // WiMsgBox
   int dlgPollAnswer = 0;   // WiMsgDlgPoll
   int printLineAnswer = 0; // WiPrintWinLine (0: no print window)
+  int printPollAnswer = 0; // WiPrintWinPoll (not recorded)
 
   bool hasWindows() const override { return false; }
   void WiTextSetInstance(std::intptr_t instance) override;
@@ -140,6 +143,7 @@ class HeadlessWindowLayer : public WindowLayer {
   int WiPrintWinOpen(VkTextIn title, int flag) override;
   int WiPrintWinLine(std::string_view line) override;
   int WiPrintWinReset() override;
+  int WiPrintWinPoll() override { return printPollAnswer; }
   int WiMessageBox(std::string_view text, std::string_view caption, int icon) override;
   void WiBeep(int hertz, int milliseconds) override;
   // Records "WiItem " + the operation + " " + the label.

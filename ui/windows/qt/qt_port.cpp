@@ -1322,7 +1322,12 @@ class WiQtPort final : public WiPort, public QObject {
   }
   void endModal(WiHandle dialog, int result) override {
     Entry* e = entry(dialog);
-    if (auto* d = e != nullptr ? qobject_cast<QDialog*>(e->widget.data()) : nullptr) d->done(result);
+    auto* d = e != nullptr ? qobject_cast<QDialog*>(e->widget.data()) : nullptr;
+    if (d == nullptr) return;
+    // Ending the dialog closes its window: that close is not the user's.
+    endingModal_ = dialog;
+    d->done(result);
+    endingModal_ = 0;
   }
   bool leftButtonPending(WiHandle w) override {
     Entry* e = entry(w);
@@ -1373,6 +1378,7 @@ class WiQtPort final : public WiPort, public QObject {
         if (it == objects_.end()) return false;
         const Entry* en = entry(it->second);
         if (en == nullptr || !topLevel(en->kind) || en->widget != object) return false;
+        if (it->second == endingModal_) return true;  // accepted: the window closes
         event->ignore();
         closeRequested(it->second);
         return true;
@@ -1632,6 +1638,7 @@ class WiQtPort final : public WiPort, public QObject {
   }
 
   void closeRequested(WiHandle h) {
+    if (h == endingModal_) return;
     WiEvent e;
     e.kind = WiEventKind::Close;
     e.window = h;
@@ -1732,6 +1739,7 @@ class WiQtPort final : public WiPort, public QObject {
   bool polling_ = false;
   bool ending_ = false;
   int endCode_ = 0;
+  WiHandle endingModal_ = 0;
   QPainter* painter_ = nullptr;
   WiHandle painting_ = 0;
 };

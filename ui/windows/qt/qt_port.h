@@ -19,7 +19,7 @@
 // program runs line mode. Qt starts on the first window asked for.
 //
 // The profile of the program's settings (the printer choice) is the file
-// waverest/waverest.conf of the user's configuration folder.
+// waverest/waverest.ini of the user's configuration folder (an INI file).
 //
 // State block: the port object of WiQtDesktop and its registry.
 #pragma once

@@ -447,8 +447,13 @@ TEST_F(EventsTest, PrintPollingAnswersTheInterrupt) {
   vkSetInterfaceMode(VkInterfaceMode::Window);
   VkPrintInit("Print", 1);
   VkPrintEnd();
-  VkPrintEnd();  // nothing prepared any more
-  EXPECT_EQ(calls, (std::vector<std::string>{"WiPrintWinOpen Print 1", "WiPrintWinReset"}));
+  VkPrintEnd();  // every listing starts on a reset window
+  EXPECT_EQ(calls, (std::vector<std::string>{"WiPrintWinOpen Print 1", "WiPrintWinReset", "WiPrintWinReset"}));
+  // The print window's Stop stops the listing's work: the page poll says 2.
+  VkInterruptClear();
+  EXPECT_EQ(VkPrintPoll(), 1);
+  headlessWindowLayer().printPollAnswer = 2;
+  EXPECT_EQ(VkPrintPoll(), 2);
 }
 
 // The application's end runs before the journal's closing line; the Exit

@@ -16,12 +16,14 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSet>
 #include <QTest>
 #include <QTimer>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -32,6 +34,8 @@
 #include "app/startup.h"
 #include "platform/program_end.h"
 #include "support/test_support.h"
+#include "ui/framework/base/program_exit.h"
+#include "ui/windows/desktop.h"
 #include "ui/windows/qt/qt_port.h"
 #include "ui/windows/text_windows.h"
 #include "qt_steps.h"
@@ -189,6 +193,89 @@ TEST_F(DesktopQtTest, FileReadThroughTheMenusIsJournalledAsLineModeWouldBe) {
   EXPECT_GT(coloursOf(mainPicture), 2) << mainPicture;
   const std::string log = test::readFile(dir_.file("WAVEREST.MLG"));
   EXPECT_NE(log.find("2 bodies"), std::string::npos) << log;
+}
+
+// A start that fails (one program run per test: a run's modules start
+// once a process): exit code 1, and before the end one error box holds
+// the reason and the session's report.
+void expectTheStartFailsWithABox(const std::vector<std::string>& args, const std::string& reason) {
+  char program[] = "waverest";
+  char* argv[] = {program, nullptr};
+  WiQtDesktop desktop(1, argv);
+  WiRect r;
+  ASSERT_TRUE(desktop.port().desktopRect(r));  // Qt is up
+  QtSteps driver;
+  driver.start();
+  const std::optional<int> code = runProgramWith(args);
+  EXPECT_EQ(code, 1);
+  ASSERT_EQ(driver.boxes.size(), 1u);
+  EXPECT_NE(driver.boxes[0].find(reason), std::string::npos) << driver.boxes[0];
+  EXPECT_NE(driver.boxes[0].find("An error occured during initialization"), std::string::npos) << driver.boxes[0];
+}
+
+TEST_F(DesktopQtTest, AnOldDatabaseThatIsNotThereIsReportedInAnErrorBox) {
+  expectTheStartFailsWithABox({"waverest", "/NAME=NOSUCH", "/STATUS=OLD"}, "29:FILE NOT FOUND");
+}
+
+TEST_F(DesktopQtTest, APrefixThatCannotBeWrittenIsReportedInAnErrorBox) {
+  expectTheStartFailsWithABox({"waverest", "/PREFIX=no/such/", "/NAME=NEWONE", "/STATUS=NEW"},
+                              "30:OPEN FAILURE");
+}
+
+// Rows of a listing in the Print window ("<tag><number>"): the numbers
+// refused (the line answered 2) and the count shown.
+TEST_F(DesktopQtTest, AStopEndsItsListingAndTheNextListingIsShownWhole) {
+  char program[] = "waverest";
+  char* argv[] = {program, nullptr};
+  WiQtDesktop desktop(1, argv);
+  WiCreate main;
+  main.kind = WiKind::Main;
+  main.rect = WiRect{0, 0, 600, 350};
+  const WiHandle owner = desktop.port().create(main);
+  desktop.port().show(owner, WiShow::Normal);
+  VkPrintInit("TEST", static_cast<int>(owner));
+  WiTextRecord* print = wiPrintWindow();
+  ASSERT_NE(print, nullptr);
+  const auto row = [](char tag, int i) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%c%04d", tag, i);
+    return std::string(text);
+  };
+  // The first listing (as before every command): Stop is pressed after
+  // row 500.
+  VkPrintEnd();
+  int firstRefused = -1;
+  for (int i = 0; i < 1000; ++i) {
+    if (i == 500) {
+      QWidget* stop = nullptr;
+      for (QWidget* w : QApplication::allWidgets()) {
+        auto* b = qobject_cast<QPushButton*>(w);
+        if (b != nullptr && b->text() == " Stop ") stop = b;
+      }
+      ASSERT_NE(stop, nullptr);
+      const QPointF at(4, 4);
+      QCoreApplication::postEvent(stop, new QMouseEvent(QEvent::MouseButtonPress, at, stop->mapToGlobal(at),
+                                                        Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+    }
+    const int answer = WiPrintWinLine(row('F', i));
+    if (answer == 2 && firstRefused < 0) firstRefused = i;
+    if (firstRefused >= 0) EXPECT_EQ(answer, 2) << i;  // every later row too
+  }
+  EXPECT_GE(firstRefused, 500);
+  EXPECT_LE(firstRefused, 510);  // Stop answers within a few rows
+  EXPECT_EQ(VkPrintPoll(), 2);    // the listing's work stops too
+  // The next command's listing starts on a reset window and is shown whole.
+  VkPrintEnd();
+  EXPECT_EQ(VkPrintPoll(), 1);
+  for (int i = 0; i < 1000; ++i) ASSERT_EQ(WiPrintWinLine(row('S', i)), 1) << i;
+  wiPrintWinFlush();
+  const std::string shown = desktop.port().text(print->edit);
+  int second = 0;
+  for (const std::string& l : test::splitLines(shown)) second += l.size() >= 5 && l[0] == 'S' ? 1 : 0;
+  EXPECT_EQ(second, 1000);
+  EXPECT_NE(shown.find(row('S', 0)), std::string::npos);
+  EXPECT_NE(shown.find(row('S', 999)), std::string::npos);
+  EXPECT_EQ(shown.find(row('F', firstRefused)), std::string::npos);
 }
 
 TEST_F(DesktopQtTest, AHardcopyToAPdfPrinterReadsBackInPoppler) {

@@ -10,14 +10,7 @@
 set -euo pipefail
 program="$1"
 source="$2"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-cd "$work"
-mkdir examples
-cp "$source/examples/box.OIF" examples/
-export XDG_CONFIG_HOME="$work" XDG_RUNTIME_DIR="$work"
-# Under the sanitizers: what the system's libraries keep is not reported.
-export LSAN_OPTIONS="suppressions=$source/tests/ui/windows/qt/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+source "$source/tests/ui/windows/qt/xvfb_work.sh"
 
 cat >session.sh <<'EOF'
 set -euo pipefail
@@ -38,36 +31,13 @@ for _ in $(seq 100); do
   sleep 0.2
 done
 # WM_DELETE_WINDOW to the window, as a window manager sends it.
-python3 - "$window" <<'PY'
-import ctypes, sys
-x = ctypes.cdll.LoadLibrary("libX11.so.6")
-x.XOpenDisplay.restype = ctypes.c_void_p
-x.XInternAtom.restype = ctypes.c_ulong
-x.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
-class Message(ctypes.Structure):
-    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
-                ("display", ctypes.c_void_p), ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
-                ("format", ctypes.c_int), ("data", ctypes.c_long * 5)]
-class Event(ctypes.Union):
-    _fields_ = [("message", Message), ("pad", ctypes.c_long * 24)]
-d = x.XOpenDisplay(None)
-e = Event()
-e.message.type = 33  # ClientMessage
-e.message.window = int(sys.argv[1])
-e.message.message_type = x.XInternAtom(d, b"WM_PROTOCOLS", 0)
-e.message.format = 32
-e.message.data[0] = x.XInternAtom(d, b"WM_DELETE_WINDOW", 0)
-x.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long, ctypes.POINTER(Event)]
-x.XSendEvent(d, int(sys.argv[1]), 0, 0, ctypes.byref(e))
-x.XFlush.argtypes = [ctypes.c_void_p]
-x.XFlush(d)
-PY
+python3 "$2/tests/ui/windows/qt/xvfb_tools.py" close "$window"
 code=0
 wait "$pid" || code=$?
 echo "$code" >exit.code
 EOF
 
-timeout 120 xvfb-run -a -s "-screen 0 1280x1024x24" bash session.sh "$program"
+timeout 120 xvfb-run -a -s "-screen 0 1280x1024x24" bash session.sh "$program" "$source"
 code="$(cat exit.code)"
 if [ "$code" != 0 ]; then
   echo "exit code $code, not 0"

@@ -1,0 +1,117 @@
+#!/usr/bin/env bash
+# tests/ui/windows/qt/xvfb_newcomer.sh: a new user's first session on a
+# real X server (Xvfb, no window manager), driven by xdotool: the program
+# starts without arguments, the start-up dialog is filled (a name, status
+# New) and OK clicked; the main window stays. The command pane is opened
+# and, each after a click into its input, FILE READ, two PRINTs and a
+# CREATE are typed: the journal holds each once, as a line-mode run of the
+# same lines journals them. SET DISPLAY DEVICE chooses the screen and a
+# DISPLAY draws into the graphics window docked in the main window; a
+# DISPLAY to the printer (a PDF file) follows. Closing the window ends the
+# session with exit code 0 and the journal's "%% Closed" lines; the PDF
+# reads back in poppler.
+#   usage: xvfb_newcomer.sh PROGRAM SOURCE_DIR
+set -euo pipefail
+program="$1"
+source="$2"
+source "$source/tests/ui/windows/qt/xvfb_work.sh"
+mkdir line
+# The printer: a PDF file.
+printf '[windows]\ndevice="PDF,PDF,%s/graph.pdf"\n' "$work" >"$XDG_CONFIG_HOME/waverest/waverest.ini"
+
+typed=(
+  "FILE READ OIF-FORMATTED examples/ box"
+  "PRINT RESPONSE-VARIABLE ( HEAVE ) ( 0 )"
+  "PRINT RESPONSE-VARIABLE ( HEAVE ) ( 0 )"
+  "CREATE WAVE-SPECTRUM WS1 'PM sea' PIERSON-MOSKOWITZ SINGLE 2 8 ;"
+)
+# The reference: the same lines in line mode.
+printf '%s\n' "${typed[@]}" >line/typed.cmd
+"$program" /PREFIX=line/ /NAME=REF /STATUS=NEW /COMMAND-FILE=line/typed.cmd /FORCED-EXIT=ON -L </dev/null \
+  >line/run.out 2>&1 || { echo "the line-mode reference failed"; cat line/run.out; exit 1; }
+grep -v '^%%' line/REF.JNL >reference.lines
+[ "$(wc -l <reference.lines)" = 4 ] || { echo "the reference journal:"; cat line/REF.JNL; exit 1; }
+printf '%s\n' "${typed[@]}" >typed.lines
+
+cat >session.sh <<'EOF'
+set -uo pipefail
+source="$2"
+fail() { echo "$*" >failure; python3 "$source/tests/ui/windows/qt/xvfb_tools.py" close "$main" 2>/dev/null; exit 1; }
+"$1" >run.out 2>&1 &
+pid=$!
+echo "$pid" >pid
+# The main window comes first, the start-up dialog over it.
+for _ in $(seq 100); do
+  [ "$(xdotool search --onlyvisible --name '^WAVEREST' 2>/dev/null | wc -l)" -ge 2 ] && break
+  sleep 0.1
+done
+main="$(xdotool search --onlyvisible --name '^WAVEREST' | head -n 1)"
+dialog="$(xdotool search --onlyvisible --name '^WAVEREST' | tail -n 1)"
+[ "$main" != "$dialog" ] || fail "no start-up dialog"
+sleep 0.5
+# The dialog: the Name field (its text selected and typed over), New, OK.
+xdotool mousemove --window "$dialog" 122 111 click 1
+xdotool key ctrl+a
+xdotool type --delay 20 "NEWCOMER"
+xdotool mousemove --window "$dialog" 67 158 click 1
+sleep 0.3
+xdotool mousemove --window "$dialog" 29 228 click 1
+for _ in $(seq 100); do
+  [ -f NEWCOMER.JNL ] && break
+  sleep 0.1
+done
+sleep 1
+kill -0 "$pid" 2>/dev/null || fail "the program ended after the start-up dialog's OK"
+xdotool search --onlyvisible --name '^WAVEREST' | grep -qx "$main" || fail "the main window is gone"
+! xdotool search --onlyvisible --name '^WAVEREST' | grep -qx "$dialog" || fail "the start-up dialog stayed"
+# The command-pane toggle: the second tool button.
+xdotool mousemove --window "$main" 50 40 click 1
+sleep 0.5
+# Each command after a click into the input line (the bottom of the
+# client area, left of the choice list: the Print window stands at the desktop's
+# left), then Return; the next once the journal has it.
+commands=0
+type_command() {
+  eval "$(xdotool getwindowgeometry --shell "$main")"
+  xdotool mousemove --window "$main" $((WIDTH - 180)) $((HEIGHT - 8)) click 1
+  xdotool type --delay 15 "$1"
+  xdotool key Return
+  commands=$((commands + 1))
+  for _ in $(seq 150); do
+    [ "$(grep -vc '^%%' NEWCOMER.JNL)" -ge "$commands" ] && break
+    sleep 0.2
+  done
+  [ "$(grep -vc '^%%' NEWCOMER.JNL)" -ge "$commands" ] || fail "not journalled: $1"
+  sleep 0.5
+}
+while IFS= read -r line; do type_command "$line"; done <typed.lines
+grep -v '^%%' NEWCOMER.JNL >typed.journal
+# The screen, then a DISPLAY into the docked window.
+type_command "SET DISPLAY DEVICE WINDOWS"
+type_command "DISPLAY RESPONSE-VARIABLE ( HEAVE ) ( 0 ) ( 0 )"
+sleep 1
+eval "$(xdotool getwindowgeometry --shell "$main")"
+python3 "$source/tests/ui/windows/qt/xvfb_tools.py" yellow "$X" "$Y" "$WIDTH" "$HEIGHT" >yellow.count
+# The same graph on the printer.
+type_command "SET PLOT FORMAT WINDOWS-PRINTER ;"
+type_command "SET DISPLAY DESTINATION FILE ;"
+type_command "DISPLAY RESPONSE-VARIABLE ( HEAVE ) ( 0 ) ( 0 )"
+python3 "$source/tests/ui/windows/qt/xvfb_tools.py" close "$main"
+code=0
+wait "$pid" || code=$?
+echo "$code" >exit.code
+EOF
+
+timeout 170 xvfb-run -a -s "-screen 0 1280x1024x24" bash session.sh "$program" "$source" || true
+[ -f failure ] && { cat failure; cat run.out; cat NEWCOMER.JNL 2>/dev/null; exit 1; }
+[ -f exit.code ] || { echo "the session did not end"; cat run.out; exit 1; }
+code="$(cat exit.code)"
+[ "$code" = 0 ] || { echo "exit code $code, not 0"; cat run.out; exit 1; }
+if ! diff reference.lines typed.journal; then
+  echo "the journal of the typed commands differs from line mode's (above)"
+  exit 1
+fi
+grep -q '^%% Closed' NEWCOMER.JNL || { echo "the journal lacks its closing lines"; cat NEWCOMER.JNL; exit 1; }
+[ "$(cat yellow.count)" -gt 50 ] || { echo "no curve in the docked graphics window"; exit 1; }
+pdfinfo graph.pdf | grep -Eq '^Pages: +1$' || { echo "the PDF does not read back"; pdfinfo graph.pdf; exit 1; }
+echo "passed"

@@ -1,0 +1,68 @@
+#!/usr/bin/env python3
+# tests/ui/windows/qt/xvfb_tools.py: what the Xvfb tests ask of the X
+# server that xdotool does not do:
+#   close WINDOW        WM_DELETE_WINDOW to the window, as a window manager
+#                       sends it when its close box is clicked
+#   yellow X Y W H      the number of yellow pixels in that part of the screen
+import ctypes
+import sys
+
+x = ctypes.cdll.LoadLibrary("libX11.so.6")
+x.XOpenDisplay.restype = ctypes.c_void_p
+x.XInternAtom.restype = ctypes.c_ulong
+x.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+x.XDefaultRootWindow.restype = ctypes.c_ulong
+x.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+x.XFlush.argtypes = [ctypes.c_void_p]
+
+
+class Message(ctypes.Structure):
+    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                ("display", ctypes.c_void_p), ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
+                ("format", ctypes.c_int), ("data", ctypes.c_long * 5)]
+
+
+class Event(ctypes.Union):
+    _fields_ = [("message", Message), ("pad", ctypes.c_long * 24)]
+
+
+class XImage(ctypes.Structure):
+    _fields_ = [("width", ctypes.c_int), ("height", ctypes.c_int), ("xoffset", ctypes.c_int),
+                ("format", ctypes.c_int), ("data", ctypes.POINTER(ctypes.c_ubyte)), ("byte_order", ctypes.c_int),
+                ("bitmap_unit", ctypes.c_int), ("bitmap_bit_order", ctypes.c_int), ("bitmap_pad", ctypes.c_int),
+                ("depth", ctypes.c_int), ("bytes_per_line", ctypes.c_int), ("bits_per_pixel", ctypes.c_int)]
+
+
+def close(d, window):
+    e = Event()
+    e.message.type = 33  # ClientMessage
+    e.message.window = window
+    e.message.message_type = x.XInternAtom(d, b"WM_PROTOCOLS", 0)
+    e.message.format = 32
+    e.message.data[0] = x.XInternAtom(d, b"WM_DELETE_WINDOW", 0)
+    x.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long, ctypes.POINTER(Event)]
+    x.XSendEvent(d, window, 0, 0, ctypes.byref(e))
+    x.XFlush(d)
+
+
+def yellow(d, left, top, width, height):
+    x.XGetImage.restype = ctypes.POINTER(XImage)
+    x.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int, ctypes.c_uint,
+                            ctypes.c_uint, ctypes.c_ulong, ctypes.c_int]
+    image = x.XGetImage(d, x.XDefaultRootWindow(d), left, top, width, height, 0xFFFFFFFF, 2).contents
+    raw = ctypes.string_at(image.data, image.bytes_per_line * height)
+    count = 0
+    for row in range(height):
+        line = raw[row * image.bytes_per_line:row * image.bytes_per_line + 4 * width]
+        for k in range(0, 4 * width, 4):
+            blue, green, red = line[k], line[k + 1], line[k + 2]
+            if red > 200 and green > 200 and blue < 100:
+                count += 1
+    return count
+
+
+display = x.XOpenDisplay(None)
+if sys.argv[1] == "close":
+    close(display, int(sys.argv[2]))
+elif sys.argv[1] == "yellow":
+    print(yellow(display, *(int(a) for a in sys.argv[2:6])))
