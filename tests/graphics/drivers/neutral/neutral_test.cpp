@@ -115,6 +115,24 @@ class Neutral : public ::testing::Test {
   void draw(float x, float y) { send(5 + 48, {x, y, 0}); }
   // Window of plot units: 0 to 80 both ways is one plot unit per unit.
   void plotUnits() { send(4 + 11 * 16 + 6 * 256, {80, 40, 80, 40, 1, 0.5f}); }
+  // Opens the plot, sets the dash scale (control 9, 2317) to the driver's
+  // answer `scale` and draws a dotted half unit.
+  void dottedHalfUnitAtDashScale(float scale) {
+    open();
+    DrvBuf b;
+    b.setAnswerReal(1, scale);
+    ctl_ = DevCtl{};
+    ctl_.control() = 9 * 256 + 64 + 9;
+    ctl_.p(1) = 2317;
+    ctl_.p(4) = 1;
+    driverOf(14)->control(*driverOf(14), b, ctl_);
+    plotUnits();
+    send(10 + 16);
+    send(8 + 16 + 3 * 256);
+    move(0, 1);
+    draw(0.5f, 1);
+    end();
+  }
   std::vector<Item> plotItems(const std::string& file) {
     rio::close(13);
     return itemsOf(recordsOf(file));
@@ -275,20 +293,7 @@ TEST_F(Neutral, DashScaleMultipliesTheDashesAndOneOfNoLengthIsIgnored) {
     SCOPED_TRACE(c.scale);
     resetNeutralDriverForTest();
     const std::string file = connect(13, ("scale" + std::to_string(k++) + ".plt").c_str());
-    open();
-    DrvBuf b;
-    b.setAnswerReal(1, c.scale);
-    ctl_ = DevCtl{};
-    ctl_.control() = 9 * 256 + 64 + 9;
-    ctl_.p(1) = 2317;
-    ctl_.p(4) = 1;
-    driverOf(14)->control(*driverOf(14), b, ctl_);
-    plotUnits();
-    send(10 + 16);
-    send(8 + 16 + 3 * 256);
-    move(0, 1);
-    draw(0.5f, 1);
-    end();
+    dottedHalfUnitAtDashScale(c.scale);
     std::vector<Item> want{{0, 13, 6}, {1, 0, 12}};
     want.insert(want.end(), c.drawn.begin(), c.drawn.end());
     want.push_back({0, 0, 999});
@@ -307,20 +312,7 @@ TEST_F(Neutral, DashScaleMultipliesTheDashesAndOneOfNoLengthIsIgnored) {
 TEST_F(Neutral, TinyDashScaleIsHeldToAThousandth) {
   limitFileSizes();
   const std::string file = connect(13, "tiny.plt");
-  open();
-  DrvBuf b;
-  b.setAnswerReal(1, 1e-12f);
-  ctl_ = DevCtl{};
-  ctl_.control() = 9 * 256 + 64 + 9;
-  ctl_.p(1) = 2317;
-  ctl_.p(4) = 1;
-  driverOf(14)->control(*driverOf(14), b, ctl_);
-  plotUnits();
-  send(10 + 16);
-  send(8 + 16 + 3 * 256);
-  move(0, 1);
-  draw(0.5f, 1);
-  end();
+  dottedHalfUnitAtDashScale(1e-12f);
   const std::vector<Item> items = plotItems(file);
   const std::size_t points = items.size() - 4;  // open, frame, start, end of plot
   EXPECT_GE(points, 3702u);
