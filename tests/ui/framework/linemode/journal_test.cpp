@@ -110,6 +110,7 @@ TEST_F(JournalTest, ValuesAreQuotedForTheCommandLanguage) {
       {"a:b", "'a:b'"},          {"it's (x)", "'it''s (x)'"},  {"1..3", "'1..3'"},
       {"c:\\dir", "'c:\\dir'"},  {"line\n", "'line '"},        {"50%", "'50%'"},
       {"tab\there", "'tab\there'"},
+      {"'tis", "'''tis'"},       {"'x'", "'''x'''"},           {"a)", "'a)'"},
   };
   for (const auto& [value, quoted] : cases) EXPECT_EQ(vkJnlQuoteValue(value), VkText(quoted)) << value;
 }
