@@ -147,6 +147,10 @@ void dsOpenUntouched();
 // a repair's equal counts) held back by dsOpenUntouched are written; the
 // status of that write.
 void dsOpenComplete(int dbuni, int& status);
+// What was changed since the last commit is dropped: no later commit or
+// close writes it (a close still writes the header's close count); for a
+// command that a signal interrupted, after which the session ends.
+void dsDropUncommitted();
 // Saves and closes: option 0 every directory in the block and every file
 // (dbuni 0), 1 save and close, 2 save only, 3 close without saving, 5 close
 // and delete the file.

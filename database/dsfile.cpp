@@ -415,6 +415,8 @@ void DSDBFO(int dbuni, int code, std::string_view name, int& mxdir, int& status)
 
 void dsOpenUntouched() { dsState().openUntouched = true; }
 
+void dsDropUncommitted() { dsState().dropUncommitted = true; }
+
 void dsOpenComplete(int dbuni, int& status) {
   status = 0;
   DsFile* f = dsFile(dbuni);
@@ -442,7 +444,8 @@ void DSDBFS(int dbuni, int option, int& status) {
     const int unit = dsSlot(cUNDIR, s);
     if (option != 0 && unit != dbuni) continue;
     const DsFile* file = unit > 0 ? dsFile(unit) : nullptr;
-    const bool untouched = file != nullptr && file->untouched && option != 2;
+    const bool untouched = (file != nullptr && file->untouched) || dsState().dropUncommitted;
+    if (untouched && option == 2) continue;
     const int opt = (option == 0 && unit <= 0) || untouched ? 3 : option;
     int st = 0;
     DSDIRS(unit, dsSlot(cIDDIR, s), opt, st);
@@ -616,6 +619,7 @@ void dsSaveDirectory(int slot, int& status) {
 
 void dsCommit(int dbuni, bool durable, int& status) {
   status = 0;
+  if (dsState().dropUncommitted) return;
   for (std::size_t i = 0; i < dsState().files.size() && status == 0; ++i) {
     DsFile& file = dsState().files[i];
     if (file.scratch || (dbuni > 0 && file.unit != dbuni)) continue;

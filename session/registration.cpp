@@ -124,6 +124,7 @@ void REGCBK() {
   // what it changed.
   vkSetApplicationEnd(&RSCLOS);
   vkSetCommandDone(&RSSAVE);
+  vkSetCommandAbandoned(&dsDropUncommitted);
 }
 
 void VRSBAN(int flag, AiRoutine versionRoutine) {

@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 
+#include "platform/end_signals.h"
 #include "ui/framework/base/app_interface.h"
 #include "ui/framework/base/callback_registry.h"
 #include "ui/framework/base/message_queue.h"
@@ -21,6 +22,11 @@ VkItemHooks& hooks() {
 void (*&commandDone())() {
   static void (*done)() = nullptr;
   return done;
+}
+
+void (*&commandAbandoned())() {
+  static void (*abandoned)() = nullptr;
+  return abandoned;
 }
 
 bool windowMode() { return !vkLineMode(); }
@@ -227,6 +233,12 @@ int VkCbkAccept(int mode, VkMenuItem* item) {
     next.openDialog = next.openDialog ? next.openDialog : req.openDialog;
     req = std::move(next);
   }
+  // A signal that came while the command ran ends the session: what the
+  // command changed is not kept and it is not journalled (a refusal).
+  if (endSignal() != 0) {
+    if (commandAbandoned()) commandAbandoned()();
+    return 1;
+  }
   // The command is the unit of work: what it changed is kept before the
   // dialog opens its next one (and before line mode journals it).
   if (commandDone()) commandDone()();
@@ -236,6 +248,7 @@ int VkCbkAccept(int mode, VkMenuItem* item) {
 }
 
 void vkSetCommandDone(void (*done)()) { commandDone() = done; }
+void vkSetCommandAbandoned(void (*abandoned)()) { commandAbandoned() = abandoned; }
 
 int VkCbkUpdate(int mode, VkMenuItem* item) {
   VkText name = callbackOf(item, kVkCbkUpdate);
@@ -431,6 +444,7 @@ void VkHelpLine(VkTextIn text) { VkMsgAppend("     " + std::string(text.view()) 
 void resetEventsForTest() {
   hooks() = VkItemHooks{};
   commandDone() = nullptr;
+  commandAbandoned() = nullptr;
 }
 
 }  // namespace wr

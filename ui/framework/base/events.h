@@ -104,6 +104,10 @@ int VkCbkAccept(int mode, VkMenuItem* item);
 // (status 0, the callbacks it asked for included): the session saves what
 // the command changed. None by default.
 void vkSetCommandDone(void (*done)());
+// What the application does after a command whose callback a signal that
+// ends the session interrupted (the command counts as refused): the
+// session drops what the command changed. None by default.
+void vkSetCommandAbandoned(void (*abandoned)());
 int VkCbkUpdate(int mode, VkMenuItem* item);
 int VkCbkFill(int mode, VkMenuItem* item);
 int VkCbkFillDialog(int mode, VkMenuItem* dialog);
