@@ -206,6 +206,14 @@ std::vector<Session> sessions() {
        "SET LOOP TITLE 'one' ' ' ' ' ' '\n# CREATE WAVE-SPECTRUM W1 'pm' PIERSON-MOSKOWITZ SINGLE 2 8\n"
        "TITLE 'two' ' ' ' ' ' '\n# SET COMPANY-NAME 'Yard'\nTITLE kept ' ' ' ' ' '\nEND\n",
        {"dump COMMON FUN 'W1' FUN.NAM = 'W1'", "dump COMMON DCC 'COMPANY NAME' DCC.CUR = 'Yard'", kStoredTitle}},
+      // Choices typed as abbreviations, in lower case or with a wildcard are
+      // journalled as the items' words.
+      {"abbreviated choices",
+       {{"run.cmd", "set t 'Wave run 7' ;\ncre wave-spectrum W1 'pm' p-m si 2 8 ;\nSET COMP* Yard\n"}}, kRun, "", 0,
+       true, {"Created Pierson Moskowitz spectrum W1"},
+       "SET TITLE 'Wave run 7' ' ' ' ' ' '\nCREATE WAVE-SPECTRUM W1 'pm' PIERSON-MOSKOWITZ SINGLE 2 8\n"
+       "SET COMPANY-NAME Yard\n",
+       {"dump COMMON DCC 'TITLE USER 1' DCC.CUR = 'Wave run 7'", "dump COMMON FUN 'W1' FUN.NAM = 'W1'"}},
       // At a terminal a print refused after its selection matched nothing
       // ends the command with the selection's own message; the next line
       // is a new command.
