@@ -31,6 +31,15 @@ void (*&commandAbandoned())() {
 
 bool windowMode() { return !vkLineMode(); }
 
+// A signal that came while a command's callback ran ends the session: what
+// the command changed (all of it, or the part done before it stopped) is
+// not kept, and the command counts as refused, so it is not journalled.
+bool abandonedBySignal() {
+  if (endSignal() == 0) return false;
+  if (commandAbandoned()) commandAbandoned()();
+  return true;
+}
+
 VkText textOf(const VkMenuItem* item, VkItemText which) {
   return item && hooks().text ? hooks().text(item, which) : VkText();
 }
@@ -215,6 +224,7 @@ int VkCbkAccept(int mode, VkMenuItem* item) {
     if (hooks().lineModeGate && hooks().lineModeGate(item, mode, kVkCbkAccept) != 0) return 1;
     status = callFor(name, item, kVkCbkAccept);
     req = takeBack(item, mode);
+    if (abandonedBySignal()) return 1;
     if (status == 1) return 1;
     if (status == -1 || queryOf(item, VkItemQuery::Exit) != 0) VkExit();
   }
@@ -226,6 +236,7 @@ int VkCbkAccept(int mode, VkMenuItem* item) {
     const VkText action = req.nextAction ? req.nextAction : VkCbkActionTxt(item, kVkCbkAccept);
     status = VkCbkCallByName(req.nextCallback, action);
     VkCallbackRequests next = takeBack(item, mode);
+    if (abandonedBySignal()) return 1;
     if (status == 1) return 1;
     if (status == -1) VkExit();
     if (status != 0) return status;
@@ -233,12 +244,7 @@ int VkCbkAccept(int mode, VkMenuItem* item) {
     next.openDialog = next.openDialog ? next.openDialog : req.openDialog;
     req = std::move(next);
   }
-  // A signal that came while the command ran ends the session: what the
-  // command changed is not kept and it is not journalled (a refusal).
-  if (endSignal() != 0) {
-    if (commandAbandoned()) commandAbandoned()();
-    return 1;
-  }
+  if (abandonedBySignal()) return 1;
   // The command is the unit of work: what it changed is kept before the
   // dialog opens its next one (and before line mode journals it).
   if (commandDone()) commandDone()();
