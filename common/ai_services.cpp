@@ -74,6 +74,8 @@ void AIPRWL(std::string_view line) {
 
 int AIPAGE() { return installed().page ? installed().page() : 1; }
 
+bool aiInterrupted() { return installed().interrupted && installed().interrupted() != 0; }
+
 void AIGVAL(std::string_view ident, FText value) {
   putText(value, "");
   if (installed().gval) installed().gval(ident, value);

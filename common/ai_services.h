@@ -38,6 +38,9 @@ struct AiServices {
   void (*gval)(std::string_view ident, FText value) = nullptr;
   // op 0 set an application flag, 1 clear it, 2 set an application state, 3 clear it.
   void (*appFlag)(int op, std::string_view name) = nullptr;
+  // 1 when the user asked for an interrupt, or a signal that ends the
+  // session came (the framework's VkInterrupted).
+  int (*interrupted)() = nullptr;
 };
 
 void installAiServices(const AiServices& services);
@@ -88,6 +91,9 @@ void AISYST(std::string_view command);
 void AIPRWL(std::string_view line);
 // After a page of printed screen output: 1 go on, 2 stop.
 int AIPAGE();
+// Whether long work should stop now (the interrupt, or a signal ending the
+// session); false with nothing installed. Long loops poll it.
+bool aiInterrupted();
 // The value of a dialog field by Ident as text; "UND" when it is marked
 // undefined, blank when it is not there.
 void AIGVAL(std::string_view ident, FText value);

@@ -136,6 +136,8 @@ struct DsState {
   bool initialised = false;
   bool fatalGuard = false;           // set by the first fatal report
   std::vector<DsFile> files;         // open DATABASE files
+  bool openUntouched = false;        // dsOpenUntouched: for the next DSDBFO
+  bool dropUncommitted = false;      // dsDropUncommitted: nothing more is saved
   std::vector<std::vector<int>> superseded;  // per slot: records its copy-on-write replaced
   std::vector<char> slotChanged;             // per slot: tables changed or pages written out since its save
   DsFileOps ops;

@@ -9,6 +9,7 @@
 #include <array>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/text_helpers.h"
@@ -111,7 +112,7 @@ bool fileInUse(const std::string& name) {
 void closeFile(DsFile& file, bool keep, int& status) {
   status = 0;
   const int unit = file.unit;
-  if (keep && file.poison == 0) {
+  if (keep && file.poison == 0 && !file.untouched) {
     dsCommitHeader(file, 0, 1, false, 0, {}, status);
     publish(file, status);
   }
@@ -216,6 +217,7 @@ bool surveyFile(int unit, int mxdir, int fileRecords, std::vector<char>& refs) {
 
 void DSDBFO(int dbuni, int code, std::string_view name, int& mxdir, int& status) {
   dsEnsureBlock();
+  const bool untouched = std::exchange(dsState().openUntouched, false) && code == JOLD;
   if (dbuni <= 0) {
     status = -28;
     dsErr(-28, "DSDBFO", {dbuni});
@@ -392,6 +394,13 @@ void DSDBFO(int dbuni, int code, std::string_view name, int& mxdir, int& status)
       }
     }
   }
+  if (untouched) {
+    f.untouched = true;
+    f.repaired = repaired;
+    mxdir = f.mxdir;
+    dsRegisterStopAction();
+    return;
+  }
   // After a repair the counts are made equal again, so that the warning
   // and the scan do not come back at every later opening.
   dsCommitHeader(f, 1, 0, repaired, 0, {}, status);
@@ -402,6 +411,18 @@ void DSDBFO(int dbuni, int code, std::string_view name, int& mxdir, int& status)
   }
   mxdir = f.mxdir;
   dsRegisterStopAction();
+}
+
+void dsOpenUntouched() { dsState().openUntouched = true; }
+
+void dsDropUncommitted() { dsState().dropUncommitted = true; }
+
+void dsOpenComplete(int dbuni, int& status) {
+  status = 0;
+  DsFile* f = dsFile(dbuni);
+  if (f == nullptr || !f->untouched) return;
+  dsCommitHeader(*f, 1, 0, f->repaired, 0, {}, status);
+  if (status == 0) f->untouched = false;
 }
 
 void DSDBFS(int dbuni, int option, int& status) {
@@ -422,7 +443,10 @@ void DSDBFS(int dbuni, int option, int& status) {
     if (!slotInUse(s)) continue;
     const int unit = dsSlot(cUNDIR, s);
     if (option != 0 && unit != dbuni) continue;
-    const int opt = (option == 0 && unit <= 0) ? 3 : option;
+    const DsFile* file = unit > 0 ? dsFile(unit) : nullptr;
+    const bool untouched = (file != nullptr && file->untouched) || dsState().dropUncommitted;
+    if (untouched && option == 2) continue;
+    const int opt = (option == 0 && unit <= 0) || untouched ? 3 : option;
     int st = 0;
     DSDIRS(unit, dsSlot(cIDDIR, s), opt, st);
     ++processed;
@@ -595,6 +619,7 @@ void dsSaveDirectory(int slot, int& status) {
 
 void dsCommit(int dbuni, bool durable, int& status) {
   status = 0;
+  if (dsState().dropUncommitted) return;
   for (std::size_t i = 0; i < dsState().files.size() && status == 0; ++i) {
     DsFile& file = dsState().files[i];
     if (file.scratch || (dbuni > 0 && file.unit != dbuni)) continue;

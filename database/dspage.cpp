@@ -39,6 +39,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <limits>
 
 #include "common/files.h"
 #include "common/text_helpers.h"
@@ -672,6 +673,20 @@ void dsSlotDiscarded(int slot) {
   }
 }
 
+void dsCountSessions(int& opened, int& closed, int openInc, int closeInc) {
+  long long o = static_cast<long long>(opened) + openInc;
+  long long c = static_cast<long long>(closed) + closeInc;
+  constexpr long long kMax = std::numeric_limits<int>::max();
+  if (o > kMax || c > kMax || o < -kMax || c < -kMax) {
+    // Counts taken back by the close count keep their difference, which
+    // tells a file that was not closed cleanly.
+    o -= c;
+    c = 0;
+  }
+  opened = static_cast<int>(std::clamp(o, -kMax, kMax));
+  closed = static_cast<int>(c);
+}
+
 void dsCommitHeader(DsFile& file, int openInc, int closeInc, bool equalise, int entryNo,
                     std::span<const int> entry, int& status) {
   std::vector<DsDirEntry> entries;
@@ -708,10 +723,8 @@ void dsCommitHeader(DsFile& file, int openInc, int closeInc, bool equalise,
     if (status != 0) return;
     written = std::set<int>(listed.begin(), listed.begin() + count);
   }
-  const int opened = rec1[4];
-  if (equalise) rec1[5] = opened;
-  rec1[4] = opened + openInc;
-  rec1[5] += closeInc;
+  if (equalise) rec1[5] = rec1[4];
+  dsCountSessions(rec1[4], rec1[5], openInc, closeInc);
   rec1[7] = newList;
   rec1[27] = file.lstrc;
   // The parts of entries beyond the first record, written after it.

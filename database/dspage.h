@@ -114,6 +114,8 @@ struct DsFile {
   std::string tempName;        // a new file: the name it is written under until published
   bool published = true;       // false while a new file is still under its temporary name
   bool scratch = false;        // opened JSCR: deleted at its close, never committed per command
+  bool untouched = false;      // opened by dsOpenUntouched and not yet complete: nothing written
+  bool repaired = false;       // untouched: the opening repaired an unclean close
 };
 
 // The not-in-memory mark and the undefined value of addresses and positions.
@@ -176,6 +178,10 @@ DsFile* dsFile(int unit);
 // else at the end of the file); they may be written until the slot's next
 // save.
 int dsTakeRecords(DsFile& file, int n, int slot);
+// The header's open and close counts raised by the amounts; counts that
+// would leave the 32-bit range (a damaged or very old file) are both taken
+// back by the close count, which keeps their difference.
+void dsCountSessions(int& opened, int& closed, int openInc, int closeInc);
 // Writes the header (with the open / close counts raised by the given
 // amounts, the free-record list and LSTRC) and, when entryNo > 0, directory
 // entry entryNo: the commit point of a save. The header record is written

@@ -623,7 +623,8 @@ bool dsRecordHolds(int word0, int idfld) {
   const int kind = dsFld(idfld, ds::fKDFLD);
   const long long first = static_cast<long long>(dsFld(idfld, ds::fIOFLD)) * dsElementBytes(kind) / 4;
   const long long words = (dsFieldBytes(kind, dsFld(idfld, ds::fLAFLD), dsFld(idfld, ds::fLSFLD)) + 3) / 4;
-  const long long tail = dsW(word0 + ds::aLEN) - 1;  // the tail word's offset
+  // The tail word's offset, in 64 bits: a damaged head may hold any word.
+  const long long tail = static_cast<long long>(dsW(word0 + ds::aLEN)) - 1;
   return first >= ds::kWwhed && first + words <= tail;
 }
 

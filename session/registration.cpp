@@ -126,6 +126,7 @@ void REGCBK() {
   vkSetCommandDone(&RSSAVE);
   vkSetCommandGate(&RSGATE);
   dsSetWriteFailureHook(&RSFAIL);
+  vkSetCommandAbandoned(&dsDropUncommitted);
 }
 
 void VRSBAN(int flag, AiRoutine versionRoutine) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "common/ai_services.h"
 #include "common/files.h"
 #include "common/messag.h"
 #include "database/dalib.h"
@@ -14,6 +15,9 @@
 
 namespace wr {
 namespace {
+
+// Records copied between two polls of the interrupt.
+constexpr long kRecordsBetweenPolls = 64;
 
 constexpr std::array<RifGroup, 25> kGroups{{
     {"WGLOBDEF", 0}, {"WBODCON", 1},  {"WDRESREF", 1}, {"WFKPOINT", 1}, {"WFLUIDKN", 2},
@@ -130,7 +134,15 @@ void RSRRIF(std::string_view prefix, std::string_view name, std::string_view for
     std::vector<float> buffer(kRsRecordRoom);
     int skipped = 0;
     std::string lastSkipped;
-    for (;;) {
+    for (long records = 0;; ++records) {
+      // A long file stops at an interrupt (or a signal ending the session).
+      if (records % kRecordsBetweenPolls == 0 && aiInterrupted()) {
+        MSGPUT("The reading of the Result Interface File is interrupted");
+        MSGPUT(fileName.substr(0, 90));
+        MSGUSE(2);
+        status = -1;
+        break;
+      }
       std::string group(8, ' ');
       int nw = 0, len = kRsRecordRoom, gst = 0;
       GREC73(FText(group), nw, buffer, len, gst);

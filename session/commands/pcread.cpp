@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/ai_services.h"
 #include "common/banner.h"
 #include "common/messag.h"
 #include "common/numfmt.h"
@@ -288,6 +289,14 @@ void PCREAD(FText action, int& status) {
       std::string lastName;
       int failedBodies = 0;
       for (BodyEntry& b : bodies) {
+        // An interrupt (or a signal ending the session) between two bodies.
+        if (aiInterrupted()) {
+          MSGPUT("The FILE READ command is interrupted");
+          MSGUSE(2);
+          closeFile(file);
+          failureExit(status);
+          return;
+        }
         RSSDIR(1, st);
         const int count = storedDataSets();
         std::string bname(16, ' '), btext(72, ' ');

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/ai_services.h"
 #include "common/messag.h"
 #include "database/dalib.h"
 #include "fatigue/efaccess.h"
@@ -49,6 +50,16 @@ bool isChange(std::string_view action) { return action.substr(0, 3) == "Cha"; }
 void refuse(int& status) {
   status = 1;
   AINTRY(1);
+}
+
+// An interrupt (or a signal ending the session) between two response
+// variables stops the run: the command is refused, its variables not all made.
+bool interrupted(int& status) {
+  if (!aiInterrupted()) return false;
+  MSGPUT("The long term run is interrupted");
+  MSGUSE(2);
+  refuse(status);
+  return true;
 }
 
 void message2(std::string_view a, std::string_view b, std::string_view name) {
@@ -216,6 +227,7 @@ void CRELTF(std::string_view action, int& status) {
   }
   const bool change = isChange(action);
   for (int i = 1; i <= nvar; ++i) {
+    if (interrupted(status)) return;
     std::string name(8, ' ');
     XSGTV1("ResNam", i, FText(name), st);
     if (st != 0) continue;
@@ -263,6 +275,7 @@ void CRELTR(std::string_view action, int& status) {
   }
   const bool change = isChange(action);
   for (int i = 1; i <= nvar; ++i) {
+    if (interrupted(status)) return;
     std::string name(8, ' ');
     XSGTV1(varField, i, FText(name), st);
     if (st != 0) continue;

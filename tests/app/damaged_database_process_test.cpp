@@ -3,8 +3,10 @@
 // start ends with the database's own fatal report, never with a signal.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
 #include <fstream>
+#include <limits>
 #include <string>
 
 #include "app/process_run.h"
@@ -48,6 +50,40 @@ TEST_F(DamagedDatabaseProcessTest, ATableNumberFromTheDictionaryEndsInItsReport)
   EXPECT_EQ(r.code, 1) << r.out;
   EXPECT_TRUE(has(r.out, "%DS--------FATAL: PROGRAMMING ERROR detected in DSICTB")) << r.out;
   EXPECT_TRUE(has(r.out, "is out of range 1 to")) << r.out;
+  // Refused while it was opened, the file is left as it was.
+  EXPECT_TRUE(readFile("DAMAGED.MOD") == bytes) << "the refused file was written";
+}
+
+// Open and close counts at the largest integer (a file opened that often,
+// or a damaged header): the file opens, and its counts stay equal and
+// positive after a clean session.
+TEST_F(DamagedDatabaseProcessTest, CountsAtTheLargestIntegerOpenAndCloseCleanly) {
+  ASSERT_EQ(session("NEW").code, 0);
+  std::string bytes = readFile("DAMAGED.MOD");
+  const auto word = [&](std::size_t at) {
+    std::int32_t w = 0;
+    std::memcpy(&w, bytes.data() + at, 4);
+    return w;
+  };
+  // Header words 5 and 6: the open and the close count.
+  ASSERT_EQ(word(16), word(20));
+  for (int n : {std::numeric_limits<std::int32_t>::max(), std::numeric_limits<std::int32_t>::max() - 1}) {
+    SCOPED_TRACE(n);
+    std::memcpy(bytes.data() + 16, &n, 4);
+    std::memcpy(bytes.data() + 20, &n, 4);
+    std::ofstream("DAMAGED.MOD", std::ios::binary | std::ios::trunc) << bytes;
+    const ProcessRun r = session("OLD");
+    EXPECT_EQ(r.code, 0) << r.out;
+    EXPECT_FALSE(has(r.out, "closed = ")) << r.out;
+    bytes = readFile("DAMAGED.MOD");
+    EXPECT_EQ(word(16), word(20));
+    EXPECT_GT(word(16), 0);
+    // And the next session finds it closed cleanly.
+    const ProcessRun again = session("OLD");
+    EXPECT_EQ(again.code, 0) << again.out;
+    EXPECT_FALSE(has(again.out, "closed = ")) << again.out;
+    bytes = readFile("DAMAGED.MOD");
+  }
 }
 
 }  // namespace

@@ -9,10 +9,14 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <csignal>
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <random>
 #include <set>
@@ -155,6 +159,62 @@ TEST_F(DurabilityProcessTest, ASignalEndsTheSessionThroughTheFrameworksExit) {
     EXPECT_TRUE(has(back.out, "point P1: status 0, xyz 10 0 5")) << back.out;
     EXPECT_FALSE(has(back.out, "%DS")) << back.out;
   }
+}
+
+// Writes the text to the named pipe once its reader has it open (at most
+// about ten seconds), until the reader closes it; false when no reader
+// came.
+bool feedPipe(const std::string& path, const std::string& text) {
+  for (int i = 0; i < 1000; ++i) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK);
+    if (fd >= 0) {
+      (void)::fcntl(fd, F_SETFL, 0);
+      // A reader that stops early closes the pipe: the write fails, the
+      // test goes on.
+      const auto before = std::signal(SIGPIPE, SIG_IGN);
+      for (std::size_t done = 0; done < text.size();) {
+        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n <= 0) break;
+        done += static_cast<std::size_t>(n);
+      }
+      ::close(fd);
+      std::signal(SIGPIPE, before);
+      return true;
+    }
+    if (errno != ENXIO) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return false;
+}
+
+// A signal while a command is still at work (a results file read from a
+// pipe that has not delivered it yet): the command finishes or stops, the
+// session ends through the framework's exit, and neither the database nor
+// the journal holds that command; what the commands before saved stays.
+TEST_F(DurabilityProcessTest, ASignalDuringACommandKeepsNothingOfThatCommand) {
+  std::filesystem::create_directories("examples");
+  ASSERT_EQ(::mkfifo("examples/box.OIF", 0644), 0);
+  std::ofstream("read.cmd") << "SET TITLE 'before' ;\nFILE READ OIF-FORMATTED 'examples/' 'box'\n";
+  const Started s = start("/NAME=LONG /STATUS=NEW /COMMAND-FILE=read.cmd");
+  ASSERT_GT(s.pid, 0);
+  ASSERT_TRUE(waitFor("FILE READ OIF-FORMATTED")) << readFile("out.txt");
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  ::kill(s.pid, SIGTERM);
+  EXPECT_TRUE(feedPipe("examples/box.OIF", readFile(std::string(WR_SOURCE_DIR) + "/examples/box.OIF")));
+  const int status = wait(s);
+  ASSERT_TRUE(WIFEXITED(status)) << status;
+  EXPECT_EQ(WEXITSTATUS(status), 128 + SIGTERM);
+  const std::string out = readFile("out.txt");
+  EXPECT_TRUE(has(out, "ENDED BY SIGNAL  --  FORCED EXIT OF PROGRAM")) << out;
+  EXPECT_TRUE(has(out, "Your WAVEREST session is terminated")) << out;
+  const std::string journal = readFile("LONG.JNL");
+  EXPECT_TRUE(has(journal, "SET TITLE 'before' ' ' ' ' ' '\n%% \n%% Closed   : ")) << journal;
+  EXPECT_FALSE(has(journal, "FILE READ")) << journal;
+  // Closed cleanly, with the title and without the file's bodies.
+  const ProcessRun back = runProcess(std::string(WR_SESSION_DRIVER) + " /NAME=LONG /STATUS=OLD -L -- dump", "/dev/null");
+  EXPECT_TRUE(has(back.out, "dump COMMON DCC 'TITLE USER 1' DCC.CUR = 'before'")) << back.out;
+  EXPECT_FALSE(has(back.out, "BARGE")) << back.out;
+  EXPECT_FALSE(has(back.out, "%DS")) << back.out;
 }
 
 }  // namespace

@@ -61,6 +61,7 @@ struct Session {
   std::vector<std::string> said;             // parts of the output, in order
   std::string journal;                       // its command lines; "*" not checked
   std::vector<std::string> stored;           // beginnings of lines of the database's dump
+  bool terminal = false;                     // standard input read through a pseudo-terminal
 };
 
 const std::string kRun = "/NAME=RUN /STATUS=NEW /COMMAND-FILE=run.cmd /FORCED-EXIT=ON";
@@ -72,6 +73,11 @@ std::vector<Session> sessions() {
   for (int i = 1; i <= 1001; ++i) chain["n" + std::to_string(i) + ".cmd"] = "@n" + std::to_string(i + 1) + ".cmd\n";
   chain["run.cmd"] = "SET TITLE kept ;\n@n1.cmd\n";
   const std::string long80(80, 'D');
+  // Texts longer than their fields, with characters that line mode would
+  // read as its own.
+  const std::string description = "wave (" + std::string(70, 'd') + "): 50% more";
+  const std::string title = "it's " + std::string(80, 't') + " ; more";
+  const std::string company = "Yard; (West) " + std::string(80, 'c');
   std::string e50, e36;
   for (int i = 0; i < 50; ++i) e50 += "\xC3\xA9";
   for (int i = 0; i < 36; ++i) e36 += "\xC3\xA9";
@@ -157,6 +163,65 @@ std::vector<Session> sessions() {
         "dump COMMON DCC 'TITLE USER 2' DCC.CUR = 'tab\there'",
         "dump COMMON FUN 'W1' FUN.TXT = ( '" + long80.substr(0, 72) + "'",
         "dump COMMON FUN 'W2' FUN.TXT = ( '" + e36 + "'"}},
+      // A begun row of a value list abandoned with <<<: the complete rows
+      // before it, and the action word, stay journalled as stored.
+      {"a half-typed row of a value list abandoned",
+       {{"run.cmd", "CREATE WAVE-SPECTRUM U1 'user' USER-SPECIFIED ( INCLUDE 0.3 <<<\n"
+                    "0.2 0.1 0.5 1 0.8 2 1.1 1 1.4 0.1 ) ;\n"
+                    "CREATE WAVE-SPECTRUM U2 'user' USER-SPECIFIED ( 0.2 0.1 0.5 1 0.8 <<<\n0.8 2 1.1 1 ) ;\n"}},
+       kRun, "", 0, true, {"Created user defined wave spectrum: U1", "Created user defined wave spectrum: U2"}, "*",
+       {"dump COMMON FUN 'U1' FUN.FRQ = [ 0.200000003 0.5 0.800000012 1.10000002 1.39999998 ]",
+        "dump COMMON FUN 'U1' FUN.AMP = [ 0.100000001 1 2 1 0.100000001 ]",
+        "dump COMMON FUN 'U2' FUN.FRQ = [ 0.200000003 0.5 0.800000012 1.10000002 ]"}},
+      // Texts cut to their fields are journalled as stored, quoted.
+      {"texts cut to their fields",
+       {{"run.cmd", "CREATE WAVE-SPECTRUM W1 '" + description + "' PIERSON-MOSKOWITZ SINGLE 2 8 ;\n"
+                    "SET TITLE '" + title.substr(0, 2) + "''" + title.substr(3) + "' ;\n"
+                    "SET COMPANY-NAME '" + company + "'\n" + kTitle}},
+       kRun, "", 0, true, {"has been truncated to", "(72 characters)", "(80 characters)", "(80 characters)"}, "*",
+       {"dump COMMON FUN 'W1' FUN.TXT = ( '" + description.substr(0, 72) + "'",
+        "dump COMMON DCC 'TITLE USER 1' DCC.CUR = 'kept'",
+        "dump COMMON DCC 'COMPANY NAME' DCC.CUR = '" + company.substr(0, 80) + "'"}},
+      {"loops nested at two items",
+       {{"run.cmd", "SET LOOP PRINT LOOP DESTINATION FILE\nEND\nEND\nSET COMPANY-NAME after\n" + kTitle}}, kRun,
+       "", 0, true, {}, "SET LOOP PRINT LOOP DESTINATION FILE\nEND\nEND\nSET COMPANY-NAME after\n" + kTitle,
+       {"dump COMMON DCC 'COMPANY NAME' DCC.CUR = 'after'", kStoredTitle}},
+      // Defaults taken with ":" and ";" whose values line mode would read
+      // as its own characters, or as the start of a quoted text.
+      {"defaults holding special characters",
+       {{"run.cmd", "SET TITLE 'a;b: (c) 50%' 'x y' ;\nSET TITLE : : 'third' ;\nSET TITLE '''quoted' ;\n"
+                    "SET TITLE : 'it''s' ;\nSET COMPANY-NAME 'Yard; (West)'\nSET COMPANY-NAME :\n"}},
+       kRun, "", 0, true, {},
+       "SET TITLE 'a;b: (c) 50%' 'x y' ' ' ' '\nSET TITLE 'a;b: (c) 50%' 'x y' 'third' ' '\n"
+       "SET TITLE '''quoted' 'x y' third ' '\nSET TITLE '''quoted' 'it''s' third ' '\n"
+       "SET COMPANY-NAME 'Yard; (West)'\nSET COMPANY-NAME 'Yard; (West)'\n",
+       {"dump COMMON DCC 'TITLE USER 1' DCC.CUR = ''quoted'", "dump COMMON DCC 'TITLE USER 2' DCC.CUR = 'it's'",
+        "dump COMMON DCC 'COMPANY NAME' DCC.CUR = 'Yard; (West)'"}},
+      // A command inserted inside a loop keeps its mark, so that a replay
+      // suspends the loop there too; the loop goes on after it.
+      {"an inserted command inside a loop",
+       {{"run.cmd", "SET LOOP TITLE 'one' ;\nTITLE 'two' #CREATE WAVE-SPECTRUM W1 'pm' PIERSON-MOSKOWITZ SINGLE 2 8 ;\n"
+                    "TITLE #SET COMPANY-NAME 'Yard'\nkept ;\nEND\n"}},
+       kRun, "", 0, true, {"Created Pierson Moskowitz spectrum W1"},
+       "SET LOOP TITLE 'one' ' ' ' ' ' '\n# CREATE WAVE-SPECTRUM W1 'pm' PIERSON-MOSKOWITZ SINGLE 2 8\n"
+       "TITLE 'two' ' ' ' ' ' '\n# SET COMPANY-NAME 'Yard'\nTITLE kept ' ' ' ' ' '\nEND\n",
+       {"dump COMMON FUN 'W1' FUN.NAM = 'W1'", "dump COMMON DCC 'COMPANY NAME' DCC.CUR = 'Yard'", kStoredTitle}},
+      // Choices typed as abbreviations, in lower case or with a wildcard are
+      // journalled as the items' words.
+      {"abbreviated choices",
+       {{"run.cmd", "set t 'Wave run 7' ;\ncre wave-spectrum W1 'pm' p-m si 2 8 ;\nSET COMP* Yard\n"}}, kRun, "", 0,
+       true, {"Created Pierson Moskowitz spectrum W1"},
+       "SET TITLE 'Wave run 7' ' ' ' ' ' '\nCREATE WAVE-SPECTRUM W1 'pm' PIERSON-MOSKOWITZ SINGLE 2 8\n"
+       "SET COMPANY-NAME Yard\n",
+       {"dump COMMON DCC 'TITLE USER 1' DCC.CUR = 'Wave run 7'", "dump COMMON FUN 'W1' FUN.NAM = 'W1'"}},
+      // At a terminal a print refused after its selection matched nothing
+      // ends the command with the selection's own message; the next line
+      // is a new command.
+      {"a refused print at a terminal", {},
+       "/NAME=RUN /STATUS=NEW",
+       "FILE READ OIF-FORMATTED 'examples/' 'box'\nPRINT SHORT-TERM-FATIGUE ( 10800 ) ( 99 )\nHLXC-Ib\n" + kTitle,
+       0, true, {"Cannot match: 99", "No response spectra selected", "END OF INPUT"},
+       "FILE READ OIF-FORMATTED 'examples/' 'box'\n" + kTitle, {kStoredTitle}, true},
   };
 }
 
@@ -179,8 +244,10 @@ TEST_F(ReplayProcessTest, EachSessionReplaysFromItsJournalToTheSameDatabase) {
       fs::copy_file(std::string(WR_SOURCE_DIR) + "/examples/box.OIF", folder / "examples" / "box.OIF");
     }
     for (const auto& [name, text] : s.files) write(run / name, text);
-    const ProcessRun first = runIn(run, program + " " + s.args + " -L", s.input);
+    const std::string command = program + " " + s.args + " -L";
+    const ProcessRun first = runIn(run, s.terminal ? "script -qec '" + command + "' /dev/null" : command, s.input);
     EXPECT_EQ(first.code, s.code) << first.out;
+    EXPECT_FALSE(has(first.out, "Illegal MenuItem type")) << first.out;
     EXPECT_EQ(missingInOrder(first.out, s.said), "") << first.out;
     const std::string journal = readFile((run / "RUN.JNL").string());
     if (s.journal != "*") {

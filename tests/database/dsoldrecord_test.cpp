@@ -5,6 +5,7 @@
 // record's words, and a put must never write them.
 #include <array>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -128,6 +129,21 @@ TEST_F(DsOldRecordTest, GetsGiveZerosAndBlanksNeverTheNextRecordsWords) {
   DSXI2(JGET, tab, old, fInt, a, fVal, b);
   EXPECT_EQ(a, 11);
   EXPECT_EQ(b, 22);
+}
+
+// A damaged head may hold any length: the most negative one holds no
+// field (and the check of it is defined arithmetic).
+TEST_F(DsOldRecordTest, AHeadOfTheMostNegativeLengthHoldsNoField) {
+  const int word0 = dsAreaMem(old);
+  EXPECT_TRUE(dsRecordHolds(word0, fInt));
+  for (int length : {std::numeric_limits<int>::min(), std::numeric_limits<int>::min() + 1, -1, 0}) {
+    dsW(word0 + ds::aLEN) = length;
+    EXPECT_FALSE(dsRecordHolds(word0, fInt)) << length;
+    EXPECT_FALSE(dsRecordHolds(word0, fCa)) << length;
+  }
+  dsW(word0 + ds::aLEN) = std::numeric_limits<int>::max();
+  EXPECT_TRUE(dsRecordHolds(word0, fInt));
+  dsW(word0 + ds::aLEN) = 8;
 }
 
 TEST_F(DsOldRecordTest, PutsOfZerosAndBlanksStoreNothing) {

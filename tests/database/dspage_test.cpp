@@ -1,5 +1,6 @@
 // tests/database/dspage_test.cpp: the page layer in a small block: replacement of
 // pages, write-out of modified pages only, pinned frames, long records, the clock.
+#include <limits>
 #include <random>
 
 #include "ds_core_fixture.h"
@@ -188,6 +189,36 @@ TEST_F(DsPageTest, PagesOfAMemoryDirectoryAreNeverReplaced) {
   EXPECT_EQ(st, -10);
   EXPECT_EQ(made, 13);  // every frame but the control area and two descriptor tables
   for (int f = 0; f < dsW(cMXPAG); ++f) EXPECT_LE(dsFrame(cALPAG, f), 0);
+}
+
+}  // namespace
+}  // namespace wr::test
+
+namespace wr::test {
+namespace {
+
+// Open and close counts raised past the 32-bit range are taken back by the
+// close count: their difference, which tells an unclean close, stays.
+TEST(DsCountSessions, CountsPastTheLargestIntegerKeepTheirDifference) {
+  constexpr int kMax = std::numeric_limits<int>::max();
+  constexpr int kMin = std::numeric_limits<int>::min();
+  struct Case {
+    int opened, closed, openInc, closeInc, wantOpened, wantClosed;
+  };
+  const Case cases[] = {
+      {4, 4, 1, 0, 5, 4},                 // an ordinary opening
+      {kMax, kMax, 1, 0, 1, 0},           // opened once more after a clean close
+      {kMax, kMax - 1, 0, 1, kMax, kMax}, // closed at the largest integer
+      {kMax, kMax - 3, 1, 0, 4, 0},       // three unclean closes before
+      {kMin, kMin, 1, 0, 1, 0},           // a damaged header
+      {kMax, kMin, 1, 0, kMax, 0},        // a difference past the range is held at the largest
+  };
+  for (const Case& c : cases) {
+    int opened = c.opened, closed = c.closed;
+    dsCountSessions(opened, closed, c.openInc, c.closeInc);
+    EXPECT_EQ(opened, c.wantOpened) << c.opened << " " << c.closed;
+    EXPECT_EQ(closed, c.wantClosed) << c.opened << " " << c.closed;
+  }
 }
 
 }  // namespace

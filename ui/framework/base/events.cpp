@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 
+#include "platform/end_signals.h"
 #include "ui/framework/base/app_interface.h"
 #include "ui/framework/base/callback_registry.h"
 #include "ui/framework/base/message_queue.h"
@@ -28,7 +29,21 @@ int (*&commandGate())(VkTextIn) {
   return gate;
 }
 
+void (*&commandAbandoned())() {
+  static void (*abandoned)() = nullptr;
+  return abandoned;
+}
+
 bool windowMode() { return !vkLineMode(); }
+
+// A signal that came while a command's callback ran ends the session: what
+// the command changed (all of it, or the part done before it stopped) is
+// not kept, and the command counts as refused, so it is not journalled.
+bool abandonedBySignal() {
+  if (endSignal() == 0) return false;
+  if (commandAbandoned()) commandAbandoned()();
+  return true;
+}
 
 VkText textOf(const VkMenuItem* item, VkItemText which) {
   return item && hooks().text ? hooks().text(item, which) : VkText();
@@ -215,6 +230,7 @@ int VkCbkAccept(int mode, VkMenuItem* item) {
     if (commandGate() && commandGate()(VkCbkActionTxt(item, kVkCbkAccept)) != 0) return 1;
     status = callFor(name, item, kVkCbkAccept);
     req = takeBack(item, mode);
+    if (abandonedBySignal()) return 1;
     if (status == 1) return 1;
     if (status == -1 || queryOf(item, VkItemQuery::Exit) != 0) VkExit();
   }
@@ -226,6 +242,7 @@ int VkCbkAccept(int mode, VkMenuItem* item) {
     const VkText action = req.nextAction ? req.nextAction : VkCbkActionTxt(item, kVkCbkAccept);
     status = VkCbkCallByName(req.nextCallback, action);
     VkCallbackRequests next = takeBack(item, mode);
+    if (abandonedBySignal()) return 1;
     if (status == 1) return 1;
     if (status == -1) VkExit();
     if (status != 0) return status;
@@ -233,6 +250,7 @@ int VkCbkAccept(int mode, VkMenuItem* item) {
     next.openDialog = next.openDialog ? next.openDialog : req.openDialog;
     req = std::move(next);
   }
+  if (abandonedBySignal()) return 1;
   // The command is the unit of work: what it changed is kept before the
   // dialog opens its next one (and before line mode journals it); a
   // command whose work could not be kept is refused, and not journalled.
@@ -244,6 +262,7 @@ int VkCbkAccept(int mode, VkMenuItem* item) {
 
 void vkSetCommandDone(int (*done)()) { commandDone() = done; }
 void vkSetCommandGate(int (*gate)(VkTextIn action)) { commandGate() = gate; }
+void vkSetCommandAbandoned(void (*abandoned)()) { commandAbandoned() = abandoned; }
 
 int VkCbkUpdate(int mode, VkMenuItem* item) {
   VkText name = callbackOf(item, kVkCbkUpdate);
@@ -443,6 +462,7 @@ void resetEventsForTest() {
   hooks() = VkItemHooks{};
   commandDone() = nullptr;
   commandGate() = nullptr;
+  commandAbandoned() = nullptr;
 }
 
 }  // namespace wr

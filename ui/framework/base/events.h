@@ -111,6 +111,10 @@ void vkSetCommandDone(int (*done)());
 // (the gate has said why) refuses the command before it does anything.
 // None by default.
 void vkSetCommandGate(int (*gate)(VkTextIn action));
+// What the application does after a command whose callback a signal that
+// ends the session interrupted (the command counts as refused): the
+// session drops what the command changed. None by default.
+void vkSetCommandAbandoned(void (*abandoned)());
 int VkCbkUpdate(int mode, VkMenuItem* item);
 int VkCbkFill(int mode, VkMenuItem* item);
 int VkCbkFillDialog(int mode, VkMenuItem* dialog);

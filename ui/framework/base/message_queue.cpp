@@ -235,6 +235,7 @@ void installMessageQueueServices() {
   s.msgo = vkAiMsgo;
   s.msgb = vkAiMsgb;
   s.prtl = vkAiPrtl;
+  s.interrupted = &VkInterrupted;
   installAiServices(s);
 }
 

@@ -205,6 +205,23 @@ VkText VkStrQuoteIfBlank(VkTextIn text, char q) {
   return text.text();
 }
 
+VkText vkStrLineValue(VkTextIn text) {
+  if (text.null()) return {};
+  std::string v(*text);
+  if (!v.empty() && v.back() == '\n') v.back() = ' ';
+  if (v.empty()) return std::string("' '");
+  const bool quote = v.front() == '\'' || v.find_first_of("()?#$!;:%@\\ \t\r\v\f\n") != std::string::npos ||
+                     v.find("..") != std::string::npos;
+  if (!quote) return v;
+  std::string r(1, '\'');
+  for (char c : v) {
+    r += c;
+    if (c == '\'') r += '\'';
+  }
+  r += '\'';
+  return r;
+}
+
 VkText VkStrUnquote(VkTextIn text, char q, int& pos) {
   if (text.null() || pos < 0) return {};
   const std::string_view t = *text;

@@ -78,6 +78,11 @@ int VkStrFindIC(VkTextIn pattern, VkTextIn text);
 VkText VkStrQuote(VkTextIn text, char q);
 // q, blank, q for an empty text; VkStrQuote for a text holding a blank; else a copy.
 VkText VkStrQuoteIfBlank(VkTextIn text, char q);
+// A value as line mode reads it back as that one value (the journal's
+// form): a final newline a blank; between apostrophes, each inner one
+// doubled, when it begins with an apostrophe or holds one of ( ) ? # $ ! ;
+// : % @ \ or "..", or white space; an empty value "' '"; else as it is.
+VkText vkStrLineValue(VkTextIn text);
 // The content of the quoted text starting at pos (which must hold q): runs
 // to the next single q, a doubled q standing for one. pos is set behind the
 // closing q. None (pos unchanged) when pos does not hold q or there is no

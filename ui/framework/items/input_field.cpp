@@ -398,8 +398,10 @@ int VkFieldTtyInput(VkMenuItem* item, VkTtyToken& token) {
         // Cut to Length with its warning, then checked like any other text.
         VkFieldInputError(f, text, code);
         VkMsgFlush(kVkMsgWarning, nullptr);
+        // The journal records the stored text, in the form line mode
+        // reads back as that one value.
         code = VkFieldCheckInput(f, text);
-        typed = text;
+        typed = vkStrLineValue(text);
         token.text = text;
         token.source = typed;
       }
@@ -416,11 +418,13 @@ int VkFieldTtyInput(VkMenuItem* item, VkTtyToken& token) {
         if (f->defaults.empty()) return kVkTtyMore;
         f->value = f->defaults.front();
       }
+      // The journal records the value taken, in the form line mode reads
+      // back as that one value.
       const VkText& v = f->value;
-      if (f->valueType == kVkTextType) {
-        token.source = VkStrQuoteIfBlank(v.value_or(""), '\'');
-      } else if ((f->valueType == kVkFilename || f->valueType == kVkDirname) && VkStrBlank(v.value_or("")) == 1) {
+      if ((f->valueType == kVkFilename || f->valueType == kVkDirname) && VkStrBlank(v.value_or("")) == 1) {
         token.source = std::string("' '");
+      } else if (f->valueType == kVkTextType || v) {
+        token.source = vkStrLineValue(v.value_or(""));
       } else {
         token.source = v;
       }

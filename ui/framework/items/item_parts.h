@@ -354,6 +354,7 @@ struct VkMatrixItem final : VkMenuItem {
   int single = 1;
   int position = 0;
   int boundary = 0;
+  bool separated = false;  // the token in hand began at a value boundary
   int rows() const { return static_cast<int>(cols[0].cells.size()); }
 };
 

@@ -66,6 +66,10 @@ struct VkTtyToken {
   VkText source;
 };
 
+// The journal's drop of a begun row of a value list (its entries back to
+// the newest value boundary or opening).
+inline constexpr int kVkJnlDropRow = -3;
+
 // Statuses of an item's line-mode input.
 inline constexpr int kVkTtyLoopClosed = 1;
 inline constexpr int kVkTtyReached = 2;
@@ -86,7 +90,7 @@ struct VkItemLineHooks {
   void (*jnlPush)(int kind, VkTextIn text, VkMenuItem* item) = nullptr;
   void (*jnlPushSeparator)(VkMenuItem* item) = nullptr;
   void (*jnlPop)() = nullptr;
-  void (*jnlDrop)(int n) = nullptr;
+  void (*jnlDrop)(int n) = nullptr;  // kVkJnlDropRow: back to the newest value boundary
   void (*jnlWrite)(int suppress, int drop) = nullptr;
   // The input of a token at any item, with the item it reached.
   int (*menuItemInput)(VkMenuItem* item, VkTtyToken& token, VkMenuItem*& reached) = nullptr;

@@ -213,6 +213,14 @@ void bringInDefault(VkMatrixItem* m) {
   vkJnlPush(kVkTokWord, upperName(m->action), m);
 }
 
+// Inside parentheses a begun row (or GROUP) starts at a value boundary of
+// its own, back to which "<<<" drops it from the journal: the rows before
+// it, stored, stay journalled.
+void rowBegins(VkMatrixItem* m, bool group) {
+  if (m->single == 0 && !m->separated && (group || m->columns >= 2)) vkJnlPushSeparator(m);
+  m->separated = true;
+}
+
 int expandGroup(VkMatrixItem* m) {
   const bool integer = m->cols[0].valueType == kVkInteger;
   for (double v : vkGroupValues(m->from, m->to, m->step)) {
@@ -282,6 +290,7 @@ int groupNumber(VkMatrixItem* m, const VkTtyToken& token) {
 int valueTaken(VkMatrixItem* m) {
   if (m->colIndex == 0) {
     if (m->position == 0) bringInDefault(m);
+    rowBegins(m, false);
     if (m->columns >= 2 && m->single == 0) vkJnlPush(kVkJnlLineBreak, nullptr, m);
   }
   ++m->colIndex;
@@ -373,6 +382,7 @@ int firstValue(VkMatrixItem* m, VkTtyToken& token) {
     m->groupPhase = 1;
     token.source = std::string("GROUP");
     bringInDefault(m);
+    rowBegins(m, true);
     return kVkTtyMore;
   }
   if (w >= 0) return chooseAction(m, w, token);
@@ -627,7 +637,8 @@ int VkMatrixTtyInput(VkMenuItem* item, VkTtyToken& token) {
   // A value boundary before the next row of a list (not before its end).
   const bool ending = token.kind == kVkTokClose || token.kind == kVkTokColon || token.kind == kVkTokSemicolon ||
                       token.kind == kVkTokAbort || token.kind == kVkTokBack;
-  if (m->boundary != 0 && !ending) vkJnlPushSeparator(m);
+  m->separated = m->boundary != 0 && !ending;
+  if (m->separated) vkJnlPushSeparator(m);
   m->boundary = 0;
   if (token.kind == kVkTokColon || token.kind == kVkTokSemicolon) {
     if (mustChoose(m) && m->defaultAction != kVkMatNone) {
@@ -647,7 +658,7 @@ int VkMatrixTtyInput(VkMenuItem* item, VkTtyToken& token) {
   }
   if (token.kind == kVkTokBack) {
     if (m->single == 0 && (m->colIndex > 0 || m->position != 0 || groupOpen(m))) {
-      vkJnlDrop(-1);
+      vkJnlDrop(kVkJnlDropRow);
       m->colIndex = 0;
       m->groupPhase = 0;
       m->position = 0;

@@ -133,9 +133,17 @@ std::string build(std::vector<VkJnlEntry>& entries, bool suppress) {
   }
   if (suppress) return {};
   int start = 0;
-  if (mark >= 0 && opens == closes) {
+  // A command inserted while a loop written to the journal is in hand
+  // keeps its mark: written bare it would stand in the loop's block as a
+  // command of the loop.
+  const bool inLoop = mark >= 0 && std::any_of(entries.begin(), entries.begin() + mark, [](const VkJnlEntry& e) {
+                        return e.kind == kJnlLoop && e.written;
+                      });
+  if (mark >= 0 && opens == closes && !inLoop) {
     entries[static_cast<std::size_t>(mark)].written = true;
     start = mark + 1;
+  } else if (mark >= 0 && opens == closes) {
+    start = mark;
   } else if (mark >= 0) {
     o.depth = 1;
     start = mark;
@@ -259,15 +267,7 @@ void VkJnlPush(int kind, VkTextIn text, const VkMenuItem* item) {
   jnl().entries.push_back(VkJnlEntry{kind, text.text(), item, false});
 }
 
-VkText vkJnlQuoteValue(VkTextIn text) {
-  if (text.null()) return {};
-  std::string v(*text);
-  if (!v.empty() && v.back() == '\n') v.back() = ' ';
-  // White space other than a blank (a tab) splits a word as a blank does.
-  const bool special = v.find_first_of("()?#$!;:%@\\\t\r\v\f") != std::string::npos ||
-                       v.find("..") != std::string::npos;
-  return special ? VkStrQuote(v, '\'') : VkStrQuoteIfBlank(v, '\'');
-}
+VkText vkJnlQuoteValue(VkTextIn text) { return vkStrLineValue(text); }
 
 void VkJnlPushValue(VkTextIn text, const VkMenuItem* item) { VkJnlPush(kJnlValue, vkJnlQuoteValue(text), item); }
 
@@ -288,6 +288,12 @@ void VkJnlDrop(int n) {
     while (steps < n && !es.empty()) {
       const int kind = popStep();
       if (kind != kJnlLoop && kind != kJnlOpen) ++steps;
+    }
+    return;
+  }
+  if (n == kJnlDropRow) {
+    while (!es.empty() && es.back().kind != kJnlOpen && es.back().kind != kJnlLoop && es.back().kind != kJnlInsert) {
+      es.pop_back();
     }
     return;
   }

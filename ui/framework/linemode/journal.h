@@ -49,6 +49,8 @@ inline constexpr int kJnlOpen = 21;
 inline constexpr int kJnlClose = 22;
 inline constexpr int kJnlReplace = 24;
 inline constexpr int kJnlNewline = 25;
+// VkJnlDrop's drop of a begun row of a value list.
+inline constexpr int kJnlDropRow = -3;
 
 struct VkJnlEntry {
   int kind = 0;
@@ -94,10 +96,7 @@ void VkJnlPushValue(VkTextIn text, const VkMenuItem* item);
 void VkJnlPushText(VkTextIn text);
 // The boundary between two values of a list (kind 21 without text).
 void VkJnlPushSeparator(const VkMenuItem* item);
-// The value as the journal writes it: a final newline a blank; quoted
-// (inner quotes doubled) when it holds one of ( ) ? # $ ! ; : % @ \ or
-// "..", or white space other than a blank (a tab), else quoted only when
-// it holds a blank; an empty value "' '".
+// The value as the journal writes it (vkStrLineValue).
 VkText vkJnlQuoteValue(VkTextIn text);
 
 // Removes the newest entry and, going back, the further entries of its
@@ -107,7 +106,10 @@ void VkJnlPop();
 // and "("; 0: steps until the newest entry is a LOOP (kept) or an insertion
 // mark (removed as the last step); -1: the same, also keeping an opening;
 // -2: steps until an insertion mark has been removed. The first step of 0
-// and -1 is always made.
+// and -1 is always made. kJnlDropRow (-3): the newest entries one by one
+// until the newest is an opening or a value boundary, a LOOP or an
+// insertion mark (kept): the begun row of a value list, the rows before it
+// staying.
 void VkJnlDrop(int n);
 bool VkJnlPending();
 const std::vector<VkJnlEntry>& vkJnlEntries();

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <deque>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <utility>
 
@@ -72,6 +73,9 @@ struct Tty {
   VkItemHooks baseItemHooks;
   bool baseSaved = false;
   bool replaced = false;  // a JnlTextReplace wrote the command's line
+  // The place on the path of each loop's item: an inserted command that
+  // passes the same item is not the loop.
+  std::map<const VkMenuItem*, std::size_t> loopAt;
 };
 
 Tty& tty() {
@@ -95,12 +99,31 @@ std::string typeName(const VkMenuItem* item) {
 
 // ---------------------------------------------------------------- path
 
+// The entry at i of the path is the point of a loop.
+bool loopPoint(std::size_t i) {
+  Tty& t = tty();
+  if (i >= t.path.size() || t.path[i] == nullptr || !t.path[i]->loopMarker) return false;
+  const auto at = t.loopAt.find(t.path[i]);
+  return at == t.loopAt.end() || at->second == i;
+}
+
+void endsLoop(VkMenuItem* item) {
+  item->loopMarker.reset();
+  tty().loopAt.erase(item);
+}
+
 void popEntry() {
   Tty& t = tty();
   if (t.path.empty()) return;
+  const bool point = loopPoint(t.path.size() - 1);
   VkMenuItem* popped = t.path.back();
   t.path.pop_back();
-  if (popped != nullptr && popped->loopMarker && (t.path.empty() || t.path.back() != popped)) popped->loopMarker.reset();
+  if (!point) return;
+  if (t.path.empty() || t.path.back() != popped) {
+    endsLoop(popped);
+  } else {
+    t.loopAt[popped] = t.path.size() - 1;
+  }
 }
 
 void toRoot() {
@@ -122,7 +145,7 @@ void unwind(int n) {
     toRoot();
   } else if (n == 0) {
     // A loop point at the top stays (the command below it is complete).
-    while (!t.path.empty() && !t.path.back()->loopMarker) {
+    while (!t.path.empty() && !loopPoint(t.path.size() - 1)) {
       VkMenuItem* popped = t.path.back();
       popEntry();
       if (popped == t.root) break;
@@ -255,7 +278,15 @@ void refused(int status) {
   const int n = VkNewTryGet();
   dropLine();
   unwind(n);
-  if (n <= 0) clearJournal();
+  if (n <= 0) {
+    clearJournal();
+  } else if (top() != t.root && !vkTtyTakesInput(top())) {
+    // Stepped back to a dialog, which takes no values of its own: the
+    // command ends here, as it does in a command file, and the next input
+    // begins a new one.
+    toRoot();
+    clearJournal();
+  }
 }
 
 // Accepts a command item; true when the callback took it.
@@ -279,7 +310,7 @@ void placeAt(VkMenuItem* item) {
   VkMenuItem* dialog = VkItemDialog(item);
   while (t.path.size() > 1) {
     VkMenuItem* q = t.path.back();
-    if (q == dialog || vkIsDialog(q) || q->loopMarker || VkItemDialog(q) != dialog) break;
+    if (q == dialog || vkIsDialog(q) || loopPoint(t.path.size() - 1) || VkItemDialog(q) != dialog) break;
     t.path.pop_back();
   }
   t.path.push_back(item);
@@ -583,12 +614,20 @@ void loopEnds(VkMenuItem* q) {
   const bool journalled = std::any_of(entries.begin(), entries.end(), [q](const VkJnlEntry& e) {
     return e.kind == kJnlLoop && e.item == q && e.written;
   });
-  VkJnlDrop(0);
+  // The entries after this loop's LOOP go (a loop nested in it has ended
+  // with its own END and left none), then END, then the LOOP itself with
+  // the loop item's own words: an enclosing loop's LOOP stays for its END.
+  const auto ownLoop = [q](const VkJnlEntry& e) { return e.kind == kJnlLoop && e.item == q; };
+  if (std::any_of(entries.begin(), entries.end(), ownLoop)) {
+    while (VkJnlPending() && !ownLoop(vkJnlEntries().back())) VkJnlPop();
+  } else {
+    VkJnlDrop(0);
+  }
   VkJnlPush(kJnlEnd, "END", q);
   (void)VkJnlWrite(!journalled, false);
-  VkJnlDrop(0);
   VkJnlPop();
-  q->loopMarker.reset();
+  if (VkJnlPending() && ownLoop(vkJnlEntries().back())) VkJnlPop();
+  endsLoop(q);
 }
 
 void abortCommand(VkTtyToken& token) {
@@ -597,7 +636,7 @@ void abortCommand(VkTtyToken& token) {
   if (!vkTtyChoosing(q) || q->type == kVkSelection) (void)VkItemTtyInput(q, token);
   if (VkMenuItem* s = VkItemSelection(q); s != nullptr && s != q) (void)VkItemTtyInput(s, token);
   for (std::size_t i = t.path.size(); i-- > 0;) {
-    if (t.path[i]->loopMarker) loopEnds(t.path[i]);
+    if (loopPoint(i)) loopEnds(t.path[i]);
   }
   toRoot();
   clearJournal();
@@ -610,7 +649,7 @@ void backToLoop(VkTtyToken& token) {
   if (!vkTtyChoosing(q) || q->type == kVkSelection) (void)VkItemTtyInput(q, token);
   if (token.kind != kVkTokBack) return;
   t.queue.clear();
-  while (t.path.size() > 1 && !t.path.back()->loopMarker) popEntry();
+  while (t.path.size() > 1 && !loopPoint(t.path.size() - 1)) popEntry();
   VkJnlDrop(0);
   if (t.path.size() == 1) clearJournal();
   VkPickRearm(1);
@@ -646,6 +685,7 @@ void startLoop(VkMenuItem* q) {
     return;
   }
   q->loopMarker = std::string("END");
+  t.loopAt[q] = t.path.size() - 1;
   VkJnlPush(kJnlLoop, "LOOP", q);
 }
 
@@ -654,7 +694,7 @@ void endLoop(VkMenuItem* q) {
   // END closes the innermost loop of the command in hand.
   VkMenuItem* at = nullptr;
   for (std::size_t i = t.path.size(); i-- > 0 && at == nullptr;) {
-    if (t.path[i]->loopMarker) at = t.path[i];
+    if (loopPoint(i)) at = t.path[i];
     if (t.path[i] == q && q->loopMarker) at = q;
   }
   if (at == nullptr || at != q) {
@@ -945,6 +985,7 @@ bool commandFileRead() { return tty().reading; }
 void jnlPush(int kind, VkTextIn text, VkMenuItem* item) { VkJnlPush(kind, text, item); }
 void jnlPushSeparator(VkMenuItem* item) { VkJnlPushSeparator(item); }
 void jnlPop() { VkJnlPop(); }
+static_assert(kVkJnlDropRow == kJnlDropRow);
 void jnlDrop(int n) { VkJnlDrop(n); }
 void jnlWrite(int suppress, int drop) { (void)VkJnlWrite(suppress != 0, drop != 0); }
 VkTextVec choices(VkMenuItem* item) {

@@ -317,6 +317,9 @@ int VkTtyChooseInput(VkMenuItem* item, VkTtyToken& token, VkMenuItem*& reached) 
       VkMsgAppend("Input: " + token.source.value_or("") + " does not match alternative list\n");
       return kVkTtyRefused;
     }
+    // The journal writes the item's word, not the abbreviation typed: it is
+    // read by people as well as replayed.
+    token.source = wordOf(c);
     reached = c;
   }
   VkMenuItem* child = reached;

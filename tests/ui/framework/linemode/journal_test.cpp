@@ -119,6 +119,7 @@ TEST_F(JournalTest, ValuesAreQuotedForTheCommandLanguage) {
       {"a:b", "'a:b'"},          {"it's (x)", "'it''s (x)'"},  {"1..3", "'1..3'"},
       {"c:\\dir", "'c:\\dir'"},  {"line\n", "'line '"},        {"50%", "'50%'"},
       {"tab\there", "'tab\there'"},
+      {"'tis", "'''tis'"},       {"'x'", "'''x'''"},           {"a)", "'a)'"},
   };
   for (const auto& [value, quoted] : cases) EXPECT_EQ(vkJnlQuoteValue(value), VkText(quoted)) << value;
 }
@@ -248,6 +249,41 @@ TEST_F(JournalTest, PopAndDropStepBackItemByItem) {
   VkJnlPush(kJnlWord, "C", item(4));
   VkJnlDrop(-2);  // up to and with the insertion mark
   EXPECT_EQ(kinds(), (std::vector<int>{5, 18, 5, 21, 3, 3}));
+  // A begun row of a list: back to its value boundary, the rows before it
+  // staying.
+  fill();
+  VkJnlPushSeparator(item(3));
+  VkJnlPush(kJnlNewline, nullptr, item(3));
+  VkJnlPush(kJnlValue, "3", item(3));
+  VkJnlDrop(kJnlDropRow);
+  EXPECT_EQ(kinds(), (std::vector<int>{5, 18, 5, 21, 3, 3, 21}));
+  VkJnlDrop(kJnlDropRow);  // at a boundary already: nothing
+  EXPECT_EQ(kinds(), (std::vector<int>{5, 18, 5, 21, 3, 3, 21}));
+}
+
+// A command inserted while a loop already in the journal is in hand is
+// written with its mark, so that it does not read as a command of the loop.
+TEST_F(JournalTest, ACommandInsertedInsideAWrittenLoopKeepsItsMark) {
+  test::TempDir dir;
+  ASSERT_EQ(VkJnlOpen("ins.jnl", "New"), 1);
+  VkJnlPush(kJnlWord, "SET", item(1));
+  VkJnlPush(kJnlLoop, "LOOP", item(1));
+  VkJnlPush(kJnlWord, "TITLE", item(2));
+  (void)VkJnlWrite(false, true);
+  VkJnlPush(kJnlWord, "TITLE", item(2));
+  VkJnlPush(kJnlInsert, "#", nullptr);
+  VkJnlPush(kJnlWord, "SET", item(1));
+  VkJnlPush(kJnlWord, "COMPANY-NAME", item(3));
+  VkJnlPush(kJnlValue, "Yard", item(4));
+  (void)VkJnlWrite(false, true);
+  VkJnlClose();
+  const auto lines = test::splitLines(test::readFile("ins.jnl"));
+  ASSERT_EQ(lines.size(), 5u + 2 + 3);
+  EXPECT_EQ(std::vector<std::string>(lines.begin() + 5, lines.begin() + 7),
+            (std::vector<std::string>{"SET LOOP TITLE", "# SET COMPANY-NAME Yard"}));
+  // The suspended command's word stays pending.
+  ASSERT_FALSE(vkJnlEntries().empty());
+  EXPECT_EQ(vkJnlEntries().back().text, VkText("TITLE"));
 }
 
 TEST_F(JournalTest, EchoShowsThePendingCommand) {
