@@ -12,6 +12,8 @@
 // (resetPrinterForTest()).
 #pragma once
 
+#include "ui/windows/port.h"
+
 namespace wr {
 
 inline constexpr int kPrinterDeviceType = 7;
@@ -19,6 +21,10 @@ inline constexpr int kPrinterDevice = 6;
 inline constexpr int kPrintFailed = 352;
 
 void registerPrinterDriver();
+
+// Where the last job went (the printer, or the file it printed into) and
+// the reason it could not start or be completed; empty while none failed.
+WiPrintOutput printerOutput();
 
 void resetPrinterForTest();
 
