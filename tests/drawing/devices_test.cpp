@@ -157,7 +157,8 @@ TEST_F(Devices, ThePrinterIsConnectedAndFlushedWithEachDrawing) {
 // "connected" only after the printer's device opened, "flushed" only when
 // it took the whole plot: a refused open says neither; a job that does not
 // finish says so at the drawing's end, with what it printed into and why
-// as its device gives them, and the per-command check gets them too.
+// as its device gives them, and the per-command check gets them too; so
+// does the session's end for a drawing left open.
 TEST_F(Devices, ThePrinterIsConnectedAndFlushedOnlyWhenItIs) {
   initWithGraph();
   CaptureDriver printer(7, "PRINTER");
@@ -210,6 +211,17 @@ TEST_F(Devices, ThePrinterIsConnectedAndFlushedOnlyWhenItIs) {
     DWEXIT();
     EXPECT_EQ(allLines(), std::vector<std::string>{});
   }
+  // A drawing left open (the program ended inside it): the session's end
+  // releases the printer and says the same.
+  init();
+  DWNDIS("GRAPH", "G", st);
+  DWSDEV(6, st);
+  printer.statusAnswers = {0, 352};
+  DWBDRW(st);
+  DWBDIS("GRAPH", "G", st);
+  shownMessages().clear();
+  DWEXIT();
+  EXPECT_EQ(allLines(), cases[1].said);
   dwSetDeviceOutput(nullptr);
 }
 

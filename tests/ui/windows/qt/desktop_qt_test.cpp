@@ -259,7 +259,9 @@ TEST_F(DesktopQtTest, AStopEndsItsListingAndTheNextListingIsShownWhole) {
     }
     const int answer = WiPrintWinLine(row('F', i));
     if (answer == 2 && firstRefused < 0) firstRefused = i;
-    if (firstRefused >= 0) EXPECT_EQ(answer, 2) << i;  // every later row too
+    if (firstRefused >= 0) {
+      EXPECT_EQ(answer, 2) << i;  // every later row too
+    }
   }
   EXPECT_GE(firstRefused, 500);
   EXPECT_LE(firstRefused, 510);  // Stop answers within a few rows
