@@ -1,7 +1,9 @@
 // ui/windows/printer/printer.h: the printer driver, the graphics kernel's
 // driver of the device "WINDOWS-PRINTER" (device type 7, external number
 // 6): the picture code drawn on the printer of the program's profile (a
-// CUPS printer the user chose, or a PDF file), a page a frame.
+// CUPS printer the user chose, or a PDF file), a page a frame, one job
+// from the device's open to its release (the drawing library releases it
+// at the end of each drawing).
 //
 // Statuses (the reply after the open and after the release): 234 when no
 // printer is named or the job cannot start (the device is refused); 352
