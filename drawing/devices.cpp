@@ -146,14 +146,24 @@ void DWWDEV(std::string_view option, bool& flag) {
   }
 }
 
-bool DWWPLF(std::string& name, int& answer) {
+DwDeviceOutput& deviceOutput() {
+  static DwDeviceOutput ask;
+  return ask;
+}
+
+void dwSetDeviceOutput(DwDeviceOutput ask) { deviceOutput() = std::move(ask); }
+
+bool DWWPLF(std::string& name, int& answer, std::string& reason) {
   DwState& s = dwState();
   answer = 0;
+  reason.clear();
   if (!s.unwrittenClosed.empty()) {
     // Already said at its close; the command that closed it fails too.
     name = s.unwrittenClosed;
     s.unwrittenClosed.clear();
     answer = s.unwrittenStatus;
+    reason = s.unwrittenReason;
+    s.unwrittenReason.clear();
     return true;
   }
   const PlotFile& file = s.plot;
@@ -164,6 +174,14 @@ bool DWWPLF(std::string& name, int& answer) {
   if (held == nullptr || !held->initialised || s.drawing > 0) return true;
   if (SELDEV(externalOf(file.device)) == 0) (void)INQDST(answer);
   return true;
+}
+
+void dw::endDrawingOnDevice() {
+  DwState& s = dwState();
+  if (plotDeviceOf(s.device).kind != FileKind::Printer) return;
+  if (s.plot.device != s.device || trimmedView(s.plot.name).empty()) return;
+  int status = 0;
+  DWOFIL("CLOSE", status);
 }
 
 void DWOFIL(std::string_view option, int& status) {
@@ -208,18 +226,25 @@ void DWOFIL(std::string_view option, int& status) {
     if (written != 0) {
       // The device could not write all of it (a full disc): the file is
       // incomplete, which is said instead of a plain close.
+      std::string output(name), reason;
       if (file.opened) {
         MSGPUT("The plot file was not written completely:");
         MSGPUT(name);
       } else {
+        // The printer: what it printed into (a file, or the printer) and why.
+        if (deviceOutput()) deviceOutput()(file.device, output, reason);
+        if (output.empty()) output = name;
         MSGPUT("The plot was not printed completely.");
+        if (output != name) MSGPUT(output);
+        if (!reason.empty()) MSGPUT("(" + reason + ")");
       }
       MSGPUT("Status from the graphics device = $$$$$$");
       MSGFIN(written);
       MSGUSE(2);
       if (status == 0) status = -5;
-      s.unwrittenClosed = std::string(name);
+      s.unwrittenClosed = output;
       s.unwrittenStatus = written;
+      s.unwrittenReason = reason;
     }
     if (file.opened && status != -4) {
       MSGPUT("Closed plot file:");

@@ -485,6 +485,7 @@ void DWEDRW(int& status) {
   DWEDIS(st);
   restoreSelection(oldKind, oldNumber);
   s.drawing = -1;
+  endDrawingOnDevice();
   status = 0;
 }
 

@@ -33,6 +33,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -93,8 +94,15 @@ void DWOFIL(std::string_view option, int& status);
 // device's status now (answer 0: every byte so far reached the file; else
 // the status, 352 a failed write), or with a file closed incomplete since
 // (its status; its close has said so); false when no picture went to a
-// plot file since.
-bool DWWPLF(std::string& name, int& answer);
+// plot file since. reason: why a printer's output closed incomplete (as
+// its device gave it), else empty.
+bool DWWPLF(std::string& name, int& answer, std::string& reason);
+// What a device that writes no plot file of its own (the printer) drew
+// into and the reason it could not take the whole drawing, asked when its
+// release fails so that the messages name them. Installed by the wiring;
+// without it the plot-file name and the device's status are said.
+using DwDeviceOutput = std::function<void(int device, std::string& output, std::string& reason)>;
+void dwSetDeviceOutput(DwDeviceOutput ask);
 // "GET" / "PUT" the workstation window left, right, bottom, top.
 void DWOWWS(std::string_view option, std::span<int, 4> window, int& status);
 // "GET" / "PUT" the page-size index 1 to 5 (0 means 4).

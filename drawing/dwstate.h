@@ -218,9 +218,11 @@ struct DwState {
   std::string filePrefix = std::string(kFileTextLength, ' ');
   std::string fileName = std::string(kFileTextLength, ' ');
   PlotFile plot;
-  // A plot file closed incomplete and its device's status, not yet given by DWWPLF.
+  // A plot file closed incomplete, its device's status and the reason the
+  // device gave (the printer), not yet given by DWWPLF.
   std::string unwrittenClosed;
   int unwrittenStatus = 0;
+  std::string unwrittenReason;
   int fileUnitOrDescriptor = 0;  // for the option list
   std::array<int, 4> wsWindow{50, 120, 30, 100};
   int pageIndex = 4;
@@ -287,6 +289,11 @@ void resetDisplayColours(int number, bool elements);
 int primitiveColour(int primitive);
 // The plot frame of the drawing, in the reserved display being drawn.
 void drawPlotFrame();
+// The end of a drawing on the current device: the printer's job ends with
+// it (its plot closed, its device released), so that what it printed is
+// complete now and a job that failed is said with the command that drew
+// it. Other devices go on in their open plot file.
+void endDrawingOnDevice();
 // The external device number, variant and hardcopy flag of a device number.
 inline int externalOf(int device) { return device % 100; }
 bool isHardcopy(int device);

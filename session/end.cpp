@@ -121,11 +121,12 @@ int saveDatabase() {
 // The plot file a command drew into: 1 when it did not take every byte
 // (reported with the file and the reason), else 0.
 int checkPlotFile() {
-  std::string name;
+  std::string name, reason;
   int answer = 0;
-  if (!DWWPLF(name, answer) || answer == 0) return 0;
-  std::string reason;
-  if (const int error = lastPlotOutputError(); error != 0) {
+  if (!DWWPLF(name, answer, reason) || answer == 0) return 0;
+  // The reason its device gave (the printer's), else the system's of the
+  // last failed write of a plot file.
+  if (const int error = lastPlotOutputError(); reason.empty() && error != 0) {
     std::string text(80, ' ');
     CIOERR(error, FText(text), static_cast<int>(text.size()));
     reason = std::string(trimmedView(std::string_view(text.c_str())));

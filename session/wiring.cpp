@@ -122,6 +122,13 @@ void installSubsystemRoutines() {
   // the screen's graphics windows and the printer
   registerScreenDriver();
   registerPrinterDriver();
+  // what the printer printed into and why it failed, for the plot's messages
+  dwSetDeviceOutput([](int device, std::string& output, std::string& reason) {
+    if (device % 100 != kPrinterDevice) return;
+    const WiPrintOutput printed = printerOutput();
+    output = printed.target;
+    reason = printed.failure;
+  });
   // the plot-file drivers: the neutral plot file, the command file
   registerNeutralDriver();
   registerCommandFileRecorder();

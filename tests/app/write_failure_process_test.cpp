@@ -1,9 +1,11 @@
 // tests/app/write_failure_process_test.cpp: every file the session writes,
 // failing as it is written (a full disc of a private small tmpfs, a
-// read-only folder, a folder removed under the session): the message names
-// the file and the reason, the command that wrote it fails, the command file
-// stops (exit code 2 after FORCED-EXIT), and the reopened database holds
-// exactly what the journal lists. Beside them: a session refused because
+// read-only folder, a folder removed under the session, /dev/full): the
+// message names the file and the reason, the command that wrote it fails,
+// the command file stops (exit code 2 after FORCED-EXIT), and the reopened
+// database holds exactly what the journal lists. The printer's PDF file is
+// written by the desktop face (Qt's offscreen platform), whose messages are
+// read from its message log. Beside them: a session refused because
 // another holds the database leaves that session's message log alone.
 #include <gtest/gtest.h>
 
@@ -36,6 +38,7 @@ struct Row {
   std::string writer;  // the command whose file fails
   std::vector<std::string> message;  // lines of its report, in order
   std::string arguments = "";        // start-up arguments beside /NAME and /STATUS
+  std::string pdf = "";              // the printer's PDF file: the session runs in the desktop face
 };
 
 class WriteFailureProcessTest : public BoxProcessTest {
@@ -49,16 +52,28 @@ class WriteFailureProcessTest : public BoxProcessTest {
     std::ofstream(row.name + "/s.cmd") << spectrum("W1") << row.setup
                                        << "!dd if=/dev/zero of=full/fill bs=4k 2>/dev/null; true\n"
                                        << row.writer << spectrum("W3");
-    const std::string program = std::string(WR_PROGRAM) + " " + row.arguments + " /NAME=R /STATUS=" + status +
-                                " /COMMAND-FILE=s.cmd" + (forcedExit ? " /FORCED-EXIT=ON" : "") + " -L <" + input;
+    const bool desktop = !row.pdf.empty();
+    const std::string face = desktop ? "QT_QPA_PLATFORM=offscreen XDG_CONFIG_HOME=$PWD/config "
+                                       "XDG_RUNTIME_DIR=$PWD/runtime "
+                                     : "";
+    const std::string program = face + std::string(WR_PROGRAM) + " " + row.arguments + " /NAME=R /STATUS=" +
+                                status + " /COMMAND-FILE=s.cmd" + (forcedExit ? " /FORCED-EXIT=ON" : "") +
+                                (desktop ? "" : " -L") + " <" + input;
     return runShell("cd " + row.name + " && mkdir -p full ro kept && unshare -m sh -c '" +
                     "mount -t tmpfs -o size=4m tmpfs full && mount -t tmpfs -o ro,size=64k tmpfs ro || exit " +
-                    std::to_string(kNoMount) + "; " + program + "; code=$?; cp -a full/. kept/; exit $code' 2>&1");
+                    std::to_string(kNoMount) + "; " + program + "; code=$?; cp -a full/. kept/; " +
+                    (desktop ? "cat WAVEREST.MLG; " : "") + "exit $code' 2>&1");
   }
 
   void prepare(const Row& row) {
     fs::create_directories(row.name + "/examples");
     fs::copy_file("examples/box.OIF", row.name + "/examples/box.OIF");
+    if (row.pdf.empty()) return;
+    // The printer of the desktop's profile prints into the PDF file.
+    fs::create_directories(row.name + "/config/waverest");
+    fs::create_directories(row.name + "/runtime");
+    fs::permissions(row.name + "/runtime", fs::perms::owner_all, fs::perm_options::replace);
+    std::ofstream(row.name + "/config/waverest/waverest.ini") << "[windows]\ndevice=\"PDF,PDF," << row.pdf << "\"\n";
   }
 };
 
@@ -85,6 +100,7 @@ TEST_F(WriteFailureProcessTest, AWriterThatFailsSaysWhichFileAndWhyAndTheJournal
   const std::string full = "could not be written (No space left on device): it is incomplete.";
   const std::string display = "SET DISPLAY DESTINATION FILE ;\nSET PLOT FILE 'full/' ;\n";
   const std::string draw = "DISPLAY WAVE-SPECTRUM ( W1 )\n";
+  const std::string printer = "SET PLOT FORMAT WINDOWS-PRINTER ;\nSET DISPLAY DESTINATION FILE ;\n";
   const std::vector<Row> rows = {
       {"database", "", "FILE READ OIF-FORMATTED 'examples/' 'box'\n",
        {"** FILE READ OIF-FORMATTED 'examples/' 'box'", "was not saved: the database file full/R.MOD",
@@ -100,6 +116,15 @@ TEST_F(WriteFailureProcessTest, AWriterThatFailsSaysWhichFileAndWhyAndTheJournal
       {"hpgl7550", "SET PLOT FORMAT HPGL-7550 ;\n" + display, draw, {"** The plot file full/R.HP70", full}},
       {"cgm", "SET PLOT FORMAT CGM-BINARY ;\n" + display, draw, {"** The plot file full/R.CGM", full}},
       {"neutral", "SET PLOT FORMAT OMBRA-NEUTRAL ;\n" + display, draw, {"** The plot file full/R.PLO", full}},
+      {"printer", printer, draw,
+       {"** The plot was not printed completely.", "full/R.pdf", "(No space left on device)",
+        "** The plot file full/R.pdf", full},
+       "", "full/R.pdf"},
+      {"printer-dev-full", printer, draw, {"** The plot file /dev/full", full}, "", "/dev/full"},
+      {"printer-removed", printer + "!mkdir gone\n!rmdir gone\n", draw,
+       {"** The printer cannot be opened: no print job starts on", "PDF,PDF,gone/R.pdf",
+        "(No such file or directory)", "Nothing is drawn."},
+       "", "gone/R.pdf"},
       {"readonly", "SET PRINT DESTINATION FILE ;\nSET PRINT FILE 'ro/' ;\n", "PRINT WAVE-SPECTRUM ( W1 )\n",
        {"** The print file ro/R.LIS", "cannot be opened (Read-only file system)."}},
       {"removed", "SET PRINT DESTINATION FILE ;\n!mkdir gone\nSET PRINT FILE 'gone/' ;\n!rmdir gone\n",

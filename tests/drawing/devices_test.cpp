@@ -115,20 +115,50 @@ TEST_F(Devices, ADeviceThatRefusesItsOpenDrawsNothingAndClosesTheFile) {
   EXPECT_FALSE(flag);
 }
 
-TEST_F(Devices, ThePrinterIsConnectedAndFlushed) {
+// Each drawing on the printer is a job of its own: connected at its begin,
+// flushed at its end, where the device is released after the drawing's
+// pictures (the reserved display's measure, the display's and the plot
+// frame's) so that what it printed is
+// complete; nothing is left for the session's end.
+TEST_F(Devices, ThePrinterIsConnectedAndFlushedWithEachDrawing) {
   initWithGraph();
+  CaptureDriver printer(7, "PRINTER");
   int st = 99;
   DWSDEV(6, st);
-  draw();
-  EXPECT_EQ(shownMessages().front().lines, (std::vector<std::string>{"Online printer connected"}));
+  for (int drawing = 1; drawing <= 2; ++drawing) {
+    SCOPED_TRACE(drawing);
+    shownMessages().clear();
+    printer.clear();
+    draw();
+    EXPECT_EQ(allLines(), (std::vector<std::string>{"Online printer connected", "Plot flushed to printer"}));
+    std::vector<int> pictures;  // begins (1) and ends (0) before the release
+    for (const CapturedCall& c : printer.commands()) {
+      if (c.cls() == pic::kPicture) pictures.push_back(c.type() + 16 * c.argument() > 0 ? 1 : 0);
+      if (c.cls() == pic::kControl && c.type() == pic::kClear) {
+        EXPECT_EQ(c.argument(), 255);
+        break;
+      }
+    }
+    EXPECT_EQ(pictures, (std::vector<int>{1, 0, 1, 0, 1, 0}));
+    EXPECT_EQ(clears(printer), (std::vector<int>{255}));
+    EXPECT_EQ(printer.trace().back(), "end");
+    bool held = true;
+    DWWDEV("GETini", held);
+    EXPECT_FALSE(held);
+    std::string name, reason;
+    int answer = 99;
+    EXPECT_FALSE(DWWPLF(name, answer, reason));
+  }
   shownMessages().clear();
   DWEXIT();
-  EXPECT_EQ(allLines(), (std::vector<std::string>{"Plot flushed to printer"}));
+  EXPECT_EQ(allLines(), std::vector<std::string>{});
 }
 
 // "connected" only after the printer's device opened, "flushed" only when
-// it took the whole plot: a refused open says neither, a job that does not
-// finish says so instead.
+// it took the whole plot: a refused open says neither; a job that does not
+// finish says so at the drawing's end, with what it printed into and why
+// as its device gives them, and the per-command check gets them too; so
+// does the session's end for a drawing left open.
 TEST_F(Devices, ThePrinterIsConnectedAndFlushedOnlyWhenItIs) {
   initWithGraph();
   CaptureDriver printer(7, "PRINTER");
@@ -142,16 +172,57 @@ TEST_F(Devices, ThePrinterIsConnectedAndFlushedOnlyWhenItIs) {
   EXPECT_FALSE(shown("Online printer connected"));
   EXPECT_FALSE(shown("Plot flushed to printer"));
 
-  shownMessages().clear();
+  struct Case {
+    std::string output, reason;
+    std::vector<std::string> said;
+    std::string checked;  // the name DWWPLF gives
+  };
+  const std::vector<Case> cases = {
+      {"", "", {"The plot was not printed completely.", "Status from the graphics device =    352"}, "WAVEREST.WINP"},
+      {"/tmp/full/graph.pdf", "No space left on device",
+       {"The plot was not printed completely.", "/tmp/full/graph.pdf", "(No space left on device)",
+        "Status from the graphics device =    352"},
+       "/tmp/full/graph.pdf"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.checked);
+    dwSetDeviceOutput([&](int device, std::string& output, std::string& reason) {
+      EXPECT_EQ(device, 6);
+      output = c.output;
+      reason = c.reason;
+    });
+    shownMessages().clear();
+    init();
+    DWNDIS("GRAPH", "G", st);
+    DWSDEV(6, st);
+    printer.statusAnswers = {0, 352};  // the job did not finish
+    draw();
+    std::vector<std::string> said = c.said;
+    said.insert(said.begin(), "Online printer connected");
+    EXPECT_EQ(allLines(), said);
+    std::string name, reason;
+    int answer = 0;
+    ASSERT_TRUE(DWWPLF(name, answer, reason));
+    EXPECT_EQ(name, c.checked);
+    EXPECT_EQ(answer, 352);
+    EXPECT_EQ(reason, c.reason);
+    EXPECT_FALSE(DWWPLF(name, answer, reason));  // given once
+    shownMessages().clear();
+    DWEXIT();
+    EXPECT_EQ(allLines(), std::vector<std::string>{});
+  }
+  // A drawing left open (the program ended inside it): the session's end
+  // releases the printer and says the same.
   init();
   DWNDIS("GRAPH", "G", st);
   DWSDEV(6, st);
-  printer.statusAnswers = {0, 352};  // the job did not finish
-  draw();
-  EXPECT_EQ(allLines(), (std::vector<std::string>{"Online printer connected"}));
+  printer.statusAnswers = {0, 352};
+  DWBDRW(st);
+  DWBDIS("GRAPH", "G", st);
+  shownMessages().clear();
   DWEXIT();
-  EXPECT_TRUE(shown("The plot was not printed completely."));
-  EXPECT_FALSE(shown("Plot flushed to printer"));
+  EXPECT_EQ(allLines(), cases[1].said);
+  dwSetDeviceOutput(nullptr);
 }
 
 TEST_F(Devices, TheEleventhDeviceTakesTheTenthPlaceUnlessItsFileIsOpen) {

@@ -291,6 +291,14 @@ struct WiPrinterChoice {
   std::string port;
 };
 
+// Where a print job's document goes (the printer's name, or the file it
+// prints into) and the system's reason why it could not be started or
+// completed (empty while nothing failed).
+struct WiPrintOutput {
+  std::string target;
+  std::string failure;
+};
+
 class WiPort {
  public:
   virtual ~WiPort() = default;
@@ -411,6 +419,7 @@ class WiPort {
   virtual bool printerNewPage(WiHandle job) = 0;
   // False when the document could not be completed.
   virtual bool printerEndDocument(WiHandle job) = 0;
+  virtual WiPrintOutput printerOutput(WiHandle job) const = 0;
   virtual void printerClose(WiHandle job) = 0;
   virtual WiPageInfo printerPage(WiHandle job) const = 0;
 

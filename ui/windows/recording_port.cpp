@@ -716,6 +716,15 @@ bool WiRecordingPort::printerEndDocument(WiHandle job) {
   return documentsEnd;
 }
 
+// A job prints into the port of its choice; it failed when its document
+// did not start or end.
+WiPrintOutput WiRecordingPort::printerOutput(WiHandle job) const {
+  if (!has(job)) return {};
+  const Record& r = rec(job);
+  const bool failed = r.document.empty() ? !documentsStart : r.ended && !documentsEnd;
+  return {r.printer.port, failed ? printFailure : std::string()};
+}
+
 WiPageInfo WiRecordingPort::printerPage(WiHandle /*job*/) const { return graphicsPage; }
 
 void WiRecordingPort::printerClose(WiHandle job) { note("printerclose " + std::to_string(job)); }

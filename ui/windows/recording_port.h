@@ -128,6 +128,8 @@ class WiRecordingPort : public WiPort {
   std::set<std::string> printers;
   bool documentsStart = true;
   bool documentsEnd = true;
+  // The reason a document that does not start or end gives.
+  std::string printFailure = "No space left on device";
   WiPageInfo graphicsPage{2000, 2800, 200, 280, 24};
   int keys = 0;  // keyboardState()
   int pageHeight = 200;
@@ -288,6 +290,7 @@ class WiRecordingPort : public WiPort {
   void printerText(WiHandle job, int x, int y, std::string_view text) override;
   bool printerNewPage(WiHandle job) override;
   bool printerEndDocument(WiHandle job) override;
+  WiPrintOutput printerOutput(WiHandle job) const override;
   void printerClose(WiHandle job) override;
   WiPageInfo printerPage(WiHandle job) const override;
   WiSize surfaceSize(WiHandle s) const override;

@@ -25,6 +25,7 @@ struct PrintLayer {
   std::array<WiColour, 256> table{};
   WiTextFont font;
   std::array<int, 4> fontKey{-1, -1, -1, -1};
+  WiPrintOutput output;
 };
 
 PrintLayer& pl() {
@@ -33,6 +34,14 @@ PrintLayer& pl() {
 }
 
 bool usable() { return pl().job != 0 && wiPortOrNull() != nullptr; }
+
+// Keeps the reason of the job's failure (the first one) for wpOutput().
+void noteFailure() {
+  PrintLayer& p = pl();
+  const WiPrintOutput now = wiPort().printerOutput(p.job);
+  if (!now.target.empty()) p.output.target = now.target;
+  if (p.output.failure.empty()) p.output.failure = now.failure.empty() ? "the printer refused it" : now.failure;
+}
 
 // A drawing-area point on the page (X to the right, Y down).
 WiPoint mapped(int x, int y) {
@@ -55,11 +64,14 @@ int WPOPEN(int colourRequest, int orientationRequest, WpExtents& out) {
   WiPort& port = wiPort();
   const WiHandle job = WiPrinterDC();
   if (job == 0) return -1;
+  p.job = job;
+  p.output.target = port.printerOutput(job).target;
   if (!port.printerStartDocument(job, "VIMB Printer")) {
+    noteFailure();
     port.printerClose(job);
+    p.job = 0;
     return -1;
   }
-  p.job = job;
   const WiPageInfo page = port.printerPage(job);
   int resX = std::max(1, page.width), resY = std::max(1, page.height);
   int sizeX = std::max(1, page.widthMm), sizeY = std::max(1, page.heightMm);
@@ -97,6 +109,7 @@ bool WPENDJ() {
   p.fontKey = {-1, -1, -1, -1};
   WiPort& port = wiPort();
   const bool done = port.printerEndDocument(p.job);
+  if (!done) noteFailure();
   port.printerClose(p.job);
   p.job = 0;
   p.pageOpen = false;
@@ -108,7 +121,9 @@ bool WPPAGE() {
   if (!usable()) return false;
   if (!p.pageOpen) return true;
   p.pageOpen = false;
-  return wiPort().printerNewPage(p.job);
+  const bool done = wiPort().printerNewPage(p.job);
+  if (!done) noteFailure();
+  return done;
 }
 
 void WPPLIN(std::span<const int> x, std::span<const int> y, const WiIndexedPen& pen) {
@@ -207,6 +222,8 @@ int WPTEXT(std::span<const int> characters, const WiTextRecord& t, int escapemen
   }
   return box.width;
 }
+
+WiPrintOutput wpOutput() { return pl().output; }
 
 int wpOrientation() { return pl().orientation; }
 

@@ -36,6 +36,10 @@ int WPOPEN(int colourRequest, int orientationRequest, WpExtents& extents);
 // Ends the page and the job; false when the document could not be
 // completed. A job already ended gives true.
 bool WPENDJ();
+// Where the last job opened went (the printer, or the file it printed
+// into) and why it could not start, take a page or be completed (empty
+// while nothing failed).
+WiPrintOutput wpOutput();
 // Ends the page; what is drawn next is on a new page. False on failure.
 bool WPPAGE();
 // A pen of a width code (0 the thinnest).

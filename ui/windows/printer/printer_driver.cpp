@@ -324,6 +324,7 @@ void reportRefusal() {
   } else {
     MSGPUT("The printer cannot be opened: no print job starts on");
     MSGPUT(printer->device + "," + printer->driver + "," + printer->port);
+    if (const std::string why = wpOutput().failure; !why.empty()) MSGPUT("(" + why + ")");
   }
   MSGUSE(2);
 }
@@ -438,6 +439,8 @@ constexpr GraphicsDriver kPrinterDriver{"WPRDRV", kPrinterDeviceType, nullptr, c
 }  // namespace
 
 void registerPrinterDriver() { registerDriver(kPrinterDriver); }
+
+WiPrintOutput printerOutput() { return wpOutput(); }
 
 void resetPrinterForTest() {
   pr() = Printer{};

@@ -4,10 +4,12 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QBuffer>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDialog>
+#include <QFile>
 #include <QFileDialog>
 #include <QCloseEvent>
 #include <QFontMetrics>
@@ -23,6 +25,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPageLayout>
+#include <QPdfWriter>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPrintDialog>
@@ -319,8 +322,7 @@ class WiQtPort final : public WiPort, public QObject {
     for (Entry& e : entries_) {
       if (e.qmenu && e.qmenu->parent() == nullptr) delete e.qmenu.data();
       if (e.qbar && e.qbar->parent() == nullptr) delete e.qbar.data();
-      e.painter.reset();
-      e.printer.reset();
+      releaseJob(e);
     }
     entries_.clear();
     objects_.clear();
@@ -1090,9 +1092,10 @@ class WiQtPort final : public WiPort, public QObject {
     ensureApp();
     std::unique_ptr<QPrinter> printer;
     if (p.driver == "PDF") {
+      // The printer gives the page and the resolution; the document is
+      // drawn on a PDF writer of the same (printerStartDocument).
       printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
       printer->setOutputFormat(QPrinter::PdfFormat);
-      printer->setOutputFileName(qs(p.port));
     } else {
       const QPrinterInfo info = QPrinterInfo::printerInfo(qs(p.device));
       if (info.isNull()) return 0;
@@ -1101,6 +1104,8 @@ class WiQtPort final : public WiPort, public QObject {
     Entry e;
     e.kind = WiKind::Static;
     e.printer = std::move(printer);
+    if (p.driver == "PDF") e.pdfPath = p.port;
+    e.output.target = p.driver == "PDF" ? p.port : p.device;
     entries_.push_back(std::move(e));
     return static_cast<WiHandle>(entries_.size());
   }
@@ -1108,9 +1113,26 @@ class WiQtPort final : public WiPort, public QObject {
     Entry* e = entry(job);
     if (e == nullptr || !e->printer) return false;
     e->printer->setDocName(qs(name));
+    e->output.failure.clear();
+    if (!e->pdfPath.empty()) {
+      // The file is made now: one that cannot be written refuses the job.
+      auto file = std::make_unique<QFile>(qs(e->pdfPath));
+      if (!file->open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) {
+        e->output.failure = ss(file->errorString());
+        return false;
+      }
+      e->pdfFile = std::move(file);
+      e->pdfBytes = std::make_unique<QBuffer>();
+      e->pdfBytes->open(QIODevice::WriteOnly);
+      e->pdf = std::make_unique<QPdfWriter>(e->pdfBytes.get());
+      e->pdf->setResolution(e->printer->resolution());
+      e->pdf->setPageLayout(e->printer->pageLayout());
+      e->pdf->setTitle(qs(name));
+    }
     e->painter = std::make_unique<QPainter>();
-    if (!e->painter->begin(e->printer.get())) {
+    if (!e->painter->begin(pagedOf(*e))) {
       e->painter.reset();
+      e->output.failure = "the document does not start";
       return false;
     }
     e->painter->setFont(QFont(QStringLiteral("Liberation Mono"), 10));
@@ -1119,7 +1141,7 @@ class WiQtPort final : public WiPort, public QObject {
   WiTextMetrics printerMetrics(WiHandle job) const override {
     const Entry* e = entry(job);
     if (e == nullptr || !e->painter) return {};
-    return metricsOf(QFontMetrics(e->painter->font(), e->printer.get()));
+    return metricsOf(QFontMetrics(e->painter->font(), pagedOf(*e)));
   }
   int printerPageHeight(WiHandle job) const override {
     const Entry* e = entry(job);
@@ -1130,10 +1152,10 @@ class WiQtPort final : public WiPort, public QObject {
     Entry* e = entry(job);
     if (e == nullptr || !e->painter) return;
     if (e->pageEnded) {
-      e->printer->newPage();
+      pagedOf(*e)->newPage();
       e->pageEnded = false;
     }
-    const QFontMetrics fm(e->painter->font(), e->printer.get());
+    const QFontMetrics fm(e->painter->font(), pagedOf(*e));
     e->painter->drawText(x, y + fm.ascent(), qs(text));
   }
   // The end of a page (a page of its own only when something is drawn
@@ -1141,19 +1163,35 @@ class WiQtPort final : public WiPort, public QObject {
   bool printerNewPage(WiHandle job) override {
     Entry* e = entry(job);
     if (e == nullptr || !e->printer) return false;
-    if (e->pageEnded && !e->printer->newPage()) return false;
+    if (e->pageEnded && !pagedOf(*e)->newPage()) return false;
     e->pageEnded = true;
     return true;
   }
+  // A PDF file takes the whole document here; a write or a close that
+  // fails keeps the system's reason.
   bool printerEndDocument(WiHandle job) override {
     Entry* e = entry(job);
-    return e != nullptr && e->painter && e->painter->end();
+    if (e == nullptr || !e->painter) return false;
+    bool done = e->painter->end();
+    if (e->pdfFile) {
+      const QByteArray& bytes = e->pdfBytes->data();
+      if (e->pdfFile->write(bytes) != bytes.size()) e->output.failure = ss(e->pdfFile->errorString());
+      e->pdfFile->close();
+      if (e->output.failure.empty() && e->pdfFile->error() != QFileDevice::NoError) {
+        e->output.failure = ss(e->pdfFile->errorString());
+      }
+      e->pdfFile.reset();
+      done = done && e->output.failure.empty();
+    }
+    if (!done && e->output.failure.empty()) e->output.failure = "the document could not be completed";
+    return done;
+  }
+  WiPrintOutput printerOutput(WiHandle job) const override {
+    const Entry* e = entry(job);
+    return e != nullptr ? e->output : WiPrintOutput{};
   }
   void printerClose(WiHandle job) override {
-    Entry* e = entry(job);
-    if (e == nullptr) return;
-    e->painter.reset();
-    e->printer.reset();
+    if (Entry* e = entry(job)) releaseJob(*e);
   }
 
   WiPageInfo printerPage(WiHandle job) const override {
@@ -1427,6 +1465,14 @@ class WiQtPort final : public WiPort, public QObject {
     QPixmap pixmap;
     bool bitmap = false;
     std::unique_ptr<QPrinter> printer;
+    // A job into a PDF file: the document is made in memory and written to
+    // the file at its end, where every failed write or close is seen (the
+    // printer's own PDF output does not tell).
+    std::string pdfPath;
+    std::unique_ptr<QFile> pdfFile;
+    std::unique_ptr<QBuffer> pdfBytes;
+    std::unique_ptr<QPdfWriter> pdf;
+    WiPrintOutput output;
     std::unique_ptr<QPainter> painter;
     bool pageEnded = false;  // the next page begins with what is drawn on it
     int defaultId = 0;
@@ -1570,11 +1616,24 @@ class WiQtPort final : public WiPort, public QObject {
     return e != nullptr && e->kind == WiKind::Graphics && e->widget ? static_cast<GraphicsWidget*>(e->widget.data())
                                                                     : nullptr;
   }
-  // What a surface draws on: a graphics window's image, a print job's printer.
+  // What a print job draws on: its PDF writer or its printer.
+  static QPagedPaintDevice* pagedOf(const Entry& e) {
+    if (e.pdf) return e.pdf.get();
+    return e.printer.get();
+  }
+  // The painter first, then what it painted on.
+  static void releaseJob(Entry& e) {
+    e.painter.reset();
+    e.pdf.reset();
+    e.pdfBytes.reset();
+    e.pdfFile.reset();
+    e.printer.reset();
+  }
+  // What a surface draws on: a graphics window's image, a print job's page.
   QPaintDevice* deviceOf(WiHandle s) const {
     if (GraphicsWidget* g = graphicsOf(s)) return &g->image;
     const Entry* e = entry(s);
-    return e != nullptr && e->printer ? e->printer.get() : nullptr;
+    return e != nullptr && e->printer ? pagedOf(*e) : nullptr;
   }
   // Draws on a graphics window's image (and shows it), or on the page of a
   // print job whose document has started (a page of its own when the last
@@ -1593,7 +1652,7 @@ class WiQtPort final : public WiPort, public QObject {
     Entry* e = entry(s);
     if (e == nullptr || !e->painter || !e->painter->isActive()) return;
     if (e->pageEnded) {
-      e->printer->newPage();
+      pagedOf(*e)->newPage();
       e->pageEnded = false;
     }
     e->painter->save();

@@ -95,8 +95,11 @@ TEST_F(PrinterTest, AJobThatCannotStartIsRefused) {
   EXPECT_TRUE(port_.logged("printeropen").empty());
   port_.profile["windows/device"] = "Office,CUPS,Office";
   port_.documentsStart = false;
+  port_.printFailure = "Read-only file system";
   open();
   EXPECT_EQ(pendingError(), 234);
+  EXPECT_EQ(printerOutput().target, "Office");
+  EXPECT_EQ(printerOutput().failure, "Read-only file system");
   // Through the kernel: the device is refused, nothing stays open.
   EXPECT_TRUE(g1Refused(NITDEV(kPrinterDevice)));
   EXPECT_NE(SELDEV(kPrinterDevice), 0);
@@ -111,6 +114,7 @@ TEST_F(PrinterTest, AJobThatCannotStartIsRefused) {
   for (const char* line : {"No printer is chosen: the profile entry windows/device",
                            "\"Office,CUPS\" does not name a device, a driver and a port.",
                            "The printer cannot be opened: no print job starts on", "Office,CUPS,Office",
+                           "(Read-only file system)",
                            "The printer cannot be opened: it prints through the",
                            "desktop's windows, and this session has none (line mode)."}) {
     at = all.find(line, at);
@@ -272,6 +276,7 @@ TEST_F(PrinterTest, APageAFrameAndNoBlankPages) {
   cmd(picCommand(8, 4, 255));
   EXPECT_EQ(port_.logged("enddoc").size(), 1u);
   EXPECT_EQ(pendingError(), 0);
+  EXPECT_EQ(printerOutput().failure, "");
 }
 
 TEST_F(PrinterTest, AJobThatDoesNotFinishIsReported) {
@@ -285,6 +290,14 @@ TEST_F(PrinterTest, AJobThatDoesNotFinishIsReported) {
   EXPECT_EQ(ENDPIC(), 0);
   EXPECT_EQ(RLSDEV(kPrinterDevice), kPrintFailed);
   EXPECT_EQ(port_.logged("printerclose").size(), 1u);
+  // What it printed into and why, kept after the job is gone.
+  EXPECT_EQ(printerOutput().target, "Office");
+  EXPECT_EQ(printerOutput().failure, "No space left on device");
+  // The next job starts without it.
+  port_.documentsEnd = true;
+  ASSERT_EQ(NITDEV(kPrinterDevice), 0);
+  EXPECT_EQ(printerOutput().failure, "");
+  EXPECT_EQ(RLSDEV(kPrinterDevice), 0);
 }
 
 }  // namespace

@@ -337,9 +337,11 @@ TEST_F(GraphicsQtTest, DisplayInTheDockedWindowThenOnAPdfPrinter) {
   desktop.port().setProfileString("windows", "device", "PDF,PDF," + pdf);
   QtSteps driver;
   QImage shot;
+  test::ProgramOutput info, render;
   driver.steps = {
       // The command file done: the graph of the first DISPLAY is in the
-      // graphics window docked in the main window.
+      // graphics window docked in the main window; the second DISPLAY's
+      // PDF is whole while the session still runs.
       [&] {
         QMainWindow* m = mainWindow();
         if (m == nullptr || messageText(m).find("Closing input file: run.cmd") == std::string::npos) return false;
@@ -350,6 +352,9 @@ TEST_F(GraphicsQtTest, DisplayInTheDockedWindowThenOnAPdfPrinter) {
           EXPECT_TRUE(m->rect().contains(QRect(g->mapTo(m, QPoint(0, 0)), g->size())));
           shot = g->grab().toImage();
         }
+        info = test::runWithInput("pdfinfo '" + pdf + "'", "");
+        render = test::runWithInput(
+            "pdftoppm -r 100 -aaVector no -png -singlefile '" + pdf + "' '" + dir_.file("display") + "'", "");
         m->close();
         return true;
       },
@@ -362,12 +367,10 @@ TEST_F(GraphicsQtTest, DisplayInTheDockedWindowThenOnAPdfPrinter) {
   ASSERT_FALSE(shot.isNull());
   checkHeaveGraph(shot, yellow, "window");
 
-  // The second DISPLAY: one page of the PDF, the curve in black.
-  const test::ProgramOutput info = test::runWithInput("pdfinfo '" + pdf + "'", "");
+  // The second DISPLAY: one page of the PDF, the curve in black, read
+  // before the window was closed.
   ASSERT_EQ(info.code, 0) << info.out;
   EXPECT_TRUE(std::regex_search(info.out, std::regex("Pages: +1\n"))) << info.out;
-  const test::ProgramOutput render = test::runWithInput(
-      "pdftoppm -r 100 -aaVector no -png -singlefile '" + pdf + "' '" + dir_.file("display") + "'", "");
   ASSERT_EQ(render.code, 0) << render.out;
   const QImage page(QString::fromStdString(dir_.file("display.png")));
   ASSERT_FALSE(page.isNull());

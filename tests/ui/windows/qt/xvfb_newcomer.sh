@@ -7,9 +7,10 @@
 # CREATE are typed: the journal holds each once, as a line-mode run of the
 # same lines journals them. SET DISPLAY DEVICE chooses the screen and a
 # DISPLAY draws into the graphics window docked in the main window; a
-# DISPLAY to the printer (a PDF file) follows. Closing the window ends the
-# session with exit code 0 and the journal's "%% Closed" lines; the PDF
-# reads back in poppler.
+# DISPLAY to the printer (a PDF file, hardware characters) follows, and
+# while the session still runs the PDF reads back in poppler with the
+# graph's texts in it. Closing the window ends the session with exit code 0
+# and the journal's "%% Closed" lines.
 #   usage: xvfb_newcomer.sh PROGRAM SOURCE_DIR
 set -euo pipefail
 program="$1"
@@ -92,10 +93,19 @@ type_command "DISPLAY RESPONSE-VARIABLE ( HEAVE ) ( 0 ) ( 0 )"
 sleep 1
 eval "$(xdotool getwindowgeometry --shell "$main")"
 python3 "$source/tests/ui/windows/qt/xvfb_tools.py" yellow "$X" "$Y" "$WIDTH" "$HEIGHT" >yellow.count
-# The same graph on the printer.
+# The same graph on the printer, its texts in the printer's own characters.
+type_command "SET DRAWING CHARACTER-TYPE HARDWARE ;"
 type_command "SET PLOT FORMAT WINDOWS-PRINTER ;"
 type_command "SET DISPLAY DESTINATION FILE ;"
 type_command "DISPLAY RESPONSE-VARIABLE ( HEAVE ) ( 0 ) ( 0 )"
+# The DISPLAY is done (journalled): its PDF is whole now, the window open.
+kill -0 "$pid" 2>/dev/null || fail "the program ended before the window was closed"
+pdfinfo graph.pdf >pdf.info 2>&1 || fail "the PDF does not read back while the session runs: $(cat pdf.info)"
+grep -Eq '^Pages: +1$' pdf.info || fail "the PDF has not one page: $(cat pdf.info)"
+pdftotext graph.pdf pdf.txt 2>pdf.err || fail "pdftotext cannot read the PDF: $(cat pdf.err)"
+for text in "Amplitude of Response Variable" "Angular Frequency (rad/s)" "HEAVE"; do
+  grep -qF "$text" pdf.txt || fail "the PDF lacks the graph's text \"$text\": $(cat pdf.txt)"
+done
 python3 "$source/tests/ui/windows/qt/xvfb_tools.py" close "$main"
 code=0
 wait "$pid" || code=$?
