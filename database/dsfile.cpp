@@ -195,7 +195,7 @@ bool surveyFile(int unit, int mxdir, int fileRecords, std::vector<char>& refs) {
     DSIGWR(unit, static_cast<int>(dbdir), 0, head, st);
     if (st == 0) DSIGWR(unit, static_cast<int>(dbdir), static_cast<int>(szddt), disc, st);
     if (st != 0) return false;
-    const long long used = std::clamp<long long>((head[dhSZDIR] + kRec - 1LL) / kRec, 0, pages);
+    const long long used = std::clamp<long long>((static_cast<long long>(head[dhSZDIR]) + kRec - 1) / kRec, 0, pages);
     long long run = 0;
     for (long long v = 0; v < pages; ++v) {
       const long long r = disc[static_cast<std::size_t>(v)];
