@@ -216,25 +216,28 @@ int limitReference(int c);
 bool isLimitReference(int number);
 
 // What the lines of a file gave for each direction and frequency of the
-// tables (the keys: modes, or pairs of modes), checked at its end: every
-// point of the tables must have lines, each with every key the file holds
-// anywhere (a file cut at a line or group boundary leaves points short).
+// tables (the keys: modes, pairs of modes, points or panels),
+// checked at its end: every point of the tables must have lines, each with
+// every key the file holds anywhere (a file cut at a line or group
+// boundary leaves points short).
 class Coverage {
  public:
   // A line of reference number ref (limits are not checked), period as
   // read, key, at the current line of the file.
-  void add(int ref, float period, int key, int line);
+  void add(int ref, float period, std::int64_t key, int line);
   // Empty when complete; else the cause of the first point short, with
   // the file and line. byDirection: the points are the directions x
   // frequencies, else the frequencies (of the first direction); what
   // names the keys ("modes", "coefficients").
   std::string check(const Lines& in, bool byDirection, std::string_view what) const;
+  // Whether no line was added (an empty file, or limits only).
+  bool empty() const { return points_.empty(); }
 
  private:
   struct Point {
     float period = 0;
     int last = 0;  // the line that gave its last key
-    std::vector<int> keys;
+    std::vector<std::int64_t> keys;
   };
   std::map<int, Point> points_;
 };

@@ -97,7 +97,7 @@ bool isLimitReference(int number) {
   return number != 0 && (number == t.limits[0] || number == t.limits[1]);
 }
 
-void Coverage::add(int ref, float period, int key, int line) {
+void Coverage::add(int ref, float period, std::int64_t key, int line) {
   if (isLimitReference(ref)) return;
   Point& p = points_[ref];
   if (p.keys.empty()) p.period = period;
@@ -108,9 +108,9 @@ void Coverage::add(int ref, float period, int key, int line) {
 
 std::string Coverage::check(const Lines& in, bool byDirection, std::string_view what) const {
   const Tables& t = state().tables;
-  std::vector<int> all;
+  std::vector<std::int64_t> all;
   for (const auto& [ref, p] : points_) {
-    std::vector<int> u;
+    std::vector<std::int64_t> u;
     std::set_union(all.begin(), all.end(), p.keys.begin(), p.keys.end(), std::back_inserter(u));
     all.swap(u);
   }

@@ -94,17 +94,51 @@ TEST_F(WamitTest, PanelPressuresFillTheStoreAndRadiationPressuresTheirRecords) {
   EXPECT_FLOAT_EQ(im, 90 * kRG);
   EXPECT_FALSE(rwPanelPressure("W1DPANPR", 4, 37, 1, re, im));
   // ".5pr": period, mode, K, L, ...; matched on frequency only.
-  write("s.5pr", {line({2, 1, 1, 1, 0, 0, 5, 6}), line({4, 1, 2, 1, 0, 0, 7, 8}), line({2, 2, 1, 1, 0, 0, 9, 1})});
+  // Every period holds every mode and panel of the file.
+  write("s.5pr", {line({2, 1, 1, 1, 0, 0, 5, 6}), line({4, 1, 2, 1, 0, 0, 7, 8}), line({2, 2, 1, 1, 0, 0, 9, 1}),
+                  line({2, 1, 2, 1, 0, 0, 1, 1}), line({4, 1, 1, 1, 0, 0, 1, 1}), line({4, 2, 1, 1, 0, 0, 1, 1})});
   openOn(32, "s.5pr");
   RW1RPP(32, "W1RPANPR", 2, 0.01f, 0.001f, npan, st);
   ASSERT_EQ(st, 0);
-  EXPECT_EQ(count("W1RPANPR"), 3);
+  EXPECT_EQ(count("W1RPANPR"), 6);
   // Mode 2 follows every index of mode 1: ((M-1) NF + REF-1) NPAN + K.
   const std::vector<float> m2 = record("W1RPANPR", {5});
   ASSERT_EQ(m2.size(), 10u);
   EXPECT_EQ(m2[3], 2.0f);
   EXPECT_FLOAT_EQ(m2[6], 9 * kRG);
   EXPECT_EQ(record("W1RPANPR", {4}).size(), 10u);  // mode 1, period 4, panel 2
+}
+
+TEST_F(WamitTest, PressureFilesCutAtALineOrGroupBoundaryAreRefusedAndStoreNothing) {
+  tables({0, 90}, {2, 4});
+  // ".5pd" without the last panel of its last heading and period: the
+  // store of an earlier complete file is not left behind either.
+  std::vector<std::string> p;
+  for (float t : {2.0f, 4.0f})
+    for (float b : {0.0f, 90.0f})
+      for (int k = 1; k <= 3; ++k) p.push_back(line({t, b, static_cast<double>(k), 1, 0, 0, 1, 2}));
+  write("c.5pd", p);
+  openOn(31, "c.5pd");
+  int npan = 0, st = 0;
+  RW1PAP(31, "W1DPANPR", 0.01f, 0.001f, npan, st);
+  ASSERT_EQ(st, 0);
+  float re = 0, im = 0;
+  ASSERT_TRUE(rwPanelPressure("W1DPANPR", 1, 1, 1, re, im));
+  p.pop_back();
+  write("d.5pd", p);
+  openOn(32, "d.5pd");
+  RW1PAP(32, "W1DPANPR", 0.01f, 0.001f, npan, st);
+  EXPECT_EQ(st, -1);
+  EXPECT_TRUE(shown("Line 12 of d.5pd: period 4.0 at heading 90.0 has 2 of the file's 3 panels."));
+  EXPECT_FALSE(rwPanelPressure("W1DPANPR", 1, 1, 1, re, im));
+  // ".5pr" without its last period: refused before a record is put.
+  write("d.5pr", {line({2, 1, 1, 1, 0, 0, 5, 6}), line({2, 2, 1, 1, 0, 0, 9, 1})});
+  openOn(33, "d.5pr");
+  RW1RPP(33, "W1RPANPR", 2, 0.01f, 0.001f, npan, st);
+  EXPECT_EQ(st, -1);
+  EXPECT_TRUE(shown("d.5pr ends at line 3 without period 4.0."));
+  EXPECT_TRUE(shown("radiation pressures from WAMIT files."));
+  EXPECT_EQ(count("W1RPANPR"), 0);
 }
 
 TEST_F(WamitTest, FreeSurfacePointsGiveElevationRecordsAndNoFluidRecords) {
