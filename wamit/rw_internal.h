@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <map>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
@@ -216,27 +217,55 @@ int limitReference(int c);
 bool isLimitReference(int number);
 
 // What the lines of a file gave for each direction and frequency of the
-// tables (the keys: modes, or pairs of modes), checked at its end: every
-// point of the tables must have lines, each with every key the file holds
-// anywhere (a file cut at a line or group boundary leaves points short).
+// tables (the keys: modes, pairs of modes, points or panels;
+// or of the pairs of directions and frequencies),
+// checked at its end: every point of the tables must have lines, each with
+// every key the file holds anywhere (a file cut at a line or group
+// boundary leaves points short).
 class Coverage {
  public:
+  // Which pairs of periods a file of pairs holds: all, the equal ones only
+  // (".9"), or the unequal ones only (the equal ones read elsewhere).
+  enum class Periods { kAll, kEqual, kUnequal };
   // A line of reference number ref (limits are not checked), period as
   // read, key, at the current line of the file.
-  void add(int ref, float period, int key, int line);
+  void add(int ref, float period, std::int64_t key, int line);
+  // A line of a pair: frequency columns c1, c2 and headings m1, m2 of the
+  // tables, periods as read. A pair and its mirror (second period and
+  // heading first) count as one point. A line not keyed (one the transfer
+  // skips) gives its periods and headings only.
+  void addPair(std::array<int, 2> c, std::array<int, 2> m, std::array<float, 2> periods, std::int64_t key, int line,
+               bool keyed);
   // Empty when complete; else the cause of the first point short, with
   // the file and line. byDirection: the points are the directions x
   // frequencies, else the frequencies (of the first direction); what
   // names the keys ("modes", "coefficients").
   std::string check(const Lines& in, bool byDirection, std::string_view what) const;
+  // The same for pairs: the points are every pair of the file's periods
+  // (as `periods` says) with every pair of headings the file holds, each
+  // named with its periods and headings.
+  std::string checkPairs(const Lines& in, Periods periods, std::string_view what) const;
+  // Whether no line was added (an empty file, or limits only).
+  bool empty() const { return points_.empty() && pairs_.empty(); }
 
  private:
   struct Point {
     float period = 0;
     int last = 0;  // the line that gave its last key
-    std::vector<int> keys;
+    std::vector<std::int64_t> keys;
   };
+  using Pair = std::array<int, 4>;  // c1, m1, c2, m2, the smaller (c, m) first
+  static void note(Point& p, std::int64_t key, int line);
+  static std::vector<std::int64_t> allKeys(const std::map<int, Point>& points);
+  static std::vector<std::int64_t> allKeys(const std::map<Pair, Point>& points);
+  // The cause of a point short of keys ("... has k of the file's n what."),
+  // empty when it has them all.
+  static std::string shortOf(const Lines& in, const Point& p, std::string_view at, std::size_t all,
+                             std::string_view what);
   std::map<int, Point> points_;
+  std::map<Pair, Point> pairs_;
+  std::map<int, float> periodOf_;  // frequency column: its period as read
+  std::set<std::pair<int, int>> headings_;  // the pairs of headings, with each its swap
 };
 // The values of one direction and frequency (or pair) for the modes of up
 // to 50 bodies, written as one record per body.
@@ -265,6 +294,10 @@ class ModeBuffer {
   std::array<float, 2 * kMaxModes> values_;
 };
 
+// The tables' headings and frequency columns of a pair (RWPAIR); false
+// when one is not in the tables (or is a limit).
+bool pairIndices(std::array<float, 2> dirsDeg, std::array<float, 2> freqs, std::array<int, 2>& m,
+                 std::array<int, 2>& c);
 // The reference number of a first-order line; false after RWMTCH reported.
 bool matchFirst(int mode, float dirRad, float freq, float tolDir, float tolFr, int& number);
 

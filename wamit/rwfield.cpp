@@ -27,10 +27,13 @@ constexpr std::string_view kPressures = "fluid pressures from WAMIT files.";
 constexpr std::string_view kVelocities = "fluid velocities from WAMIT files.";
 
 // The highest point number of a file of lines (period, heading, K, ...),
-// the file rewound; -1 after a report.
-int highestPoint(Lines& in, float tolFr, std::initializer_list<std::string_view> second, int& status) {
+// the file rewound; -1 after a report. A file cut at a line or group
+// boundary (a direction and frequency short of points) is refused here,
+// before anything is put.
+int highestPoint(Lines& in, float tolDir, float tolFr, std::initializer_list<std::string_view> second, int& status) {
   int np = 0;
   Line1 l;
+  rw::Coverage cover;
   for (;;) {
     const Lines::Got g = rw::readLine1(in, 1, tolFr, l);
     if (g == Lines::kEnd) break;
@@ -42,7 +45,17 @@ int highestPoint(Lines& in, float tolFr, std::initializer_list<std::string_view>
       status = rw::aborted("Line " + std::to_string(in.lineNumber()) + ": point numbers must be 1 or more.", second);
       return -1;
     }
+    int ref = 0;
+    if (!rw::matchFirst(0, rw::radians(l.beta), l.freq, tolDir, tolFr, ref)) {
+      status = rw::aborted("", second);
+      return -1;
+    }
+    cover.add(ref, l.per, l.i, in.lineNumber());
     np = std::max(np, l.i);
+  }
+  if (const std::string cause = cover.empty() ? "" : cover.check(in, true, "points"); !cause.empty()) {
+    status = rw::aborted(cause, second);
+    return -1;
   }
   if (!in.rewind()) {
     status = rw::aborted("The WAMIT file cannot be read a second time.", second);
@@ -61,7 +74,7 @@ void fluid(int unit, int unitU, int unitV, bool current, std::string_view group,
   rw::factors("PRESSURE", 0.0f, fp);
   rw::factors("MOTION", 0.0f, fm);
   Lines in(unit), inU(unitU), inV(unitV);
-  const int np = highestPoint(in, tolFr, second, status);
+  const int np = highestPoint(in, tolDir, tolFr, second, status);
   if (np < 0) return;
   const int nb = std::max(np - npt, 0);
   int st = 0;
@@ -189,7 +202,7 @@ void RWFLVE(int unitX, int unitY, int unitZ, std::string_view group, float tolDi
             int& status) {
   status = 0;
   Lines inX(unitX), inY(unitY), inZ(unitZ);
-  const int np = highestPoint(inX, tolFr, {kVelocities}, status);
+  const int np = highestPoint(inX, tolDir, tolFr, {kVelocities}, status);
   if (np < 0) return;
   const int nb = np - npt;
   std::vector<float> rec(12);

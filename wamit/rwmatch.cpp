@@ -6,6 +6,7 @@
 #include <cmath>
 #include <iterator>
 #include <numeric>
+#include <set>
 
 #include "common/interp.h"
 #include "common/messag.h"
@@ -97,42 +98,109 @@ bool isLimitReference(int number) {
   return number != 0 && (number == t.limits[0] || number == t.limits[1]);
 }
 
-void Coverage::add(int ref, float period, int key, int line) {
-  if (isLimitReference(ref)) return;
-  Point& p = points_[ref];
-  if (p.keys.empty()) p.period = period;
+void Coverage::note(Point& p, std::int64_t key, int line) {
   p.last = line;
   const auto it = std::lower_bound(p.keys.begin(), p.keys.end(), key);
   if (it == p.keys.end() || *it != key) p.keys.insert(it, key);
 }
 
-std::string Coverage::check(const Lines& in, bool byDirection, std::string_view what) const {
-  const Tables& t = state().tables;
-  std::vector<int> all;
-  for (const auto& [ref, p] : points_) {
-    std::vector<int> u;
+void Coverage::add(int ref, float period, std::int64_t key, int line) {
+  if (isLimitReference(ref)) return;
+  Point& p = points_[ref];
+  if (p.keys.empty()) p.period = period;
+  note(p, key, line);
+}
+
+void Coverage::addPair(std::array<int, 2> c, std::array<int, 2> m, std::array<float, 2> periods, std::int64_t key,
+                       int line, bool keyed) {
+  for (int k = 0; k < 2; ++k) periodOf_.emplace(c[k], periods[k]);
+  headings_.insert({m[0], m[1]});
+  headings_.insert({m[1], m[0]});
+  if (!keyed) return;
+  Pair at{c[0], m[0], c[1], m[1]};
+  if (std::pair(c[1], m[1]) < std::pair(c[0], m[0])) at = {c[1], m[1], c[0], m[0]};
+  note(pairs_[at], key, line);
+}
+
+namespace {
+
+// The keys of all points: the union of their keys.
+template <class Map>
+std::vector<std::int64_t> unionOfKeys(const Map& points) {
+  std::vector<std::int64_t> all;
+  for (const auto& [at, p] : points) {
+    std::vector<std::int64_t> u;
     std::set_union(all.begin(), all.end(), p.keys.begin(), p.keys.end(), std::back_inserter(u));
     all.swap(u);
   }
-  auto text = [](float x) { return prettyApart(x, x).first; };
-  auto at = [&](int m) {
-    return byDirection ? " at heading " + text(RWANGL("R2D", t.dirs.values[static_cast<std::size_t>(m - 1)])) : "";
-  };
+  return all;
+}
+
+}  // namespace
+
+std::vector<std::int64_t> Coverage::allKeys(const std::map<int, Point>& points) { return unionOfKeys(points); }
+std::vector<std::int64_t> Coverage::allKeys(const std::map<Pair, Point>& points) { return unionOfKeys(points); }
+
+std::string Coverage::shortOf(const Lines& in, const Point& p, std::string_view at, std::size_t all,
+                              std::string_view what) {
+  if (p.keys.size() >= all) return {};
+  return "Line " + std::to_string(p.last) + " of " + fileName(in) + ": " + std::string(at) + " has " +
+         std::to_string(p.keys.size()) + " of the file's " + std::to_string(all) + " " + std::string(what) + ".";
+}
+
+namespace {
+
+std::string text(float x) { return prettyApart(x, x).first; }
+
+std::string heading(int m) { return text(RWANGL("R2D", state().tables.dirs.values[static_cast<std::size_t>(m - 1)])); }
+
+std::string endsWithout(const Lines& in, const std::string& point) {
+  return fileName(in) + " ends at line " + std::to_string(in.lineNumber()) + " without " + point + ".";
+}
+
+}  // namespace
+
+std::string Coverage::check(const Lines& in, bool byDirection, std::string_view what) const {
+  const Tables& t = state().tables;
+  const std::size_t all = allKeys(points_).size();
+  auto at = [&](int m) { return byDirection ? " at heading " + heading(m) : ""; };
   std::string missing;
   for (int m = 1; m <= (byDirection ? t.ndir : std::min(t.ndir, 1)); ++m)
     for (int c = 1; c <= t.nfrq; ++c) {
       const auto it = points_.find(t.ref1[static_cast<std::size_t>((m - 1) * (t.nfrq + 2) + c - 1)]);
       if (it == points_.end()) {
         if (missing.empty())
-          missing = fileName(in) + " ends at line " + std::to_string(in.lineNumber()) + " without period " +
-                    text(TPIDIV(t.freqs.values[static_cast<std::size_t>(c - 1)])) + at(m) + ".";
+          missing = endsWithout(in, "period " + text(TPIDIV(t.freqs.values[static_cast<std::size_t>(c - 1)])) + at(m));
         continue;
       }
-      const Point& p = it->second;
-      if (p.keys.size() < all.size())
-        return "Line " + std::to_string(p.last) + " of " + fileName(in) + ": period " + text(p.period) + at(m) +
-               " has " + std::to_string(p.keys.size()) + " of the file's " + std::to_string(all.size()) + " " +
-               std::string(what) + ".";
+      if (std::string cause = shortOf(in, it->second, "period " + text(it->second.period) + at(m), all, what);
+          !cause.empty())
+        return cause;
+    }
+  return missing;
+}
+
+std::string Coverage::checkPairs(const Lines& in, Periods periods, std::string_view what) const {
+  const std::size_t all = allKeys(pairs_).size();
+  auto name = [&](const Pair& at) {
+    const std::string t1 = text(periodOf_.at(at[0])), t2 = text(periodOf_.at(at[2]));
+    return (at[0] == at[2] ? "period " + t1 : "periods " + t1 + " and " + t2) +
+           (at[1] == at[3] ? " at heading " + heading(at[1]) : " at headings " + heading(at[1]) + " and " + heading(at[3]));
+  };
+  std::string missing;
+  for (const auto& [c1, t1] : periodOf_)
+    for (const auto& [c2, t2] : periodOf_) {
+      if ((periods == Periods::kEqual && c1 != c2) || (periods == Periods::kUnequal && c1 == c2)) continue;
+      for (const auto& [m1, m2] : headings_) {
+        Pair at{c1, m1, c2, m2};
+        if (std::pair(c2, m2) < std::pair(c1, m1)) at = {c2, m2, c1, m1};
+        const auto it = pairs_.find(at);
+        if (it == pairs_.end()) {
+          if (missing.empty()) missing = endsWithout(in, name(at));
+          continue;
+        }
+        if (std::string cause = shortOf(in, it->second, name(at), all, what); !cause.empty()) return cause;
+      }
     }
   return missing;
 }
@@ -232,18 +300,26 @@ void RWMTCH(int mode, float dir, float freq, int& number, float tolDir, float to
   status = 0;
 }
 
-void RWPAIR(std::array<float, 2> dirsDeg, std::array<float, 2> freqs, int& number, int& status) {
-  status = -1;
-  const rw::Tables& t = state().tables;
-  if (!t.second) return;
+namespace rw {
+bool pairIndices(std::array<float, 2> dirsDeg, std::array<float, 2> freqs, std::array<int, 2>& m,
+                 std::array<int, 2>& c) {
+  const Tables& t = state().tables;
   constexpr float kTol = 0.001f;
-  std::array<int, 2> m{}, c{};
   for (int k = 0; k < 2; ++k) {
     m[k] = t.dirs.nearest(RWANGL("D2R", dirsDeg[k]), kTol) + 1;
     // The limit frequencies have no second-order records.
     c[k] = freqs[k] < kTol ? 0 : t.freqs.nearest(freqs[k], kTol) + 1;
-    if (m[k] < 1 || c[k] < 1) return;
+    if (m[k] < 1 || c[k] < 1) return false;
   }
+  return true;
+}
+}  // namespace rw
+
+void RWPAIR(std::array<float, 2> dirsDeg, std::array<float, 2> freqs, int& number, int& status) {
+  status = -1;
+  if (!state().tables.second) return;
+  std::array<int, 2> m{}, c{};
+  if (!rw::pairIndices(dirsDeg, freqs, m, c)) return;
   RWIDX2(m[0], m[1], c[0], c[1], number, status);
 }
 

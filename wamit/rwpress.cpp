@@ -86,29 +86,29 @@ void panelPressures(int unit, int unitU, int unitV, bool current, std::string_vi
   store.nl = nl;
   store.nref = nref;
   store.values.assign(static_cast<std::size_t>(2 * entries), 0.0f);
+  // A refused file leaves the store empty.
+  auto fail = [&](const std::string& cause) {
+    rw::aborted(cause, {kPanels});
+    store = rw::PanelStore{};
+    status = failed;
+  };
   Line1 l, lu, lv;
+  rw::Coverage cover;
   for (;;) {
     const Lines::Got g = rw::readLine1(in, 2, tolFr, l);
-    if (g == Lines::kEnd) return;
-    if (g == Lines::kBad) {
-      rw::aborted(rw::badLine(in), {kPanels});
-      status = failed;
+    if (g == Lines::kEnd) {
+      if (const std::string cause = cover.empty() ? "" : cover.check(in, true, "panels"); !cause.empty())
+        fail(cause);
       return;
     }
+    if (g == Lines::kBad) return fail(rw::badLine(in));
     int ref = 0;
-    if (!rw::matchFirst(0, rw::radians(l.beta), l.freq, tolDir, tolFr, ref) || ref > nref) {
-      rw::aborted("", {kPanels});
-      status = failed;
-      return;
-    }
+    if (!rw::matchFirst(0, rw::radians(l.beta), l.freq, tolDir, tolFr, ref) || ref > nref) return fail("");
+    cover.add(ref, l.per, static_cast<std::int64_t>(l.i - 1) * nl + l.j, in.lineNumber());
     float re = l.re, im = l.im;
     if (current) {
       const std::string cause = rw::matchCurrent(inU, inV, 2, tolDir, tolFr, l, lu, lv);
-      if (!cause.empty()) {
-        rw::aborted(cause, {kPanels});
-        status = failed;
-        return;
-      }
+      if (!cause.empty()) return fail(cause);
       const float cu = u * l.freq / gravity, cv = v * l.freq / gravity;
       re += cu * lu.re + cv * lv.re;
       im += cu * lu.im + cv * lv.im;
@@ -163,6 +163,7 @@ void RW1RPP(int unit, std::string_view group, int nf, float tolDir, float tolFr,
   // the point indices of different lines never coincide.
   int np = 0, nl = 0, nm = 0, maxRef = 0;
   Rad r{};
+  rw::Coverage cover;
   for (;;) {
     const Lines::Got g = read(r);
     if (g == Lines::kEnd) break;
@@ -171,6 +172,8 @@ void RW1RPP(int unit, std::string_view group, int nf, float tolDir, float tolFr,
     if (r.k < 1 || r.l < 1) return report("Line " + std::to_string(in.lineNumber()) + ": panel numbers must be 1 or more.");
     int ref = 0;
     if (!rw::matchFirst(2, 0.0f, r.freq, tolDir, tolFr, ref)) return report("");
+    cover.add(ref, in.f(0), (static_cast<std::int64_t>(r.m) << 50) + (static_cast<std::int64_t>(r.k) << 25) + r.l,
+              in.lineNumber());
     np = std::max(np, r.k);
     nl = std::max(nl, r.l);
     nm = std::max(nm, r.m);
@@ -180,6 +183,9 @@ void RW1RPP(int unit, std::string_view group, int nf, float tolDir, float tolFr,
   if (static_cast<std::int64_t>(nm) * nfu * np * nl > (1 << 24)) {
     return report("The radiation pressures hold more points than a record number can address.");
   }
+  // A file cut at a line or group boundary is refused before a record is put.
+  if (const std::string cause = cover.empty() ? "" : cover.check(in, false, "panels"); !cause.empty())
+    return report(cause);
   if (!in.rewind()) return report("The WAMIT file cannot be read a second time.");
   npan = np;
   int st = 0;

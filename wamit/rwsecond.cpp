@@ -50,6 +50,38 @@ Lines::Got readLine2(Lines& in, int ints, Line2& l) {
   return Lines::kLine;
 }
 
+// A line of a file of pairs as the completeness check sees it: periods,
+// headings, key (mode, point or panel); not counted: a line the transfer
+// skips or refuses.
+struct PairLine {
+  std::array<float, 2> t{}, b{};
+  std::int64_t key = 0;
+  bool counted = true;
+};
+
+// Reads the file to its end for the pairs of periods and headings it holds,
+// and rewinds it: empty when every pair the file needs has all the keys the
+// file holds (a file cut at a line or group boundary has not), else the
+// cause of the refusal. A line that cannot be read or placed ends the check
+// without a cause: the transfer reports it.
+template <class Read>
+std::string complete(Lines& in, rw::Coverage::Periods periods, std::string_view what, Read read) {
+  rw::Coverage cover;
+  PairLine p;
+  Lines::Got g = Lines::kLine;
+  while ((g = read(p)) == Lines::kLine) {
+    std::array<int, 2> m{}, c{};
+    if (!rw::pairIndices(p.b, {TPIDIV(p.t[0]), TPIDIV(p.t[1])}, m, c)) {
+      if (p.counted) break;
+      continue;
+    }
+    cover.addPair(c, m, p.t, p.key, in.lineNumber(), p.counted);
+  }
+  std::string cause = g == Lines::kEnd && !cover.empty() ? cover.checkPairs(in, periods, what) : "";
+  if (cause.empty() && !in.rewind()) cause = "The WAMIT file cannot be read a second time.";
+  return cause;
+}
+
 // Collects the values of one reference number and writes them, one
 // record per body, when the next number begins.
 struct Group2 {
@@ -88,6 +120,14 @@ void quadratic(int unit, std::string_view group, bool skipEqual, int& status) {
   Group2 main{group, {}}, mirror{group, {}};
   Line2 l;
   auto fail = [&](const std::string& cause) { status = rw::aborted(cause, {kQuantities}); };
+  const std::string cut = complete(in, skipEqual ? rw::Coverage::Periods::kUnequal : rw::Coverage::Periods::kAll,
+                                   "modes", [&](PairLine& p) {
+                                     const Lines::Got got = readLine2(in, 1, l);
+                                     p = {{l.t1, l.t2}, {l.b1, l.b2}, l.i,
+                                          !(skipEqual && l.t1 == l.t2) && l.i >= 1 && l.i <= rw::kMaxModes};
+                                     return got;
+                                   });
+  if (!cut.empty()) return fail(cut);
   for (;;) {
     const Lines::Got got = readLine2(in, 1, l);
     if (got == Lines::kEnd) break;
@@ -125,6 +165,14 @@ void equalFrequency(int unit, std::string_view group, std::string_view quantity,
   };
   Group2 main{group, {}}, swapped{group, {}};
   Line2 l;
+  const std::string cut = complete(in, rw::Coverage::Periods::kEqual, "modes", [&](PairLine& p) {
+    const Lines::Got got = in.next(8, 8);
+    int mode = 0;
+    if (got != Lines::kLine || !in.whole(3, mode)) return got == Lines::kLine ? Lines::kBad : got;
+    p = {{in.f(0), in.f(0)}, {in.f(1), in.f(2)}, mode, mode >= 1 && mode <= rw::kMaxModes};
+    return got;
+  });
+  if (!cut.empty()) return fail(cut);
   for (;;) {
     const Lines::Got got = in.next(8, 8);
     if (got == Lines::kEnd) break;
@@ -195,6 +243,12 @@ void RWFLU2(int unit, std::string_view group, int& npt, int& status) {
   rw::factors("ELEV2", 0.0f, f);
   Lines in(unit);
   Line2 l;
+  const std::string cut = complete(in, rw::Coverage::Periods::kAll, "points", [&](PairLine& p) {
+    const Lines::Got got = readLine2(in, 1, l);
+    p = {{l.t1, l.t2}, {l.b1, l.b2}, l.i, l.i >= 1};
+    return got;
+  });
+  if (!cut.empty()) return void(status = rw::aborted(cut, {kElevation}));
   // The field points of the first pair of frequencies: while the point
   // numbers increase.
   int n = 0, last = 0;
@@ -235,14 +289,20 @@ void RWPAN2(int unit, std::string_view group, int& npan, int& status) {
   status = 0;
   constexpr std::string_view kPanels = "2nd order panel pressures from WAMIT files.";
   const bool difference = trimmedView(group) == "W2PANDIF";
+  Lines in(unit);
+  Line2 l;
+  const std::string cut = complete(in, rw::Coverage::Periods::kAll, "panels", [&](PairLine& p) {
+    const Lines::Got got = readLine2(in, 2, l);
+    p = {{l.t1, l.t2}, {l.b1, l.b2}, (static_cast<std::int64_t>(l.i) << 25) + l.j, l.i >= 1 && l.j >= 1};
+    return got;
+  });
+  if (!cut.empty()) return void(status = rw::aborted(cut, {kPanels}));
   int st = 0;
   const std::array<int, 2> grow{-1, -1};
   PTAB73(padded(group, 8), grow, 2, st);
   if (st < 0) return void(status = rw::aborted("", {kPanels}));
   std::array<float, 3> f{};
   rw::factors("PRESS2", 0.0f, f);
-  Lines in(unit);
-  Line2 l;
   int nb = 0, np = 0;
   for (;;) {
     const Lines::Got got = readLine2(in, 2, l);

@@ -477,7 +477,13 @@ INSTANTIATE_TEST_SUITE_P(
         Broken{"LastHorizontalDriftLineMissing", ".8", 13, "",
                "Line 12 of SYN.8: period 3.14159 at heading 0.0 has 2 of the file's 3 modes."},
         Broken{"LastDriftGroupMissing", ".9", 23, "", "SYN.9 ends at line 22 without period 3.14159 at heading 0.0.", 7},
-        Broken{"DriftCutInTheExponent", ".9", -103, "", "Line 29 of SYN.9: number 8, \"-1.120000E+0\", is cut short (d.ddddddE+dd)."}),
+        Broken{"DriftCutInTheExponent", ".9", -103, "", "Line 29 of SYN.9: number 8, \"-1.120000E+0\", is cut short (d.ddddddE+dd)."},
+        Broken{"LastPanelPressureLineMissing", ".5p", 13, "",
+               "Line 12 of SYN.5p: period 3.14159 at heading 0.0 has 2 of the file's 3 panels."},
+        Broken{"LastPanelPressureGroupMissing", ".5p", 11, "", "SYN.5p ends at line 10 without period 3.14159 at heading 0.0.", 3},
+        Broken{"LastFluidPressureLineMissing", ".6", 9, "", "Line 8 of SYN.6: period 3.14159 at heading 0.0 has 1 of the file's 2 points."},
+        Broken{"LastFluidPressureGroupMissing", ".6", 8, "", "SYN.6 ends at line 7 without period 3.14159 at heading 0.0.", 2},
+        Broken{"LastVelocityLineMissing", ".7x", 9, "", "Line 8 of SYN.7x: period 3.14159 at heading 0.0 has 1 of the file's 2 points."}),
     [](const auto& info) { return info.param.label; });
 
 }  // namespace

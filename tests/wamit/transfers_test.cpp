@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <map>
 #include <set>
 #include <string>
 
@@ -94,17 +95,51 @@ TEST_F(WamitTest, PanelPressuresFillTheStoreAndRadiationPressuresTheirRecords) {
   EXPECT_FLOAT_EQ(im, 90 * kRG);
   EXPECT_FALSE(rwPanelPressure("W1DPANPR", 4, 37, 1, re, im));
   // ".5pr": period, mode, K, L, ...; matched on frequency only.
-  write("s.5pr", {line({2, 1, 1, 1, 0, 0, 5, 6}), line({4, 1, 2, 1, 0, 0, 7, 8}), line({2, 2, 1, 1, 0, 0, 9, 1})});
+  // Every period holds every mode and panel of the file.
+  write("s.5pr", {line({2, 1, 1, 1, 0, 0, 5, 6}), line({4, 1, 2, 1, 0, 0, 7, 8}), line({2, 2, 1, 1, 0, 0, 9, 1}),
+                  line({2, 1, 2, 1, 0, 0, 1, 1}), line({4, 1, 1, 1, 0, 0, 1, 1}), line({4, 2, 1, 1, 0, 0, 1, 1})});
   openOn(32, "s.5pr");
   RW1RPP(32, "W1RPANPR", 2, 0.01f, 0.001f, npan, st);
   ASSERT_EQ(st, 0);
-  EXPECT_EQ(count("W1RPANPR"), 3);
+  EXPECT_EQ(count("W1RPANPR"), 6);
   // Mode 2 follows every index of mode 1: ((M-1) NF + REF-1) NPAN + K.
   const std::vector<float> m2 = record("W1RPANPR", {5});
   ASSERT_EQ(m2.size(), 10u);
   EXPECT_EQ(m2[3], 2.0f);
   EXPECT_FLOAT_EQ(m2[6], 9 * kRG);
   EXPECT_EQ(record("W1RPANPR", {4}).size(), 10u);  // mode 1, period 4, panel 2
+}
+
+TEST_F(WamitTest, PressureFilesCutAtALineOrGroupBoundaryAreRefusedAndStoreNothing) {
+  tables({0, 90}, {2, 4});
+  // ".5pd" without the last panel of its last heading and period: the
+  // store of an earlier complete file is not left behind either.
+  std::vector<std::string> p;
+  for (float t : {2.0f, 4.0f})
+    for (float b : {0.0f, 90.0f})
+      for (int k = 1; k <= 3; ++k) p.push_back(line({t, b, static_cast<double>(k), 1, 0, 0, 1, 2}));
+  write("c.5pd", p);
+  openOn(31, "c.5pd");
+  int npan = 0, st = 0;
+  RW1PAP(31, "W1DPANPR", 0.01f, 0.001f, npan, st);
+  ASSERT_EQ(st, 0);
+  float re = 0, im = 0;
+  ASSERT_TRUE(rwPanelPressure("W1DPANPR", 1, 1, 1, re, im));
+  p.pop_back();
+  write("d.5pd", p);
+  openOn(32, "d.5pd");
+  RW1PAP(32, "W1DPANPR", 0.01f, 0.001f, npan, st);
+  EXPECT_EQ(st, -1);
+  EXPECT_TRUE(shown("Line 12 of d.5pd: period 4.0 at heading 90.0 has 2 of the file's 3 panels."));
+  EXPECT_FALSE(rwPanelPressure("W1DPANPR", 1, 1, 1, re, im));
+  // ".5pr" without its last period: refused before a record is put.
+  write("d.5pr", {line({2, 1, 1, 1, 0, 0, 5, 6}), line({2, 2, 1, 1, 0, 0, 9, 1})});
+  openOn(33, "d.5pr");
+  RW1RPP(33, "W1RPANPR", 2, 0.01f, 0.001f, npan, st);
+  EXPECT_EQ(st, -1);
+  EXPECT_TRUE(shown("d.5pr ends at line 3 without period 4.0."));
+  EXPECT_TRUE(shown("radiation pressures from WAMIT files."));
+  EXPECT_EQ(count("W1RPANPR"), 0);
 }
 
 TEST_F(WamitTest, FreeSurfacePointsGiveElevationRecordsAndNoFluidRecords) {
@@ -264,8 +299,19 @@ class SecondOrder : public WamitTest {
 };
 
 TEST_F(SecondOrder, SumFrequencyLinesGiveTheMirroredPairWithTheSameValues) {
-  write("q.12s", {line({4, 4, 0, 0, 1, 0, 0, 1, 2}), line({4, 2, 0, 90, 3, 0, 0, 3, 4}),
-                  line({4, 2, 0, 90, 9, 0, 0, 5, 6})});
+  // A whole file: the pairs of periods (4, 4), (4, 2), (2, 2), each at the
+  // heading pairs (0, 0), (0, 90), (90, 0), with modes 1, 3 and 9.
+  const std::map<std::array<double, 5>, std::pair<double, double>> given{
+      {{4, 4, 0, 0, 1}, {1, 2}}, {{4, 2, 0, 90, 3}, {3, 4}}, {{4, 2, 0, 90, 9}, {5, 6}}};
+  std::vector<std::string> q;
+  for (const auto& [t1, t2] : {std::pair{4.0, 4.0}, {4.0, 2.0}, {2.0, 2.0}})
+    for (const auto& [b1, b2] : {std::pair{0.0, 0.0}, {0.0, 90.0}, {90.0, 0.0}})
+      for (double mode : {1.0, 3.0, 9.0}) {
+        const auto it = given.find({t1, t2, b1, b2, mode});
+        const auto [re, im] = it != given.end() ? it->second : std::pair{0.5, 0.25};
+        q.push_back(line({t1, t2, b1, b2, mode, 0, 0, re, im}));
+      }
+  write("q.12s", q);
   openOn(31, "q.12s");
   int st = -5;
   RWQTF2(31, "W2EXFSUM", st);
@@ -283,11 +329,12 @@ TEST_F(SecondOrder, SumFrequencyLinesGiveTheMirroredPairWithTheSameValues) {
   ASSERT_EQ(b2.size(), 12u);
   EXPECT_FLOAT_EQ(b2[4], 5 * f1);
   EXPECT_FLOAT_EQ(b2[5], 6 * f1);
-  EXPECT_EQ(count("W2EXFSUM"), 1 + 2 + 2);
+  // Nine pairs and the three mirrors of (4, 2), two bodies each.
+  EXPECT_EQ(count("W2EXFSUM"), (9 + 3) * 2);
 }
 
 TEST_F(SecondOrder, DifferenceMirrorsAreConjugateEqualPeriodsUseTheMeanDrift) {
-  write("q.16d", {line({4, 2, 0, 0, 4, 0, 0, 1, 2})});
+  write("q.16d", {line({4, 4, 0, 0, 4, 0, 0, 3, 3}), line({4, 2, 0, 0, 4, 0, 0, 1, 2}), line({2, 2, 0, 0, 4, 0, 0, 3, 3})});
   openOn(31, "q.16d");
   int st = -5;
   RWQTF2(31, "W2MOTDIF", st);
@@ -325,19 +372,27 @@ TEST_F(SecondOrder, ElevationsCountTheirPointsAndPressuresTheirPanels) {
   std::vector<std::string> el;
   for (float t2 : {4.0f, 2.0f})
     for (int k = 1; k <= 3; ++k) el.push_back(line({4, t2, 0, 0, static_cast<double>(k), 0, 0, 1.0 * k, 1}));
+  for (int k = 1; k <= 3; ++k) el.push_back(line({2, 2, 0, 0, static_cast<double>(k), 0, 0, 1, 1}));
   write("q.15d", el);
   openOn(31, "q.15d");
   int npt = 0, st = -5;
   RWFLU2(31, "W2FLUDIF", npt, st);
   ASSERT_EQ(st, 0);
   EXPECT_EQ(npt, 3);
-  EXPECT_EQ(count("W2FLUDIF"), 3 + 3 + 3);
+  EXPECT_EQ(count("W2FLUDIF"), 3 + 3 + 3 + 3);
   const std::vector<float> e = record("W2FLUDIF", {pair(0, 0, 2, 4), 2});
   ASSERT_EQ(e.size(), 11u);
   EXPECT_EQ(e[8], 2.0f);   // ELEV2: A^2 / L
   EXPECT_EQ(e[9], -1.0f);  // conjugate
   // Panels in another order than the tables': each line by its own pair.
-  write("q.13s", {line({4, 2, 90, 0, 2, 3, 0, 0, 5, 6}), line({4, 4, 0, 0, 1, 1, 0, 0, 1, 2})});
+  std::vector<std::string> pan;
+  for (const auto& [t1, t2] : {std::pair{4.0, 2.0}, {4.0, 4.0}, {2.0, 2.0}})
+    for (const auto& [b1, b2] : {std::pair{90.0, 0.0}, {0.0, 0.0}, {0.0, 90.0}}) {
+      const bool given = t1 != t2 && b1 == 90;
+      pan.push_back(line({t1, t2, b1, b2, 2, 3, 0, 0, given ? 5.0 : 0.5, given ? 6.0 : 0.5}));
+      pan.push_back(line({t1, t2, b1, b2, 1, 1, 0, 0, 1, 2}));
+    }
+  write("q.13s", pan);
   openOn(32, "q.13s");
   int npan = 0;
   RWPAN2(32, "W2PANSUM", npan, st);
@@ -349,6 +404,64 @@ TEST_F(SecondOrder, ElevationsCountTheirPointsAndPressuresTheirPanels) {
   EXPECT_FLOAT_EQ(p[5], 5 * kRG);
   EXPECT_EQ(record("W2PANSUM", {pair(90, 0, 2, 4), 6}).size(), 10u);
 }
+
+// Whole files of pairs, cut at their end: each refused with its message
+// before anything is stored.
+struct CutPairs {
+  std::string label, file;
+  int removed;  // lines removed from the end
+  std::string message;
+};
+
+class CutSecondOrder : public SecondOrder, public ::testing::WithParamInterface<CutPairs> {};
+
+TEST_P(CutSecondOrder, IsRefusedWithItsMessageAndStoresNothing) {
+  const CutPairs& c = GetParam();
+  const std::string ext = c.file.substr(c.file.find('.'));
+  // The pairs of periods and headings as the files order them: the first
+  // period outer, both headings inner; ".9" has equal periods only.
+  using Pairs = std::vector<std::pair<double, double>>;
+  const Pairs periods = ext == ".9" ? Pairs{{4, 4}, {2, 2}} : Pairs{{4, 4}, {4, 2}, {2, 2}};
+  const Pairs headings = ext == ".15d" || ext == ".13s" ? Pairs{{0, 0}} : Pairs{{0, 0}, {0, 90}, {90, 0}, {90, 90}};
+  std::vector<std::string> q;
+  for (const auto& [t1, t2] : periods)
+    for (const auto& [b1, b2] : headings)
+      for (double k : {1.0, 2.0, 3.0}) {
+        if (ext == ".9") q.push_back(line({t1, b1, b2, k, 0, 0, 1, 1}));
+        else if (ext == ".13s") q.push_back(line({t1, t2, b1, b2, 1, k, 0, 0, 1, 1}));
+        else q.push_back(line({t1, t2, b1, b2, k, 0, 0, 1, 1}));
+      }
+  q.resize(q.size() - static_cast<std::size_t>(c.removed));
+  write(c.file, q);
+  openOn(31, c.file);
+  int st = 0, n = 0;
+  std::string group;
+  if (ext == ".12s") RWQTF2(31, group = "W2EXFSUM", st);
+  else if (ext == ".16d") RWQTF2(31, group = "W2MOTDIF", st);
+  else if (ext == ".12d") RWEXFD(31, group = "W2EXFDIF", st);
+  else if (ext == ".9") RWEXF9(31, group = "W2EXFDIF", 0.01f, st);
+  else if (ext == ".15d") RWFLU2(31, group = "W2FLUDIF", n, st);
+  else RWPAN2(31, group = "W2PANSUM", n, st);
+  EXPECT_EQ(st, -1);
+  EXPECT_TRUE(shown(c.message)) << c.message;
+  EXPECT_TRUE(shown("The operation has been aborted."));
+  EXPECT_EQ(count(group), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, CutSecondOrder,
+    ::testing::Values(
+        CutPairs{"SumForcesLastLineMissing", "c.12s", 1, "Line 36 of c.12s: period 2.0 at heading 90.0 has 2 of the file's 3 modes."},
+        CutPairs{"SumForcesLastGroupMissing", "c.12s", 3, "c.12s ends at line 34 without period 2.0 at heading 90.0."},
+        CutPairs{"DifferenceMotionsLastLineMissing", "c.16d", 1,
+                 "Line 36 of c.16d: period 2.0 at heading 90.0 has 2 of the file's 3 modes."},
+        // The equal periods come from ".9": cut into the last unequal pair.
+        CutPairs{"DifferenceForcesLastUnequalGroupMissing", "c.12d", 12 + 3,
+                 "c.12d ends at line 22 without periods 4.0 and 2.0 at heading 90.0."},
+        CutPairs{"EqualFrequencyTermsLastGroupMissing", "c.9", 3, "c.9 ends at line 22 without period 2.0 at heading 90.0."},
+        CutPairs{"ElevationsLastLineMissing", "c.15d", 1, "Line 9 of c.15d: period 2.0 at heading 0.0 has 2 of the file's 3 points."},
+        CutPairs{"PanelPressuresLastGroupMissing", "c.13s", 3, "c.13s ends at line 7 without period 2.0 at heading 0.0."}),
+    [](const auto& info) { return info.param.label; });
 
 }  // namespace
 }  // namespace wr::test
