@@ -99,6 +99,21 @@ WiDrawPoint wiAfterText(WiDrawPoint start, int width, double angle) {
   return {start.x + static_cast<float>(width * std::cos(r)), start.y + static_cast<float>(width * std::sin(r))};
 }
 
+WiPoint wiTextOrigin(WiPoint at, const WiTextBox& box, int align, int escapement) {
+  const double angle = (escapement / 10) * 3.1415926535 / 180.0;
+  // A quarter turn gives exact 0 and 1, not their rounding errors.
+  const auto exact = [](double v) { return std::round(v * 1e9) / 1e9; };
+  const double back = static_cast<double>(align) * box.width / 1000;
+  at.x -= static_cast<int>(back * exact(std::cos(angle)));
+  at.y += static_cast<int>(back * exact(std::sin(angle)));
+  at.y -= box.ascent;
+  if (escapement != 0) {
+    at.x -= static_cast<int>(box.ascent * std::sin(angle));
+    at.y += box.ascent - static_cast<int>(box.ascent * std::cos(angle));
+  }
+  return at;
+}
+
 void wiTextCommand(std::span<int> codes, int colour, int font, int national, const WiTextFactors& text,
                    WiTextState p, const WiTextDraw& draw) {
   const int n = static_cast<int>(codes.size());

@@ -109,6 +109,15 @@ struct WiTextRecord {
   int align = 0;
 };
 
+// Where a text measured as `box` is written from (its top left corner, as
+// the port writes text; device pixels, y downward) so that `at`, on its
+// baseline, lies at the alignment fraction (align / 1000) of its drawn
+// width, the text running at `escapement` tenths of a degree counterclockwise
+// (whole degrees counted): the alignment moves the start back along the
+// direction the text runs on the device (across for level text, down for
+// text written upward), and the ascent is taken off across the text.
+WiPoint wiTextOrigin(WiPoint at, const WiTextBox& box, int align, int escapement);
+
 // The text command of both drivers: the codes, with the national
 // variant's replacements, drawn by `draw` (which gives the drawn width)
 // from the frame's start, or from the continuation point when the state

@@ -201,21 +201,7 @@ int WPTEXT(std::span<const int> characters, const WiTextRecord& t, int escapemen
   WiPort& port = wiPort();
   const std::string text = wiLatin1Text(characters);
   const WiTextBox box = port.measureText(p.job, p.font, text);
-  WiPoint at = mapped(t.x, t.y);
-  // The alignment moves the start back along the page axis the text runs
-  // on: the text's direction on the page, its escapement and the page's
-  // turn together (X for level text, Y for text up or down the page).
-  const double angle = (e / 10) * 3.1415926535 / 180.0;
-  const double back = static_cast<double>(t.align) * box.width / 1000;
-  // (a quarter turn gives exact 0 and 1, not their rounding errors)
-  const auto exact = [](double v) { return std::round(v * 1e9) / 1e9; };
-  at.x -= static_cast<int>(back * exact(std::cos(angle)));
-  at.y += static_cast<int>(back * exact(std::sin(angle)));
-  at.y -= box.ascent;
-  if (e != 0) {
-    at.x -= static_cast<int>(box.ascent * std::sin(angle));
-    at.y += box.ascent - static_cast<int>(box.ascent * std::cos(angle));
-  }
+  const WiPoint at = wiTextOrigin(mapped(t.x, t.y), box, t.align, e);
   if (draw) {
     port.drawText(p.job, at, p.font, wiTableColour(p.table, t.colour), text);
     p.pageOpen = true;

@@ -398,14 +398,8 @@ int WGTEXT(std::span<const int> characters, const WiTextRecord& t, int escapemen
   const WiTextBox box = p.measureText(s, d.font, text);
   if (!draw) return box.width;
   const int colour = d.forced >= 0 ? d.forced : t.colour;
-  int column = t.x - box.width * t.align / 1000;
-  int top = (d.currentRow - t.y) - box.ascent;
-  if (escapement != 0) {
-    const double angle = (escapement / 10) * 3.1415926535 / 180.0;
-    column -= static_cast<int>(box.ascent * std::sin(angle));
-    top += box.ascent - static_cast<int>(box.ascent * std::cos(angle));
-  }
-  p.drawText(s, WiPoint{column, top}, d.font, colourOf(colour), text);
+  const WiPoint origin = wiTextOrigin(WiPoint{t.x, d.currentRow - t.y}, box, t.align, escapement);
+  p.drawText(s, origin, d.font, colourOf(colour), text);
   return box.width;
 }
 

@@ -8,7 +8,8 @@
 // into the docked window and to a PDF printer, the curve found in both at
 // the amplitudes of the closed form the example results were made from;
 // and a graph in hardware characters on the PDF printer, its texts where
-// pdftotext -bbox finds them against the lines of the rendered page.
+// pdftotext -bbox finds them against the lines of the rendered page, and
+// in the docked window, its texts written up found in the window's grab.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -282,6 +283,16 @@ Frame plotFrame(const QImage& image) {
   return f;
 }
 
+// The plot frame's left side: the first of the longest columns.
+int leftBorder(const QImage& image) {
+  const std::vector<Run> columns = longestRuns(image, true);
+  int longest = 0;
+  for (const Run& r : columns) longest = std::max(longest, r.length);
+  int border = 0;
+  while (100 * columns[static_cast<std::size_t>(border)].length < 97 * longest) ++border;
+  return border;
+}
+
 // The barge's heave amplitude per unit wave amplitude, at rest in head
 // seas: the closed form the example results were made from.
 double bargeHeave(double w) { return std::abs(box::motion(2, 3, 0.0f, static_cast<float>(w))); }
@@ -462,12 +473,7 @@ TEST_F(GraphicsQtTest, HardwareTextOnAPdfPrinterStandsWhereItIsAimed) {
   ASSERT_FALSE(page.isNull());
   const auto pt = [](int pixel) { return pixel / 2.0; };
 
-  // The plot frame's left side: the first of the longest columns.
-  const auto columns = longestRuns(page, true);
-  int longest = 0;
-  for (const auto& r : columns) longest = std::max(longest, r.length);
-  int border = 0;
-  while (100 * columns[static_cast<std::size_t>(border)].length < 97 * longest) ++border;
+  const int border = leftBorder(page);
   const Frame axes = plotFrame(page);
   ASSERT_GT(axes.bottom - axes.top, 100) << "no axes' box";
   ASSERT_GT(axes.left, border);
@@ -513,6 +519,120 @@ TEST_F(GraphicsQtTest, HardwareTextOnAPdfPrinterStandsWhereItIsAimed) {
   }
   ASSERT_GT(right, 0) << "no legend border";
   EXPECT_GT(pt(right), end) << "the legend's border cuts its entries";
+}
+
+// The boxes of the words written up a picture between two columns: its
+// dark pixels there, those touching each other (eight ways) one piece, the
+// pieces that share a column and lie at most 4 rows apart one word; lines
+// across (under 3 rows high) left out.
+struct Box {
+  int left = 0, right = 0, top = 0, bottom = 0;
+  int width() const { return right - left + 1; }
+  int height() const { return bottom - top + 1; }
+  double middle() const { return (top + bottom) / 2.0; }
+};
+std::vector<Box> wordsUp(const QImage& image, int from, int to) {
+  std::vector<Box> pieces;
+  std::vector<char> seen(static_cast<std::size_t>(image.width() * image.height()), 0);
+  const auto mark = [&](int x, int y) -> char& { return seen[static_cast<std::size_t>(y * image.width() + x)]; };
+  // Whether (x, y) is no pixel of a piece or one already found.
+  const auto done = [&](int x, int y) {
+    return x < from || x > to || !image.valid(x, y) || !dark(image.pixel(x, y)) || mark(x, y) != 0;
+  };
+  for (int y0 = 0; y0 < image.height(); ++y0) {
+    for (int x0 = from; x0 <= to; ++x0) {
+      if (done(x0, y0)) continue;
+      Box b{x0, x0, y0, y0};
+      std::vector<QPoint> stack{QPoint(x0, y0)};
+      mark(x0, y0) = 1;
+      while (!stack.empty()) {
+        const QPoint q = stack.back();
+        stack.pop_back();
+        b = Box{std::min(b.left, q.x()), std::max(b.right, q.x()), std::min(b.top, q.y()), std::max(b.bottom, q.y())};
+        for (int dy = -1; dy <= 1; ++dy) {
+          for (int dx = -1; dx <= 1; ++dx) {
+            const int x = q.x() + dx, y = q.y() + dy;
+            if (done(x, y)) continue;
+            mark(x, y) = 1;
+            stack.emplace_back(x, y);
+          }
+        }
+      }
+      pieces.push_back(b);
+    }
+  }
+  // Pieces in the order of their tops: each joins the last word it touches.
+  std::sort(pieces.begin(), pieces.end(), [](const Box& a, const Box& b) { return a.top < b.top; });
+  std::vector<Box> words;
+  for (const Box& p : pieces) {
+    const auto into = std::find_if(words.rbegin(), words.rend(), [&](const Box& w) {
+      return p.left <= w.right && w.left <= p.right && p.top <= w.bottom + 4;
+    });
+    if (into == words.rend()) {
+      words.push_back(p);
+    } else {
+      *into = Box{std::min(into->left, p.left), std::max(into->right, p.right), into->top, std::max(into->bottom, p.bottom)};
+    }
+  }
+  std::erase_if(words, [](const Box& w) { return w.height() < 3; });
+  return words;
+}
+
+// The graph of heave in hardware characters in the docked window: the y
+// axis's title, right-aligned to the axis's top end and written up it, ends
+// there, inside the window and left of the axis; each y label, centred on
+// its tick and written up, has its middle on the tick's row, one label a
+// tick from 0 to 14.
+TEST_F(GraphicsQtTest, HardwareTextInTheDockedWindowStandsWhereItIsAimed) {
+  commandFile("SET DRAWING CHARACTER-TYPE HARDWARE ;\n"
+              "DISPLAY RESPONSE-VARIABLE ( HEAVE ) ( 0 ) ( 0 )\n");
+  char program[] = "waverest";
+  char* argv[] = {program, nullptr};
+  WiQtDesktop desktop(1, argv);
+  WiRect screen;
+  ASSERT_TRUE(desktop.port().desktopRect(screen));  // Qt is up
+  QtSteps driver;
+  QImage shot;
+  driver.steps = {[&] {
+    QMainWindow* m = mainWindow();
+    if (m == nullptr || messageText(m).find("Closing input file: run.cmd") == std::string::npos) return false;
+    auto* g = m->findChild<QWidget*>(QStringLiteral("vimb_windows01"));
+    EXPECT_NE(g, nullptr) << "no graphics window in the main window";
+    if (g != nullptr) shot = g->grab().toImage();
+    m->close();
+    return true;
+  }};
+  driver.start();
+  const std::optional<int> code = runProgramWith({"waverest", "/NAME=TEXT", "/STATUS=NEW", "/COMMAND-FILE=run.cmd"});
+  EXPECT_EQ(driver.failure, "");
+  EXPECT_EQ(code, 0);
+  ASSERT_FALSE(shot.isNull());
+  checkHeaveGraph(shot, yellow, "window");
+  const int border = leftBorder(shot);
+  const Frame axes = plotFrame(shot);
+  ASSERT_GT(axes.left, border);
+
+  std::vector<Box> words = wordsUp(shot, border + 1, axes.left - 1);
+  ASSERT_FALSE(words.empty()) << "no text written up left of the axis";
+  // The title: "Amplitude", the tallest, over three times taller than wide.
+  const auto title = std::max_element(words.begin(), words.end(), [](const Box& a, const Box& b) {
+    return a.height() < b.height();
+  });
+  EXPECT_GT(title->height(), 3 * title->width()) << "no y title";
+  EXPECT_NEAR(title->top, axes.top, 3) << "the y title does not end at the axis's top";
+  const Box t = *title;
+  words.erase(title);
+
+  // The labels: the others, right of the title; one on each tick, give or
+  // take the glyphs' bearings (a centred label started from the tick's row
+  // would stand half its length, 4 pixels or more, above it).
+  const auto row = [&](int a) { return axes.bottom - a / 14.0 * (axes.bottom - axes.top); };
+  for (int a = 0; a <= 14; a += 2) {
+    const auto on = std::count_if(words.begin(), words.end(), [&](const Box& w) {
+      return w.left > t.right && std::abs(w.middle() - row(a)) <= 2.5;
+    });
+    EXPECT_EQ(on, 1) << "the label of " << a;
+  }
 }
 
 }  // namespace

@@ -220,6 +220,48 @@ TEST_F(ScreenTest, RotatedAndFlatTexts) {
   EXPECT_EQ(texts[0].points[0], (WiPoint{306 - 48, 442 + 48}));
 }
 
+// An aligned text goes back along the direction it runs in the window:
+// down for text written upward, across for level text. "AB" is 60 wide
+// (30 a character) with an ascent of 48; the anchor is the alignment's
+// fraction of the baseline (0.2 x 612 = 122.4 long) from its start; text
+// written upward has its top left corner the ascent left of its start.
+TEST_F(ScreenTest, AnAlignedTextGoesBackAlongItsOwnDirection) {
+  struct Case {
+    const char* what;
+    float align;
+    float x0, y0, x1, y1;  // the baseline
+    float ux, uy;          // the up point
+    int escapement;
+    WiPoint origin;
+  };
+  open();
+  begin();
+  std::size_t drawnTexts = 0;
+  for (const Case& c : {
+           // Anchor (306.5, 122.9 + 61.2) -> (306, 184), row 428; the start
+           // 30 below it.
+           Case{"up, centred", 0.5f, 0.5f, 0.2f, 0.5f, 0.4f, 0.45f, 0.2f, 900, {306 - 48, 428 + 30}},
+           // Anchor (306.5, 122.9 + 122.4) -> (306, 245), row 367; the
+           // start 60 below it.
+           Case{"up, right-aligned", 1, 0.5f, 0.2f, 0.5f, 0.4f, 0.45f, 0.2f, 900, {306 - 48, 367 + 60}},
+           // Anchor (61.7 + 61.2, 306.5) -> (122, 306): the start 30 left
+           // of it, the top the ascent above row 306.
+           Case{"level, centred", 0.5f, 0.1f, 0.5f, 0.3f, 0.5f, 0.1f, 0.55f, 0, {122 - 30, kN - 306 - 48}},
+           // Anchor (61.7 + 122.4, 306.5) -> (184, 306).
+           Case{"level, right-aligned", 1, 0.1f, 0.5f, 0.3f, 0.5f, 0.1f, 0.55f, 0, {184 - 60, kN - 306 - 48}},
+       }) {
+    cmdf(picCommand(4, 4), {c.align});
+    move(c.x0, c.y0);
+    cmdf(picCommand(5, 5), {c.x1, c.y1, 0});
+    cmdf(picCommand(5, 9), {c.ux, c.uy, 0});
+    cmd(picCommand(7, 1, 2), {65 * 256 + 66});
+    const std::vector<Call> texts = drawn(1, "text");
+    ASSERT_EQ(texts.size(), ++drawnTexts) << c.what;
+    EXPECT_EQ(texts.back().font, (WiTextFont{"Courier New", 60, false, false, c.escapement})) << c.what;
+    EXPECT_EQ(texts.back().points[0], c.origin) << c.what;
+  }
+}
+
 TEST_F(ScreenTest, PixelRowsAreDrawnFromTheirLeftEnd) {
   open();
   begin();
