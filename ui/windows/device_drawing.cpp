@@ -89,6 +89,9 @@ WiTextFrame wiTextFrame(WiDrawPoint current, WiDrawPoint end, WiDrawPoint up, in
     if (f.angle < 0) f.angle += 360;
     if (360 - f.angle < 0.005) f.angle = 0;
   }
+  // Whole degrees, an angle that single precision leaves just short of one
+  // (269.99998 for a baseline straight down) counting as that degree.
+  f.escapement = static_cast<int>(std::floor(f.angle + 0.005)) % 360 * 10;
   const float along = text.align * (length - advance * (1 - text.charWidth));
   f.start = WiDrawPoint{current.x + along * bx / length, current.y + along * by / length};
   return f;
@@ -124,7 +127,7 @@ void wiTextCommand(std::span<int> codes, int colour, int font, int national, con
   const WiDrawPoint start = p.state == 1 ? p.continuation : f.start;
   const WiTextRecord record{static_cast<int>(start.x), static_cast<int>(start.y), colour, font,
                             static_cast<int>(f.height), f.slant, static_cast<int>(text.align * 1000)};
-  const int width = draw(codes, record, static_cast<int>(f.angle) * 10);
+  const int width = draw(codes, record, f.escapement);
   if (text.align == 0) {
     p.state = 1;
     p.continuation = wiAfterText(start, width, f.angle);

@@ -63,6 +63,7 @@ struct WiTextFrame {
   float height = 0;
   int slant = 0;
   double angle = 0;
+  int escapement = 0;  // whole degrees x 10
   WiDrawPoint start;
 };
 WiTextFrame wiTextFrame(WiDrawPoint current, WiDrawPoint end, WiDrawPoint up, int n, const WiTextFactors& text,

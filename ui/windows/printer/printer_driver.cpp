@@ -398,7 +398,7 @@ void textExtent(const DrvBuf& b, DevCtl& ctl) {
   int width = 0;
   if (n > 0 && f.visible) {
     const WiTextRecord record{0, 0, p.colour, p.font, static_cast<int>(f.height), f.slant, 0};
-    width = WPTEXT(codes, record, static_cast<int>(f.angle) * 10, false);
+    width = WPTEXT(codes, record, f.escapement, false);
   }
   ctl.setRealP(2, static_cast<float>(width) / p.scale);
   ctl.setRealP(3, 0.0f);

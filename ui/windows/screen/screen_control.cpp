@@ -96,7 +96,7 @@ void textExtent(const DrvBuf& b, DevCtl& c) {
   int width = 0;
   if (n > 0 && f.visible) {
     const WiTextRecord record{0, 0, s.colour, s.font, static_cast<int>(f.height), f.slant, 0};
-    width = WGTEXT(codes, record, static_cast<int>(f.angle) * 10, false);
+    width = WGTEXT(codes, record, f.escapement, false);
   }
   c.setRealP(2, static_cast<float>(width) / s.n);
   c.setRealP(3, 0.0f);

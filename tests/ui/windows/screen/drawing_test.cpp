@@ -262,6 +262,30 @@ TEST_F(ScreenTest, AnAlignedTextGoesBackAlongItsOwnDirection) {
   }
 }
 
+// The font's escapement is the baseline's direction in whole degrees x 10,
+// also for a baseline straight down, which single precision puts at
+// 269.99998 degrees (it was cut to 2690).
+TEST_F(ScreenTest, TextEscapementIsTheBaselinesDirectionInWholeDegrees) {
+  struct Case {
+    float x1, y1;  // the baseline's end from (0.5, 0.5)
+    float ux, uy;  // the up point, to the left of the baseline
+    int escapement;
+  };
+  open();
+  begin();
+  std::size_t drawnTexts = 0;
+  for (const Case& c : {Case{0.7f, 0.5f, 0.5f, 0.55f, 0}, Case{0.5f, 0.7f, 0.45f, 0.5f, 900},
+                        Case{0.3f, 0.5f, 0.5f, 0.45f, 1800}, Case{0.5f, 0.3f, 0.55f, 0.5f, 2700}}) {
+    move(0.5f, 0.5f);
+    cmdf(picCommand(5, 5), {c.x1, c.y1, 0});
+    cmdf(picCommand(5, 9), {c.ux, c.uy, 0});
+    cmd(picCommand(7, 1, 2), {65 * 256 + 66});
+    const std::vector<Call> texts = drawn(1, "text");
+    ASSERT_EQ(texts.size(), ++drawnTexts) << c.escapement;
+    EXPECT_EQ(texts.back().font.escapement, c.escapement);
+  }
+}
+
 TEST_F(ScreenTest, PixelRowsAreDrawnFromTheirLeftEnd) {
   open();
   begin();
