@@ -24,6 +24,17 @@ class DamagedDatabaseProcessTest : public ::testing::Test {
   static ProcessRun session(const std::string& status) {
     return runProcess(std::string(WR_PROGRAM) + " /NAME=DAMAGED /STATUS=" + status + " /FORCED-EXIT=ON -L", "/dev/null");
   }
+
+  // The 32-bit word of the database file's bytes at byte offset `at`.
+  static std::int32_t wordAt(const std::string& bytes, std::size_t at) {
+    std::int32_t w = 0;
+    std::memcpy(&w, bytes.data() + at, 4);
+    return w;
+  }
+
+  static void writeDatabase(const std::string& bytes) {
+    std::ofstream("DAMAGED.MOD", std::ios::binary | std::ios::trunc) << bytes;
+  }
 };
 
 TEST_F(DamagedDatabaseProcessTest, ATableNumberFromTheDictionaryEndsInItsReport) {
@@ -33,18 +44,14 @@ TEST_F(DamagedDatabaseProcessTest, ATableNumberFromTheDictionaryEndsInItsReport)
   // packed in four words (the characters of each word in reverse), then its
   // table and field number (the field's own descriptor holds the name too,
   // followed by its text). The table number's high byte becomes 0x55.
-  const auto word = [&](std::size_t at) {
-    std::int32_t w = 0;
-    std::memcpy(&w, bytes.data() + at, 4);
-    return w;
-  };
+  const auto word = [&](std::size_t at) { return wordAt(bytes, at); };
   std::size_t name = bytes.find(".CID SER        ");
   while (name != std::string::npos &&
          !(name % 4 == 0 && word(name + 16) > 0 && word(name + 16) < 256 && word(name + 20) > 0 && word(name + 20) < 1000))
     name = bytes.find(".CID SER        ", name + 1);
   ASSERT_NE(name, std::string::npos);
   bytes[name + 16 + 3] = '\x55';
-  std::ofstream("DAMAGED.MOD", std::ios::binary | std::ios::trunc) << bytes;
+  writeDatabase(bytes);
 
   const ProcessRun r = session("OLD");
   EXPECT_EQ(r.code, 1) << r.out;
@@ -60,18 +67,14 @@ TEST_F(DamagedDatabaseProcessTest, ATableNumberFromTheDictionaryEndsInItsReport)
 TEST_F(DamagedDatabaseProcessTest, CountsAtTheLargestIntegerOpenAndCloseCleanly) {
   ASSERT_EQ(session("NEW").code, 0);
   std::string bytes = readFile("DAMAGED.MOD");
-  const auto word = [&](std::size_t at) {
-    std::int32_t w = 0;
-    std::memcpy(&w, bytes.data() + at, 4);
-    return w;
-  };
+  const auto word = [&](std::size_t at) { return wordAt(bytes, at); };
   // Header words 5 and 6: the open and the close count.
   ASSERT_EQ(word(16), word(20));
   for (int n : {std::numeric_limits<std::int32_t>::max(), std::numeric_limits<std::int32_t>::max() - 1}) {
     SCOPED_TRACE(n);
     std::memcpy(bytes.data() + 16, &n, 4);
     std::memcpy(bytes.data() + 20, &n, 4);
-    std::ofstream("DAMAGED.MOD", std::ios::binary | std::ios::trunc) << bytes;
+    writeDatabase(bytes);
     const ProcessRun r = session("OLD");
     EXPECT_EQ(r.code, 0) << r.out;
     EXPECT_FALSE(has(r.out, "closed = ")) << r.out;
