@@ -73,6 +73,17 @@ int wait(const Started& s) {
   return status;
 }
 
+// Waits for the process and checks that the signal ended its session
+// through the framework's exit: its exit code and its last words.
+void expectEndedBySignal(const Started& s, int signal) {
+  const int status = wait(s);
+  ASSERT_TRUE(WIFEXITED(status)) << status;
+  EXPECT_EQ(WEXITSTATUS(status), 128 + signal);
+  const std::string out = readFile("out.txt");
+  EXPECT_TRUE(has(out, "ENDED BY SIGNAL  --  FORCED EXIT OF PROGRAM")) << out;
+  EXPECT_TRUE(has(out, "Your WAVEREST session is terminated")) << out;
+}
+
 // Waits until out.txt holds the text (at most about ten seconds).
 bool waitFor(const std::string& text) {
   for (int i = 0; i < 1000; ++i) {
@@ -145,12 +156,7 @@ TEST_F(DurabilityProcessTest, ASignalEndsTheSessionThroughTheFrameworksExit) {
     // The command file is done: the session waits for typed input.
     ASSERT_TRUE(waitFor("Closing input file: set.cmd")) << readFile("out.txt");
     ::kill(s.pid, signal);
-    const int status = wait(s);
-    ASSERT_TRUE(WIFEXITED(status)) << status;
-    EXPECT_EQ(WEXITSTATUS(status), 128 + signal);
-    const std::string out = readFile("out.txt");
-    EXPECT_TRUE(has(out, "ENDED BY SIGNAL  --  FORCED EXIT OF PROGRAM")) << out;
-    EXPECT_TRUE(has(out, "Your WAVEREST session is terminated")) << out;
+    ASSERT_NO_FATAL_FAILURE(expectEndedBySignal(s, signal));
     const std::string journal = readFile(name + ".JNL");
     EXPECT_TRUE(has(journal, "CREATE SPECIFIC-POINT P1 'bow' 10 0 5\n%% \n%% Closed   : ")) << journal;
     // The database was closed: it opens without a repair and holds both.
@@ -201,12 +207,7 @@ TEST_F(DurabilityProcessTest, ASignalDuringACommandKeepsNothingOfThatCommand) {
   std::this_thread::sleep_for(std::chrono::milliseconds(200));
   ::kill(s.pid, SIGTERM);
   EXPECT_TRUE(feedPipe("examples/box.OIF", readFile(std::string(WR_SOURCE_DIR) + "/examples/box.OIF")));
-  const int status = wait(s);
-  ASSERT_TRUE(WIFEXITED(status)) << status;
-  EXPECT_EQ(WEXITSTATUS(status), 128 + SIGTERM);
-  const std::string out = readFile("out.txt");
-  EXPECT_TRUE(has(out, "ENDED BY SIGNAL  --  FORCED EXIT OF PROGRAM")) << out;
-  EXPECT_TRUE(has(out, "Your WAVEREST session is terminated")) << out;
+  ASSERT_NO_FATAL_FAILURE(expectEndedBySignal(s, SIGTERM));
   const std::string journal = readFile("LONG.JNL");
   EXPECT_TRUE(has(journal, "SET TITLE 'before' ' ' ' ' ' '\n%% \n%% Closed   : ")) << journal;
   EXPECT_FALSE(has(journal, "FILE READ")) << journal;
