@@ -40,9 +40,15 @@ class JournalTest : public test::LineModeTest {
     test::TempDir dir;
     EXPECT_EQ(VkJnlOpen("c.jnl", "New"), 1);
     (void)VkJnlWrite(false, true);
+    return closedCommands("c.jnl");
+  }
+  // Closes the journal and returns its lines without the five header lines
+  // and the three closing lines (all of them, and a failure, where it has
+  // fewer).
+  static std::vector<std::string> closedCommands(const std::string& file) {
     VkJnlClose();
-    std::vector<std::string> lines = test::splitLines(test::readFile("c.jnl"));
-    // Without the five header lines and the three closing lines.
+    std::vector<std::string> lines = test::splitLines(test::readFile(file));
+    EXPECT_GE(lines.size(), 8u) << file << ": no header and closing lines";
     return lines.size() >= 8 ? std::vector<std::string>(lines.begin() + 5, lines.end() - 3) : lines;
   }
 };
@@ -210,11 +216,7 @@ TEST_F(JournalTest, ALoopIsWrittenOnceAndItsEndAfterTheLastCommand) {
   (void)VkJnlWrite(false, true);
   VkJnlPush(kJnlEnd, "END", item(1));
   (void)VkJnlWrite(false, false);
-  VkJnlClose();
-  const auto lines = test::splitLines(test::readFile("loop.jnl"));
-  ASSERT_EQ(lines.size(), 5u + 3 + 3);
-  EXPECT_EQ(std::vector<std::string>(lines.begin() + 5, lines.begin() + 8),
-            (std::vector<std::string>{"PRINT LOOP SPECTRUM A", "SPECTRUM B", "END"}));
+  EXPECT_EQ(closedCommands("loop.jnl"), (std::vector<std::string>{"PRINT LOOP SPECTRUM A", "SPECTRUM B", "END"}));
 }
 
 TEST_F(JournalTest, PopAndDropStepBackItemByItem) {
@@ -276,11 +278,7 @@ TEST_F(JournalTest, ACommandInsertedInsideAWrittenLoopKeepsItsMark) {
   VkJnlPush(kJnlWord, "COMPANY-NAME", item(3));
   VkJnlPush(kJnlValue, "Yard", item(4));
   (void)VkJnlWrite(false, true);
-  VkJnlClose();
-  const auto lines = test::splitLines(test::readFile("ins.jnl"));
-  ASSERT_EQ(lines.size(), 5u + 2 + 3);
-  EXPECT_EQ(std::vector<std::string>(lines.begin() + 5, lines.begin() + 7),
-            (std::vector<std::string>{"SET LOOP TITLE", "# SET COMPANY-NAME Yard"}));
+  EXPECT_EQ(closedCommands("ins.jnl"), (std::vector<std::string>{"SET LOOP TITLE", "# SET COMPANY-NAME Yard"}));
   // The suspended command's word stays pending.
   ASSERT_FALSE(vkJnlEntries().empty());
   EXPECT_EQ(vkJnlEntries().back().text, VkText("TITLE"));
