@@ -145,9 +145,7 @@ TEST_F(Axes, EndLabelModesLeaveOutOrCentreLabels) {
 // Decade labels above the greatest real (about 3.4E+38) cannot be written:
 // asterisks, and the labels below them as usual.
 TEST_F(Axes, DecadeLabelsBeyondTheRealsAreAsterisks) {
-  CaptureDriver& d = picture();
-  EXPECT_EQ(DEFAX(36, 40, 1, 1), 0);
-  EXPECT_EQ(DEFAX(0, 5, 1, 2), 0);
+  CaptureDriver& d = PlotTest::axes(36, 40, 1, 0, 5, 1);
   EXPECT_EQ(AXIS(1, 1), 0);
   d.clear();
   EXPECT_EQ(AXGLAB(3, 7, 1), 0);

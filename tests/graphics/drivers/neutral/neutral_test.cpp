@@ -126,6 +126,10 @@ class Neutral : public ::testing::Test {
     ctl_.p(1) = 2317;
     ctl_.p(4) = 1;
     driverOf(14)->control(*driverOf(14), b, ctl_);
+    dottedHalfUnit();
+  }
+  // In plot units, a dotted line from (0, 1) half a unit along; ends the plot.
+  void dottedHalfUnit() {
     plotUnits();
     send(10 + 16);
     send(8 + 16 + 3 * 256);
@@ -249,12 +253,7 @@ TEST_F(Neutral, MovesWaitForTheNextLine) {
 TEST_F(Neutral, DottedLineOfHalfAUnit) {
   const std::string file = connect(13, "dots.plt");
   open();
-  plotUnits();
-  send(10 + 16);
-  send(8 + 16 + 3 * 256);
-  move(0, 1);
-  draw(0.5f, 1);
-  end();
+  dottedHalfUnit();
   const std::vector<Item> items = plotItems(file);
   const std::vector<Item> want{{0, 13, 6}, {1, 0, 12}, {0, 1, 3}, {0.02f, 1, 2},
                                {0.27f, 1, 3}, {0.29f, 1, 2}, {0.5f, 1, 3}, {0, 0, 999}};
