@@ -67,9 +67,11 @@ int highestPoint(Lines& in, float tolDir, float tolFr, std::initializer_list<std
 void fluid(int unit, int unitU, int unitV, bool current, std::string_view group, float tolDir, float tolFr,
            float gravity, float u, float v, int& npt, int& status) {
   status = 0;
-  const std::initializer_list<std::string_view> second =
-      current ? std::initializer_list<std::string_view>{"fluid pressures with current from", "WAMIT files."}
-              : std::initializer_list<std::string_view>{kPressures};
+  // Named lists: the array behind a list made inside the conditional would
+  // end with that expression.
+  const std::initializer_list<std::string_view> withCurrent{"fluid pressures with current from", "WAMIT files."};
+  const std::initializer_list<std::string_view> plain{kPressures};
+  const std::initializer_list<std::string_view>& second = current ? withCurrent : plain;
   std::array<float, 3> fp{}, fm{};
   rw::factors("PRESSURE", 0.0f, fp);
   rw::factors("MOTION", 0.0f, fm);
