@@ -4,6 +4,8 @@
 #   close WINDOW        WM_DELETE_WINDOW to the window, as a window manager
 #                       sends it when its close box is clicked
 #   yellow X Y W H      the number of yellow pixels in that part of the screen
+#   manager             succeeds once a window manager runs on the display
+#                       (the root window names its check window)
 import ctypes
 import sys
 
@@ -61,8 +63,24 @@ def yellow(d, left, top, width, height):
     return count
 
 
+def manager(d):
+    x.XGetWindowProperty.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulong, ctypes.c_long, ctypes.c_long,
+                                     ctypes.c_int, ctypes.c_ulong, ctypes.POINTER(ctypes.c_ulong),
+                                     ctypes.POINTER(ctypes.c_int), ctypes.POINTER(ctypes.c_ulong),
+                                     ctypes.POINTER(ctypes.c_ulong), ctypes.POINTER(ctypes.c_void_p)]
+    kind, size, count, after, data = ctypes.c_ulong(), ctypes.c_int(), ctypes.c_ulong(), ctypes.c_ulong(), ctypes.c_void_p()
+    x.XGetWindowProperty(d, x.XDefaultRootWindow(d), x.XInternAtom(d, b"_NET_SUPPORTING_WM_CHECK", 0), 0, 1, 0,
+                         0, ctypes.byref(kind), ctypes.byref(size), ctypes.byref(count), ctypes.byref(after),
+                         ctypes.byref(data))
+    return count.value == 1 and size.value == 32 and ctypes.cast(data, ctypes.POINTER(ctypes.c_ulong))[0] != 0
+
+
 display = x.XOpenDisplay(None)
 if sys.argv[1] == "close":
     close(display, int(sys.argv[2]))
 elif sys.argv[1] == "yellow":
     print(yellow(display, *(int(a) for a in sys.argv[2:6])))
+elif sys.argv[1] == "manager":
+    if not manager(display):
+        sys.exit(1)
+    print("running")
