@@ -152,7 +152,13 @@ pdftotext graph.pdf pdf.txt 2>pdf.err || fail "pdftotext cannot read the PDF: $(
 for text in "Amplitude of Response Variable" "Angular Frequency (rad/s)" "HEAVE"; do
   grep -qF "$text" pdf.txt || fail "the PDF lacks the graph's text \"$text\": $(cat pdf.txt)"
 done
-python3 "$source/tests/ui/windows/qt/xvfb_tools.py" close "$main"
+# Closed as its close box does; under a window manager through the
+# manager's own close request.
+if ((wm)); then
+  python3 "$source/tests/ui/windows/qt/xvfb_tools.py" ask-close "$main"
+else
+  python3 "$source/tests/ui/windows/qt/xvfb_tools.py" close "$main"
+fi
 code=0
 wait "$pid" || code=$?
 echo "$code" >exit.code

@@ -3,6 +3,8 @@
 # server that xdotool does not do:
 #   close WINDOW        WM_DELETE_WINDOW to the window, as a window manager
 #                       sends it when its close box is clicked
+#   ask-close WINDOW    asks the window manager to close the window, as a
+#                       pager or task bar does (_NET_CLOSE_WINDOW to the root)
 #   yellow X Y W H      the number of yellow pixels in that part of the screen
 #   manager             succeeds once a window manager runs on the display
 #                       (the root window names its check window)
@@ -47,6 +49,20 @@ def close(d, window):
     x.XFlush(d)
 
 
+def ask_close(d, window):
+    e = Event()
+    e.message.type = 33  # ClientMessage
+    e.message.window = window
+    e.message.message_type = x.XInternAtom(d, b"_NET_CLOSE_WINDOW", 0)
+    e.message.format = 32
+    e.message.data[0] = 0  # CurrentTime
+    e.message.data[1] = 2  # from a pager
+    x.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long, ctypes.POINTER(Event)]
+    # SubstructureRedirectMask | SubstructureNotifyMask
+    x.XSendEvent(d, x.XDefaultRootWindow(d), 0, (1 << 20) | (1 << 19), ctypes.byref(e))
+    x.XFlush(d)
+
+
 def yellow(d, left, top, width, height):
     x.XGetImage.restype = ctypes.POINTER(XImage)
     x.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int, ctypes.c_uint,
@@ -78,6 +94,8 @@ def manager(d):
 display = x.XOpenDisplay(None)
 if sys.argv[1] == "close":
     close(display, int(sys.argv[2]))
+elif sys.argv[1] == "ask-close":
+    ask_close(display, int(sys.argv[2]))
 elif sys.argv[1] == "yellow":
     print(yellow(display, *(int(a) for a in sys.argv[2:6])))
 elif sys.argv[1] == "manager":
