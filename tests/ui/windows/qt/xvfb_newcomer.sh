@@ -86,6 +86,13 @@ done
 main="$(xdotool search --onlyvisible --name '^WAVEREST' | head -n 1)"
 dialog="$(xdotool search --onlyvisible --name '^WAVEREST' | tail -n 1)"
 [ "$main" != "$dialog" ] || fail "no start-up dialog"
+if ((wm)); then
+  # The manager's frames, title bars with their close boxes, on the screen.
+  for w in "$main" "$dialog"; do
+    read -r left top < <(python3 "$source/tests/ui/windows/qt/xvfb_tools.py" frame "$w")
+    ((left >= 0 && top >= 0)) || fail "a window's frame begins off the screen, at $left $top"
+  done
+fi
 sleep 0.5
 # The dialog: the Name field (its text selected and typed over), New or
 # Old, OK clicked or (Old) Return pressed.

@@ -5,6 +5,8 @@
 #                       sends it when its close box is clicked
 #   ask-close WINDOW    asks the window manager to close the window, as a
 #                       pager or task bar does (_NET_CLOSE_WINDOW to the root)
+#   frame WINDOW        where the window's outermost frame (a window manager's
+#                       title bar with it) begins on the screen: "X Y"
 #   yellow X Y W H      the number of yellow pixels in that part of the screen
 #   manager             succeeds once a window manager runs on the display
 #                       (the root window names its check window)
@@ -63,6 +65,27 @@ def ask_close(d, window):
     x.XFlush(d)
 
 
+def frame(d, window):
+    root, parent, children, count = ctypes.c_ulong(), ctypes.c_ulong(), ctypes.c_void_p(), ctypes.c_uint()
+    x.XQueryTree.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.POINTER(ctypes.c_ulong),
+                             ctypes.POINTER(ctypes.c_ulong), ctypes.POINTER(ctypes.c_void_p),
+                             ctypes.POINTER(ctypes.c_uint)]
+    while True:
+        x.XQueryTree(d, window, ctypes.byref(root), ctypes.byref(parent), ctypes.byref(children), ctypes.byref(count))
+        if parent.value == root.value or parent.value == 0:
+            break
+        window = parent.value
+    left, top, width, height, border, depth = (ctypes.c_int(), ctypes.c_int(), ctypes.c_uint(), ctypes.c_uint(),
+                                               ctypes.c_uint(), ctypes.c_uint())
+    x.XGetGeometry.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.POINTER(ctypes.c_ulong),
+                               ctypes.POINTER(ctypes.c_int), ctypes.POINTER(ctypes.c_int),
+                               ctypes.POINTER(ctypes.c_uint), ctypes.POINTER(ctypes.c_uint),
+                               ctypes.POINTER(ctypes.c_uint), ctypes.POINTER(ctypes.c_uint)]
+    x.XGetGeometry(d, window, ctypes.byref(root), ctypes.byref(left), ctypes.byref(top), ctypes.byref(width),
+                   ctypes.byref(height), ctypes.byref(border), ctypes.byref(depth))
+    return left.value, top.value
+
+
 def yellow(d, left, top, width, height):
     x.XGetImage.restype = ctypes.POINTER(XImage)
     x.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int, ctypes.c_uint,
@@ -96,6 +119,8 @@ if sys.argv[1] == "close":
     close(display, int(sys.argv[2]))
 elif sys.argv[1] == "ask-close":
     ask_close(display, int(sys.argv[2]))
+elif sys.argv[1] == "frame":
+    print(*frame(display, int(sys.argv[2])))
 elif sys.argv[1] == "yellow":
     print(yellow(display, *(int(a) for a in sys.argv[2:6])))
 elif sys.argv[1] == "manager":
