@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # tests/ui/windows/qt/xvfb_newcomer.sh: a new user's first session on a
-# real X server (Xvfb, no window manager), driven by xdotool: the program
+# real X server (Xvfb), driven by xdotool: the program
 # starts without arguments, the start-up dialog is filled (a name, status
 # New) and OK clicked; the main window stays. The command pane is opened
 # and, each after a click into its input, FILE READ, two PRINTs and a
@@ -12,7 +12,10 @@
 # graph's texts in it. Closing the window ends the session with exit code 0
 # and the journal's "%% Closed" lines.
 #   usage: xvfb_newcomer.sh PROGRAM SOURCE_DIR [--window-manager] [--old]
-#   --window-manager  a window manager runs on the display first (openbox)
+#   --window-manager  a window manager runs on the display first (openbox):
+#                     the windows' frames begin on the screen, the dialog
+#                     and then the main window are active, and the window
+#                     is closed through the manager's close request
 #   --old             the database exists already (a line-mode session made
 #                     it, with a wave spectrum): Old is chosen, OK is pressed
 #                     by Return; the journal gets the session appended and
@@ -93,6 +96,15 @@ if ((wm)); then
     ((left >= 0 && top >= 0)) || fail "a window's frame begins off the screen, at $left $top"
   done
 fi
+# Under a window manager: the window the manager has active (the keyboard's).
+active() {
+  for _ in $(seq 30); do
+    [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
+((!wm)) || active "$dialog" || fail "the start-up dialog is not the active window"
 sleep 0.5
 # The dialog: the Name field (its text selected and typed over), New or
 # Old, OK clicked or (Old) Return pressed.
@@ -118,6 +130,7 @@ sleep 1
 kill -0 "$pid" 2>/dev/null || fail "the program ended after the start-up dialog's OK"
 xdotool search --onlyvisible --name '^WAVEREST' | grep -qx "$main" || fail "the main window is gone"
 ! xdotool search --onlyvisible --name '^WAVEREST' | grep -qx "$dialog" || fail "the start-up dialog stayed"
+((!wm)) || active "$main" || fail "the main window is not active after the start-up dialog"
 # The command-pane toggle: the second tool button.
 xdotool mousemove --window "$main" 50 40 click 1
 sleep 0.5
