@@ -5,6 +5,8 @@ pkgs=(g++ cmake ninja-build libgtest-dev libgmock-dev libbenchmark-dev libblas-d
       qt6-base-dev fonts-liberation xvfb xdotool poppler-utils ghostscript hp2xx libpng-dev libxml2-utils w3c-sgml-lib librsvg2-bin)
 # binary metafiles are opened by LibreOffice's import (its PDFs read by poppler)
 pkgs+=(libreoffice-impress-nogui)
+# a small window manager: the desktop tests run under one as well as without
+pkgs+=(openbox)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

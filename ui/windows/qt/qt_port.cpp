@@ -1596,6 +1596,14 @@ class WiQtPort final : public WiPort, public QObject {
     if (isTop(e)) {
       const QRect frame = w->frameGeometry();
       const QRect inner = w->geometry();
+      if (frame == inner && !w->isVisible()) {
+        // The frame is not known before a window manager puts one around
+        // the window: the corner asked for is the frame's, so its title bar
+        // stays on the screen.
+        w->move(r.left, r.top);
+        w->resize(std::max(1, r.width()), std::max(1, r.height()));
+        return;
+      }
       const int left = inner.left() - frame.left();
       const int top = inner.top() - frame.top();
       const int right = frame.right() - inner.right();

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # tests/ui/windows/qt/xvfb_newcomer.sh: a new user's first session on a
-# real X server (Xvfb, no window manager), driven by xdotool: the program
+# real X server (Xvfb), driven by xdotool: the program
 # starts without arguments, the start-up dialog is filled (a name, status
 # New) and OK clicked; the main window stays. The command pane is opened
 # and, each after a click into its input, FILE READ, two PRINTs and a
@@ -11,10 +11,26 @@
 # while the session still runs the PDF reads back in poppler with the
 # graph's texts in it. Closing the window ends the session with exit code 0
 # and the journal's "%% Closed" lines.
-#   usage: xvfb_newcomer.sh PROGRAM SOURCE_DIR
+#   usage: xvfb_newcomer.sh PROGRAM SOURCE_DIR [--window-manager] [--old]
+#   --window-manager  a window manager runs on the display first (openbox):
+#                     the windows' frames begin on the screen, the dialog
+#                     and then the main window are active, and the window
+#                     is closed through the manager's close request
+#   --old             the database exists already (a line-mode session made
+#                     it, with a wave spectrum): Old is chosen, OK is pressed
+#                     by Return; the journal gets the session appended and
+#                     the database keeps the spectrum
 set -euo pipefail
 program="$1"
 source="$2"
+wm=0 old=0
+for option in "${@:3}"; do
+  case "$option" in
+    --window-manager) wm=1 ;;
+    --old) old=1 ;;
+    *) echo "unknown option $option"; exit 2 ;;
+  esac
+done
 source "$source/tests/ui/windows/qt/xvfb_work.sh"
 mkdir line
 # The printer: a PDF file.
@@ -33,11 +49,35 @@ printf '%s\n' "${typed[@]}" >line/typed.cmd
 grep -v '^%%' line/REF.JNL >reference.lines
 [ "$(wc -l <reference.lines)" = 4 ] || { echo "the reference journal:"; cat line/REF.JNL; exit 1; }
 printf '%s\n' "${typed[@]}" >typed.lines
+sessions=1
+if ((old)); then
+  echo "CREATE WAVE-SPECTRUM WS0 'kept' PIERSON-MOSKOWITZ SINGLE 3 9 ;" >first.cmd
+  "$program" /NAME=NEWCOMER /STATUS=NEW /COMMAND-FILE=first.cmd /FORCED-EXIT=ON -L </dev/null >first.out 2>&1 \
+    || { echo "the first (line-mode) session failed"; cat first.out; exit 1; }
+  [ -f NEWCOMER.MOD ] || { echo "the first session made no database"; cat first.out; exit 1; }
+  sessions=2
+fi
 
 cat >session.sh <<'EOF'
 set -uo pipefail
 source="$2"
-fail() { echo "$*" >failure; python3 "$source/tests/ui/windows/qt/xvfb_tools.py" close "$main" 2>/dev/null; exit 1; }
+wm="$3" old="$4" sessions="$5"
+# Lines an earlier session journalled.
+before="$(grep -vc '^%%' NEWCOMER.JNL 2>/dev/null)"
+before="${before:-0}"
+fail() {
+  echo "$*" >failure
+  [ -z "${main:-}" ] || python3 "$source/tests/ui/windows/qt/xvfb_tools.py" close "$main" 2>/dev/null
+  exit 1
+}
+if ((wm)); then
+  openbox --sm-disable >wm.out 2>&1 &
+  for _ in $(seq 100); do
+    python3 "$source/tests/ui/windows/qt/xvfb_tools.py" manager >manager.name 2>/dev/null && break
+    sleep 0.1
+  done
+  [ -s manager.name ] || fail "the window manager did not start: $(cat wm.out)"
+fi
 "$1" >run.out 2>&1 &
 pid=$!
 echo "$pid" >pid
@@ -49,29 +89,55 @@ done
 main="$(xdotool search --onlyvisible --name '^WAVEREST' | head -n 1)"
 dialog="$(xdotool search --onlyvisible --name '^WAVEREST' | tail -n 1)"
 [ "$main" != "$dialog" ] || fail "no start-up dialog"
+if ((wm)); then
+  # The manager's frames, title bars with their close boxes, on the screen.
+  for w in "$main" "$dialog"; do
+    read -r left top < <(python3 "$source/tests/ui/windows/qt/xvfb_tools.py" frame "$w")
+    ((left >= 0 && top >= 0)) || fail "a window's frame begins off the screen, at $left $top"
+  done
+fi
+# Under a window manager: the window the manager has active (the keyboard's).
+active() {
+  for _ in $(seq 30); do
+    [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
+((!wm)) || active "$dialog" || fail "the start-up dialog is not the active window"
 sleep 0.5
-# The dialog: the Name field (its text selected and typed over), New, OK.
+# The dialog: the Name field (its text selected and typed over), New or
+# Old, OK clicked or (Old) Return pressed.
 xdotool mousemove --window "$dialog" 122 111 click 1
 xdotool key ctrl+a
 xdotool type --delay 20 "NEWCOMER"
-xdotool mousemove --window "$dialog" 67 158 click 1
-sleep 0.3
-xdotool mousemove --window "$dialog" 29 228 click 1
+if ((old)); then
+  xdotool mousemove --window "$dialog" 67 180 click 1
+  sleep 0.3
+  xdotool key Return
+else
+  xdotool mousemove --window "$dialog" 67 158 click 1
+  sleep 0.3
+  xdotool mousemove --window "$dialog" 29 228 click 1
+fi
+opened() { [ "$(grep -c '^%% Opened' NEWCOMER.JNL 2>/dev/null)" -ge "$sessions" ]; }
 for _ in $(seq 100); do
-  [ -f NEWCOMER.JNL ] && break
+  opened && break
   sleep 0.1
 done
+opened || fail "no journal opened after the start-up dialog's OK"
 sleep 1
 kill -0 "$pid" 2>/dev/null || fail "the program ended after the start-up dialog's OK"
 xdotool search --onlyvisible --name '^WAVEREST' | grep -qx "$main" || fail "the main window is gone"
 ! xdotool search --onlyvisible --name '^WAVEREST' | grep -qx "$dialog" || fail "the start-up dialog stayed"
+((!wm)) || active "$main" || fail "the main window is not active after the start-up dialog"
 # The command-pane toggle: the second tool button.
 xdotool mousemove --window "$main" 50 40 click 1
 sleep 0.5
 # Each command after a click into the input line (the bottom of the
 # client area, left of the choice list: the Print window stands at the desktop's
 # left), then Return; the next once the journal has it.
-commands=0
+commands="$before"
 type_command() {
   eval "$(xdotool getwindowgeometry --shell "$main")"
   xdotool mousemove --window "$main" $((WIDTH - 180)) $((HEIGHT - 8)) click 1
@@ -86,7 +152,7 @@ type_command() {
   sleep 0.5
 }
 while IFS= read -r line; do type_command "$line"; done <typed.lines
-grep -v '^%%' NEWCOMER.JNL >typed.journal
+grep -v '^%%' NEWCOMER.JNL | tail -n +$((before + 1)) >typed.journal
 # The screen, then a DISPLAY into the docked window.
 type_command "SET DISPLAY DEVICE WINDOWS"
 type_command "DISPLAY RESPONSE-VARIABLE ( HEAVE ) ( 0 ) ( 0 )"
@@ -106,13 +172,19 @@ pdftotext graph.pdf pdf.txt 2>pdf.err || fail "pdftotext cannot read the PDF: $(
 for text in "Amplitude of Response Variable" "Angular Frequency (rad/s)" "HEAVE"; do
   grep -qF "$text" pdf.txt || fail "the PDF lacks the graph's text \"$text\": $(cat pdf.txt)"
 done
-python3 "$source/tests/ui/windows/qt/xvfb_tools.py" close "$main"
+# Closed as its close box does; under a window manager through the
+# manager's own close request.
+if ((wm)); then
+  python3 "$source/tests/ui/windows/qt/xvfb_tools.py" ask-close "$main"
+else
+  python3 "$source/tests/ui/windows/qt/xvfb_tools.py" close "$main"
+fi
 code=0
 wait "$pid" || code=$?
 echo "$code" >exit.code
 EOF
 
-timeout 170 xvfb-run -a -s "-screen 0 1280x1024x24" bash session.sh "$program" "$source" || true
+timeout 170 xvfb-run -a -s "-screen 0 1280x1024x24" bash session.sh "$program" "$source" "$wm" "$old" "$sessions" || true
 [ -f failure ] && { cat failure; cat run.out; cat NEWCOMER.JNL 2>/dev/null; exit 1; }
 [ -f exit.code ] || { echo "the session did not end"; cat run.out; exit 1; }
 code="$(cat exit.code)"
@@ -121,7 +193,12 @@ if ! diff reference.lines typed.journal; then
   echo "the journal of the typed commands differs from line mode's (above)"
   exit 1
 fi
-grep -q '^%% Closed' NEWCOMER.JNL || { echo "the journal lacks its closing lines"; cat NEWCOMER.JNL; exit 1; }
+[ "$(grep -c '^%% Closed' NEWCOMER.JNL)" = "$sessions" ] || { echo "the journal lacks its closing lines"; cat NEWCOMER.JNL; exit 1; }
+if ((old)); then
+  echo "PRINT WAVE-SPECTRUM ( WS0 )" >kept.cmd
+  "$program" /NAME=NEWCOMER /STATUS=OLD /COMMAND-FILE=kept.cmd /FORCED-EXIT=ON -L </dev/null >kept.out 2>&1 \
+    && grep -Eq "^WS0 +3\.000E\+00 +9\.000 " kept.out || { echo "the database lost the first session's spectrum"; cat kept.out; exit 1; }
+fi
 [ "$(cat yellow.count)" -gt 50 ] || { echo "no curve in the docked graphics window"; exit 1; }
 pdfinfo graph.pdf | grep -Eq '^Pages: +1$' || { echo "the PDF does not read back"; pdfinfo graph.pdf; exit 1; }
 echo "passed"

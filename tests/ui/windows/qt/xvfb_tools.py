@@ -3,7 +3,13 @@
 # server that xdotool does not do:
 #   close WINDOW        WM_DELETE_WINDOW to the window, as a window manager
 #                       sends it when its close box is clicked
+#   ask-close WINDOW    asks the window manager to close the window, as a
+#                       pager or task bar does (_NET_CLOSE_WINDOW to the root)
+#   frame WINDOW        where the window's outermost frame (a window manager's
+#                       title bar with it) begins on the screen: "X Y"
 #   yellow X Y W H      the number of yellow pixels in that part of the screen
+#   manager             succeeds once a window manager runs on the display
+#                       (the root window names its check window)
 import ctypes
 import sys
 
@@ -45,6 +51,41 @@ def close(d, window):
     x.XFlush(d)
 
 
+def ask_close(d, window):
+    e = Event()
+    e.message.type = 33  # ClientMessage
+    e.message.window = window
+    e.message.message_type = x.XInternAtom(d, b"_NET_CLOSE_WINDOW", 0)
+    e.message.format = 32
+    e.message.data[0] = 0  # CurrentTime
+    e.message.data[1] = 2  # from a pager
+    x.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long, ctypes.POINTER(Event)]
+    # SubstructureRedirectMask | SubstructureNotifyMask
+    x.XSendEvent(d, x.XDefaultRootWindow(d), 0, (1 << 20) | (1 << 19), ctypes.byref(e))
+    x.XFlush(d)
+
+
+def frame(d, window):
+    root, parent, children, count = ctypes.c_ulong(), ctypes.c_ulong(), ctypes.c_void_p(), ctypes.c_uint()
+    x.XQueryTree.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.POINTER(ctypes.c_ulong),
+                             ctypes.POINTER(ctypes.c_ulong), ctypes.POINTER(ctypes.c_void_p),
+                             ctypes.POINTER(ctypes.c_uint)]
+    while True:
+        x.XQueryTree(d, window, ctypes.byref(root), ctypes.byref(parent), ctypes.byref(children), ctypes.byref(count))
+        if parent.value == root.value or parent.value == 0:
+            break
+        window = parent.value
+    left, top, width, height, border, depth = (ctypes.c_int(), ctypes.c_int(), ctypes.c_uint(), ctypes.c_uint(),
+                                               ctypes.c_uint(), ctypes.c_uint())
+    x.XGetGeometry.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.POINTER(ctypes.c_ulong),
+                               ctypes.POINTER(ctypes.c_int), ctypes.POINTER(ctypes.c_int),
+                               ctypes.POINTER(ctypes.c_uint), ctypes.POINTER(ctypes.c_uint),
+                               ctypes.POINTER(ctypes.c_uint), ctypes.POINTER(ctypes.c_uint)]
+    x.XGetGeometry(d, window, ctypes.byref(root), ctypes.byref(left), ctypes.byref(top), ctypes.byref(width),
+                   ctypes.byref(height), ctypes.byref(border), ctypes.byref(depth))
+    return left.value, top.value
+
+
 def yellow(d, left, top, width, height):
     x.XGetImage.restype = ctypes.POINTER(XImage)
     x.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int, ctypes.c_uint,
@@ -61,8 +102,28 @@ def yellow(d, left, top, width, height):
     return count
 
 
+def manager(d):
+    x.XGetWindowProperty.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulong, ctypes.c_long, ctypes.c_long,
+                                     ctypes.c_int, ctypes.c_ulong, ctypes.POINTER(ctypes.c_ulong),
+                                     ctypes.POINTER(ctypes.c_int), ctypes.POINTER(ctypes.c_ulong),
+                                     ctypes.POINTER(ctypes.c_ulong), ctypes.POINTER(ctypes.c_void_p)]
+    kind, size, count, after, data = ctypes.c_ulong(), ctypes.c_int(), ctypes.c_ulong(), ctypes.c_ulong(), ctypes.c_void_p()
+    x.XGetWindowProperty(d, x.XDefaultRootWindow(d), x.XInternAtom(d, b"_NET_SUPPORTING_WM_CHECK", 0), 0, 1, 0,
+                         0, ctypes.byref(kind), ctypes.byref(size), ctypes.byref(count), ctypes.byref(after),
+                         ctypes.byref(data))
+    return count.value == 1 and size.value == 32 and ctypes.cast(data, ctypes.POINTER(ctypes.c_ulong))[0] != 0
+
+
 display = x.XOpenDisplay(None)
 if sys.argv[1] == "close":
     close(display, int(sys.argv[2]))
+elif sys.argv[1] == "ask-close":
+    ask_close(display, int(sys.argv[2]))
+elif sys.argv[1] == "frame":
+    print(*frame(display, int(sys.argv[2])))
 elif sys.argv[1] == "yellow":
     print(yellow(display, *(int(a) for a in sys.argv[2:6])))
+elif sys.argv[1] == "manager":
+    if not manager(display):
+        sys.exit(1)
+    print("running")
