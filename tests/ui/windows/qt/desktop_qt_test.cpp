@@ -114,11 +114,8 @@ TEST_F(DesktopQtTest, FileReadThroughTheMenusIsJournalledAsLineModeWouldBe) {
   const std::vector<std::string> typed = commandLines(dir_.file("line/E2E.JNL"));
   ASSERT_EQ(typed, (std::vector<std::string>{"FILE READ OIF-FORMATTED examples/ box"}));
 
-  char program[] = "waverest";
-  char* argv[] = {program, nullptr};
-  WiQtDesktop desktop(1, argv);
-  WiRect r;
-  ASSERT_TRUE(desktop.port().desktopRect(r));  // Qt is up
+  ProgramDesktop desktop;
+  ASSERT_TRUE(desktop.up());
   QtSteps driver;
   const QString title = QStringLiteral("Read Hydrodynamic Response File");
   const std::string mainPicture = dir_.file("main.png");
@@ -199,11 +196,8 @@ TEST_F(DesktopQtTest, FileReadThroughTheMenusIsJournalledAsLineModeWouldBe) {
 // once a process): exit code 1, and before the end one error box holds
 // the reason and the session's report.
 void expectTheStartFailsWithABox(const std::vector<std::string>& args, const std::string& reason) {
-  char program[] = "waverest";
-  char* argv[] = {program, nullptr};
-  WiQtDesktop desktop(1, argv);
-  WiRect r;
-  ASSERT_TRUE(desktop.port().desktopRect(r));  // Qt is up
+  ProgramDesktop desktop;
+  ASSERT_TRUE(desktop.up());
   QtSteps driver;
   driver.start();
   const std::optional<int> code = runProgramWith(args);
@@ -225,9 +219,7 @@ TEST_F(DesktopQtTest, APrefixThatCannotBeWrittenIsReportedInAnErrorBox) {
 // Rows of a listing in the Print window ("<tag><number>"): the numbers
 // refused (the line answered 2) and the count shown.
 TEST_F(DesktopQtTest, AStopEndsItsListingAndTheNextListingIsShownWhole) {
-  char program[] = "waverest";
-  char* argv[] = {program, nullptr};
-  WiQtDesktop desktop(1, argv);
+  ProgramDesktop desktop;
   WiCreate main;
   main.kind = WiKind::Main;
   main.rect = WiRect{0, 0, 600, 350};
@@ -281,9 +273,7 @@ TEST_F(DesktopQtTest, AStopEndsItsListingAndTheNextListingIsShownWhole) {
 }
 
 TEST_F(DesktopQtTest, AHardcopyToAPdfPrinterReadsBackInPoppler) {
-  char program[] = "waverest";
-  char* argv[] = {program, nullptr};
-  WiQtDesktop desktop(1, argv);
+  ProgramDesktop desktop;
   const std::string pdf = dir_.file("listing.pdf");
   desktop.port().setProfileString("windows", "device", "PDF,PDF," + pdf);
   WiTextHardcopy(nullptr, "FIRST LINE OF THE LISTING\r\nSECOND LINE\r\n");

@@ -116,11 +116,8 @@ class GraphicsQtTest : public ::testing::Test {
 };
 
 TEST_F(GraphicsQtTest, APictureOnTheScreenAndOnAPdfPrinter) {
-  char program[] = "waverest";
-  char* argv[] = {program, nullptr};
-  WiQtDesktop desktop(1, argv);
-  WiRect screen;
-  ASSERT_TRUE(desktop.port().desktopRect(screen));
+  ProgramDesktop desktop;
+  ASSERT_TRUE(desktop.up());
 
   // ---- the screen: a top-level window ----
   ASSERT_EQ(NITDEV(kScreenDevice), 0);
@@ -176,11 +173,8 @@ TEST_F(GraphicsQtTest, APictureOnTheScreenAndOnAPdfPrinter) {
 }
 
 TEST_F(GraphicsQtTest, APictureInTheWindowDockedInTheMainWindow) {
-  char program[] = "waverest";
-  char* argv[] = {program, nullptr};
-  WiQtDesktop desktop(1, argv);
-  WiRect screen;
-  ASSERT_TRUE(desktop.port().desktopRect(screen));  // Qt is up
+  ProgramDesktop desktop;
+  ASSERT_TRUE(desktop.up());
   QtSteps driver;
   QImage shot;
   WiRect docked;
@@ -334,16 +328,19 @@ std::string messageText(QMainWindow* m) {
   return all;
 }
 
+// The visible main window once the command file is done (nullptr before).
+QMainWindow* afterCommandFile() {
+  QMainWindow* m = mainWindow();
+  return m != nullptr && messageText(m).find("Closing input file: run.cmd") != std::string::npos ? m : nullptr;
+}
+
 TEST_F(GraphicsQtTest, DisplayInTheDockedWindowThenOnAPdfPrinter) {
   commandFile("DISPLAY RESPONSE-VARIABLE ( HEAVE ) ( 0 ) ( 0 )\n"
               "SET PLOT FORMAT WINDOWS-PRINTER ;\n"
               "SET DISPLAY DESTINATION FILE ;\n"
               "DISPLAY RESPONSE-VARIABLE ( HEAVE ) ( 0 ) ( 0 )\n");
-  char program[] = "waverest";
-  char* argv[] = {program, nullptr};
-  WiQtDesktop desktop(1, argv);
-  WiRect screen;
-  ASSERT_TRUE(desktop.port().desktopRect(screen));  // Qt is up
+  ProgramDesktop desktop;
+  ASSERT_TRUE(desktop.up());
   const std::string pdf = dir_.file("display.pdf");
   desktop.port().setProfileString("windows", "device", "PDF,PDF," + pdf);
   QtSteps driver;
@@ -354,8 +351,8 @@ TEST_F(GraphicsQtTest, DisplayInTheDockedWindowThenOnAPdfPrinter) {
       // graphics window docked in the main window; the second DISPLAY's
       // PDF is whole while the session still runs.
       [&] {
-        QMainWindow* m = mainWindow();
-        if (m == nullptr || messageText(m).find("Closing input file: run.cmd") == std::string::npos) return false;
+        QMainWindow* m = afterCommandFile();
+        if (m == nullptr) return false;
         auto* g = m->findChild<QWidget*>(QStringLiteral("vimb_windows01"));
         EXPECT_NE(g, nullptr) << "no graphics window in the main window";
         if (g != nullptr) {
@@ -395,11 +392,8 @@ TEST_F(GraphicsQtTest, APrinterThatCannotOpenIsRefusedWithTheReason) {
   commandFile("SET PLOT FORMAT WINDOWS-PRINTER ;\n"
               "SET DISPLAY DESTINATION FILE ;\n"
               "DISPLAY RESPONSE-VARIABLE ( HEAVE ) ( 0 ) ( 0 )\n");
-  char program[] = "waverest";
-  char* argv[] = {program, nullptr};
-  WiQtDesktop desktop(1, argv);
-  WiRect screen;
-  ASSERT_TRUE(desktop.port().desktopRect(screen));
+  ProgramDesktop desktop;
+  ASSERT_TRUE(desktop.up());
   QtSteps driver;
   std::string shown;
   driver.steps = {[&] {
@@ -447,17 +441,14 @@ TEST_F(GraphicsQtTest, HardwareTextOnAPdfPrinterStandsWhereItIsAimed) {
               "SET PLOT FORMAT WINDOWS-PRINTER ;\n"
               "SET DISPLAY DESTINATION FILE ;\n"
               "DISPLAY RESPONSE-VARIABLE ( HEAVE PITCH ) ( 0 ) ( 0 )\n");
-  char program[] = "waverest";
-  char* argv[] = {program, nullptr};
-  WiQtDesktop desktop(1, argv);
-  WiRect screen;
-  ASSERT_TRUE(desktop.port().desktopRect(screen));
+  ProgramDesktop desktop;
+  ASSERT_TRUE(desktop.up());
   const std::string pdf = dir_.file("hardware.pdf");
   desktop.port().setProfileString("windows", "device", "PDF,PDF," + pdf);
   QtSteps driver;
   driver.steps = {[&] {
-    QMainWindow* m = mainWindow();
-    if (m == nullptr || messageText(m).find("Closing input file: run.cmd") == std::string::npos) return false;
+    QMainWindow* m = afterCommandFile();
+    if (m == nullptr) return false;
     m->close();
     return true;
   }};
@@ -586,16 +577,13 @@ std::vector<Box> wordsUp(const QImage& image, int from, int to) {
 TEST_F(GraphicsQtTest, HardwareTextInTheDockedWindowStandsWhereItIsAimed) {
   commandFile("SET DRAWING CHARACTER-TYPE HARDWARE ;\n"
               "DISPLAY RESPONSE-VARIABLE ( HEAVE ) ( 0 ) ( 0 )\n");
-  char program[] = "waverest";
-  char* argv[] = {program, nullptr};
-  WiQtDesktop desktop(1, argv);
-  WiRect screen;
-  ASSERT_TRUE(desktop.port().desktopRect(screen));  // Qt is up
+  ProgramDesktop desktop;
+  ASSERT_TRUE(desktop.up());
   QtSteps driver;
   QImage shot;
   driver.steps = {[&] {
-    QMainWindow* m = mainWindow();
-    if (m == nullptr || messageText(m).find("Closing input file: run.cmd") == std::string::npos) return false;
+    QMainWindow* m = afterCommandFile();
+    if (m == nullptr) return false;
     auto* g = m->findChild<QWidget*>(QStringLiteral("vimb_windows01"));
     EXPECT_NE(g, nullptr) << "no graphics window in the main window";
     if (g != nullptr) shot = g->grab().toImage();

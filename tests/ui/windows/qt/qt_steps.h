@@ -15,6 +15,7 @@
 
 #include "app/startup.h"
 #include "support/test_support.h"
+#include "ui/windows/qt/qt_port.h"
 
 namespace wr {
 
@@ -25,6 +26,23 @@ inline QMainWindow* mainWindow() {
   }
   return nullptr;
 }
+
+// The Qt port as the program starts it, its name the only argument.
+class ProgramDesktop {
+ public:
+  ProgramDesktop() : desktop_(1, argv_) {}
+  WiPort& port() { return desktop_.port(); }
+  // Qt is up: the screen's rectangle is known.
+  bool up() {
+    WiRect screen;
+    return desktop_.port().desktopRect(screen);
+  }
+
+ private:
+  char program_[9] = "waverest";
+  char* argv_[2] = {program_, nullptr};
+  WiQtDesktop desktop_;
+};
 
 // Runs the program with these start-up arguments (its name first): the
 // exit code of its end.

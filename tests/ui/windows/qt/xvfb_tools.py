@@ -39,30 +39,27 @@ class XImage(ctypes.Structure):
                 ("depth", ctypes.c_int), ("bytes_per_line", ctypes.c_int), ("bits_per_pixel", ctypes.c_int)]
 
 
-def close(d, window):
+def send_message(d, window, atom, data, to, mask):
+    """Sends a 32-bit ClientMessage of this type about the window to `to`."""
     e = Event()
     e.message.type = 33  # ClientMessage
     e.message.window = window
-    e.message.message_type = x.XInternAtom(d, b"WM_PROTOCOLS", 0)
+    e.message.message_type = x.XInternAtom(d, atom, 0)
     e.message.format = 32
-    e.message.data[0] = x.XInternAtom(d, b"WM_DELETE_WINDOW", 0)
+    for i, v in enumerate(data):
+        e.message.data[i] = v
     x.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long, ctypes.POINTER(Event)]
-    x.XSendEvent(d, window, 0, 0, ctypes.byref(e))
+    x.XSendEvent(d, to, 0, mask, ctypes.byref(e))
     x.XFlush(d)
+
+
+def close(d, window):
+    send_message(d, window, b"WM_PROTOCOLS", [x.XInternAtom(d, b"WM_DELETE_WINDOW", 0)], window, 0)
 
 
 def ask_close(d, window):
-    e = Event()
-    e.message.type = 33  # ClientMessage
-    e.message.window = window
-    e.message.message_type = x.XInternAtom(d, b"_NET_CLOSE_WINDOW", 0)
-    e.message.format = 32
-    e.message.data[0] = 0  # CurrentTime
-    e.message.data[1] = 2  # from a pager
-    x.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long, ctypes.POINTER(Event)]
-    # SubstructureRedirectMask | SubstructureNotifyMask
-    x.XSendEvent(d, x.XDefaultRootWindow(d), 0, (1 << 20) | (1 << 19), ctypes.byref(e))
-    x.XFlush(d)
+    # CurrentTime, from a pager; SubstructureRedirectMask | SubstructureNotifyMask
+    send_message(d, window, b"_NET_CLOSE_WINDOW", [0, 2], x.XDefaultRootWindow(d), (1 << 20) | (1 << 19))
 
 
 def frame(d, window):
