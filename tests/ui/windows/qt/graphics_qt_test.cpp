@@ -83,6 +83,9 @@ void checkScreenPicture(const QImage& shot) {
   EXPECT_GT(ink, 20) << "the text";
 }
 
+// The commands that send what DISPLAY draws to the printer.
+const std::string kToThePrinter = "SET PLOT FORMAT WINDOWS-PRINTER ;\nSET DISPLAY DESTINATION FILE ;\n";
+
 class GraphicsQtTest : public ::testing::Test {
  protected:
   test::TempDir dir_;
@@ -113,6 +116,12 @@ class GraphicsQtTest : public ::testing::Test {
     std::ofstream f(dir_.file("run.cmd"));
     f << "FILE READ OIF-FORMATTED 'examples/' 'box'\n" << commands;
   }
+  // The printer made a PDF file of this name in the test's folder: its path.
+  std::string pdfPrinter(ProgramDesktop& desktop, const std::string& name) {
+    const std::string pdf = dir_.file(name);
+    desktop.port().setProfileString("windows", "device", "PDF,PDF," + pdf);
+    return pdf;
+  }
 };
 
 TEST_F(GraphicsQtTest, APictureOnTheScreenAndOnAPdfPrinter) {
@@ -136,8 +145,7 @@ TEST_F(GraphicsQtTest, APictureOnTheScreenAndOnAPdfPrinter) {
   EXPECT_EQ(RLSDEV(kScreenDevice), 0);
 
   // ---- the printer: a PDF file ----
-  const std::string pdf = dir_.file("picture.pdf");
-  desktop.port().setProfileString("windows", "device", "PDF,PDF," + pdf);
+  const std::string pdf = pdfPrinter(desktop, "picture.pdf");
   ASSERT_EQ(NITDEV(kPrinterDevice), 0);
   test::drawTestPicture();
   EXPECT_EQ(RLSDEV(kPrinterDevice), 0);
@@ -336,13 +344,11 @@ QMainWindow* afterCommandFile() {
 
 TEST_F(GraphicsQtTest, DisplayInTheDockedWindowThenOnAPdfPrinter) {
   commandFile("DISPLAY RESPONSE-VARIABLE ( HEAVE ) ( 0 ) ( 0 )\n"
-              "SET PLOT FORMAT WINDOWS-PRINTER ;\n"
-              "SET DISPLAY DESTINATION FILE ;\n"
+              + kToThePrinter +
               "DISPLAY RESPONSE-VARIABLE ( HEAVE ) ( 0 ) ( 0 )\n");
   ProgramDesktop desktop;
   ASSERT_TRUE(desktop.up());
-  const std::string pdf = dir_.file("display.pdf");
-  desktop.port().setProfileString("windows", "device", "PDF,PDF," + pdf);
+  const std::string pdf = pdfPrinter(desktop, "display.pdf");
   QtSteps driver;
   QImage shot;
   test::ProgramOutput info, render;
@@ -389,8 +395,7 @@ TEST_F(GraphicsQtTest, DisplayInTheDockedWindowThenOnAPdfPrinter) {
 // No printer chosen in the profile: the DISPLAY on the printer is refused
 // with the reason, and the printer is said neither connected nor flushed.
 TEST_F(GraphicsQtTest, APrinterThatCannotOpenIsRefusedWithTheReason) {
-  commandFile("SET PLOT FORMAT WINDOWS-PRINTER ;\n"
-              "SET DISPLAY DESTINATION FILE ;\n"
+  commandFile(kToThePrinter +
               "DISPLAY RESPONSE-VARIABLE ( HEAVE ) ( 0 ) ( 0 )\n");
   ProgramDesktop desktop;
   ASSERT_TRUE(desktop.up());
@@ -438,13 +443,11 @@ std::vector<Word> pdfWords(const std::string& pdf) {
 // rendered at 144 dots an inch (2 pixels a point).
 TEST_F(GraphicsQtTest, HardwareTextOnAPdfPrinterStandsWhereItIsAimed) {
   commandFile("SET DRAWING CHARACTER-TYPE HARDWARE ;\n"
-              "SET PLOT FORMAT WINDOWS-PRINTER ;\n"
-              "SET DISPLAY DESTINATION FILE ;\n"
+              + kToThePrinter +
               "DISPLAY RESPONSE-VARIABLE ( HEAVE PITCH ) ( 0 ) ( 0 )\n");
   ProgramDesktop desktop;
   ASSERT_TRUE(desktop.up());
-  const std::string pdf = dir_.file("hardware.pdf");
-  desktop.port().setProfileString("windows", "device", "PDF,PDF," + pdf);
+  const std::string pdf = pdfPrinter(desktop, "hardware.pdf");
   QtSteps driver;
   driver.steps = {[&] {
     QMainWindow* m = afterCommandFile();
