@@ -220,10 +220,7 @@ TEST_F(GraphicsQtTest, APictureInTheWindowDockedInTheMainWindow) {
         return true;
       },
   };
-  driver.start();
-  const std::optional<int> code = runProgramWith({"waverest", "/NAME=DOCK", "/STATUS=NEW"});
-  EXPECT_EQ(driver.failure, "");
-  EXPECT_EQ(code, 0);
+  runWithStepsToTheEnd(driver, {"waverest", "/NAME=DOCK", "/STATUS=NEW"});
   ASSERT_FALSE(shot.isNull());
   EXPECT_EQ(shot.width(), docked.width());
   checkScreenPicture(shot);
@@ -373,11 +370,8 @@ TEST_F(GraphicsQtTest, DisplayInTheDockedWindowThenOnAPdfPrinter) {
         return true;
       },
   };
-  driver.start();
-  const std::optional<int> code = runProgramWith({"waverest", "/NAME=SHOW", "/STATUS=NEW", "/COMMAND-FILE=run.cmd"});
-  EXPECT_EQ(driver.failure, "");
+  runWithStepsToTheEnd(driver, {"waverest", "/NAME=SHOW", "/STATUS=NEW", "/COMMAND-FILE=run.cmd"});
   EXPECT_TRUE(driver.boxes.empty()) << driver.boxes.front();
-  EXPECT_EQ(code, 0);
   ASSERT_FALSE(shot.isNull());
   checkHeaveGraph(shot, yellow, "window");
 
@@ -455,10 +449,7 @@ TEST_F(GraphicsQtTest, HardwareTextOnAPdfPrinterStandsWhereItIsAimed) {
     m->close();
     return true;
   }};
-  driver.start();
-  const std::optional<int> code = runProgramWith({"waverest", "/NAME=TEXT", "/STATUS=NEW", "/COMMAND-FILE=run.cmd"});
-  EXPECT_EQ(driver.failure, "");
-  EXPECT_EQ(code, 0);
+  runWithStepsToTheEnd(driver, {"waverest", "/NAME=TEXT", "/STATUS=NEW", "/COMMAND-FILE=run.cmd"});
   const std::vector<Word> words = pdfWords(pdf);
   const test::ProgramOutput render =
       test::runWithInput("pdftoppm -r 144 -aaVector no -png -singlefile '" + pdf + "' '" + dir_.file("text") + "'", "");
@@ -593,10 +584,7 @@ TEST_F(GraphicsQtTest, HardwareTextInTheDockedWindowStandsWhereItIsAimed) {
     m->close();
     return true;
   }};
-  driver.start();
-  const std::optional<int> code = runProgramWith({"waverest", "/NAME=TEXT", "/STATUS=NEW", "/COMMAND-FILE=run.cmd"});
-  EXPECT_EQ(driver.failure, "");
-  EXPECT_EQ(code, 0);
+  runWithStepsToTheEnd(driver, {"waverest", "/NAME=TEXT", "/STATUS=NEW", "/COMMAND-FILE=run.cmd"});
   ASSERT_FALSE(shot.isNull());
   checkHeaveGraph(shot, yellow, "window");
   const int border = leftBorder(shot);

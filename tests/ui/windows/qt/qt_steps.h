@@ -3,6 +3,8 @@
 // until it says it is done, message boxes answered as they come.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QMainWindow>
 #include <QMessageBox>
@@ -11,6 +13,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/startup.h"
@@ -89,5 +92,14 @@ class QtSteps {
   std::size_t step_ = 0;
   int tries_ = 0;
 };
+
+// Runs the program with these start-up arguments, the steps driving it:
+// every step happens and the program ends with exit code 0.
+inline void runWithStepsToTheEnd(QtSteps& driver, std::vector<std::string> args) {
+  driver.start();
+  const std::optional<int> code = runProgramWith(std::move(args));
+  EXPECT_EQ(driver.failure, "");
+  EXPECT_EQ(code, 0);
+}
 
 }  // namespace wr
