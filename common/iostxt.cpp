@@ -106,4 +106,13 @@ void IOSTXT(int ierr, FText text) {
   putText(text, line);
 }
 
+std::string ioReason(int ierr, std::string_view system) {
+  if (!system.empty()) return std::string(system);
+  std::string text(80, ' ');
+  IOSTXT(ierr, FText(text));
+  std::string_view t = trimmedView(text);
+  while (!t.empty() && t.front() == ' ') t.remove_prefix(1);
+  return std::string(t);
+}
+
 }  // namespace wr

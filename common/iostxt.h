@@ -9,11 +9,18 @@
 // Stateless; uses no units; returns no status.
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "platform/fixed_text.h"
 
 namespace wr {
 
 // text is blanked, then receives the table line of ierr (cut to its length).
 void IOSTXT(int ierr, FText text);
+
+// The reason a message gives for a failed transfer: the system's text when
+// there is one, else the table line of ierr without its blanks.
+std::string ioReason(int ierr, std::string_view system);
 
 }  // namespace wr

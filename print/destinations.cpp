@@ -33,19 +33,15 @@ Destination& destination(int slot) { return state().destinations[static_cast<std
 
 bool defined(int slot) { return slot >= 1 && slot <= state().destinationCount; }
 
-std::string fileNameOf(const Destination& d) {
-  const std::string_view dir = trimmedView(d.directory) == "[]" ? std::string_view(" ") : std::string_view(d.directory);
-  std::string name(kFileNameLength + 80, ' ');
-  FILNAM(dir, d.file, d.extension, FText(name));
-  return std::string(trimmedView(name));
+// The folder of the destination's file ("[]": the working folder).
+std::string_view directoryOf(const Destination& d) {
+  return trimmedView(d.directory) == "[]" ? std::string_view(" ") : std::string_view(d.directory);
 }
 
-// The reason of a failed transfer: the system's, else the I/O status's text.
-std::string reasonOf(int iostat, const std::string& system) {
-  if (!system.empty()) return system;
-  std::string text(80, ' ');
-  IOSTXT(iostat, FText(text));
-  return std::string(trimmedView(text));
+std::string fileNameOf(const Destination& d) {
+  std::string name(kFileNameLength + 80, ' ');
+  FILNAM(directoryOf(d), d.file, d.extension, FText(name));
+  return std::string(trimmedView(name));
 }
 
 // A print file that could not be written (or closed): its name, the reason,
@@ -53,7 +49,7 @@ std::string reasonOf(int iostat, const std::string& system) {
 void reportFile(std::string_view file, std::string_view what, int iostat, const std::string& system,
                 std::string_view after = "") {
   MSGPUT("The print file " + std::string(file));
-  MSGPUT(std::string(what) + " (" + reasonOf(iostat, system) + ")" + std::string(after) + ".");
+  MSGPUT(std::string(what) + " (" + ioReason(iostat, system) + ")" + std::string(after) + ".");
   MSGUSE(2);
 }
 
@@ -121,9 +117,8 @@ int openDestinationFile(int slot) {
     const Destination& other = s.destinations[static_cast<std::size_t>(i)];
     if (i + 1 != slot && other.open == 1 && other.unit == d.unit && closeUnit(d.unit) != 0) return 120;
   }
-  const std::string_view dir = trimmedView(d.directory) == "[]" ? std::string_view(" ") : std::string_view(d.directory);
   int iostat = 0;
-  FILFMT(d.unit, dir, d.file, d.extension, "NEW", iostat);
+  FILFMT(d.unit, directoryOf(d), d.file, d.extension, "NEW", iostat);
   if (iostat != 0) {
     reportFile(fileNameOf(d), "cannot be opened", iostat, rio::lastSystemErrorText());
     return 120;

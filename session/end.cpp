@@ -53,16 +53,6 @@ std::string commandText() {
   return se().action.empty() ? std::string("The command") : se().action;
 }
 
-// The system's reason of a failed transfer, else the I/O status's text.
-std::string ioReason(int iostat, const std::string& system) {
-  if (!system.empty()) return system;
-  std::string text(80, ' ');
-  IOSTXT(iostat, FText(text));
-  std::string_view t = trimmedView(text);
-  while (!t.empty() && t.front() == ' ') t.remove_prefix(1);
-  return std::string(t);
-}
-
 // "<command>", "<what>: the database file <name>", "could not be written (<reason>)."
 void reportDatabase(std::string_view what) {
   MSGPUT(commandText());
