@@ -294,7 +294,6 @@ int laterRecordsCounted(OpenFile& f) {
   return counted ? 1 : 0;
 }
 
-
 // The next first card: 0, -1 at the end of the file, or a negative status
 // (reported).
 int nextCard(OpenFile& f, Card& c) {
