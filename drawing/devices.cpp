@@ -17,6 +17,7 @@
 #include "graphics/kernel/kernel.h"
 #include "graphics/kernel/primitives.h"
 #include "platform/os_system.h"
+#include "platform/record_io.h"
 
 namespace wr {
 
@@ -304,6 +305,7 @@ void DWOFIL(std::string_view option, int& status) {
       MSGPUT("Cannot open the plot file through record I/O:");
       MSGPUT(trimmedView(name));
       MSGOPR(iostat);
+      if (const std::string why = rio::lastSystemErrorText(); !why.empty()) MSGPUT("(" + why + ")");
       MSGUSE(2);
       status = -2;
       return;

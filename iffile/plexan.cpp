@@ -16,6 +16,7 @@
 #include "iffile/dhs/dhspar.h"
 #include "iffile/dhs/startup.h"
 #include "iffile/riffile.h"
+#include "iffile/sysio/catalogue.h"
 #include "iffile/sysio/host.h"
 #include "platform/edit_descriptors.h"
 #include "platform/record_io.h"
@@ -163,6 +164,7 @@ void PLEXAN(int outputUnit, int printSwitch, int& slotCount, std::span<const int
                                           storageUnits.size() > 1 ? storageUnits[1] : 0};
   installRifContext();
   std::int64_t nsf = 0, nwr = 0;
+  forgetFileLayerFailure();
   OPEN00(slotCount, nmd, nsf, nwr, {}, flags, storage, units, {});
   p.IW = outputUnit;
   for (int k = 1; k <= nmd; ++k) {
@@ -171,6 +173,13 @@ void PLEXAN(int outputUnit, int printSwitch, int& slotCount, std::span<const int
   }
   if (p.IERR < 0) {
     refusal("*****    CANNOT INITIATE I/O SYSTEM     *****", "*****        (  VALDOR/DHS  )           *****");
+    // Its scratch files lie in the temporary folder (TMPDIR): which one
+    // failed and why, else the reason is only in the message log.
+    if (const FileLayerFailure f = lastFileLayerFailure(); !f.file.empty()) {
+      MSGPUT("The scratch file " + f.file);
+      MSGPUT("could not be " + f.what + " (" + f.reason + ").");
+      MSGUSE(0);
+    }
     status = static_cast<int>(p.IERR);
   }
   finish();

@@ -18,6 +18,7 @@
 #include "platform/program_end.h"
 #include "platform/record_io.h"
 #include "print/destinations.h"
+#include "ui/framework/base/program_exit.h"
 #include "ui/framework/linemode/journal.h"
 
 namespace wr {
@@ -35,6 +36,8 @@ struct SessionEnd {
   std::string failedReason;
   bool unsaid = false;  // it failed during the command in hand, not yet reported with it
   bool quiet = false;   // the command's plain messages are held back since
+  bool started = false;       // the session start is done
+  std::string failedCommand;  // the first command after the start that was not saved
 };
 
 SessionEnd& se() {
@@ -70,6 +73,20 @@ void noteFailure(const std::optional<DsWriteFailure>& failure, int status) {
   if (!se().failedFile.empty()) return;
   se().failedFile = failure ? failure->name : std::string("(the database)");
   se().failedReason = ioReason(failure ? failure->status : status, rio::lastSystemErrorText());
+  if (se().started) se().failedCommand = commandText();
+}
+
+// A session whose database failed after its start has failed as a run.
+int failedRun() { return se().failedCommand.empty() ? 0 : kVkFailedRunExit; }
+
+// Its end says from which command on nothing was saved.
+void reportUnsaved() {
+  if (se().failedCommand.empty()) return;
+  MSGPUT("The database file " + se().failedFile + " could not be written");
+  MSGPUT("(" + se().failedReason + "): the commands from");
+  MSGPUT(se().failedCommand);
+  MSGPUT("on were not saved.");
+  MSGUSE(2);
 }
 
 // The plain messages held back since the database failed during a command
@@ -155,6 +172,7 @@ int RSSAVE() {
   const int plot = checkPlotFile();
   const int database = saveDatabase();
   se().action.clear();
+  se().started = true;
   return printStatus != 0 || plot != 0 || database != 0 ? 1 : 0;
 }
 
@@ -188,12 +206,12 @@ int RSGATE(VkTextIn action) {
 }
 
 void RSTERM() {
-  RSCLOS();
-  ENDPRG(1);
+  const int unsaved = RSCLOS();
+  ENDPRG(unsaved != 0 ? unsaved : 1);
 }
 
-void RSCLOS() {
-  if (se().closed) return;
+int RSCLOS() {
+  if (se().closed) return failedRun();
   se().closed = true;
   speakAgain();
   if (se().unsaid) {
@@ -233,11 +251,13 @@ void RSCLOS() {
     MSGUSE(2);
   }
   MACL02(0);
+  reportUnsaved();
   MSGPUT(" ");
   MSGPUT("Your WAVEREST session is terminated");
   MSGPUT(" ");
   MSGUSE(0);
   ENDRUN("WAVEREST");
+  return failedRun();
 }
 
 void resetSessionEndForTest() { se() = SessionEnd{}; }

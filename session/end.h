@@ -1,8 +1,8 @@
 // session/end.h: the end of a session: File Exit (PCEXIT) and RSTERM, which
 // closes what the session opened and ends the process. Both the File Exit
-// command and a failed session start end here, with exit code 1; the
-// framework's own exit is not run on this path, so the journal gets no
-// closing line. Every other end of the program goes through the
+// command and a failed session start end here, with exit code 1 (2 once
+// the database failed after the start); the framework's own exit is not
+// run on this path, so the journal gets no closing line. Every other end of the program goes through the
 // framework's exit, which closes the session with RSCLOS (installed as the
 // application's end by REGCBK) before the journal's closing line.
 //
@@ -36,10 +36,14 @@ void PCEXIT(FText action, int& status);
 // closed, the data handling system's files closed, " ", "Your WAVEREST
 // session is terminated", " " emitted (severity 0), the message log and the
 // input file closed (ENDRUN): RSCLOS; then the program ended with exit
-// code 1.
+// code 1 (kVkFailedRunExit when the database failed after the start).
 [[noreturn]] void RSTERM();
-// The closing steps of RSTERM, once: a second call does nothing.
-void RSCLOS();
+// The closing steps of RSTERM, once: a second call does nothing. When the
+// database could not be written after the start, the end says so ("The
+// database file <name> could not be written (<reason>): the commands
+// from", the first command that was not saved, "on were not saved.",
+// severity 2) and kVkFailedRunExit is given; else 0.
+int RSCLOS();
 // The end of every accepted command: the print files it wrote checked
 // (PTDFLS), then what it changed in the database saved (nothing when no
 // database is open or nothing changed). 1 when a print file or the

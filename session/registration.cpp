@@ -62,6 +62,7 @@
 #include "ui/framework/base/events.h"
 #include "ui/framework/base/program_exit.h"
 #include "ui/framework/entry.h"
+#include "ui/framework/linemode/journal.h"
 
 namespace wr {
 namespace {
@@ -127,6 +128,9 @@ void REGCBK() {
   vkSetCommandGate(&RSGATE);
   dsSetWriteFailureHook(&RSFAIL);
   vkSetCommandAbandoned(&dsDropUncommitted);
+  VkJnlHooks journal = vkJournalHooks();
+  journal.opened = &PCJOPN;
+  installJournalHooks(journal);
 }
 
 void VRSBAN(int flag, AiRoutine versionRoutine) {

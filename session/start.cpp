@@ -138,7 +138,7 @@ bool newDatabase(PcStat& s, int& status) {
   int dbv = kSchemaVersion;
   DACADM("INIT", FText(name), FText(version), dbv, FText(title), status);
   if (status != 0) return false;
-  emit({"Initialization completed correctly", " ", "NEW journal file created", " "});
+  emit({"Initialization completed correctly", " "});
   int dir = 1;
   DASDIR("INSTALL", dir);
   emit({"Please proceed as follows: ", "--------------------------", " ",
@@ -175,7 +175,7 @@ void leaveUntouched(const PcStat& s) {
 }
 
 bool oldDatabase(PcStat& s, int& status) {
-  emit({" ", "Accsessing an OLD database..... Please wait", " ", "OLD journal file opened", " "});
+  emit({" ", "Accsessing an OLD database..... Please wait", " "});
   if (!openDirectory(s, 1, JOLDRW, status)) return false;
   setStep(s, "RSCHDB");
   RSCHDB(status);
@@ -416,6 +416,10 @@ bool acceptSteps(PcStat& s, int& status) {
 }  // namespace
 
 const PcStat& PCSTAT() { return state(); }
+
+void PCJOPN() {
+  emit({state().openCode == JOLD ? "OLD journal file opened" : "NEW journal file created", " "});
+}
 
 void PCINIT(FText action, int& status) {
   PcStat& s = state();

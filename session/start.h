@@ -64,6 +64,11 @@ inline constexpr int kSchemaVersion = 1;
 
 void PCINIT(FText action, int& status);
 
+// The journal is open with its header written (the journal's hook, after
+// PCINIT): "OLD journal file opened" for an old database, else "NEW
+// journal file created", then " " (severity 0): said only once it is true.
+void PCJOPN();
+
 // Sets the units, starts the database in memory (step "DSINIT") and the
 // interface-file toolkit (step "PLEXAN"), installs the name sorter of the
 // data-set lists and sets the application states "EquSolv", "SecStat",

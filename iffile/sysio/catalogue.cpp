@@ -12,6 +12,7 @@
 #include <string>
 
 #include "common/files.h"
+#include "common/iostxt.h"
 #include "iffile/sysio/host.h"
 #include "iffile/sysio/report.h"
 #include "iffile/sysio/word_io.h"
@@ -29,6 +30,8 @@ struct CatalogueState {
   std::string tempPrefix;    // trimmed; read once
   bool prefixRead = false;
   std::map<std::int64_t, std::pair<std::int64_t, std::int64_t>> open;  // entry -> (IORG, IUIDNT) of its open file
+  std::map<std::int64_t, std::string> names;                            // entry -> the name its file was opened by
+  FileLayerFailure failure;
 };
 
 CatalogueState& state() {
@@ -126,6 +129,7 @@ std::int64_t openSequential(std::int64_t IU, std::string& status, std::int64_t& 
   }
   const int ios = rio::open(static_cast<int>(IU), spec);
   if (ios != 0) {
+    s.failure = {s.fileName, "opened", ioReason(ios, rio::lastSystemErrorText())};
     sysio::report(" *** ERROR ***, ICAT00 has detected a record I/O error:",
                   Line("     Sequential OPEN failed, IOSTAT = ").i(ios, 10).str(), sysio::Stars::None,
                   sysio::ioStatusText(ios));
@@ -179,6 +183,7 @@ std::int64_t ICAT00(std::int64_t INDU, std::int64_t NWS, std::int64_t& MXPHYS, s
       readOnly = fd >= 0;
     }
     if (fd < 0) {
+      s.failure = {name, "opened", err != 0 ? sysio::errnoText(err) : "status " + std::to_string(fd)};
       sysio::report(" *** ERROR ***, ICAT00 has detected CIO I/O  error:",
                     Line("     Direct access CIO OPEN failed, IOSTAT = ").i(fd, 10).str(),
                     sysio::Stars::None, sysio::errnoText(err));
@@ -240,6 +245,7 @@ std::int64_t ICAT00(std::int64_t INDU, std::int64_t NWS, std::int64_t& MXPHYS, s
   controlWord(INDU + 5) = -1;
   controlWord(INDU + 6) = ident;
   s.open[INDU] = {IORG, ident};
+  s.names[INDU] = name;
   return 0;
 }
 
@@ -297,6 +303,16 @@ std::int64_t ICMT00(std::int64_t INDU) {
   std::int64_t err = 0, result = 0;
   CIOCMT(controlWord(INDU + 6), err, result);
   return result;
+}
+
+FileLayerFailure lastFileLayerFailure() { return state().failure; }
+
+void forgetFileLayerFailure() { state().failure = FileLayerFailure{}; }
+
+void noteFileLayerFailure(std::int64_t INDU, bool write, std::string reason) {
+  const auto named = state().names.find(INDU);
+  state().failure = {named != state().names.end() ? named->second : std::string(), write ? "written" : "read",
+                     std::move(reason)};
 }
 
 void resetCatalogueForTest() {

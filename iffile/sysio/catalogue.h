@@ -23,15 +23,17 @@
 // byte order, or not writable by this process).
 //
 // State block: the file name, status text, temporary-name prefix and
-// message line of the last call, and the set of entries whose file is open
+// message line of the last call, the set of entries whose file is open
 // (a file opened again into an entry whose earlier file is still open
-// closes the earlier one once the new one is open); resetCatalogueForTest().
+// closes the earlier one once the new one is open) with the name each was
+// opened by, and the last failed open or transfer; resetCatalogueForTest().
 // Units: the caller's units for sequential files; reports on the print
 // unit IW, through the message routine and the print line (host.h).
 // Statuses: 0 done, negative failed (see ICAT00).
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace wr {
@@ -60,6 +62,21 @@ inline constexpr std::int64_t kSequentialMaxWords = 1000000000;
 std::int64_t ICLS00(std::int64_t INDU);
 // Commits a direct file: 0 or negative; 0 for a sequential file.
 [[nodiscard]] std::int64_t ICMT00(std::int64_t INDU);
+
+// The last open or direct transfer of a catalogued file that failed: the
+// file's name as it was opened (a scratch file's in the temporary folder,
+// though it has no name in the folder once open), what failed ("opened",
+// "written" or "read") and the system's reason. The file is empty when
+// none failed since forgetFileLayerFailure().
+struct FileLayerFailure {
+  std::string file;
+  std::string what;
+  std::string reason;
+};
+FileLayerFailure lastFileLayerFailure();
+void forgetFileLayerFailure();
+// Keeps the failure of a transfer on the entry's file (transfer.h).
+void noteFileLayerFailure(std::int64_t INDU, bool write, std::string reason);
 
 // For tests: close the files still open and forget the state block.
 void resetCatalogueForTest();

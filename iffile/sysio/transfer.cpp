@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "iffile/sysio/catalogue.h"
 #include "iffile/sysio/host.h"
 #include "iffile/sysio/report.h"
 #include "iffile/sysio/word_io.h"
@@ -39,8 +40,9 @@ void addPending(std::int64_t k, std::int64_t w) {
   if (k >= 1 && pending(k) >= 0) pending(k) += w;
 }
 
-std::int64_t failed(bool write, std::int64_t status, std::int64_t fd, std::int64_t iadr,
+std::int64_t failed(bool write, std::int64_t entry, std::int64_t status, std::int64_t fd, std::int64_t iadr,
                     std::int64_t count, std::int64_t err) {
+  noteFileLayerFailure(entry, write, err != 0 ? sysio::errnoText(err) : "status " + std::to_string(status));
   Line m("     ");
   m.t(write ? "Error status from direct access CIO write:" : "Error status from direct access CIO read:")
       .i(status, 5)
@@ -89,7 +91,7 @@ std::int64_t directTransfer(bool write, std::int64_t i, std::int64_t N, std::spa
     std::int64_t r = 0;
     if (whole > 0) {
       CIORW(fd, 1, IADR, whole, BUF.first(static_cast<std::size_t>(whole)), err, r);
-      if (r < 0) return failed(true, r, fd, IADR, whole, err);
+      if (r < 0) return failed(true, i, r, fd, IADR, whole, err);
       moved = r;
     }
     if (tail > 0 && moved == whole) {
@@ -97,16 +99,16 @@ std::int64_t directTransfer(bool write, std::int64_t i, std::int64_t N, std::spa
       std::vector<std::int64_t> sector(static_cast<std::size_t>(nws), 0);
       std::memcpy(sector.data(), BUF.data() + whole, static_cast<std::size_t>(tail) * 8);
       CIORW(fd, 1, IADR + whole, nws, sector, err, r);
-      if (r < 0) return failed(true, r, fd, IADR + whole, nws, err);
+      if (r < 0) return failed(true, i, r, fd, IADR + whole, nws, err);
       moved += r;
     }
-    if (moved == 0) return failed(true, -100, fd, IADR, whole + (tail > 0 ? nws : 0), err);
+    if (moved == 0) return failed(true, i, -100, fd, IADR, whole + (tail > 0 ? nws : 0), err);
   } else {
     std::int64_t count = N;
     if (L >= 0 && IADR + N > L) count = L - IADR;
     if (count <= 0) return -3;
     CIORW(fd, 2, IADR, count, BUF, err, moved);
-    if (moved < 0) return failed(false, moved, fd, IADR, count, err);
+    if (moved < 0) return failed(false, i, moved, fd, IADR, count, err);
     if (moved == 0) return -3;
   }
   addPending(K, moved);

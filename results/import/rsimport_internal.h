@@ -80,6 +80,12 @@ int kinematicsFlag();
 // many digits as show the two apart; nothing when they are equal.
 void reportChange(std::string_view what, float old, float value);
 
+// Opens the scratch direct-access file (toolkit file 1) that a formatted,
+// unformatted or WAMIT results file is copied into. false when the toolkit
+// answers "ERROR": the headline, the scratch file and the system's reason
+// are reported (severity 2); the copy cannot go on without it.
+bool openScratchCopy(std::string_view headline);
+
 // The value left-justified without blanks.
 std::string num(int value);
 // Pads text with blanks to width.

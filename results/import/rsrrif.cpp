@@ -104,11 +104,12 @@ void RSRRIF(std::string_view prefix, std::string_view name, std::string_view for
     failure("Cannot open Result Interface File", fileName, status);
     return;
   }
-  std::string st = padded("SCRATCH", 7);
-  OPEN73(1, "", "", "OIN", FText(st));
-  if (trimmedView(st) == "ERROR") {
-    MSGPUT("Cannot open the scratch file of the direct access form");
-    MSGUSE(2);
+  // The records are copied into the scratch file and read from there.
+  if (!rsimp::openScratchCopy("Cannot open the scratch file of the direct access form")) {
+    int io = 0;
+    CLSFIL(unit, io);
+    status = -1;
+    return;
   }
   const std::string kind = code == "OIF" ? "FORMATTED" : "UNFORMATTED";
   int in = unit, out = 1, sel = 0;

@@ -167,11 +167,7 @@ void RSRWAM(std::string_view prefix, std::string_view name, int& file, int& stat
     status = -1;
     return;
   }
-  std::string st7 = rsimp::pad("SCRATCH", 7);
-  OPEN73(1, "", "", "OIN", FText(st7));
-  if (trimmedView(st7) == "ERROR") {
-    MSGPUT("Cannot open scratch OIN file");
-    MSGUSE(2);
+  if (!rsimp::openScratchCopy("Cannot open scratch OIN file")) {
     CLSFIL(kUnit, io);
     saved.restore();
     status = -1;

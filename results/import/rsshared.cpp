@@ -9,6 +9,7 @@
 #include "common/text_helpers.h"
 #include "database/dedict.h"
 #include "iffile/riffile.h"
+#include "iffile/sysio/catalogue.h"
 #include "results/access/rsaccess_internal.h"
 #include "platform/fixed_text.h"
 #include "results/import/rsimport.h"
@@ -177,6 +178,20 @@ void reportChange(std::string_view what, float old, float value) {
   const auto [from, to] = prettyApart(old, value);
   MSGPUT("FILE READ changes " + std::string(what) + " from " + from + " to " + to);
   MSGUSE(1);
+}
+
+bool openScratchCopy(std::string_view headline) {
+  forgetFileLayerFailure();
+  std::string st = pad("SCRATCH", 7);
+  OPEN73(1, "", "", "OIN", FText(st));
+  if (trimmedView(st) != "ERROR") return true;
+  MSGPUT(headline);
+  if (const FileLayerFailure f = lastFileLayerFailure(); !f.file.empty()) {
+    MSGPUT(f.file);
+    MSGPUT("could not be " + f.what + " (" + f.reason + ").");
+  }
+  MSGUSE(2);
+  return false;
 }
 
 std::string num(int value) { return std::to_string(value); }

@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -313,7 +314,8 @@ TEST_F(LineModeProcessTest, ADatabaseMadeInWindowModeOpensInLineMode) {
     for (int start = 0; start < 2; ++start) {
       const ProcessRun r = run(program("/NAME=" + c.name + " /STATUS=OLD /COMMAND-FILE=line.cmd /FORCED-EXIT=ON"));
       EXPECT_EQ(r.code, 0) << r.out;
-      EXPECT_EQ(missingInOrder(r.out, {"OLD journal file opened", c.warning, "Current Graphics Device : DUMMY",
+      EXPECT_EQ(missingInOrder(r.out, {"Accsessing an OLD database", c.warning, "Current Graphics Device : DUMMY",
+                                       "OLD journal file opened",
                                        "Maximum Number of Wave Directions               : 360"}),
                 "")
           << r.out;
@@ -349,6 +351,68 @@ TEST_F(LineModeProcessTest, ExitCodesTellAnInputErrorFromFileExitAndTheEndOfInpu
   EXPECT_EQ(run(program("/NAME=CODES /STATUS=OLD"), "").code, 0);
   // Input ended during the start-up questions: nothing was started.
   EXPECT_EQ(run(program(""), "").code, 0);
+}
+
+// A command file whose last command is unfinished: the file and the
+// command are named, the command is not run (nothing of it in the journal
+// or the database); FORCED-EXIT then ends as after a command file that
+// stopped early, else the typed input goes on with the command. A file
+// whose last command is whole, or whose reading a line count ends, says
+// nothing of it.
+TEST_F(LineModeProcessTest, ACommandFileThatEndsInsideACommandSaysSoAndDoesNotRunIt) {
+  struct Case {
+    std::string name;
+    std::string last;   // the last line of the command file
+    std::string start;  // the start-up arguments beside /NAME and /STATUS
+    std::string typed;
+    int code;
+    std::string command;  // the unfinished command as it is named; "" when none is
+    std::vector<std::string> journalled;  // after the first spectrum
+    std::set<std::string> stored;
+  };
+  const std::string w1 = "CREATE WAVE-SPECTRUM W1 'sea' PIERSON-MOSKOWITZ SINGLE 2 8";
+  const std::string forced = "/COMMAND-FILE=u.cmd /FORCED-EXIT=ON";
+  const std::vector<Case> cases = {
+      {"display", "DISPLAY WAVE-SPECTRUM ( W1", forced, "", 2, "DISPLAY WAVE-SPECTRUM ( INCLUDE W1", {}, {"W1"}},
+      {"create", "CREATE WAVE-SPECTRUM W2 'sea' PIERSON-MOSKOWITZ", forced, "", 2,
+       "CREATE WAVE-SPECTRUM W2 'sea' PIERSON-MOSKOWITZ", {}, {"W1"}},
+      {"whole", "DISPLAY WAVE-SPECTRUM ( W1 )", forced, "", 0, "", {"DISPLAY WAVE-SPECTRUM ( INCLUDE W1 )"}, {"W1"}},
+      {"typed-on", "CREATE WAVE-SPECTRUM W2 'sea' PIERSON-MOSKOWITZ", "/COMMAND-FILE=u.cmd", "SINGLE 3 9 ;\n", 0,
+       "CREATE WAVE-SPECTRUM W2 'sea' PIERSON-MOSKOWITZ", {"CREATE WAVE-SPECTRUM W2 'sea' PIERSON-MOSKOWITZ SINGLE 3 9"},
+       {"W1", "W2"}},
+      {"line-count", "CREATE WAVE-SPECTRUM W2 'sea' PIERSON-MOSKOWITZ", "", "@u.cmd 2\nSINGLE 3 9 ;\n", 0, "",
+       {"CREATE WAVE-SPECTRUM W2 'sea' PIERSON-MOSKOWITZ SINGLE 3 9"}, {"W1", "W2"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    write("u.cmd", w1 + " ;\n" + c.last + "\n");
+    const ProcessRun r = run(program("/NAME=" + c.name + " /STATUS=NEW " + c.start), c.typed);
+    EXPECT_EQ(r.code, c.code) << r.out;
+    if (c.command.empty()) {
+      EXPECT_FALSE(has(r.out, "ended inside")) << r.out;
+    } else {
+      EXPECT_EQ(missingInOrder(r.out, {"Closing input file: u.cmd", "The command file u.cmd ended inside the command\n" +
+                                                                        c.command + "\nwhich was not run.\n"}),
+                "")
+          << r.out;
+    }
+    std::vector<std::string> journal = {w1};
+    journal.insert(journal.end(), c.journalled.begin(), c.journalled.end());
+    EXPECT_EQ(splitLines(journalCommandLines(readFile(c.name + ".JNL"))), journal);
+    bool opened = false;
+    EXPECT_EQ(storedSpectra("/NAME=" + c.name, {"W1", "W2"}, opened), c.stored);
+    EXPECT_TRUE(opened);
+  }
+}
+
+// The line that says where a command file stopped begins a line of its own
+// after the input error's last line.
+TEST_F(LineModeProcessTest, TheStopOfACommandFileAfterAnInputErrorIsALineOfItsOwn) {
+  write("u.cmd", "SET TITLE kept ;\nSET TITEL\n");
+  const ProcessRun r = run(program("/NAME=STOP /STATUS=NEW /COMMAND-FILE=u.cmd /FORCED-EXIT=ON"));
+  EXPECT_EQ(r.code, 2) << r.out;
+  EXPECT_EQ(lineHolding(r.out, "FORCED-EXIT on command line?"), "FORCED-EXIT on command line?") << r.out;
+  EXPECT_EQ(lineHolding(r.out, "Command input stopped"), "Command input stopped at line 2 of u.cmd") << r.out;
 }
 
 TEST_F(LineModeProcessTest, ACommandFileThatIncludesItselfIsRefused) {

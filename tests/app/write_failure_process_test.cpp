@@ -5,8 +5,11 @@
 // the command file stops (exit code 2 after FORCED-EXIT), and the reopened
 // database holds exactly what the journal lists. The printer's PDF file is
 // written by the desktop face (Qt's offscreen platform), whose messages are
-// read from its message log. Beside them: a session refused because
-// another holds the database leaves that session's message log alone.
+// read from its message log. The scratch files of the temporary folder
+// (TMPDIR on the full disc) at the start and at FILE READ; the journal's
+// header on a full disc; a session whose database failed ends as a failed
+// run. Beside them: a session refused because another holds the database
+// leaves that session's message log alone.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -31,43 +34,57 @@ std::string spectrum(const std::string& name) {
   return "CREATE WAVE-SPECTRUM " + name + " 'sea' PIERSON-MOSKOWITZ SINGLE 2 8 ;\n";
 }
 
+// The lines the journal writes for spectrum() and for the line that fills
+// the disc.
+const std::string kW1 = "CREATE WAVE-SPECTRUM W1 'sea' PIERSON-MOSKOWITZ SINGLE 2 8";
+const std::string kFill = "!dd if=/dev/zero of=full/fill bs=4k 2>/dev/null; true";
+
 // One writer and its cheapest failure.
 struct Row {
   std::string name;
   std::string setup;   // lines after the first spectrum, before the disc is filled
+  std::vector<std::string> journalled;  // the setup as the journal writes it
   std::string writer;  // the command whose file fails
   std::vector<std::string> message;  // lines of its report, in order
   std::string arguments = "";        // start-up arguments beside /NAME and /STATUS
   std::string pdf = "";              // the printer's PDF file: the session runs in the desktop face
+  bool scratch = false;              // the temporary folder (TMPDIR) is on the full disc
 };
 
 class WriteFailureProcessTest : public BoxProcessTest {
  protected:
-  // Runs the session of the row in a folder of its own, "full" a tmpfs of
-  // 4 MiB that the command file fills before the writer, "ro" a read-only
-  // tmpfs; what "full" holds afterwards is copied to "kept". The program's
-  // exit code (kNoMount when the mounts failed).
+  // Runs the shell commands in the folder, "full" a tmpfs of 4 MiB, "ro" a
+  // read-only tmpfs, mounted for them alone; what "full" holds afterwards
+  // is copied to "kept". Their exit code (kNoMount when the mounts failed).
+  static ProcessRun inPrivateMounts(const std::string& folder, const std::string& commands) {
+    return runShell("cd " + folder + " && mkdir -p full ro kept && unshare -m sh -c '" +
+                    "mount -t tmpfs -o size=4m tmpfs full && mount -t tmpfs -o ro,size=64k tmpfs ro || exit " +
+                    std::to_string(kNoMount) + "; " + commands + "; code=$?; cp -a full/. kept/; exit $code' 2>&1");
+  }
+
+  // Runs the session of the row in a folder of its own; its commands fill
+  // "full" before the writer. They are a command file, the input after it
+  // from the file `input`; or, piped, the session's whole input.
+  enum class Feed { CommandFile, Piped };
   ProcessRun run(const Row& row, const std::string& status = "NEW", const std::string& input = "/dev/null",
-                 bool forcedExit = true) {
-    std::ofstream(row.name + "/s.cmd") << spectrum("W1") << row.setup
-                                       << "!dd if=/dev/zero of=full/fill bs=4k 2>/dev/null; true\n"
-                                       << row.writer << spectrum("W3");
+                 bool forcedExit = true, Feed feed = Feed::CommandFile) {
+    std::ofstream(row.name + "/s.cmd") << spectrum("W1") << row.setup << kFill << "\n" << row.writer << spectrum("W3");
     const bool desktop = !row.pdf.empty();
     const std::string face = desktop ? "QT_QPA_PLATFORM=offscreen XDG_CONFIG_HOME=$PWD/config "
                                        "XDG_RUNTIME_DIR=$PWD/runtime "
                                      : "";
-    const std::string program = face + std::string(WR_PROGRAM) + " " + row.arguments + " /NAME=R /STATUS=" +
-                                status + " /COMMAND-FILE=s.cmd" + (forcedExit ? " /FORCED-EXIT=ON" : "") +
-                                (desktop ? "" : " -L") + " <" + input;
-    return runShell("cd " + row.name + " && mkdir -p full ro kept && unshare -m sh -c '" +
-                    "mount -t tmpfs -o size=4m tmpfs full && mount -t tmpfs -o ro,size=64k tmpfs ro || exit " +
-                    std::to_string(kNoMount) + "; " + program + "; code=$?; cp -a full/. kept/; " +
-                    (desktop ? "cat WAVEREST.MLG; " : "") + "exit $code' 2>&1");
+    const std::string program = face + (row.scratch ? "TMPDIR=$PWD/full " : "") + std::string(WR_PROGRAM) + " " +
+                                row.arguments + " /NAME=R /STATUS=" + status +
+                                (feed == Feed::Piped ? "" : " /COMMAND-FILE=s.cmd") +
+                                (forcedExit ? " /FORCED-EXIT=ON" : "") + (desktop ? "" : " -L") + " <" +
+                                (feed == Feed::Piped ? "s.cmd" : input);
+    return inPrivateMounts(row.name, program + (desktop ? "; code=$?; cat WAVEREST.MLG; (exit $code)" : ""));
   }
 
   void prepare(const Row& row) {
     fs::create_directories(row.name + "/examples");
     fs::copy_file("examples/box.OIF", row.name + "/examples/box.OIF");
+    fs::copy(std::string(WR_SOURCE_DIR) + "/tests/fixtures/wamit/sphere-drift", row.name + "/wamit");
     if (row.pdf.empty()) return;
     // The printer of the desktop's profile prints into the PDF file.
     fs::create_directories(row.name + "/config/waverest");
@@ -101,34 +118,73 @@ TEST_F(WriteFailureProcessTest, AWriterThatFailsSaysWhichFileAndWhyAndTheJournal
   const std::string display = "SET DISPLAY DESTINATION FILE ;\nSET PLOT FILE 'full/' ;\n";
   const std::string draw = "DISPLAY WAVE-SPECTRUM ( W1 )\n";
   const std::string printer = "SET PLOT FORMAT WINDOWS-PRINTER ;\nSET DISPLAY DESTINATION FILE ;\n";
+  const std::string read = "FILE READ OIF-FORMATTED 'examples/' 'box'\n";
+  const std::vector<std::string> toFile = {"SET DISPLAY DESTINATION FILE", "SET PLOT FILE 'full/' R"};
+  const auto plot = [&](const std::string& format, std::vector<std::string> later = {}) {
+    std::vector<std::string> lines = {"SET PLOT FORMAT " + format};
+    lines.insert(lines.end(), toFile.begin(), toFile.end());
+    lines.insert(lines.end(), later.begin(), later.end());
+    return lines;
+  };
+  const std::vector<std::string> printerLines = {"SET PLOT FORMAT WINDOWS-PRINTER", "SET DISPLAY DESTINATION FILE"};
   const std::vector<Row> rows = {
-      {"database", "", "FILE READ OIF-FORMATTED 'examples/' 'box'\n",
+      {"database", "", {}, read,
        {"** FILE READ OIF-FORMATTED 'examples/' 'box'", "was not saved: the database file full/R.MOD",
         "could not be written (No space left on device).", "end the", "session and open the database again."},
        "/PREFIX=full/"},
-      {"print", "SET PRINT DESTINATION FILE ;\nSET PRINT FILE 'full/' ;\n", "PRINT WAVE-SPECTRUM ( W1 )\n",
+      {"print", "SET PRINT DESTINATION FILE ;\nSET PRINT FILE 'full/' ;\n",
+       {"SET PRINT DESTINATION FILE", "SET PRINT FILE 'full/' R"}, "PRINT WAVE-SPECTRUM ( W1 )\n",
        {"** The print file full/R.LIS", full}},
-      {"csv", "SET PRINT DESTINATION CSV-FILE ;\nSET PRINT FILE 'full/' ;\n", "PRINT WAVE-SPECTRUM ( W1 )\n",
+      {"csv", "SET PRINT DESTINATION CSV-FILE ;\nSET PRINT FILE 'full/' ;\n",
+       {"SET PRINT DESTINATION CSV-FILE", "SET PRINT FILE 'full/' R"}, "PRINT WAVE-SPECTRUM ( W1 )\n",
        {"** The print file full/R.csv", full}},
-      {"postscript", "SET PLOT FORMAT POSTSCRIPT ;\n" + display, draw, {"** The plot file full/R.PS", full}},
-      {"svg", "SET PLOT FORMAT SVG ;\n" + display, draw, {"** The plot file full/R.svg", full}},
-      {"hpgl2", "SET PLOT FORMAT HPGL-2 ;\n" + display, draw, {"** The plot file full/R.HPG2", full}},
-      {"hpgl7550", "SET PLOT FORMAT HPGL-7550 ;\n" + display, draw, {"** The plot file full/R.HP70", full}},
-      {"cgm", "SET PLOT FORMAT CGM-BINARY ;\n" + display, draw, {"** The plot file full/R.CGM", full}},
-      {"neutral", "SET PLOT FORMAT OMBRA-NEUTRAL ;\n" + display, draw, {"** The plot file full/R.PLO", full}},
-      {"printer", printer, draw,
+      {"postscript", "SET PLOT FORMAT POSTSCRIPT ;\n" + display, plot("POSTSCRIPT"), draw,
+       {"** The plot file full/R.PS", full}},
+      {"svg", "SET PLOT FORMAT SVG ;\n" + display, plot("SVG"), draw, {"** The plot file full/R.svg", full}},
+      {"hpgl2", "SET PLOT FORMAT HPGL-2 ;\n" + display, plot("HPGL-2"), draw, {"** The plot file full/R.HPG2", full}},
+      {"hpgl7550", "SET PLOT FORMAT HPGL-7550 ;\n" + display, plot("HPGL-7550"), draw,
+       {"** The plot file full/R.HP70", full}},
+      {"cgm", "SET PLOT FORMAT CGM-BINARY ;\n" + display, plot("CGM-BINARY"), draw, {"** The plot file full/R.CGM", full}},
+      {"neutral", "SET PLOT FORMAT OMBRA-NEUTRAL ;\n" + display, plot("OMBRA-NEUTRAL"), draw,
+       {"** The plot file full/R.PLO", full}},
+      // The neutral file is opened on a record unit: its open gives the
+      // system's reason as the byte-written formats do.
+      {"neutral-readonly", "SET PLOT FORMAT OMBRA-NEUTRAL ;\nSET DISPLAY DESTINATION FILE ;\nSET PLOT FILE 'ro/' ;\n",
+       {"SET PLOT FORMAT OMBRA-NEUTRAL", "SET DISPLAY DESTINATION FILE", "SET PLOT FILE 'ro/' R"}, draw,
+       {"** Cannot open the plot file through record I/O:", "ro/R.PLO", "30:OPEN FAILURE", "(Read-only file system)"}},
+      {"neutral-removed",
+       "SET PLOT FORMAT OMBRA-NEUTRAL ;\nSET DISPLAY DESTINATION FILE ;\n!mkdir gone\nSET PLOT FILE 'gone/' ;\n"
+       "!rmdir gone\n",
+       {"SET PLOT FORMAT OMBRA-NEUTRAL", "SET DISPLAY DESTINATION FILE", "!mkdir gone", "SET PLOT FILE 'gone/' R",
+        "!rmdir gone"},
+       draw,
+       {"** Cannot open the plot file through record I/O:", "gone/R.PLO", "30:OPEN FAILURE",
+        "(No such file or directory)"}},
+      {"printer", printer, printerLines, draw,
        {"** The plot was not printed completely.", "full/R.pdf", "(No space left on device)",
         "** The plot file full/R.pdf", full},
        "", "full/R.pdf"},
-      {"printer-dev-full", printer, draw, {"** The plot file /dev/full", full}, "", "/dev/full"},
-      {"printer-removed", printer + "!mkdir gone\n!rmdir gone\n", draw,
+      {"printer-dev-full", printer, printerLines, draw, {"** The plot file /dev/full", full}, "", "/dev/full"},
+      {"printer-removed", printer + "!mkdir gone\n!rmdir gone\n",
+       {printerLines[0], printerLines[1], "!mkdir gone", "!rmdir gone"}, draw,
        {"** The printer cannot be opened: no print job starts on", "PDF,PDF,gone/R.pdf",
         "(No such file or directory)", "Nothing is drawn."},
        "", "gone/R.pdf"},
-      {"readonly", "SET PRINT DESTINATION FILE ;\nSET PRINT FILE 'ro/' ;\n", "PRINT WAVE-SPECTRUM ( W1 )\n",
+      {"readonly", "SET PRINT DESTINATION FILE ;\nSET PRINT FILE 'ro/' ;\n",
+       {"SET PRINT DESTINATION FILE", "SET PRINT FILE 'ro/' R"}, "PRINT WAVE-SPECTRUM ( W1 )\n",
        {"** The print file ro/R.LIS", "cannot be opened (Read-only file system)."}},
       {"removed", "SET PRINT DESTINATION FILE ;\n!mkdir gone\nSET PRINT FILE 'gone/' ;\n!rmdir gone\n",
+       {"SET PRINT DESTINATION FILE", "!mkdir gone", "SET PRINT FILE 'gone/' R", "!rmdir gone"},
        "PRINT WAVE-SPECTRUM ( W1 )\n", {"** The print file gone/R.LIS", "cannot be opened (No such file or directory)."}},
+      // The scratch files of the temporary folder: a results file is copied
+      // into one, so the read cannot go on without it.
+      {"scratch-formatted", "", {}, read,
+       {"** Cannot open the scratch file of the direct access form", "/full/",
+        "could not be written (No space left on device)."},
+       "", "", true},
+      {"scratch-wamit", "", {}, "FILE READ WAMIT-RESULTS 'wamit/' 'sphere'\n",
+       {"** Cannot open scratch OIN file", "/full/", "could not be written (No space left on device)."}, "", "",
+       true},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -136,46 +192,72 @@ TEST_F(WriteFailureProcessTest, AWriterThatFailsSaysWhichFileAndWhyAndTheJournal
     const ProcessRun r = run(row);
     if (r.code == kNoMount) GTEST_SKIP() << "no private mounts here: " << r.out;
     expectReported(r, row);
-    const std::vector<std::string> journalled = journalledSpectra(journalOf(row));
-    EXPECT_EQ(journalled, std::vector<std::string>{"W1"}) << journalOf(row);
-    EXPECT_FALSE(has(journalOf(row), row.writer)) << journalOf(row);
+    // The journal holds the commands before the writer, as it writes them,
+    // and nothing after.
+    std::vector<std::string> expected = {kW1};
+    expected.insert(expected.end(), row.journalled.begin(), row.journalled.end());
+    expected.push_back(kFill);
+    EXPECT_EQ(splitLines(journalCommandLines(journalOf(row))), expected) << journalOf(row);
     bool opened = false;
     const std::set<std::string> stored = storedSpectra(databaseArguments(row), {"W1", "W3"}, opened);
     EXPECT_TRUE(opened);
-    EXPECT_EQ(stored, std::set<std::string>(journalled.begin(), journalled.end()));
+    EXPECT_EQ(stored, std::set<std::string>{"W1"});
   }
 }
 
 // The bodies the failed FILE READ transferred are not in the reopened
-// database either, and a typed command that would change the database is
-// refused before it runs.
-TEST_F(WriteFailureProcessTest, AfterTheDatabaseFailedNothingThatChangesItRunsAndNoneOfItIsKept) {
-  const Row row{"refused", "", "FILE READ OIF-FORMATTED 'examples/' 'box'\n", {}, "/PREFIX=full/"};
-  prepare(row);
-  std::ofstream(row.name + "/typed.txt") << spectrum("W4") << "EXIT\n";
-  const ProcessRun r = run(row, "NEW", "typed.txt", false);
-  if (r.code == kNoMount) GTEST_SKIP() << "no private mounts here: " << r.out;
-  EXPECT_EQ(missingInOrder(r.out, {"was not saved: the database file full/R.MOD", "Command input stopped",
-                                   "CREATE WAVE-SPECTRUM W4 'sea' PIERSON-MOSKOWITZ SINGLE 2 8",
-                                   "is refused: the database file full/R.MOD",
-                                   "could not be written (No space left on device)."}),
-            "")
-      << r.out;
-  EXPECT_FALSE(has(r.out, "spectrum W4")) << r.out;
-  EXPECT_EQ(r.code, 1) << r.out;  // File > Exit, as the message asks
-  EXPECT_EQ(journalledSpectra(journalOf(row)), std::vector<std::string>{"W1"});
-  const ProcessRun back = runProcess(std::string(WR_SESSION_DRIVER) + " " + databaseArguments(row) +
-                                         " /STATUS=OLD -L -- function W1 function W4 variable BARGE HEAVE 0 0",
-                                     "/dev/null");
-  EXPECT_TRUE(has(back.out, "function W1: status 0,")) << back.out;
-  EXPECT_FALSE(has(back.out, "function W4: status 0,")) << back.out;
-  EXPECT_FALSE(has(back.out, "variable BARGE HEAVE: status 0")) << back.out;
+// database either, and a command that would change the database is refused
+// before it runs. The session, ended by File > Exit or by the end of its
+// piped input, says from which command on nothing was saved and fails.
+TEST_F(WriteFailureProcessTest, AfterTheDatabaseFailedNothingThatChangesItRunsAndTheSessionEndsAsAFailure) {
+  struct End {
+    std::string name;
+    Feed feed;
+    std::string typed;  // after the command file
+    std::vector<std::string> said;
+  };
+  const std::vector<std::string> unsaved = {"** The database file full/R.MOD could not be written",
+                                            "(No space left on device): the commands from",
+                                            "FILE READ OIF-FORMATTED 'examples/' 'box'", "on were not saved.",
+                                            "Your WAVEREST session is terminated"};
+  const std::vector<End> ends = {
+      {"file-exit", Feed::CommandFile, spectrum("W4") + "EXIT\n",
+       {"was not saved: the database file full/R.MOD", "Command input stopped",
+        "CREATE WAVE-SPECTRUM W4 'sea' PIERSON-MOSKOWITZ SINGLE 2 8", "is refused: the database file full/R.MOD",
+        "could not be written (No space left on device)."}},
+      {"piped", Feed::Piped, "",
+       {"was not saved: the database file full/R.MOD", "CREATE WAVE-SPECTRUM W3 'sea' PIERSON-MOSKOWITZ SINGLE 2 8",
+        "is refused: the database file full/R.MOD", "END OF INPUT  --  FORCED EXIT OF PROGRAM"}},
+  };
+  for (const End& e : ends) {
+    SCOPED_TRACE(e.name);
+    const Row row{e.name, "", {}, "FILE READ OIF-FORMATTED 'examples/' 'box'\n", {}, "/PREFIX=full/"};
+    prepare(row);
+    std::ofstream(row.name + "/typed.txt") << e.typed;
+    const ProcessRun r = run(row, "NEW", "typed.txt", false, e.feed);
+    if (r.code == kNoMount) GTEST_SKIP() << "no private mounts here: " << r.out;
+    std::vector<std::string> said = e.said;
+    said.insert(said.end(), unsaved.begin(), unsaved.end());
+    EXPECT_EQ(missingInOrder(r.out, said), "") << r.out;
+    EXPECT_FALSE(has(r.out, "spectrum W3")) << r.out;
+    EXPECT_FALSE(has(r.out, "spectrum W4")) << r.out;
+    EXPECT_EQ(r.code, 2) << r.out;
+    EXPECT_EQ(splitLines(journalCommandLines(journalOf(row))), (std::vector<std::string>{kW1, kFill}));
+    const ProcessRun back = runProcess(std::string(WR_SESSION_DRIVER) + " " + databaseArguments(row) +
+                                           " /STATUS=OLD -L -- function W1 function W3 function W4 "
+                                           "variable BARGE HEAVE 0 0",
+                                       "/dev/null");
+    EXPECT_TRUE(has(back.out, "function W1: status 0,")) << back.out;
+    EXPECT_FALSE(has(back.out, "function W3: status 0,")) << back.out;
+    EXPECT_FALSE(has(back.out, "function W4: status 0,")) << back.out;
+    EXPECT_FALSE(has(back.out, "variable BARGE HEAVE: status 0")) << back.out;
+  }
 }
 
 // The journal on a disc that fills: the command it could not take is named;
 // it was saved (the database holds it), the journal stops before it, whole.
 TEST_F(WriteFailureProcessTest, AJournalThatCannotBeWrittenStopsTheCommandFileAndStaysWhole) {
-  Row row{"journal", "", "", {"The journal file R.JNL could not be written (No space left on device):", " is not in it."}};
+  Row row{"journal", "", {}, "", {"The journal file R.JNL could not be written (No space left on device):", " is not in it."}};
   prepare(row);
   ASSERT_EQ(runShell("cd journal && " + std::string(WR_PROGRAM) + " /NAME=R /STATUS=NEW /FORCED-EXIT=ON -L </dev/null")
                 .code,
@@ -213,6 +295,68 @@ TEST_F(WriteFailureProcessTest, AJournalThatCannotBeWrittenStopsTheCommandFileAn
   std::set<std::string> expected(journalled.begin(), journalled.end());
   expected.insert(lost);
   EXPECT_EQ(stored, expected);
+}
+
+// An old database with W1 in the folder, made by a session of its own; its
+// journal's text.
+std::string oldDatabaseWithW1(const std::string& folder) {
+  fs::create_directories(folder);
+  std::ofstream(folder + "/w1.cmd") << spectrum("W1");
+  EXPECT_EQ(runShell("cd " + folder + " && " + std::string(WR_PROGRAM) +
+                     " /NAME=R /STATUS=NEW /COMMAND-FILE=w1.cmd /FORCED-EXIT=ON -L </dev/null")
+                .code,
+            0);
+  return readFile(folder + "/R.JNL");
+}
+
+// Failures at the start: the scratch files of the temporary folder on a
+// full disc, and a journal whose header the full disc does not take (its
+// file ends a little before a page of the disc, so that a part of the header
+// reaches it). Each says which file and why and ends the start with code 1;
+// the journal is left as it was, the database holds what it held (the
+// scratch files fail before it is opened: it is left byte for byte).
+TEST_F(WriteFailureProcessTest, AStartThatCannotWriteItsScratchFilesOrJournalHeaderLeavesTheSessionAsItWas) {
+  struct Start {
+    std::string name;
+    std::string before;  // shell commands before the disc is filled
+    std::string environment;
+    std::vector<std::string> said;
+    std::vector<std::string> unsaid;
+    bool untouched;  // the database file is left byte for byte
+  };
+  const std::vector<Start> starts = {
+      {"start-scratch", "", "TMPDIR=$PWD/full ",
+       {"PLEXANT ACCESS IS REFUSED", "CANNOT INITIATE I/O SYSTEM", "The scratch file ", "/full/",
+        "could not be written (No space left on device).", "S/R PCINIT, Call to PLEXAN, Status =    -1"},
+       {"Accsessing an OLD database"}, true},
+      {"start-journal", "cp R.JNL full/R.JNL && rm R.JNL && ln -s full/R.JNL R.JNL", "",
+       {"Accsessing an OLD database", "Current Graphics Device", "Cannot open journal file: R.JNL with status: Old",
+        "(No space left on device)"},
+       {"OLD journal file opened"}, false},
+  };
+  for (const Start& s : starts) {
+    SCOPED_TRACE(s.name);
+    std::string journal = oldDatabaseWithW1(s.name);
+    // Comment lines, so that the journal ends 96 bytes before a page.
+    const std::string comment = "% " + std::string(76, '-') + "\n";
+    while (journal.size() + comment.size() <= 4000) journal += comment;
+    journal += std::string(4000 - journal.size() - 1, '%') + "\n";
+    std::ofstream(s.name + "/R.JNL", std::ios::binary) << journal;
+    const std::string database = readFile(s.name + "/R.MOD");
+    const ProcessRun r = inPrivateMounts(
+        s.name, (s.before.empty() ? "" : s.before + " && ") + kFill.substr(1) + "; " + s.environment +
+                    std::string(WR_PROGRAM) + " /NAME=R /STATUS=OLD /FORCED-EXIT=ON -L </dev/null");
+    if (r.code == kNoMount) GTEST_SKIP() << "no private mounts here: " << r.out;
+    EXPECT_EQ(r.code, 1) << r.out;
+    EXPECT_EQ(missingInOrder(r.out, s.said), "") << r.out;
+    for (const std::string& u : s.unsaid) EXPECT_FALSE(has(r.out, u)) << u << "\n" << r.out;
+    const std::string kept = readFile(s.name + "/kept/R.JNL");
+    EXPECT_EQ(kept.empty() ? readFile(s.name + "/R.JNL") : kept, journal);
+    if (s.untouched) EXPECT_EQ(readFile(s.name + "/R.MOD"), database);
+    bool opened = false;
+    EXPECT_EQ(storedSpectra("/PREFIX=" + s.name + "/ /NAME=R", {"W1"}, opened), std::set<std::string>{"W1"});
+    EXPECT_TRUE(opened);
+  }
 }
 
 // Two sessions refused because a running one holds the database: the

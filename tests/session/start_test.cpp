@@ -155,7 +155,6 @@ TEST_F(StartTest, ANewDatabaseSaysWhatItDoesInOrder) {
       "| ............. Please wait .............. |",
       "| Initializing the WAVEREST    model file  |",
       "Initialization completed correctly",
-      "NEW journal file created",
       "Please proceed as follows:",
       "Alternative 1 : Read response file",
       "Use the command : FILE ...",
@@ -177,6 +176,12 @@ TEST_F(StartTest, ANewDatabaseSaysWhatItDoesInOrder) {
     EXPECT_GE(i, from) << "missing or out of order: " << line << "\n" << allLines();
     if (i >= 0) from = i + 1;
   }
+  // The journal is said to be there once it is (the framework opens it
+  // after the start).
+  EXPECT_FALSE(said("NEW journal file created"));
+  PCJOPN();
+  EXPECT_TRUE(said("NEW journal file created")) << allLines();
+  EXPECT_FALSE(said("OLD journal file opened"));
 }
 
 TEST_F(StartTest, TheNeighboursAreCalledWithTheirArgumentsInOrder) {
@@ -273,8 +278,10 @@ TEST_F(OldDatabaseTest, ReopensTheFileWithItsSettingsAndResetsTheFlaggedOnes) {
   EXPECT_EQ(o.status, 0);
   EXPECT_EQ(PCSTAT().openCode, JOLD);
   EXPECT_TRUE(said("Accsessing an OLD database..... Please wait")) << allLines();
-  EXPECT_TRUE(said("OLD journal file opened"));
   EXPECT_TRUE(said("Your Current Body/Data Set is COMMON"));
+  EXPECT_FALSE(said("OLD journal file opened"));
+  PCJOPN();
+  EXPECT_TRUE(said("OLD journal file opened"));
   EXPECT_FALSE(said("Initialization completed correctly"));
   EXPECT_EQ(intSetting("RAINFLOW NOF STEPS"), 99);
   EXPECT_EQ(intSetting("RAINFLOW NOF STEPS TIME"), 0);

@@ -11,7 +11,7 @@ namespace {
 
 struct ProgramExit {
   bool printing = false;
-  void (*applicationEnd)() = nullptr;
+  int (*applicationEnd)() = nullptr;
   bool exited = false;
   bool parentConnected = false;
   VkPick pick;
@@ -59,7 +59,7 @@ void vkExitWith(int code) {
   if (p.exited) return;
   p.exited = true;
   windowLayer().WiShutdown();
-  if (p.applicationEnd) p.applicationEnd();
+  if (p.applicationEnd && p.applicationEnd() != 0 && code == 0) code = kVkFailedRunExit;
   const auto& h = vkItemHooks();
   if (h.journalClose) h.journalClose();
   if (p.parentConnected && h.parentExit) h.parentExit();
@@ -68,7 +68,7 @@ void vkExitWith(int code) {
 
 void VkQuit() { VkExit(); }
 
-void vkSetApplicationEnd(void (*end)()) { px().applicationEnd = end; }
+void vkSetApplicationEnd(int (*end)()) { px().applicationEnd = end; }
 void vkSetParentConnected(bool connected) { px().parentConnected = connected; }
 bool vkParentConnected() { return px().parentConnected; }
 

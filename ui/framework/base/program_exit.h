@@ -8,8 +8,9 @@
 // end (the session closes its database, print file and drawing library),
 // the journal's closing line, a connected parent process told, then
 // ENDPRG(0) (vkExitWith: another code, for the ends a script must tell
-// apart). It runs once; a second call does nothing. Only the application's
-// own stop (File > Exit) ends the program past it.
+// apart; an application end that says its work was not all kept turns a
+// code 0 into kVkFailedRunExit). It runs once; a second call does nothing.
+// Only the application's own stop (File > Exit) ends the program past it.
 //
 // State block: printing prepared, the application's end, the exit done and
 // parent connected flags, the pick (armed and remembered item, mode,
@@ -23,6 +24,10 @@
 #include "ui/framework/base/window_layer.h"
 
 namespace wr {
+
+// The exit code of a run that did not do all it was asked to (an input
+// error, a command file that stopped early, work that was not saved).
+inline constexpr int kVkFailedRunExit = 2;
 
 // Opens or re-titles the print text window (window mode) and marks
 // printing prepared.
@@ -43,8 +48,10 @@ void vkExitWith(int code);
 // close the session through the application's end (vkSetApplicationEnd).
 void VkQuit();
 // What the application closes at the framework's exit, before the journal
-// gets its closing line; none by default.
-void vkSetApplicationEnd(void (*end)());
+// gets its closing line; none by default. It gives 0, or kVkFailedRunExit
+// when work of the session was not kept, which the exit then ends with in
+// place of a code 0.
+void vkSetApplicationEnd(int (*end)());
 void vkSetParentConnected(bool connected);
 bool vkParentConnected();
 

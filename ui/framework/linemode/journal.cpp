@@ -76,7 +76,9 @@ bool header() {
   }
   if (!computer.empty()) h += "%% Computer : " + computer + "\n";
   h += "%% \n";
-  return j.file.write(h) && j.file.flush();
+  // A header the file did not take whole is cut back to the file's end
+  // before it.
+  return j.file.append(h);
 }
 
 // Opens the file anew (its old contents kept as the backup) or for
@@ -227,6 +229,7 @@ int VkJnlOpen(VkTextIn path, VkTextIn status) {
     cannotOpen(path, status.null() ? "" : *status);
     return 0;
   }
+  if (jnl().hooks.opened) jnl().hooks.opened();
   return 1;
 }
 

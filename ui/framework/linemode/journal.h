@@ -67,6 +67,7 @@ struct VkJnlIdentification {
 struct VkJnlHooks {
   VkJnlIdentification (*identification)() = nullptr;  // read anew at each open
   bool (*noLog)(const VkMenuItem* item) = nullptr;    // the item has NoLog
+  void (*opened)() = nullptr;                         // VkJnlOpen's journal is open, its header written
 };
 // Installs the hooks (a copy): take vkJournalHooks(), fill your slots, install.
 void installJournalHooks(const VkJnlHooks& hooks);
@@ -74,9 +75,11 @@ const VkJnlHooks& vkJournalHooks();
 
 // Opens the journal file for the session: status beginning "new" (first
 // three characters, case ignored) creates it (an existing file kept as its
-// backup), any other appends to it; writes the header. 1 done; 0 when it
-// cannot be opened ("Cannot open journal file: %s with status: %s" flushed
-// as an error).
+// backup), any other appends to it; writes the header, then calls the
+// opened hook. 1 done; 0 when it cannot be opened or its header cannot be
+// written ("Cannot open journal file: %s with status: %s" flushed as an
+// error, with the reason): what reached the file of the header is cut
+// back, so the file ends where it ended before.
 int VkJnlOpen(VkTextIn path, VkTextIn status);
 // Closes an open journal with its closing lines, then opens the path anew
 // (newFile) or for appending, as VkJnlOpen does. 1 done, 0 not opened.

@@ -168,13 +168,15 @@ void starBanner(const char* middle, int kind) {
 }
 
 // Says where the reading of command input files stopped: the line that
-// failed in the newest file and the line of each file that opened it.
-void reportStop() {
+// failed in the newest file and the line of each file that opened it. After
+// a message that did not end its line the report starts a line of its own.
+void reportStop(bool ownLine = false) {
   Tty& t = tty();
   t.stoppedEarly = true;
   if (t.files.empty()) return;
   constexpr std::size_t kShown = 10;  // files that opened it, nearest first
   const CmdFile& n = t.files.back();
+  if (ownLine) VkMsgAppend("\n");
   VkMsgAppend("Command input stopped at line " + std::to_string(n.line - 1) + " of " + n.name + "\n");
   const std::size_t outer = t.files.size() - 1;
   for (std::size_t i = outer; i-- > 0 && outer - i <= kShown;) {
@@ -192,7 +194,7 @@ void reportStop() {
 
 // The framework's exit with the code a script tells a failed run by.
 [[noreturn]] void inputErrorExit(const char* middle) {
-  if (tty().reading) reportStop();
+  if (tty().reading) reportStop(true);
   starBanner(middle, kVkMsgError);
   vkExitWith(kVkTtyInputErrorExit);
   ENDPRG(kVkTtyInputErrorExit);
@@ -454,6 +456,26 @@ bool readLine(std::FILE* f, std::string& line) {
 std::string processLine(std::string line, bool user);
 void workQueue();
 
+// A command file whose reading ends while a command it began is still
+// waiting for words (its last command unfinished): that command did not
+// run. Said as a warning; under FORCED-EXIT the run then counts as one
+// whose command file stopped early. An open LOOP whose commands ran is no
+// unfinished command.
+void endedInsideCommand(const std::string& file) {
+  Tty& t = tty();
+  if (t.path.size() <= 1 || loopPoint(t.path.size() - 1)) return;
+  std::string command;
+  for (const std::string& l : vkJnlCommandLines()) {
+    const std::string_view w = trimmedView(l);
+    if (w.empty()) continue;
+    if (!command.empty()) command += ' ';
+    command += w;
+  }
+  if (command.empty()) command = labelOf(top());
+  warn("The command file " + file + " ended inside the command\n" + command + "\nwhich was not run.\n");
+  t.stoppedEarly = true;
+}
+
 // The most command input files open at one time: 1000, fewer when the
 // process may not open so many files.
 int maxOpenFiles() { return std::clamp(osOpenFileLimit() - 64, 1, 1000); }
@@ -520,8 +542,10 @@ bool readFiles() {
     if (!readLine(f.file, line)) {
       const bool goOn = t.files.size() > 1 && t.files[t.files.size() - 2].flag;
       std::deque<VkTtyToken> rest = std::move(f.rest);
+      const std::string name = f.name;
       closeNewest(true);
       if (!goOn) {
+        if (rest.empty()) endedInsideCommand(name);
         t.queue.insert(t.queue.begin(), rest.begin(), rest.end());
         break;
       }

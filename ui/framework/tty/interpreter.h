@@ -19,10 +19,15 @@
 // Ends: the end of input, FORCED-EXIT and a signal that ends the session
 // go through the framework's exit (0; 128 + the signal's number); an input
 // error in line mode (the INPUT FILE ERROR and too-many-errors ends), and
-// FORCED-EXIT after a command file that stopped at a failed line, end with
-// kVkTtyInputErrorExit. A command file that stops says at which line of
-// which file. At most 1000 command files are open at once; a file opened
-// by a line of another is read by the same reading, not a nested one.
+// FORCED-EXIT after a command file that stopped at a failed line or ended
+// inside a command, end with kVkTtyInputErrorExit. A command file that
+// stops says at which line of which file; one whose reading ends inside a
+// command it began (its last command unfinished) names the file and the
+// command, which has not run, and counts as stopped early (the typed input
+// may still finish it). At most 1000 command files are open at once; a
+// file opened by a line of another is read by the same reading, not a
+// nested one. (An application end that says work was not kept turns an
+// exit code 0 into kVkFailedRunExit, program_exit.h.)
 //
 // State block: the command path, the token queue, the command input files,
 // the flags and counts of the line in hand (resetTtyForTest()).
@@ -31,12 +36,13 @@
 #include <string>
 #include <vector>
 
+#include "ui/framework/base/program_exit.h"
 #include "ui/framework/base/strings.h"
 #include "ui/framework/items/item_tty.h"
 
 namespace wr {
 
-inline constexpr int kVkTtyInputErrorExit = 2;
+inline constexpr int kVkTtyInputErrorExit = kVkFailedRunExit;
 
 // Installs the interpreter's hooks for the items (command file read, the
 // journal, the input of any item, "?" "??", the start-up dialog's run) and

@@ -460,7 +460,10 @@ TEST_F(EventsTest, PrintPollingAnswersTheInterrupt) {
 // item is not accepted (its callback would end the process past the exit).
 TEST_F(EventsTest, QuitEndsTheApplicationThenClosesTheJournal) {
   menu_.callbacks[kVkCbkAccept] = "PCASSC";
-  vkSetApplicationEnd([] { gLog.push_back("application end"); });
+  vkSetApplicationEnd([] {
+    gLog.push_back("application end");
+    return 0;
+  });
   EXPECT_EQ(test::exitCodeOf([] { VkQuit(); }), 0);
   EXPECT_EQ(std::find(gLog.begin(), gLog.end(), "call +Acc"), gLog.end());
   const auto end = std::find(gLog.begin(), gLog.end(), "application end");
@@ -471,6 +474,18 @@ TEST_F(EventsTest, QuitEndsTheApplicationThenClosesTheJournal) {
 TEST_F(EventsTest, TheExitEndsWithTheCodeGivenOnce) {
   EXPECT_EQ(test::exitCodeOf([] { vkExitWith(2); }), 2);
   EXPECT_EQ(test::exitCodeOf([] { vkExitWith(3); }), std::nullopt);
+}
+
+// An application end that says work was not kept fails a run that would
+// end with 0; the codes of other ends stay.
+TEST_F(EventsTest, AnApplicationEndWhoseWorkWasNotKeptFailsAnEndThatWouldSucceed) {
+  const std::vector<std::pair<int, int>> cases = {{0, kVkFailedRunExit}, {1, 1}, {143, 143}};
+  for (const auto& [code, ended] : cases) {
+    SCOPED_TRACE(code);
+    resetProgramExitForTest();
+    vkSetApplicationEnd([] { return 1; });
+    EXPECT_EQ(test::exitCodeOf([code] { vkExitWith(code); }), ended);
+  }
 }
 
 TEST_F(EventsTest, TheFrameworksOwnCallbacks) {
