@@ -272,9 +272,11 @@ TEST_F(LongTermProcessTest, NoFitFatigueAndWorkabilityOfTheBargeInTheNorthAtlant
 }
 
 // A database read only from a WAMIT run (the float of rm3, cut to three
-// periods) holds no specific point. The long-term response commands need
-// none (only their slamming alternative does, which is not offered): CREATE
-// with and without the Weibull fit, CHANGE, PRINT and DISPLAY all run. The
+// periods) holds no specific point and no second-order transfer function.
+// The long-term response commands need no point (only their slamming
+// alternative does, which is not offered): CREATE with and without the
+// Weibull fit, CHANGE, PRINT and DISPLAY all run; so does the display of a
+// response variable, whose second-order alternative is not offered. The
 // levels without fit are the sums over the diagram's sea states computed
 // here from the run's force file, with rho 1025 and the file's g.
 TEST_F(LongTermProcessTest, ARunReadOnlyFromWamitNeedsNoSpecificPoint) {
@@ -291,20 +293,23 @@ TEST_F(LongTermProcessTest, ARunReadOnlyFromWamitNeedsNoSpecificPoint) {
       "SET PLOT FORMAT SVG ;\n"
       "SET DISPLAY DESTINATION FILE ;\n"
       "SET PLOT FILE : LTR ;\n"
-      "DISPLAY LONG-TERM-RESPONSE RESPONSE-VARIABLE ( FORCE3 FORCE5 ) LOG-Q ( 0 )\n";
+      "DISPLAY LONG-TERM-RESPONSE RESPONSE-VARIABLE ( FORCE3 FORCE5 ) LOG-Q ( 0 )\n"
+      "SET PLOT FILE : RVA ;\n"
+      "DISPLAY RESPONSE-VARIABLE ( FORCE3 ) ( 0 )\n";
   const ProgramOutput r = runCommandFile("wamit.cmd", commands, "LTP", "NEW");
   EXPECT_EQ(r.code, 0) << r.out;
   for (const char* line : {"Creating long term response for variable FORCE5",
                            "Creating long term response for variable FORCE3", "Long term response for: FORCE3",
-                           "Long term response for: FORCE5", "Opened plot file: LTR.svg"})
+                           "Long term response for: FORCE5", "Opened plot file: LTR.svg", "Opened plot file: RVA.svg"})
     EXPECT_TRUE(has(r.out, line)) << line << "\n" << r.out;
   EXPECT_FALSE(has(r.out, "specific point")) << r.out;
   EXPECT_FALSE(has(r.out, "VkCbkFill")) << r.out;
   EXPECT_EQ(missingInOrder(journalCommandLines(readFile("LTP.JNL")),
                            {"CREATE LONG-TERM-RESPONSE RESPONSE-VARIABLE", "CREATE LONG-TERM-RESPONSE NO-WEIBULL-FIT",
-                            "PRINT LONG-TERM-RESPONSE", "DISPLAY LONG-TERM-RESPONSE"}),
+                            "PRINT LONG-TERM-RESPONSE", "DISPLAY LONG-TERM-RESPONSE", "DISPLAY RESPONSE-VARIABLE"}),
             "");
   expectOpensAsSvg("LTR.svg");
+  expectOpensAsSvg("RVA.svg");
 
   // The heave force of the float at unit wave amplitude, head seas, by
   // ascending frequency.
