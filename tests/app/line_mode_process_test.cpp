@@ -341,6 +341,44 @@ TEST_F(LineModeProcessTest, ADatabaseMadeInWindowModeOpensInLineMode) {
   EXPECT_TRUE(has(chosen.out, "Opened plot file:")) << chosen.out;
 }
 
+// A database made on the desktop holds the screen device, which line mode
+// stands in for with DUMMY: the display page shows DUMMY, so its defaults
+// are taken ("SET DISPLAY DESTINATION FILE ;"), and the stored device stays
+// for the desktop. A DISPLAY then goes into the SVG plot file.
+TEST_F(LineModeProcessTest, ADatabaseMadeOnTheDesktopTakesTheDisplayPagesDefaultsInLineMode) {
+  const std::string qt = "QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=" + dir_.path().string() + " ";
+  write("none.cmd", "");
+  ASSERT_EQ(run(qt + std::string(WR_PROGRAM) + " /NAME=DESK /STATUS=NEW /COMMAND-FILE=none.cmd /FORCED-EXIT=ON").code,
+            0);
+  std::filesystem::create_directories("examples");
+  std::filesystem::copy_file(std::string(WR_SOURCE_DIR) + "/examples/box.OIF", "examples/box.OIF");
+  write("svg.cmd",
+        "SET DISPLAY DESTINATION SCREEN ;\n"
+        "SET PLOT FORMAT SVG ;\n"
+        "SET DISPLAY DESTINATION FILE ;\n"
+        "FILE READ OIF-FORMATTED 'examples/' 'box'\n"
+        "SET PLOT FILE : HEAVE ;\n"
+        "DISPLAY RESPONSE-VARIABLE ( HEAVE ) ( 0 ) ( 0 )\n");
+  const ProcessRun r = run(program("/NAME=DESK /STATUS=OLD /COMMAND-FILE=svg.cmd /FORCED-EXIT=ON"));
+  EXPECT_EQ(r.code, 0) << r.out;
+  EXPECT_EQ(missingInOrder(r.out, {"WARNING: Display device WINDOWS is unavailable in line mode: DUMMY is used",
+                                   "SET DISPLAY DESTINATION FILE ;", "Opened plot file: HEAVE.svg"}),
+            "")
+      << r.out;
+  EXPECT_EQ(missingInOrder(journalCommandLines(readFile("DESK.JNL")),
+                           {"SET DISPLAY DESTINATION SCREEN", "SET PLOT FORMAT SVG", "SET DISPLAY DESTINATION FILE",
+                            "DISPLAY RESPONSE-VARIABLE"}),
+            "");
+  expectOpensAsSvg("HEAVE.svg");
+  // The screen device stays stored, and the desktop draws on it.
+  const ProcessRun stored =
+      run(std::string(WR_SESSION_DRIVER) + " /NAME=DESK /STATUS=OLD -L -- show \"DISP DEVICE\"");
+  EXPECT_TRUE(has(stored.out, "DISP DEVICE = 72")) << stored.out;
+  ASSERT_EQ(run(qt + std::string(WR_PROGRAM) + " /NAME=DESK /STATUS=OLD /COMMAND-FILE=none.cmd /FORCED-EXIT=ON").code,
+            0);
+  EXPECT_TRUE(has(readFile("WAVEREST.MLG"), "Current Graphics Device : WINDOWS"));
+}
+
 TEST_F(LineModeProcessTest, ExitCodesTellAnInputErrorFromFileExitAndTheEndOfInput) {
   ASSERT_EQ(run(program("/NAME=CODES /STATUS=NEW"), "EXIT\n").code, 1);
   const ProcessRun wrong = run(program("/NAME=CODES /STATUS=OLD"), "SET TITEL\n");
