@@ -126,6 +126,7 @@ TEST_F(LineModeProcessTest, TheExampleCommandFileReadsTheBoxesAndEndsWithExitCod
   // Last, the heave against the wave period in the PostScript plot file,
   // which Ghostscript draws.
   EXPECT_TRUE(has(r.out, "Closed plot file: build/EXAMPLE.PS")) << r.out;
+  EXPECT_FALSE(has(r.out, "Nothing is drawn")) << r.out;
   const ProcessRun gs = run("gs -dSAFER -dBATCH -dNOPAUSE -q -sDEVICE=bbox build/EXAMPLE.PS");
   EXPECT_EQ(gs.code, 0) << gs.out;
   EXPECT_FALSE(has(gs.out, "Error")) << gs.out;
@@ -344,7 +345,10 @@ TEST_F(LineModeProcessTest, ADatabaseMadeInWindowModeOpensInLineMode) {
 // A database made on the desktop holds the screen device, which line mode
 // stands in for with DUMMY: the display page shows DUMMY, so its defaults
 // are taken ("SET DISPLAY DESTINATION FILE ;"), and the stored device stays
-// for the desktop. A DISPLAY then goes into the SVG plot file.
+// for the desktop. A DISPLAY on DUMMY is drawn, journalled and said once
+// to show nothing (a warning: the command file goes on, the exit code is
+// 0); after SET PLOT FORMAT and SET DISPLAY DESTINATION FILE a DISPLAY
+// goes into the SVG plot file.
 TEST_F(LineModeProcessTest, ADatabaseMadeOnTheDesktopTakesTheDisplayPagesDefaultsInLineMode) {
   const std::string qt = "QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=" + dir_.path().string() + " ";
   write("none.cmd", "");
@@ -352,22 +356,27 @@ TEST_F(LineModeProcessTest, ADatabaseMadeOnTheDesktopTakesTheDisplayPagesDefault
             0);
   std::filesystem::create_directories("examples");
   std::filesystem::copy_file(std::string(WR_SOURCE_DIR) + "/examples/box.OIF", "examples/box.OIF");
-  write("svg.cmd",
-        "SET DISPLAY DESTINATION SCREEN ;\n"
-        "SET PLOT FORMAT SVG ;\n"
-        "SET DISPLAY DESTINATION FILE ;\n"
-        "FILE READ OIF-FORMATTED 'examples/' 'box'\n"
-        "SET PLOT FILE : HEAVE ;\n"
-        "DISPLAY RESPONSE-VARIABLE ( HEAVE ) ( 0 ) ( 0 )\n");
+  const std::string display = "DISPLAY RESPONSE-VARIABLE ( HEAVE ) ( 0 ) ( 0 )\n";
+  write("svg.cmd", "FILE READ OIF-FORMATTED 'examples/' 'box'\n"
+                   "SET DISPLAY DESTINATION SCREEN ;\n" +
+                       display + display +
+                       "SET PLOT FORMAT SVG ;\n"
+                       "SET DISPLAY DESTINATION FILE ;\n"
+                       "SET PLOT FILE : HEAVE ;\n" +
+                       display);
   const ProcessRun r = run(program("/NAME=DESK /STATUS=OLD /COMMAND-FILE=svg.cmd /FORCED-EXIT=ON"));
   EXPECT_EQ(r.code, 0) << r.out;
   EXPECT_EQ(missingInOrder(r.out, {"WARNING: Display device WINDOWS is unavailable in line mode: DUMMY is used",
-                                   "SET DISPLAY DESTINATION FILE ;", "Opened plot file: HEAVE.svg"}),
+                                   "SET DISPLAY DESTINATION SCREEN ;", display,
+                                   "* WARNING: Nothing is drawn on the display device DUMMY.\n"
+                                   "      SET PLOT FORMAT with SET DISPLAY DESTINATION FILE chooses a plot file.\n",
+                                   display, "SET DISPLAY DESTINATION FILE ;", "Opened plot file: HEAVE.svg"}),
             "")
       << r.out;
+  EXPECT_EQ(r.out.find("Nothing is drawn"), r.out.rfind("Nothing is drawn")) << r.out;
   EXPECT_EQ(missingInOrder(journalCommandLines(readFile("DESK.JNL")),
-                           {"SET DISPLAY DESTINATION SCREEN", "SET PLOT FORMAT SVG", "SET DISPLAY DESTINATION FILE",
-                            "DISPLAY RESPONSE-VARIABLE"}),
+                           {"SET DISPLAY DESTINATION SCREEN", "DISPLAY RESPONSE-VARIABLE", "DISPLAY RESPONSE-VARIABLE",
+                            "SET PLOT FORMAT SVG", "SET DISPLAY DESTINATION FILE", "DISPLAY RESPONSE-VARIABLE"}),
             "");
   expectOpensAsSvg("HEAVE.svg");
   // The screen device stays stored, and the desktop draws on it.
