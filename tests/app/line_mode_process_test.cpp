@@ -488,6 +488,11 @@ TEST_F(LineModeProcessTest, EditorCommandFilesStoreTheirRecordsOrSayWhyNot) {
       {"a library curve's name for a new curve", "CREATE SN-CURVE HLX-X USER 'mine' 4 1.0E8 7 DEFAULT-TAIL\n",
        2, {"SN curve name: HLX-X matches the name of an existing SN Curve.", "INPUT FILE ERROR"},
        {"= curve HLX-X"}},
+      // Without curves of the user's own the change says why it is refused.
+      {"a change with library curves only", "CHANGE SN-CURVE HLX-X USER 'mine' 4 1.0E8 7 DEFAULT-TAIL\n", 2,
+       {"** No user defined SN curves exist\n      The CHANGE command is terminated",
+        "Command input stopped at line 1 of editor.cmd"},
+       {"= curve HLX-X"}},
   };
   // The built-in records as a new database holds them.
   ASSERT_EQ(run(program("/NAME=FRESH /STATUS=NEW /FORCED-EXIT=ON")).code, 0);
