@@ -79,6 +79,32 @@ double targetOf(const std::vector<double>& prob, std::size_t k, double tmean) {
   return k < 5 ? std::pow(10.0, -prob[k]) : tmean / (prob[k] * 3.1536e7);
 }
 
+// A long-term response stored without fit, as the session driver prints
+// it ("longterm BODY NAME: status 0, prob ..., values ..., par ..."),
+// against the sums over the sea states: its mean period, no Weibull
+// parameters, and each level (within the tolerance, rising with the
+// probability levels and with the return periods). Its parameters.
+std::vector<double> expectLevelsWithoutFit(const std::string& line, const std::vector<SeaState>& states,
+                                           double upper, double tolerance) {
+  const std::vector<double> prob = numbersAfter(line, "prob "), value = numbersAfter(line, "values "),
+                            par = numbersAfter(line, "par ");
+  EXPECT_EQ(prob, (std::vector<double>{2, 4, 6, 8, 10, 1, 5, 10, 50, 100})) << line;
+  EXPECT_EQ(par.size(), 9u) << line;
+  if (value.size() != prob.size() || par.size() != 9u) return par;
+  EXPECT_EQ(par[4], 0.0);  // no Weibull parameters
+  EXPECT_EQ(par[5], 0.0);
+  const double tmean = meanPeriod(states);
+  EXPECT_NEAR(par[3], tmean, 2e-3 * tmean);
+  for (std::size_t k = 0; k < prob.size(); ++k) {
+    const double level = levelAt(states, targetOf(prob, k, tmean), upper);
+    EXPECT_NEAR(value[k], level, tolerance * level) << "probability " << prob[k] << (k < 5 ? "" : " (years)");
+    if (k > 0 && k != 5) {
+      EXPECT_GT(value[k], value[k - 1]);
+    }
+  }
+  return par;
+}
+
 class LongTermProcessTest : public ::testing::Test {
  protected:
   TempDir dir_;
@@ -189,27 +215,13 @@ TEST_F(LongTermProcessTest, NoFitFatigueAndWorkabilityOfTheBargeInTheNorthAtlant
   // r, the probability Tm / r years) is the x of Q(x), the exceedance of
   // the maxima over the sea states weighted by their rates p_i / Tz_i:
   // Q(x) = sum p_i / Tz_i exp(-x^2 / (2 sigma_i^2)) / sum p_i / Tz_i.
-  const std::string lt = lineWith(back.out, "longterm BARGE HEAVE: status 0, prob ");
-  const std::vector<double> prob = numbersAfter(lt, "prob "), value = numbersAfter(lt, "values "),
-                            par = numbersAfter(lt, "par ");
-  ASSERT_EQ(prob, (std::vector<double>{2, 4, 6, 8, 10, 1, 5, 10, 50, 100})) << back.out;
-  ASSERT_EQ(value.size(), prob.size());
-  ASSERT_EQ(par.size(), 9u);
-  EXPECT_EQ(par[0], 60.0);  // the unit scale of heave: the barge's length
-  EXPECT_EQ(par[1], 1.0);   // the direction's probability
-  EXPECT_EQ(par[4], 0.0);   // no Weibull parameters
-  EXPECT_EQ(par[5], 0.0);
   std::vector<SeaState> states;
   for (std::size_t i = 0; i < hs.size(); ++i) states.push_back({occ[i], hs[i], heaveOf[i]});
-  const double tmean = meanPeriod(states);
-  EXPECT_NEAR(par[3], tmean, 2e-3 * tmean);
-  for (std::size_t k = 0; k < prob.size(); ++k) {
-    const double level = levelAt(states, targetOf(prob, k, tmean), 200);
-    EXPECT_NEAR(value[k], level, 3e-3 * level) << "probability " << prob[k] << (k < 5 ? "" : " (years)");
-    if (k > 0 && k != 5) {
-      EXPECT_GT(value[k], value[k - 1]);
-    }
-  }
+  const std::vector<double> par =
+      expectLevelsWithoutFit(lineWith(back.out, "longterm BARGE HEAVE: status 0, prob "), states, 200, 3e-3);
+  ASSERT_EQ(par.size(), 9u) << back.out;
+  EXPECT_EQ(par[0], 60.0);  // the unit scale of heave: the barge's length
+  EXPECT_EQ(par[1], 1.0);   // the direction's probability
 
   // Workability: the occurrence of the sea states whose significant
   // response 4 sigma stays within the level, for each variable and for
@@ -346,19 +358,7 @@ TEST_F(LongTermProcessTest, ARunReadOnlyFromWamitNeedsNoSpecificPoint) {
                         responseMoments([&](double w) { return amplitudeBetween(fs, as, w); }, tz[j], fs.front(),
                                         fs.back())});
     }
-  const std::string noFit = lineWith(back.out, "longterm BODY1 FORCE3: status 0");
-  const std::vector<double> prob = numbersAfter(noFit, "prob "), value = numbersAfter(noFit, "values "),
-                            par = numbersAfter(noFit, "par ");
-  ASSERT_EQ(prob, (std::vector<double>{2, 4, 6, 8, 10, 1, 5, 10, 50, 100})) << back.out;
-  ASSERT_EQ(value.size(), prob.size());
-  ASSERT_EQ(par.size(), 9u);
-  EXPECT_EQ(par[4], 0.0);  // no Weibull parameters
-  const double tmean = meanPeriod(states);
-  EXPECT_NEAR(par[3], tmean, 2e-3 * tmean);
-  for (std::size_t k = 0; k < prob.size(); ++k) {
-    const double level = levelAt(states, targetOf(prob, k, tmean), 1e9);
-    EXPECT_NEAR(value[k], level, 1e-3 * level) << "probability " << prob[k] << (k < 5 ? "" : " (years)");
-  }
+  expectLevelsWithoutFit(lineWith(back.out, "longterm BODY1 FORCE3: status 0"), states, 1e9, 1e-3);
   // The fitted one has its Weibull scale and slope.
   const std::vector<double> fitted = numbersAfter(lineWith(back.out, "longterm BODY1 FORCE5: status 0"), "par ");
   ASSERT_EQ(fitted.size(), 9u) << back.out;
