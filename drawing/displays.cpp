@@ -5,8 +5,10 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "common/ai_services.h"
+#include "common/callit.h"
 #include "common/messag.h"
 #include "drawing/drawing.h"
 #include "drawing/dwstate.h"
@@ -319,6 +321,32 @@ void DWSVPT(std::string_view kind, std::string_view name, std::span<const float,
   std::copy(viewport.begin(), viewport.end(), displayAt(k, n).viewport.begin());
 }
 
+namespace {
+
+// The null display device "DUMMY": it takes every drawing and shows none.
+constexpr int kNullDevice = 1;
+
+// Once a session, at its first drawing on the null device: a warning that
+// nothing is drawn, with the Set commands that choose a device that draws
+// (where another display device is offered) or a plot file.
+void sayNothingDrawn() {
+  DwState& s = dwState();
+  if (s.device != kNullDevice || s.nullDeviceSaid) return;
+  s.nullDeviceSaid = true;
+  std::vector<std::string> names(2, std::string(20, ' '));
+  std::array<int, 2> numbers{};
+  int n = 0, istat = 0;
+  GRDVCE("DISPLAY-LIST", names, numbers, 2, n, istat);
+  const bool other = std::any_of(numbers.begin(), numbers.begin() + std::clamp(n, 0, 2),
+                                 [](int d) { return d != kNullDevice; });
+  MSGPUT("WARNING: Nothing is drawn on the display device DUMMY.");
+  if (other) MSGPUT("SET DISPLAY DEVICE chooses a device that draws;");
+  MSGPUT("SET PLOT FORMAT with SET DISPLAY DESTINATION FILE chooses a plot file.");
+  MSGUSE(1);
+}
+
+}  // namespace
+
 void DWBDRW(int& status) {
   if (DWWCHK("Initialized", false, 1, "DWBDRW") || DWWCHK("Drawing", true, 1, "DWBDRW")) {
     status = -2;
@@ -380,6 +408,7 @@ void DWBDRW(int& status) {
       MSGUSE(0);
     }
   }
+  sayNothingDrawn();
   s.colourInUse = s.hardcopy ? s.colourHardcopy == 1 : s.colourScreen == 1;
   DWWVPT(s.device, s.deviceViewport);
   s.kernelViewport = s.deviceViewport;

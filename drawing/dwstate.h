@@ -212,6 +212,8 @@ struct DwState {
   int device = 21;
   // "DISP DEVICE" the session cannot offer, and the device used instead.
   int displayStored = 0, displayUsed = 0;
+  // The session was told that nothing is drawn on the null device.
+  bool nullDeviceSaid = false;
   std::vector<DeviceEntry> devices;
   bool hardcopy = false;
   int unit = 0;

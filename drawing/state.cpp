@@ -230,6 +230,7 @@ void DWINIT(std::string_view program, std::string_view version, std::string_view
   s.colourHardcopy = 0;
   s.device = 21;
   s.devices = {DeviceEntry{21, false}};
+  s.nullDeviceSaid = false;
   s.pageArea = kPageAreas;
   s.hardcopy = false;
   s.colourInUse = true;

@@ -44,9 +44,11 @@ bool putDirections(std::string_view ident, const std::vector<float>& dirs, int n
   return st == 0;
 }
 
+}  // namespace
+
 // The user's curves: "USER", then "LOGA", then "STOCHASTIC" names, the
 // whole list sorted when it holds a stochastic curve.
-Names userCurves() {
+std::vector<std::string> efUserCurveNames() {
   Names names = efListNames("SNC.NAM", "USER", kEfMaxNames, kSnNameLength);
   const Names loga = efListNames("SNC.NAM", "LOGA", kEfMaxNames - static_cast<int>(names.size()),
                                kSnNameLength);
@@ -62,6 +64,8 @@ Names userCurves() {
   }
   return names;
 }
+
+namespace {
 
 // Lists of names of one table and type prefix, by Ident.
 struct NameList {
@@ -168,7 +172,7 @@ bool efFillList(std::string_view action, int& status) {
     leftJustified(names);
     ok = efPutNames(ident, names);
   } else if (ident == "SNCuser") {
-    ok = efPutNames(ident, userCurves());
+    ok = efPutNames(ident, efUserCurveNames());
   } else if (ident.find("SNCrv") != std::string_view::npos) {
     Names names = blankNames(kEfMaxNames, kSnNameLength);
     int n = 0;

@@ -16,7 +16,9 @@
 #pragma once
 
 #include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "database/dsx.h"
 
@@ -25,6 +27,10 @@ namespace wr {
 // Fills the list of the action code (Ident + "+Fil") into the data buffer
 // under the Ident; false when the code is not one the module answers.
 bool efFillList(std::string_view action, int& status);
+
+// The user's own S-N curves as the list "SNCuser" holds them: the names of
+// the types "USER", "LOGA" and "STOCHASTIC", left-justified.
+std::vector<std::string> efUserCurveNames();
 
 // The S-N curves of the library an Ident of the "SNCrv" family stands for
 // ("SNCrvAPI": every curve of a type beginning "LIBRARY-API"; "SNCrvAll":

@@ -23,6 +23,7 @@
 #include "fatigue/efaccess.h"
 #include "fatigue/efcmds.h"
 #include "fatigue/efdialog.h"
+#include "fatigue/eflists.h"
 #include "fatigue/efroom.h"
 #include "fatigue/sncurve.h"
 
@@ -173,6 +174,14 @@ void updateEditor(bool change, int& status) {
     return;
   }
   const bool stochastic = stochasticEnabled(s.snc);
+  if (change && efUserCurveNames().empty()) {
+    // Only the user's own curves can be changed.
+    MSGPUT("No user defined SN curves exist");
+    MSGPUT("The CHANGE command is terminated");
+    MSGUSE(2);
+    efRefuse(status);
+    return;
+  }
   if (change) {
     std::string name;
     const int st = efGetText("Name", name, kSnNameLength);

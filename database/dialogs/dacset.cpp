@@ -225,16 +225,55 @@ constexpr std::size_t kDeviceNameLength = 20;
 
 }  // namespace
 
-int putDevice(const DeviceField& d) {
-  if (!holds(d.ident)) return 0;
+namespace {
+
+// The name of a device number offered in this session ("UNKNOWN" where it
+// is none) and whether it is offered.
+bool offeredName(int number, std::string& name) {
   std::array<std::string, 1> names{std::string(kDeviceNameLength, ' ')};
-  std::array<int, 1> numbers{0};
-  DAGEIC(d.key, numbers[0]);
+  std::array<int, 1> numbers{number};
   int n = 0;
   int istat = 0;
   GRDVCE("DEVICE-NAME", names, numbers, 1, n, istat);
+  name = names[0];
+  return istat > 0;
+}
+
+// The device drawn on in place of the stored one: the default device when
+// the stored one is a device of the tables that this session does not
+// offer; 0 when there is none.
+int standInFor(const DeviceField& d, int stored) {
+  std::string name;
+  if (!d.standsIn || deviceTableName(stored).empty() || offeredName(stored, name)) return 0;
+  std::array<std::string, 1> names{std::string(kDeviceNameLength, ' ')};
+  std::array<int, 1> numbers{0};
+  int n = 0;
+  int istat = 0;
+  GRDVCE(d.defaultKeyword, names, numbers, 1, n, istat);
+  return istat == 0 && numbers[0] != stored ? numbers[0] : 0;
+}
+
+// A device the page cannot take: why, with severity 2; status 1.
+int refuseDevice(const DeviceField& d, std::string_view name) {
+  const std::string what(d.what);
+  MSGPUT(name.empty() ? "No " + what + " is chosen:"
+                      : "The " + what + " " + std::string(name) + " is not offered here:");
+  MSGPUT("choose one of the " + what + "s listed");
+  MSGUSE(2);
+  return 1;
+}
+
+}  // namespace
+
+int putDevice(const DeviceField& d) {
+  if (!holds(d.ident)) return 0;
+  int stored = 0;
+  DAGEIC(d.key, stored);
+  const int standIn = standInFor(d, stored);
+  std::string name;
+  (void)offeredName(standIn != 0 ? standIn : stored, name);
   int status = 0;
-  XSPTXT(d.ident, names[0], status);
+  XSPTXT(d.ident, name, status);
   return status == 0 ? 0 : 1;
 }
 
@@ -259,13 +298,17 @@ int takeDevice(const DeviceField& d) {
   std::string name(static_cast<std::size_t>(d.nameLength), ' ');
   int status = 0;
   XSGTXT(d.ident, FText(name), status);
-  if (status != 0) return 1;
+  if (status != 0) return refuseDevice(d, "");
   DeviceList l = deviceList(d, kDeviceNameLength);
   if (l.istat < 0) return 1;
   const int k = TXFIND(trimmedView(name), l.names, l.n);
-  if (k <= 0) return 1;
+  if (k <= 0) return refuseDevice(d, trimmedView(name));
   std::array<int, 1> number{l.numbers[static_cast<std::size_t>(k - 1)]};
-  DACHIC(d.key, number[0]);
+  int stored = 0;
+  DAGEIC(d.key, stored);
+  // The stand-in chosen: the session draws on it already, and the stored
+  // device stays for the sessions that offer it.
+  if (number[0] != standInFor(d, stored)) DACHIC(d.key, number[0]);
   std::array<std::string, 1> shown{std::string(kDeviceNameLength, ' ')};
   int n = 0;
   GRDVCE(d.defaultKeyword, shown, number, 1, n, status);

@@ -88,13 +88,20 @@ struct DeviceField {
   int nameLength = 0;
   std::string_view availableLine;    // "... available is  : $$$$$"
   std::string_view transferredLine;  // "... transferred is: $$$$$"
+  std::string_view what;             // "display device", "plot format"
+  // A stored device of the tables that this session does not offer (the
+  // desktop's screen in line mode) is drawn in place of by the default
+  // device, which the session start made the stand-in.
+  bool standsIn = false;
 };
-// "+Upd": the stored device's name (or "UNKNOWN") into the field.
+// "+Upd": the stored device's name into the field: its stand-in's where
+// it has one, "UNKNOWN" where the stored number is no device offered.
 int putDevice(const DeviceField& d);
 // "+Fil": the names of the list as the field's list.
 int fillDevices(const DeviceField& d);
 // "+Acc": the field's name found in the list, its number stored and made
-// the default device.
+// the default device; the stand-in chosen keeps the stored device. A name
+// that is not in the list is refused with its reason.
 int takeDevice(const DeviceField& d);
 
 }  // namespace dacset

@@ -31,7 +31,9 @@ const DeviceField kDisplayDevice{"Devic",
                                  50,
                                  20,
                                  "No. of screen devices available is  : $$$$$",
-                                 "No. of screen devices transferred is: $$$$$"};
+                                 "No. of screen devices transferred is: $$$$$",
+                                 "display device",
+                                 true};
 const DeviceField kPlotDevice{"Form",
                               "PLOT DEVICE",
                               "HARDCOPY-LIST",
@@ -39,7 +41,8 @@ const DeviceField kPlotDevice{"Form",
                               10,
                               80,
                               "No. of plot formats available is  : $$$$$",
-                              "No. of plot formats transferred is: $$$$$"};
+                              "No. of plot formats transferred is: $$$$$",
+                              "plot format"};
 
 const Field kDisplayColour{Kind::Toggle, "Colour", "DISP COLOUR"};
 const Field kDisplayDestination{Kind::Option, "Dest", "DISP DESTINA", &kDestinationOptions};

@@ -142,7 +142,10 @@ void update(std::string_view code, const Flags& f, int& status) {
     if (st != 0) status = 1;
     return st != 0;
   };
-  if (has("Second") && pc::contains(code, "+RVa") && !pc::contains(code, "+LTR")) {
+  // The second-order alternative of the response-variable display: a
+  // choice button, which puts nothing into the buffer under its Ident, so
+  // the action code tells that the dialog has it.
+  if (pc::contains(code, "+RVa") && !pc::contains(code, "+LTR")) {
     AIVALD("Second", EFEXIS("2TC.NAM", " ", " ") ? -1 : 0, st);
     if (fail()) return;
   }

@@ -1,15 +1,12 @@
 // tests/app/box_spectra.h: the response of a body of examples/box.OIF to a
-// Pierson-Moskowitz sea computed here from the boxes' closed forms: a
-// transfer function's amplitude linear between the stored frequencies and
-// 0 outside them (as the response of a sea state carries it onto the
-// spectrum's grid), and the moments of the response spectrum by the
-// trapezoidal rule.
+// Pierson-Moskowitz sea computed here from the boxes' closed forms, at the
+// frequencies the results file stores.
 #pragma once
 
-#include <cmath>
 #include <functional>
 #include <vector>
 
+#include "app/response_moments.h"
 #include "tools/box/box_model.h"
 
 namespace wr::test {
@@ -21,38 +18,13 @@ inline double amplitudeAt(const std::function<double(float)>& amplitude, double 
     f.push_back(fq);
     a.push_back(amplitude(fq));
   }
-  for (std::size_t i = 1; i < f.size(); ++i)
-    if (w >= f[i - 1] && w <= f[i]) return a[i - 1] + (w - f[i - 1]) / (f[i] - f[i - 1]) * (a[i] - a[i - 1]);
-  return 0.0;
+  return amplitudeBetween(f, a, w);
 }
 
-// The Pierson-Moskowitz spectrum of unit significant wave height and zero
-// crossing period tz.
-inline double piersonMoskowitz(double w, double tz) {
-  constexpr double kPi = 3.141592653589793;
-  const double wz4 = std::pow(2.0 * kPi / tz, 4.0);
-  return 1.0 / (4.0 * kPi) * wz4 * std::pow(w, -5.0) * std::exp(-wz4 / (kPi * std::pow(w, 4.0)));
-}
-
-// The moments m0, m2, m4 and the zero-crossing period of the response to a
-// sea state of unit significant wave height.
-struct Moments {
-  double m0 = 0, tz = 0, m2 = 0, m4 = 0;
-};
+// The moments of the response to a sea state of unit significant wave
+// height, over the boxes' frequencies.
 inline Moments responseMoments(const std::function<double(float)>& amplitude, double tz) {
-  constexpr double kPi = 3.141592653589793;
-  constexpr int kSteps = 20000;
-  const double lo = 0.2, hi = 1.2, h = (hi - lo) / kSteps;
-  double m0 = 0, m2 = 0, m4 = 0;
-  for (int i = 0; i <= kSteps; ++i) {
-    const double w = lo + h * i;
-    const double end = i == 0 || i == kSteps ? 0.5 : 1.0;
-    const double s = std::pow(amplitudeAt(amplitude, w), 2) * piersonMoskowitz(w, tz) * end;
-    m0 += s * h;
-    m2 += s * w * w * h;
-    m4 += s * w * w * w * w * h;
-  }
-  return {m0, 2.0 * kPi * std::sqrt(m0 / m2), m2, m4};
+  return responseMoments([&](double w) { return amplitudeAt(amplitude, w); }, tz, 0.2, 1.2);
 }
 
 }  // namespace wr::test

@@ -183,7 +183,15 @@ TEST_F(EnvironmentGraphsProcessTest, CurveSpreadingAndSpectrumPlottedWhereTheirF
                                    "PLOT\n",
                                    "OLD");
   ASSERT_EQ(r.code, 0) << r.out;
-  expectNoErrorLines(r.out, "SET PLOT", "*");
+  // The displays draw on DUMMY, which the first one says once; PLOT puts
+  // them into the plot file.
+  std::string out = r.out;
+  const std::string dummy = "* WARNING: Nothing is drawn on the display device DUMMY.";
+  const std::size_t said = out.find(dummy);
+  ASSERT_NE(said, std::string::npos) << out;
+  out.erase(said, dummy.size());
+  EXPECT_FALSE(has(out, dummy)) << out;
+  expectNoErrorLines(out, "SET PLOT", "*");
   EXPECT_TRUE(has(r.out, "Opened plot file: ENV.PS")) << r.out;
   EXPECT_EQ(missingInOrder(journalCommandLines(readFile("ENV.JNL")),
                            {"DISPLAY SN-CURVE ( INCLUDE C1 )\nPLOT\n",

@@ -127,6 +127,7 @@ TEST_F(LineModeProcessTest, TheExampleCommandFileReadsTheBoxesAndEndsWithExitCod
   // Last, the heave against the wave period in the PostScript plot file,
   // which Ghostscript draws.
   EXPECT_TRUE(has(r.out, "Closed plot file: build/EXAMPLE.PS")) << r.out;
+  EXPECT_FALSE(has(r.out, "Nothing is drawn")) << r.out;
   const ProcessRun gs = run("gs -dSAFER -dBATCH -dNOPAUSE -q -sDEVICE=bbox build/EXAMPLE.PS");
   EXPECT_EQ(gs.code, 0) << gs.out;
   EXPECT_FALSE(has(gs.out, "Error")) << gs.out;
@@ -343,6 +344,52 @@ TEST_F(LineModeProcessTest, ADatabaseMadeInWindowModeOpensInLineMode) {
   EXPECT_TRUE(has(chosen.out, "Opened plot file:")) << chosen.out;
 }
 
+// A database made on the desktop holds the screen device, which line mode
+// stands in for with DUMMY: the display page shows DUMMY, so its defaults
+// are taken ("SET DISPLAY DESTINATION FILE ;"), and the stored device stays
+// for the desktop. A DISPLAY on DUMMY is drawn, journalled and said once
+// to show nothing (a warning: the command file goes on, the exit code is
+// 0); after SET PLOT FORMAT and SET DISPLAY DESTINATION FILE a DISPLAY
+// goes into the SVG plot file.
+TEST_F(LineModeProcessTest, ADatabaseMadeOnTheDesktopTakesTheDisplayPagesDefaultsInLineMode) {
+  const std::string qt = "QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=" + dir_.path().string() + " ";
+  write("none.cmd", "");
+  ASSERT_EQ(run(qt + std::string(WR_PROGRAM) + " /NAME=DESK /STATUS=NEW /COMMAND-FILE=none.cmd /FORCED-EXIT=ON").code,
+            0);
+  std::filesystem::create_directories("examples");
+  std::filesystem::copy_file(std::string(WR_SOURCE_DIR) + "/examples/box.OIF", "examples/box.OIF");
+  const std::string display = "DISPLAY RESPONSE-VARIABLE ( HEAVE ) ( 0 ) ( 0 )\n";
+  write("svg.cmd", "FILE READ OIF-FORMATTED 'examples/' 'box'\n"
+                   "SET DISPLAY DESTINATION SCREEN ;\n" +
+                       display + display +
+                       "SET PLOT FORMAT SVG ;\n"
+                       "SET DISPLAY DESTINATION FILE ;\n"
+                       "SET PLOT FILE : HEAVE ;\n" +
+                       display);
+  const ProcessRun r = run(program("/NAME=DESK /STATUS=OLD /COMMAND-FILE=svg.cmd /FORCED-EXIT=ON"));
+  EXPECT_EQ(r.code, 0) << r.out;
+  EXPECT_EQ(missingInOrder(r.out, {"WARNING: Display device WINDOWS is unavailable in line mode: DUMMY is used",
+                                   "SET DISPLAY DESTINATION SCREEN ;", display,
+                                   "* WARNING: Nothing is drawn on the display device DUMMY.\n"
+                                   "      SET PLOT FORMAT with SET DISPLAY DESTINATION FILE chooses a plot file.\n",
+                                   display, "SET DISPLAY DESTINATION FILE ;", "Opened plot file: HEAVE.svg"}),
+            "")
+      << r.out;
+  EXPECT_EQ(r.out.find("Nothing is drawn"), r.out.rfind("Nothing is drawn")) << r.out;
+  EXPECT_EQ(missingInOrder(journalCommandLines(readFile("DESK.JNL")),
+                           {"SET DISPLAY DESTINATION SCREEN", "DISPLAY RESPONSE-VARIABLE", "DISPLAY RESPONSE-VARIABLE",
+                            "SET PLOT FORMAT SVG", "SET DISPLAY DESTINATION FILE", "DISPLAY RESPONSE-VARIABLE"}),
+            "");
+  expectOpensAsSvg("HEAVE.svg");
+  // The screen device stays stored, and the desktop draws on it.
+  const ProcessRun stored =
+      run(std::string(WR_SESSION_DRIVER) + " /NAME=DESK /STATUS=OLD -L -- show \"DISP DEVICE\"");
+  EXPECT_TRUE(has(stored.out, "DISP DEVICE = 72")) << stored.out;
+  ASSERT_EQ(run(qt + std::string(WR_PROGRAM) + " /NAME=DESK /STATUS=OLD /COMMAND-FILE=none.cmd /FORCED-EXIT=ON").code,
+            0);
+  EXPECT_TRUE(has(readFile("WAVEREST.MLG"), "Current Graphics Device : WINDOWS"));
+}
+
 TEST_F(LineModeProcessTest, ExitCodesTellAnInputErrorFromFileExitAndTheEndOfInput) {
   ASSERT_EQ(run(program("/NAME=CODES /STATUS=NEW"), "EXIT\n").code, 1);
   const ProcessRun wrong = run(program("/NAME=CODES /STATUS=OLD"), "SET TITEL\n");
@@ -504,6 +551,11 @@ TEST_F(LineModeProcessTest, EditorCommandFilesStoreTheirRecordsOrSayWhyNot) {
         "curve C1: status 0, USER, text 'welded', Default tail/Aligned with second, par 3 1e+08 7 31 5 0 0 47 0 0"}},
       {"a library curve's name for a new curve", "CREATE SN-CURVE HLX-X USER 'mine' 4 1.0E8 7 DEFAULT-TAIL\n",
        2, {"SN curve name: HLX-X matches the name of an existing SN Curve.", "INPUT FILE ERROR"},
+       {"= curve HLX-X"}},
+      // Without curves of the user's own the change says why it is refused.
+      {"a change with library curves only", "CHANGE SN-CURVE HLX-X USER 'mine' 4 1.0E8 7 DEFAULT-TAIL\n", 2,
+       {"** No user defined SN curves exist\n      The CHANGE command is terminated",
+        "Command input stopped at line 1 of editor.cmd"},
        {"= curve HLX-X"}},
   };
   // The built-in records as a new database holds them.

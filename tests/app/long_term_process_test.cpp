@@ -18,6 +18,7 @@
 #include <sstream>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "app/box_spectra.h"
@@ -40,10 +41,69 @@ std::string lineWith(const std::string& text, const std::string& head) {
 double heave(float w) { return std::abs(bx::motion(2, 3, 0.0f, w)); }
 double force3(float w) { return std::abs(bx::force(2, 3, 0.0f, w)); }
 
-// A sea state of the diagram as the fatigue record stores it.
-struct Cell {
-  double hs, tz, occ, pdm;
+// A sea state of a long-term run: its occurrence, its significant wave
+// height and the response to it at unit height.
+struct SeaState {
+  double occ, hs;
+  Moments unit;
 };
+
+// The mean period of the response maxima: 1 / sum p_i / Tz_i.
+double meanPeriod(const std::vector<SeaState>& states) {
+  double rate = 0;
+  for (const SeaState& s : states) rate += s.occ / s.unit.tz;
+  return 1.0 / rate;
+}
+
+// The level x whose exceedance is the target, Q(x) the exceedance of the
+// maxima over the sea states weighted by their rates p_i / Tz_i:
+// Q(x) = sum p_i / Tz_i exp(-x^2 / (2 sigma_i^2)) / sum p_i / Tz_i.
+double levelAt(const std::vector<SeaState>& states, double target, double upper) {
+  const double tmean = meanPeriod(states);
+  const auto exceedance = [&](double x) {
+    double q = 0;
+    for (const SeaState& s : states) q += s.occ / s.unit.tz * std::exp(-x * x / (2.0 * s.unit.m0 * s.hs * s.hs));
+    return q * tmean;
+  };
+  double lo = 0, hi = upper;
+  for (int it = 0; it < 200; ++it) {
+    const double mid = 0.5 * (lo + hi);
+    (exceedance(mid) > target ? lo : hi) = mid;
+  }
+  return lo;
+}
+
+// The target exceedance of the k-th level stored without fit: 10^-n for
+// the first five, then Tm / r for the return periods r in years.
+double targetOf(const std::vector<double>& prob, std::size_t k, double tmean) {
+  return k < 5 ? std::pow(10.0, -prob[k]) : tmean / (prob[k] * 3.1536e7);
+}
+
+// A long-term response stored without fit, as the session driver prints
+// it ("longterm BODY NAME: status 0, prob ..., values ..., par ..."),
+// against the sums over the sea states: its mean period, no Weibull
+// parameters, and each level (within the tolerance, rising with the
+// probability levels and with the return periods). Its parameters.
+std::vector<double> expectLevelsWithoutFit(const std::string& line, const std::vector<SeaState>& states,
+                                           double upper, double tolerance) {
+  const std::vector<double> prob = numbersAfter(line, "prob "), value = numbersAfter(line, "values "),
+                            par = numbersAfter(line, "par ");
+  EXPECT_EQ(prob, (std::vector<double>{2, 4, 6, 8, 10, 1, 5, 10, 50, 100})) << line;
+  EXPECT_EQ(par.size(), 9u) << line;
+  if (value.size() != prob.size() || par.size() != 9u) return par;
+  EXPECT_EQ(par[4], 0.0);  // no Weibull parameters
+  EXPECT_EQ(par[5], 0.0);
+  const double tmean = meanPeriod(states);
+  EXPECT_NEAR(par[3], tmean, 2e-3 * tmean);
+  for (std::size_t k = 0; k < prob.size(); ++k) {
+    const double level = levelAt(states, targetOf(prob, k, tmean), upper);
+    EXPECT_NEAR(value[k], level, tolerance * level) << "probability " << prob[k] << (k < 5 ? "" : " (years)");
+    if (k > 0 && k != 5) {
+      EXPECT_GT(value[k], value[k - 1]);
+    }
+  }
+  return par;
+}
 
 class LongTermProcessTest : public ::testing::Test {
  protected:
@@ -155,40 +215,13 @@ TEST_F(LongTermProcessTest, NoFitFatigueAndWorkabilityOfTheBargeInTheNorthAtlant
   // r, the probability Tm / r years) is the x of Q(x), the exceedance of
   // the maxima over the sea states weighted by their rates p_i / Tz_i:
   // Q(x) = sum p_i / Tz_i exp(-x^2 / (2 sigma_i^2)) / sum p_i / Tz_i.
-  const std::string lt = lineWith(back.out, "longterm BARGE HEAVE: status 0, prob ");
-  const std::vector<double> prob = numbersAfter(lt, "prob "), value = numbersAfter(lt, "values "),
-                            par = numbersAfter(lt, "par ");
-  ASSERT_EQ(prob, (std::vector<double>{2, 4, 6, 8, 10, 1, 5, 10, 50, 100})) << back.out;
-  ASSERT_EQ(value.size(), prob.size());
-  ASSERT_EQ(par.size(), 9u);
+  std::vector<SeaState> states;
+  for (std::size_t i = 0; i < hs.size(); ++i) states.push_back({occ[i], hs[i], heaveOf[i]});
+  const std::vector<double> par =
+      expectLevelsWithoutFit(lineWith(back.out, "longterm BARGE HEAVE: status 0, prob "), states, 200, 3e-3);
+  ASSERT_EQ(par.size(), 9u) << back.out;
   EXPECT_EQ(par[0], 60.0);  // the unit scale of heave: the barge's length
   EXPECT_EQ(par[1], 1.0);   // the direction's probability
-  EXPECT_EQ(par[4], 0.0);   // no Weibull parameters
-  EXPECT_EQ(par[5], 0.0);
-  double rate = 0;
-  for (std::size_t i = 0; i < hs.size(); ++i) rate += occ[i] / heaveOf[i].tz;
-  const double tmean = 1.0 / rate;
-  EXPECT_NEAR(par[3], tmean, 2e-3 * tmean);
-  const auto exceedance = [&](double x) {
-    double q = 0;
-    for (std::size_t i = 0; i < hs.size(); ++i) {
-      const double s2 = heaveOf[i].m0 * hs[i] * hs[i];
-      q += occ[i] / heaveOf[i].tz * std::exp(-x * x / (2.0 * s2));
-    }
-    return q / rate;
-  };
-  for (std::size_t k = 0; k < prob.size(); ++k) {
-    const double target = k < 5 ? std::pow(10.0, -prob[k]) : tmean / (prob[k] * 3.1536e7);
-    double lo = 0, hi = 200;
-    for (int it = 0; it < 100; ++it) {
-      const double mid = 0.5 * (lo + hi);
-      (exceedance(mid) > target ? lo : hi) = mid;
-    }
-    EXPECT_NEAR(value[k], lo, 3e-3 * lo) << "probability " << prob[k] << (k < 5 ? "" : " (years)");
-    if (k > 0 && k != 5) {
-      EXPECT_GT(value[k], value[k - 1]);
-    }
-  }
 
   // Workability: the occurrence of the sea states whose significant
   // response 4 sigma stays within the level, for each variable and for
@@ -248,6 +281,101 @@ TEST_F(LongTermProcessTest, NoFitFatigueAndWorkabilityOfTheBargeInTheNorthAtlant
   ASSERT_EQ(now.size(), 2u);
   const double scaled = expected * std::pow(10.0, loga - sn4[3]);
   EXPECT_NEAR(now[0], scaled, 2e-3 * scaled);
+}
+
+// A database read only from a WAMIT run (the float of rm3, cut to three
+// periods) holds no specific point and no second-order transfer function.
+// The long-term response commands need no point (only their slamming
+// alternative does, which is not offered): CREATE with and without the
+// Weibull fit, CHANGE, PRINT and DISPLAY all run; so does the display of a
+// response variable, whose second-order alternative is not offered. The
+// levels without fit are the sums over the diagram's sea states computed
+// here from the run's force file, with rho 1025 and the file's g.
+TEST_F(LongTermProcessTest, ARunReadOnlyFromWamitNeedsNoSpecificPoint) {
+  const std::filesystem::path run = std::filesystem::path(WR_FIXTURES) / "wamit" / "rm3";
+  for (const auto& e : std::filesystem::directory_iterator(run))
+    std::filesystem::copy_file(e.path(), e.path().filename());
+  const std::string commands =
+      "FILE READ WAMIT-RESULTS '' 'rm3'\n"
+      "ASSIGN WAVE-STATISTICS 0 HLX-NA\n"
+      "ASSIGN WAVE-DIRECTION-PROBABILITY 0 1.0\n"
+      "CREATE LONG-TERM-RESPONSE RESPONSE-VARIABLE ( FORCE5 ) ( 0 )\n"
+      "CREATE LONG-TERM-RESPONSE NO-WEIBULL-FIT ( FORCE3 ) ( 0 )\n"
+      "PRINT LONG-TERM-RESPONSE RESPONSE-VARIABLE ( FORCE3 FORCE5 )\n"
+      "SET PLOT FORMAT SVG ;\n"
+      "SET DISPLAY DESTINATION FILE ;\n"
+      "SET PLOT FILE : LTR ;\n"
+      "DISPLAY LONG-TERM-RESPONSE RESPONSE-VARIABLE ( FORCE3 FORCE5 ) LOG-Q ( 0 )\n"
+      "SET PLOT FILE : RVA ;\n"
+      "DISPLAY RESPONSE-VARIABLE ( FORCE3 ) ( 0 )\n";
+  const ProgramOutput r = runCommandFile("wamit.cmd", commands, "LTP", "NEW");
+  EXPECT_EQ(r.code, 0) << r.out;
+  for (const char* line : {"Creating long term response for variable FORCE5",
+                           "Creating long term response for variable FORCE3", "Long term response for: FORCE3",
+                           "Long term response for: FORCE5", "Opened plot file: LTR.svg", "Opened plot file: RVA.svg"})
+    EXPECT_TRUE(has(r.out, line)) << line << "\n" << r.out;
+  EXPECT_FALSE(has(r.out, "specific point")) << r.out;
+  EXPECT_FALSE(has(r.out, "VkCbkFill")) << r.out;
+  EXPECT_EQ(missingInOrder(journalCommandLines(readFile("LTP.JNL")),
+                           {"CREATE LONG-TERM-RESPONSE RESPONSE-VARIABLE", "CREATE LONG-TERM-RESPONSE NO-WEIBULL-FIT",
+                            "PRINT LONG-TERM-RESPONSE", "DISPLAY LONG-TERM-RESPONSE", "DISPLAY RESPONSE-VARIABLE"}),
+            "");
+  expectOpensAsSvg("LTR.svg");
+  expectOpensAsSvg("RVA.svg");
+
+  // The heave force of the float at unit wave amplitude, head seas, by
+  // ascending frequency.
+  std::vector<std::pair<double, double>> force;
+  {
+    std::ifstream in("rm3.3");
+    std::string line;
+    std::getline(in, line);  // the header
+    for (double period, heading, mode, mod, phase, re, im; in >> period >> heading >> mode >> mod >> phase >> re >> im;)
+      if (mode == 3 && heading == 0 && period > 0)
+        force.emplace_back(2.0 * 3.141592653589793 / period, 1025.0 * 9.81 * mod);  // rho g L^2, L = 1 (rm3.GDF)
+  }
+  ASSERT_EQ(force.size(), 3u);
+  std::sort(force.begin(), force.end());
+  std::vector<double> fs, as;
+  for (const auto& [w, amplitude] : force) {
+    fs.push_back(w);
+    as.push_back(amplitude);
+  }
+
+  const ProgramOutput back = driver("wave HLX-NA longterm BODY1 FORCE3 0 0 longterm BODY1 FORCE5 0 0");
+  const std::string wave = lineWith(back.out, "wave HLX-NA: status 0");
+  const std::vector<double> hs = numbersAfter(wave, ", hs "), tz = numbersAfter(wave, ", tz ");
+  const std::vector<std::string> cells = valuesAfter<std::string>(wave, ", prob ");
+  ASSERT_FALSE(hs.empty()) << back.out;
+  ASSERT_EQ(cells.size(), hs.size() * tz.size()) << wave;
+  std::vector<SeaState> states;
+  for (std::size_t i = 0; i < hs.size(); ++i)
+    for (std::size_t j = 0; j < tz.size(); ++j) {
+      const std::string& p = cells[i * tz.size() + j];
+      if (p == "-" || std::stod(p) <= 0) continue;
+      // The spectra of the run lie on the body's frequency range.
+      states.push_back({std::stod(p), hs[i],
+                        responseMoments([&](double w) { return amplitudeBetween(fs, as, w); }, tz[j], fs.front(),
+                                        fs.back())});
+    }
+  expectLevelsWithoutFit(lineWith(back.out, "longterm BODY1 FORCE3: status 0"), states, 1e9, 1e-3);
+  // The fitted one has its Weibull scale and slope.
+  const std::vector<double> fitted = numbersAfter(lineWith(back.out, "longterm BODY1 FORCE5: status 0"), "par ");
+  ASSERT_EQ(fitted.size(), 9u) << back.out;
+  EXPECT_GT(fitted[4], 0.0);
+  EXPECT_GT(fitted[5], 0.0);
+
+  // CHANGE recomputes the one without fit with the fit.
+  const ProgramOutput changed =
+      runCommandFile("change.cmd", "CHANGE LONG-TERM-RESPONSE RESPONSE-VARIABLE ( FORCE3 ) ( 0 )\n", "LTP", "OLD");
+  EXPECT_EQ(changed.code, 0) << changed.out;
+  EXPECT_TRUE(has(changed.out, "Creating long term response for variable FORCE3")) << changed.out;
+  EXPECT_TRUE(has(journalCommandLines(readFile("LTP.JNL")), "CHANGE LONG-TERM-RESPONSE RESPONSE-VARIABLE"));
+  const std::vector<double> refitted =
+      numbersAfter(lineWith(driver("longterm BODY1 FORCE3 0 0").out, "longterm BODY1 FORCE3: status 0"), "par ");
+  ASSERT_EQ(refitted.size(), 9u);
+  EXPECT_GT(refitted[4], 0.0);
+  EXPECT_GT(refitted[5], 0.0);
 }
 
 }  // namespace

@@ -89,6 +89,14 @@ inline std::vector<double> numbersAfter(const std::string& line, const std::stri
   return valuesAfter<double>(line, label);
 }
 
+// The SVG file opens in the standard tools: valid against the SVG 1.1 DTD
+// (xmllint) and drawn by rsvg-convert.
+inline void expectOpensAsSvg(const std::string& svg) {
+  EXPECT_EQ(svgValidityFindings(svg), std::vector<std::string>{}) << svg;
+  const ProgramOutput rendered = runWithInput("rsvg-convert -o '" + svg + ".png' '" + svg + "'", "");
+  EXPECT_EQ(rendered.code, 0) << svg << "\n" << rendered.out;
+}
+
 // The program run on a command file of the text in line mode, on the
 // database of the name and status ("NEW", "OLD"), ending at its end.
 inline ProgramOutput runCommandFile(const std::string& file, const std::string& text, const std::string& name,

@@ -3,6 +3,7 @@
 // page size, the option lists and device viewports.
 #include <filesystem>
 
+#include "common/callit.h"
 #include "drawing_fixture.h"
 
 namespace wr::test {
@@ -223,6 +224,44 @@ TEST_F(Devices, ThePrinterIsConnectedAndFlushedOnlyWhenItIs) {
   DWEXIT();
   EXPECT_EQ(allLines(), cases[1].said);
   dwSetDeviceOutput(nullptr);
+}
+
+// Drawing on the null device DUMMY shows nothing: the first drawing of a
+// session says so once, with the Set commands that choose a device that
+// draws (where another display device is offered) or a plot file.
+TEST_F(Devices, TheNullDeviceSaysOnceASessionThatNothingIsDrawn) {
+  const std::string warning = "WARNING: Nothing is drawn on the display device DUMMY.";
+  const std::string plotFile = "SET PLOT FORMAT with SET DISPLAY DESTINATION FILE chooses a plot file.";
+  struct Case {
+    DriverProbe probe;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {[](int device, int& status) { status = device == 1 || device == 72 ? 1 : -1; },
+       {warning, "SET DISPLAY DEVICE chooses a device that draws;", plotFile}},
+      {[](int device, int& status) { status = device == 1 ? 1 : -1; }, {warning, plotFile}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.lines.size());
+    resetCallitForTest();
+    installDriverProbe(c.probe);
+    initWithGraph();
+    shownMessages().clear();
+    draw();  // on the PostScript device
+    EXPECT_FALSE(shown("Nothing is drawn"));
+    int st = 99;
+    DWSDEV(1, st);
+    ASSERT_EQ(st, 0);
+    draw();
+    draw();
+    const std::vector<std::string> lines = allLines();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), warning), 1);
+    const auto at = std::find(lines.begin(), lines.end(), warning);
+    ASSERT_NE(at, lines.end());
+    EXPECT_EQ(std::vector<std::string>(at, std::min(lines.end(), at + static_cast<long>(c.lines.size()))), c.lines);
+    DWEXIT();
+  }
+  resetCallitForTest();
 }
 
 TEST_F(Devices, TheEleventhDeviceTakesTheTenthPlaceUnlessItsFileIsOpen) {

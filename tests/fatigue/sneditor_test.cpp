@@ -252,6 +252,25 @@ TEST_F(SnEditorTest, ChangeLoadsAndKeepsTheNamedCurve) {
   EXPECT_FALSE(VkAiPresent("Descr"));
 }
 
+// Only the user's own curves can be changed: with library curves alone the
+// change dialog says so and is refused; one curve of the user's opens it.
+TEST_F(SnEditorTest, ChangeWithoutCurvesOfTheUsersOwnSaysWhy) {
+  installLibraries();
+  shownLines();
+  VkAiClear();
+  EXPECT_EQ(run(EFCCRE, "Cha+SNC+Upd"), 1);
+  EXPECT_EQ(shownLines(), (Lines{"No user defined SN curves exist", "The CHANGE command is terminated"}));
+  EXPECT_EQ(retry(), 1);
+  putFields(userDialog("MINE", 3, 1.0e8f, 7, "Default tail"));
+  ASSERT_EQ(run(EFCCRE, "Cre+SNC+Acc"), 0);
+  shownLines();
+  VkAiClear();
+  putFields({{"Name", std::string("MINE")}});
+  EXPECT_EQ(run(EFCCRE, "Cha+SNC+Upd"), 0);
+  EXPECT_EQ(real("S0"), 1.0e8f);
+  EXPECT_TRUE(shownLines().empty());
+}
+
 TEST_F(SnEditorTest, ThicknessCorrectionShown) {
   struct Case {
     std::array<float, 3> thi;

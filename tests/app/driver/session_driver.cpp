@@ -90,11 +90,13 @@ std::string argument(const char* name, const char* otherwise) {
 }
 
 // "wave NAME: status S, hs ..., tz ..., prob ..." with the cells row by row
-// (Hs class by Hs class), a cell no sea state falls into as "-".
+// (Hs class by Hs class), a cell no sea state falls into as "-", from the
+// common data set (which stays current).
 void printWave(const std::string& name) {
   constexpr int kRoom = 25;
   std::vector<float> hs(kRoom), tz(kRoom), prob(kRoom * kRoom, -1.0f);
   int nhs = 0, ntz = 0, status = 99;
+  RSSDIR(1, status);  // the diagrams are those of the common data set
   EFWSGT(name, kRoom, kWsClassTolerance, kWsClassTolerance, nhs, hs, ntz, tz, prob, status);
   std::printf("wave %s: status %d, hs", name.c_str(), status);
   for (int i = 0; i < nhs; ++i) std::printf(" %g", hs[static_cast<std::size_t>(i)]);

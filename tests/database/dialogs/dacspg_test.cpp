@@ -40,7 +40,10 @@ const PageCase kDisplayCases[] = {
      {{"Colour", I(0)}, {"Devic", T("UNKNOWN")}, {"Dest", T("File")}, {"Left", I(10)}},
      "Set+Dis+Acc", 1,
      {{"DISP COLOUR", I(0)}, {"DISP DESTINA", I(2)}, {"DISP DEVICE", I(1)}, {"DISP WI LEFT", I(60)}},
-     ""},
+     "The display device UNKNOWN is not offered here:\nchoose one of the display devices listed\n"},
+    {"NoDeviceChosenRefusedWithItsReason", {}, {{"Colour", I(0)}, {"Devic", U()}}, "Set+Dis+Acc", 1,
+     {{"DISP COLOUR", I(0)}, {"DISP DEVICE", I(1)}},
+     "No display device is chosen:\nchoose one of the display devices listed\n"},
     {"UnmatchedDestinationRefused", {}, {{"Colour", I(0)}, {"Dest", T("Printer")}, {"Left", I(10)}},
      "Set+Dis+Acc", 1, {{"DISP COLOUR", I(0)}, {"DISP DESTINA", I(1)}, {"DISP WI LEFT", I(60)}}, ""},
     {"EmptyBorderRefused", {}, {{"Left", U()}, {"Right", I(100)}}, "Set+Dis+Acc", 1,
@@ -89,7 +92,8 @@ const PageCase kPlotCases[] = {
     {"A4StoresFour", {{"PLOT PAGE-SI", I(1)}}, {{"Page", T("A4")}}, "Set+Plo+Acc", 0,
      {{"PLOT PAGE-SI", I(4)}}, ""},
     {"FormatNotOfferedRefusedAfterColour", {}, {{"Colour", I(1)}, {"Form", T("POSTSCRIPT")}, {"Page", T("A1")}},
-     "Set+Plo+Acc", 1, {{"PLOT COLOUR", I(1)}, {"PLOT DEVICE", I(0)}, {"PLOT PAGE-SI", I(4)}}, ""},
+     "Set+Plo+Acc", 1, {{"PLOT COLOUR", I(1)}, {"PLOT DEVICE", I(0)}, {"PLOT PAGE-SI", I(4)}},
+     "The plot format POSTSCRIPT is not offered here:\nchoose one of the plot formats listed\n"},
     {"NameOf80CharactersStored", {}, {{"Name", T(k80)}}, "Set+Plo+Acc", 0, {{"FIL PLO NAME", T(k80)}}, ""},
     {"PrefixLongerThanItsSettingRefused", {},
      {{"Page", T("A3")}, {"Prfx", T(k80 + "/")}, {"Name", T("Run7")}}, "Set+Plo+Acc", 1,
@@ -169,6 +173,31 @@ TEST_F(DeviceListTest, DisplayListOffersTheLinkedDevicesAndTheChosenOneBecomesTh
   EXPECT_EQ(call("Set+Dis+Upd"), 0);
   expectFields({{"Devic", T("DUMMY")}});
   EXPECT_EQ(messages(), "");
+}
+
+// A database made on the desktop, in line mode: its screen device (72) is
+// not offered, and the session draws on DUMMY in its place (the start made
+// DUMMY the default). The page shows DUMMY, so its defaults are accepted,
+// and accepting DUMMY keeps the stored screen device for the desktop.
+TEST_F(DeviceListTest, AStoredDeviceNotOfferedHereShowsItsStandInAndStaysStored) {
+  resetCallitForTest();
+  installDriverProbe([](int device, int& status) { status = device == 1 || device == 90 ? 1 : -1; });
+  EXPECT_EQ(defaultDevice("DISPLAY-DEFAULT"), 1);
+  store({{"DISP DEVICE", I(72)}});
+  fill({{"Colour", U()}, {"Devic", U()}, {"Dest", U()}});
+  EXPECT_EQ(call("Set+Dis+Upd"), 0);
+  expectFields({{"Devic", T("DUMMY")}});
+  fill({{"Colour", I(1)}, {"Devic", T("DUMMY")}, {"Dest", T("File")}});
+  EXPECT_EQ(call("Set+Dis+Acc"), 0);
+  expectSettings({{"DISP DEVICE", I(72)}, {"DISP DESTINA", I(2)}});
+  EXPECT_EQ(defaultDevice("DISPLAY-DEFAULT"), 1);
+  EXPECT_EQ(messages(), "");
+  // The plot page has no stand-in: a stored format not offered shows as
+  // UNKNOWN.
+  store({{"PLOT DEVICE", I(6)}});
+  fill({{"Form", U()}});
+  EXPECT_EQ(call("Set+Plo+Upd"), 0);
+  expectFields({{"Form", T("UNKNOWN")}});
 }
 
 TEST_F(DeviceListTest, PlotFormatListAndChoice) {

@@ -97,12 +97,17 @@ TEST_F(DisplayTest, EmptySelectionsAndLists) {
   EXPECT_EQ(getNames("RVar"), (std::vector<std::string>{"HEAVE"}));
 }
 
+// Without forward speed no Froude numbers; without second-order transfer
+// functions no second-order alternative, although the buffer holds nothing
+// under the choice button's Ident.
 TEST_F(DisplayTest, NoForwardSpeedNeverOffersFroudeNumbers) {
   VkAiClear();
   putReals("Froude", {0.1f});
   putNames("RVar", {"X"});
+  (void)VkAiSetValidity("Second", -1);  // as the framework puts it before the call
   EXPECT_EQ(call("PCDISF", "Dis+RVa+Upd"), 0);
   EXPECT_EQ(VkAiValidity("Froude"), 0);
+  EXPECT_EQ(VkAiValidity("Second"), 0);
   EXPECT_TRUE(undefined("RVar"));
 }
 

@@ -206,5 +206,53 @@ TEST_F(MainWindowTest, PullDownEntriesAppearWhenItOpensAndFollowTheirConditions)
   EXPECT_EQ(test::recorded().codes, (std::vector<std::string>{"Edi+Und+Acc"}));
 }
 
+// The update of a menu gives the pages it offers their validity by the
+// Idents of their dialogs (hidden 0, greyed 1, offered -1). The entry that
+// opens a dialog follows the dialog's validity: a page not offered has no
+// entry, a greyed one cannot be chosen, and an offered one opens its
+// dialog.
+void graphPages(const char* /*action*/, int& status) {
+  (void)VkAiSetValidity("Hist", 0);
+  (void)VkAiSetValidity("Pie", 1);
+  (void)VkAiSetValidity("Line", -1);
+  status = 0;
+}
+
+TEST_F(MainWindowTest, AMenuEntryThatOpensADialogFollowsTheDialogsValidity) {
+  start(R"(TEST:
+MenuBar "# " {
+  PullDownMenu "Set" ActTxt "Set" {
+    PullDownMenu "Graph" ActTxt "+Gra" CbkUpd PAGES {
+      DialogBox "Histogram" ActTxt "+His" Ident "Hist" Validate CbkUpd REC {
+        FinalButtons CbkAcc REC Action ("OK", "Cancel")
+      }
+      DialogBox "Line Options" ActTxt "+LOp" Ident "Line" Validate CbkUpd REC {
+        FinalButtons CbkAcc REC Action ("OK", "Cancel")
+      }
+      DialogBox "Pie Chart" ActTxt "+Pie" Ident "Pie" Validate CbkUpd REC {
+        FinalButtons CbkAcc REC Action ("OK", "Cancel")
+      }
+    }
+  }
+})");
+  (void)VkCbkInstall(reinterpret_cast<AiRoutine>(&graphPages), "PAGES", 2);
+  loop();
+  VkMenuItem* set = vkMainMenuBar()->firstChild->next;
+  port_.openMenu(static_cast<WiHandle>(set->controlWindow));
+  VkMenuItem* graph = set->firstChild;
+  const auto popup = static_cast<WiHandle>(graph->controlWindow);
+  ASSERT_NE(popup, 0);
+  port_.openMenu(popup);
+  EXPECT_EQ(port_.menuTexts(popup), (std::vector<std::string>{"Line Options...", "Pie Chart...(grey)"}));
+  // Opened again, the entries stay as the validities say.
+  port_.openMenu(popup);
+  EXPECT_EQ(port_.menuTexts(popup), (std::vector<std::string>{"Line Options...", "Pie Chart...(grey)"}));
+  test::recorded().codes.clear();
+  VkMenuItem* line = graph->firstChild->next;
+  port_.chooseMenu(static_cast<int>(line->controlWindow));
+  EXPECT_EQ(test::recorded().codes, (std::vector<std::string>{"Set+Gra+LOp+Upd"}));
+  EXPECT_NE(dialog("Line Options"), 0);
+}
+
 }  // namespace
 }  // namespace wr

@@ -136,10 +136,22 @@ void bufferToItems(VkMenuItem* dialog, int /*mode*/) {
   });
 }
 
+// Whether the dialog offers the item: it and every item above it in the
+// dialog hold their conditions. An alternative the dialog never offers
+// (IfState "NotUsed", a validity that hides it) needs no list, and a list
+// that cannot be filled there must not stop the dialog.
+bool offeredIn(VkMenuItem* item, const VkMenuItem* dialog) {
+  for (VkMenuItem* i = item; i != nullptr && i != dialog; i = i->parent) {
+    if (!VkItemIsActive(i)) return false;
+  }
+  return true;
+}
+
 std::vector<VkMenuItem*> fillItems(VkMenuItem* dialog) {
   std::vector<VkMenuItem*> items;
   const bool box = dialog != nullptr && dialog->type == kVkDialogBox;
   for (VkMenuItem* i = dialog != nullptr ? dialog->firstChild : nullptr; i != nullptr; i = VkDialogWalkNext(i)) {
+    if (!offeredIn(i, dialog)) continue;
     const VkTextVec* list = nullptr;
     if (VkListPart* lp = vkListPartOf(i)) list = &lp->list;
     if (i->cbkFil || (box && list != nullptr && !list->empty())) items.push_back(i);

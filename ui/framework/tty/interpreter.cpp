@@ -1036,6 +1036,12 @@ void takeValidity(VkMenuItem* item) {
   VkAiBegin();
   if (BfKeyType(key) != VkText("INT")) return;
   item->validity = VkAiValidity(VkItemIdent(item));
+  // The item that opens a dialog (a menu entry, a button) carries the
+  // dialog's Validate but not its Ident: it shows the dialog's validity.
+  VkMenuItem* opener = item->parent;
+  if (vkIsDialog(item) && opener != nullptr && opener->validate == 1 && opener->ident.empty()) {
+    opener->validity = item->validity;
+  }
 }
 
 // The items validated with a callback of the item: the item, the items it

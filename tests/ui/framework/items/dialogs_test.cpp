@@ -1,7 +1,10 @@
 // tests/ui/framework/items/dialogs_test.cpp: dialog boxes and what they
 // store on the item that opens them, final buttons made from their names,
-// labels, dialogs by name, and the journal-and-database dialog.
+// labels, dialogs by name, the lists a dialog fills as it opens, and the
+// journal-and-database dialog.
 #include "ui/framework/items/dialogs.h"
+
+#include <tuple>
 
 #include "items_support.h"
 #include "ui/framework/items/buttons.h"
@@ -93,6 +96,47 @@ TEST_F(DialogsTest, DialogsByName) {
   EXPECT_EQ(VkDialogByName("other"), nullptr);
   EXPECT_EQ(VkDialogByName("Other"), b);
   EXPECT_EQ(VkDialogByName("Label"), nullptr);
+}
+
+std::vector<std::string> gFilled;  // the fill codes, in order
+
+// Gives no points: the point list cannot be filled.
+void fillCallback(const char* text, int& status) {
+  const std::string code = text != nullptr ? text : "";
+  gFilled.push_back(code);
+  status = code.find("+PNm") != std::string::npos ? 1 : 0;
+}
+
+// Opening a dialog fills the lists it offers. An alternative it never
+// offers (IfState "NotUsed") is left out: its list that cannot be filled
+// does not stop the dialog, until the state offers it.
+TEST_F(DialogsTest, OpeningADialogFillsTheListsItOffersOnly) {
+  (void)VkCbkInstall(reinterpret_cast<AiRoutine>(&fillCallback), "FILL", 2);
+  gFilled.clear();
+  VkMenuItem* d = dialog();
+  d->actTxt = std::string("Cre+LTR");
+  VkMenuItem* box = make(d, kVkRadioBox, "Type");
+  VkMenuItem* variable = make(box, kVkRadioButton, "Response Variable");
+  VkMenuItem* slamming = make(box, kVkRadioButton, "Slamming");
+  slamming->ifState = {std::string("NotUsed")};
+  for (const auto& [button, label, act] : {std::tuple{variable, "Response Variable", "+RNm"},
+                                           std::tuple{slamming, "Point Name", "+PNm"}}) {
+    VkMenuItem* list = make(button, kVkListBox, label);
+    list->ident = {std::string(act + 1)};
+    list->actTxt = std::string(act);
+    list->cbkFil = std::string("FILL");
+  }
+  VkCurStateSet("Freq", nullptr);
+  EXPECT_EQ(VkCbkFillDialog(1, d), 0);
+  EXPECT_EQ(gFilled, std::vector<std::string>{"Cre+LTR+RNm+Fil"});
+  EXPECT_EQ(shown(), std::vector<std::string>{});
+  // Offered, the point list is filled, and its failure refuses the dialog.
+  gFilled.clear();
+  VkCurStateSet("NotUsed", nullptr);
+  EXPECT_EQ(VkCbkFillDialog(1, d), 1);
+  EXPECT_EQ(gFilled, (std::vector<std::string>{"Cre+LTR+RNm+Fil", "Cre+LTR+PNm+Fil"}));
+  EXPECT_EQ(shown(), std::vector<std::string>{
+                         "102         VkCbkFill: Error returned from application call back : Point Name\n"});
 }
 
 class JnlDbsTest : public DialogsTest {
