@@ -352,7 +352,9 @@ TEST_F(WriteFailureProcessTest, AStartThatCannotWriteItsScratchFilesOrJournalHea
     for (const std::string& u : s.unsaid) EXPECT_FALSE(has(r.out, u)) << u << "\n" << r.out;
     const std::string kept = readFile(s.name + "/kept/R.JNL");
     EXPECT_EQ(kept.empty() ? readFile(s.name + "/R.JNL") : kept, journal);
-    if (s.untouched) EXPECT_EQ(readFile(s.name + "/R.MOD"), database);
+    if (s.untouched) {
+      EXPECT_EQ(readFile(s.name + "/R.MOD"), database);
+    }
     bool opened = false;
     EXPECT_EQ(storedSpectra("/PREFIX=" + s.name + "/ /NAME=R", {"W1"}, opened), std::set<std::string>{"W1"});
     EXPECT_TRUE(opened);
