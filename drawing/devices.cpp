@@ -16,6 +16,7 @@
 #include "graphics/kernel/driver.h"
 #include "graphics/kernel/kernel.h"
 #include "graphics/kernel/primitives.h"
+#include "platform/file_control.h"
 #include "platform/os_system.h"
 #include "platform/record_io.h"
 
@@ -177,6 +178,29 @@ bool DWWPLF(std::string& name, int& answer, std::string& reason) {
   return true;
 }
 
+bool dw::dropRefusedDrawing() {
+  DwState& s = dwState();
+  PlotFile& f = s.plot;
+  if (!f.opened || f.device != s.device || trimmedView(f.name).empty()) return false;
+  if (f.fresh) {
+    const PlotFile file = f;
+    int closed = 0;
+    DWOFIL("CLOSE", closed);
+    const std::string name(trimmedView(file.name));
+    removeFileIfPresent(name);
+    if (plotDeviceOf(file.device).onePicture) s.seriesGap = {file.name, file.joined, file.device};
+    MSGPUT("Removed plot file:");
+    MSGAPT(1, name);
+    MSGUSE(0);
+    return true;
+  }
+  if (!f.marked) return false;
+  f.marked = false;
+  int done = 0;
+  if (SELDEV(externalOf(f.device)) == 0) (void)BAKDEV(done);
+  return done == 1;
+}
+
 void dw::endDrawingOnDevice() {
   DwState& s = dwState();
   if (plotDeviceOf(s.device).kind != FileKind::Printer) return;
@@ -274,6 +298,9 @@ void DWOFIL(std::string_view option, int& status) {
     std::string next(trimmedView(s.plot.name));
     if (!stepSeriesName(next, p.extension.size())) return;
     name = padded(next, kFileTextLength);
+  } else if (trimmedView(s.plot.name).empty() && p.onePicture && s.seriesGap.device == s.device &&
+             s.seriesGap.joined == joined) {
+    name = s.seriesGap.name;
   }
   if (!trimmedView(s.plot.name).empty()) {
     int closed = 0;
@@ -332,6 +359,7 @@ void DWOFIL(std::string_view option, int& status) {
   file.name = name;
   file.joined = joined;
   s.plot = file;
+  s.seriesGap = {};
   // The printer is connected only when its device opens (DWBDRW).
   if (file.opened) {
     MSGPUT("Opened plot file:");

@@ -362,8 +362,20 @@ void DWBDRW(int& status) {
   const int ext = externalOf(s.device);
   bool initialised = false;
   DWWDEV("GETini", initialised);
+  const bool opened = initialised;
   if (initialised && g1Refused(SELDEV(ext))) initialised = false;
+  s.refused = 0;
+  s.refusalSaid = false;
+  // A plot file whose device is not open yet was opened for this drawing;
+  // one that holds earlier pages is marked, so that a refused drawing can
+  // be taken back out of it.
+  const bool toFile = s.plot.opened && s.plot.device == s.device;
+  s.plot.fresh = toFile && !opened;
+  s.plot.marked = false;
   if (initialised) {
+    int marked = 0;
+    if (toFile) (void)MRKDEV(marked);
+    s.plot.marked = marked == 1;
     (void)CLRDEV(ext, 0);
   } else {
     std::array<int, 10> options{};
@@ -490,8 +502,13 @@ void DWEDIS(int& status) {
   DWWCTR("FRAME", count, x, y, z);
   d.frame = {x[0], x[1], y[0], y[1], z[0], z[1]};
   (void)SAVTRN(d.view);
+  // A picture the kernel abandoned ends with the code that refused it; a
+  // refusal its drawing has reported is not said again.
+  const int abandoned = g1AbandonedPicture();
   const int ended = ENDPIC();
-  if (g1Refused(ended)) pictureRefused("end", ended);
+  const bool reserved = s.selKind == kGraph && s.selNumber == s.reserved;
+  if ((abandoned != 0 || g1Refused(ended)) && !reserved) s.refused = abandoned != 0 ? abandoned : ended;
+  if (g1Refused(ended) && !(abandoned != 0 && s.refusalSaid)) pictureRefused("end", ended);
   s.drawing = 0;
   s.kernelViewport = s.deviceViewport;
   (void)VPORT(s.deviceViewport);
@@ -508,10 +525,14 @@ void DWEDRW(int& status) {
   }
   DwState& s = dwState();
   const int oldKind = s.selKind, oldNumber = s.selNumber;
-  int st = 0;
-  DWBDIS("GRAPH", kReservedName, st);
-  drawPlotFrame();
-  DWEDIS(st);
+  // A refused drawing gets no frame where its plot file can be rid of it:
+  // no file holds a frame alone or a page the refusal left.
+  if (s.refused == 0 || !dropRefusedDrawing()) {
+    int st = 0;
+    DWBDIS("GRAPH", kReservedName, st);
+    drawPlotFrame();
+    DWEDIS(st);
+  }
   restoreSelection(oldKind, oldNumber);
   s.drawing = -1;
   endDrawingOnDevice();

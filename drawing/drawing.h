@@ -212,7 +212,9 @@ void DWACUR(int n, std::span<const float> x, std::span<const float> y, std::stri
 // Draws the current graph display: its curves checked, the axes scaled and
 // drawn, titles, legend and graph texts laid out, every drawable curve
 // drawn. Status 0 drawn; 1 nothing could be drawn (or the layout failed
-// part way); 3 no graph display is being drawn.
+// part way, or the graphics refused the graph: an axis it cannot hold,
+// said with the axis and its limits, or any other refusal, said with its
+// status); 3 no graph display is being drawn.
 void DWDGRA(int& status);
 // The range (lower, upper; log10 values on a LOG axis) and tick step of
 // the axis "X", "Y" or "Z" of the graph being drawn. Status 0, 1 failed.

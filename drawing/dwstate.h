@@ -154,6 +154,10 @@ struct PlotFile {
   bool connected = false;  // the printer's device was opened
   bool record = false;  // a record file on the library's unit
   int descriptor = 0;   // byte file
+  // Of the drawing in hand: the file was opened for it (it holds nothing
+  // else), or its device took a mark of the output before it.
+  bool fresh = false;
+  bool marked = false;
 };
 
 // ---- the bounding-box control ----
@@ -220,6 +224,17 @@ struct DwState {
   std::string filePrefix = std::string(kFileTextLength, ' ');
   std::string fileName = std::string(kFileTextLength, ' ');
   PlotFile plot;
+  // A file of a one-picture series removed with its refused drawing: the
+  // next drawing of the series (same device and joined name) takes its
+  // name, so that no file of the series is written twice.
+  struct SeriesGap {
+    std::string name, joined;
+    int device = 0;
+  } seriesGap;
+  // The code with which the kernel refused a display of the drawing in
+  // hand (0 none), and whether that refusal has been reported.
+  int refused = 0;
+  bool refusalSaid = false;
   // A plot file closed incomplete, its device's status and the reason the
   // device gave (the printer), not yet given by DWWPLF.
   std::string unwrittenClosed;
@@ -296,6 +311,11 @@ void drawPlotFrame();
 // complete now and a job that failed is said with the command that drew
 // it. Other devices go on in their open plot file.
 void endDrawingOnDevice();
+// What a drawing the kernel refused left in its plot file, taken away: a
+// file opened for it is removed, a file with earlier pages is taken back
+// to them. False when the drawing went to no plot file or neither could
+// be done (it then ends as any other).
+bool dropRefusedDrawing();
 // The external device number, variant and hardcopy flag of a device number.
 inline int externalOf(int device) { return device % 100; }
 bool isHardcopy(int device);

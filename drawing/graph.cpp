@@ -13,6 +13,7 @@
 #include "common/txtlib.h"
 #include "drawing/drawing.h"
 #include "drawing/dwstate.h"
+#include "graphics/kernel/kernel.h"
 #include "graphics/kernel/primitives.h"
 #include "graphics/plot/plot.h"
 #include "graphics/plot/plot3d.h"
@@ -294,17 +295,32 @@ void DWDGRA(int& status) {
       w = s.charWidth;
       h = s.charHeight;
     }
-    // 6. the axes
-    for (int a = 0; a < axes; ++a) {
+    // 6. the axes; one the graphics cannot hold (limits beyond the reals,
+    // or a range wider than they hold) refuses the graph.
+    for (int a = 0; a < axes && g1AbandonedPicture() == 0; ++a) {
       const std::array<float, 2>& r = range[static_cast<std::size_t>(a)];
       const AxisOptions& o = g.axes[static_cast<std::size_t>(a)];
+      int defined = 0;
       if (o.fixed) {
-        (void)DEFAX(r[0], r[1], step[static_cast<std::size_t>(a)], a + 1);
+        defined = DEFAX(r[0], r[1], step[static_cast<std::size_t>(a)], a + 1);
       } else if (o.log) {
-        (void)DEFAXX(r, 2, a + 1);
+        defined = DEFAXX(r, 2, a + 1);
       } else {
-        (void)DEFAXA(r, 2, a + 1);
+        defined = DEFAXA(r, 2, a + 1);
       }
+      if (!g1Refused(defined)) continue;
+      MSGPUT("The graph could not be drawn: its " + std::string(1, "XYZ"[a]) + " axis from");
+      MSGAPR(1, r[0], "Pretty", 0);
+      MSGAPT(1, "to");
+      MSGAPR(1, r[1], "Pretty", 0);
+      MSGPUT("is beyond what the graphics can hold.");
+      MSGPUT("Graphics status = $$$$$$");
+      MSGFIN(defined);
+      MSGUSE(2);
+      s.refusalSaid = true;
+      DWSCHS("ABSOLUTE", noted);
+      status = 1;
+      return;
     }
     // 6a. the view of a surface: the box scaled to the ranges' widths
     if (surface) {
@@ -426,6 +442,17 @@ void DWDGRA(int& status) {
       if (slot.drawable && c != nullptr && !trimmedView(c->legend).empty()) widen(c->legend, 4 * w);
     }
     (void)PLOREC(x0 - w, x0 + o + w, y0 - (static_cast<float>(legendLines) - 0.5f) * 1.05f * h, y0 + h, 1);
+  }
+  // Any other refusal of the graphics abandoned the picture: the graph
+  // was not drawn.
+  if (const int refused = g1AbandonedPicture(); refused != 0) {
+    MSGPUT("The graph could not be drawn.");
+    MSGPUT("Graphics status = $$$$$$");
+    MSGFIN(refused);
+    MSGUSE(2);
+    s.refusalSaid = true;
+    status = 1;
+    return;
   }
   status = 0;
 }

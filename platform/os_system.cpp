@@ -284,6 +284,13 @@ int osWriteBytes(int descriptor, std::span<const char> bytes, long* calls) {
   return 0;
 }
 
+int osCutFile(int descriptor, long length) {
+  if (length < 0) return EINVAL;
+  if (::ftruncate(descriptor, static_cast<off_t>(length)) != 0) return errno;
+  if (::lseek(descriptor, static_cast<off_t>(length), SEEK_SET) < 0) return errno;
+  return 0;
+}
+
 int CIOCLF(int descriptor) { return ::close(descriptor) == 0 ? 0 : -1; }
 
 void CIOERR(int error, FText field, int length) {

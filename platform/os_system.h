@@ -97,6 +97,9 @@ int OSWRTX(int descriptor, std::span<const int> text, int n);
 // the call that failed (what follows it is not written). calls, when given,
 // counts the system calls made.
 int osWriteBytes(int descriptor, std::span<const char> bytes, long* calls = nullptr);
+// Cuts the file of the descriptor to its first length bytes and writes on
+// from there: 0 done, else the system's error number.
+int osCutFile(int descriptor, long length);
 // Closes the descriptor: the system's result (0, or -1).
 int CIOCLF(int descriptor);
 // Whether the descriptor is a terminal (false for a file or a pipe, and

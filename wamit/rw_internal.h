@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <map>
+#include <optional>
 #include <set>
 #include <span>
 #include <string>
@@ -55,6 +56,7 @@ struct Tables {
   std::vector<int> ref2;  // RWREF2(m1, m2, c1, c2), m1 fastest
   std::array<int, 2> limits{0, 0};  // reference numbers of the zero and infinite frequency
   int next = 1;           // next free reference number
+  std::string source;     // the file the tables were made from (for messages), empty when unknown
   int& r1(int m, int c) { return ref1[static_cast<std::size_t>((m - 1) * (nfrq + 2) + c - 1)]; }
 };
 
@@ -73,6 +75,9 @@ struct State {
   // Tank pressures by (tank, K, L, heading, period): (re, im).
   std::map<std::array<int, 5>, std::pair<float, float>> tankPressures;
   bool secondTables = false;  // the pointer tables RWPUT2 makes, per import
+  // The files of this import whose last line without its line end was
+  // reported (a file read twice is reported once).
+  std::set<std::string> unended;
 };
 State& state();
 
@@ -93,7 +98,7 @@ std::string field16(std::string_view text);
 // number is in exponent form (as WAMIT writes them), one with fewer
 // decimals or exponent digits, or no exponent (the last number of a file
 // cut inside it). A last line without its line end is read, with a
-// warning (once per file).
+// warning (once per file and import).
 class Lines {
  public:
   enum Got { kLine, kEnd, kBad };
@@ -133,7 +138,6 @@ class Lines {
   int line_ = 0;
   int n_ = 0;
   bool again_ = false;
-  bool warned_ = false;
   std::array<double, 12> v_{};
   std::array<Form, 12> forms_{};
   std::array<bool, 12> formed_{};
@@ -182,6 +186,10 @@ std::string badLine(const Lines& lines);
 std::string earlyEnd(const Lines& lines);
 std::string emptyFile(const Lines& lines);
 std::string modeOutOfRange(const Lines& lines, int mode);
+// "Line N of <file>: <what> numbers must be 1 or more." for the last line.
+std::string numbersBelowOne(const Lines& lines, std::string_view what);
+// "Line N of <file>", with which every cause about one line begins.
+std::string lineOf(const Lines& lines, int line);
 // The file's name as messages give it (at most 40 characters).
 std::string fileName(const Lines& lines);
 
@@ -298,7 +306,12 @@ class ModeBuffer {
 // when one is not in the tables (or is a limit).
 bool pairIndices(std::array<float, 2> dirsDeg, std::array<float, 2> freqs, std::array<int, 2>& m,
                  std::array<int, 2>& c);
-// The reference number of a first-order line; false after RWMTCH reported.
-bool matchFirst(int mode, float dirRad, float freq, float tolDir, float tolFr, int& number);
+// The reference number of a first-order line: line `line` of the file of
+// `in`, with its heading in degrees (none for the lines of matrices and
+// radiation pressures, which hold a period only) and its period as read.
+// 0 when RWMTCH found none (it has reported); cause then names the file,
+// the line and the heading or period the tables lack.
+int matchLine(const Lines& in, int line, std::optional<float> headingDeg, float period, float tolDir, float tolFr,
+              std::string& cause);
 
 }  // namespace wr::rw

@@ -35,6 +35,7 @@ struct DriftLine {
   float per = 0, b1 = 0, b2 = 0;
   int i = 0, j = 0;
   float re = 0, im = 0;
+  int line = 0;  // its line in the file
   bool sameGroup(const DriftLine& o) const { return per == o.per && b1 == o.b1 && b2 == o.b2; }
 };
 
@@ -42,6 +43,7 @@ Lines::Got readDrift(Lines& in, bool pairs, DriftLine& l) {
   const int least = pairs ? 8 : 7;
   const Lines::Got g = in.next(least + 1, least);
   if (g != Lines::kLine) return g;
+  l.line = in.lineNumber();
   l.per = in.f(0);
   l.b1 = in.f(1);
   l.b2 = in.f(2);
@@ -82,8 +84,10 @@ Lines::Got nextGroup(Lines& in, bool pairs, float tolDir, DriftLine& head, Place
   }
 }
 
-bool reference(const DriftLine& l, float tolDir, float tolFr, int& ref) {
-  return rw::matchFirst(0, rw::radians(l.b1), rw::frequencyOfPeriod(l.per, tolFr), tolDir, tolFr, ref);
+// The reference number of a line of the file of `in`; 0 when none, with
+// the cause.
+int reference(const Lines& in, const DriftLine& l, float tolDir, float tolFr, std::string& cause) {
+  return rw::matchLine(in, l.line, l.b1, l.per, tolDir, tolFr, cause);
 }
 
 }  // namespace
@@ -110,8 +114,9 @@ void RWHDRF(int unit, std::string_view group, float tolDir, float tolFr, int& st
       return;
     }
     if (g == Lines::kBad) return void(status = rw::aborted(rw::badLine(in), {kHorizontal}));
-    int ref = 0;
-    if (!reference(head, tolDir, tolFr, ref)) return void(status = rw::aborted("", {kHorizontal}));
+    std::string unmatched;
+    const int ref = reference(in, head, tolDir, tolFr, unmatched);
+    if (ref == 0) return void(status = rw::aborted(unmatched, {kHorizontal}));
     any = true;
     for (const auto& [mode, line] : modes) cover.add(ref, head.per, mode, line);
     const std::array<float, 6> rec{6, 1, static_cast<float>(ref), d[0] * f[0], d[1] * f[0], d[2] * f[1]};
@@ -133,8 +138,9 @@ void RWHDRU(int unit8, int unitBD, std::string_view group, float tolDir, float t
     });
     if (g == Lines::kEnd) return;
     if (g == Lines::kBad) return void(status = rw::aborted(rw::badLine(in8), {kHorizontal}));
-    int ref = 0;
-    if (!reference(head, tolDir, tolFr, ref)) return void(status = rw::aborted("", {kHorizontal}));
+    std::string unmatched;
+    const int ref = reference(in8, head, tolDir, tolFr, unmatched);
+    if (ref == 0) return void(status = rw::aborted(unmatched, {kHorizontal}));
     const float w = rw::frequencyOfPeriod(head.per, tolFr);
     // The damping group of the same headings and frequency, forward.
     DriftLine bd;
@@ -186,8 +192,9 @@ void RWWDDM(int unit, std::string_view group, float tolDir, float tolFr, int& st
     });
     if (g == Lines::kEnd) return;
     if (g == Lines::kBad) return void(status = rw::aborted(rw::badLine(in), {kDamping}));
-    int ref = 0;
-    if (!reference(head, tolDir, tolFr, ref)) return void(status = rw::aborted("", {kDamping}));
+    std::string unmatched;
+    const int ref = reference(in, head, tolDir, tolFr, unmatched);
+    if (ref == 0) return void(status = rw::aborted(unmatched, {kDamping}));
     std::array<float, 12> rec{12, 1, static_cast<float>(ref)};
     for (std::size_t k = 0; k < 9; ++k) rec[3 + k] = b[k] * (k < 6 ? f[0] : f[1]);
     if (rw::put(group, rec) < 0) return void(status = rw::aborted("", {kDamping}));
@@ -215,8 +222,9 @@ void RWMDRF(int unit, std::string_view group, float tolDir, float tolFr, int& st
     if (g == Lines::kBad) return void(status = rw::aborted(rw::badLine(in), {kSixDof}));
     if (!unidirectional(l, tolDir) || l.i < 0) continue;
     if (l.i < 1 || l.i > rw::kMaxModes) return void(status = rw::aborted(rw::modeOutOfRange(in, l.i), {kSixDof}));
-    int ref = 0;
-    if (!reference(l, tolDir, tolFr, ref)) return void(status = rw::aborted("", {kSixDof}));
+    std::string unmatched;
+    const int ref = reference(in, l, tolDir, tolFr, unmatched);
+    if (ref == 0) return void(status = rw::aborted(unmatched, {kSixDof}));
     any = true;
     cover.add(ref, l.per, l.i, in.lineNumber());
     if (ref != buf.ref) {

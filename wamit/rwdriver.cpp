@@ -51,6 +51,8 @@ void RWDRES(int unit, float tolDir, float tolFr, int nmax, int& nref, std::vecto
     status = -1;
   };
   const float tolRad = rw::radians(tolDir);
+  // An import starts here: its files' missing line ends are reported anew.
+  rw::state().unended.clear();
   rw::Lines in(unit);
   std::vector<float> dirs, freqs;
   std::set<float> periods;
@@ -112,6 +114,7 @@ void RWDRES(int unit, float tolDir, float tolFr, int nmax, int& nref, std::vecto
   }
   // Every import makes its tables anew.
   rw::makeTables(dirs, freqs);
+  rw::state().tables.source = rw::fileName(in);
   rw::state().secondTables = false;
   if (rw::writeFirstOrderRecords() < 0) return fail("");
   const rw::Tables& t = rw::state().tables;

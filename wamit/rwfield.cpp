@@ -42,12 +42,13 @@ int highestPoint(Lines& in, float tolDir, float tolFr, std::initializer_list<std
       return -1;
     }
     if (l.i < 1) {
-      status = rw::aborted("Line " + std::to_string(in.lineNumber()) + ": point numbers must be 1 or more.", second);
+      status = rw::aborted(rw::numbersBelowOne(in, "point"), second);
       return -1;
     }
-    int ref = 0;
-    if (!rw::matchFirst(0, rw::radians(l.beta), l.freq, tolDir, tolFr, ref)) {
-      status = rw::aborted("", second);
+    std::string unmatched;
+    const int ref = rw::matchLine(in, in.lineNumber(), l.beta, l.per, tolDir, tolFr, unmatched);
+    if (ref == 0) {
+      status = rw::aborted(unmatched, second);
       return -1;
     }
     cover.add(ref, l.per, l.i, in.lineNumber());
@@ -114,10 +115,11 @@ void fluid(int unit, int unitU, int unitV, bool current, std::string_view group,
       finish();
       return void(status = rw::aborted(rw::badLine(in), second));
     }
-    int ref = 0;
-    if (!rw::matchFirst(0, rw::radians(l.beta), l.freq, tolDir, tolFr, ref)) {
+    std::string unmatched;
+    const int ref = rw::matchLine(in, in.lineNumber(), l.beta, l.per, tolDir, tolFr, unmatched);
+    if (ref == 0) {
       finish();
-      return void(status = rw::aborted("", second));
+      return void(status = rw::aborted(unmatched, second));
     }
     float re = l.re, im = l.im;
     if (current) {
@@ -220,16 +222,16 @@ void RWFLVE(int unitX, int unitY, int unitZ, std::string_view group, float tolDi
       if (gs == Lines::kEnd) return void(status = rw::aborted(rw::earlyEnd(*in), {kVelocities}));
       if (gs == Lines::kBad) return void(status = rw::aborted(rw::badLine(*in), {kVelocities}));
       if (l->per != lx.per || l->beta != lx.beta || l->i != lx.i)
-        return void(status = rw::aborted("Line " + std::to_string(in->lineNumber()) +
-                                             " of the y or z velocities does not match its x line.",
+        return void(status = rw::aborted(rw::lineOf(*in, in->lineNumber()) + " does not match its x line, line " +
+                                             std::to_string(inX.lineNumber()) + " of " + rw::fileName(inX) + ".",
                                          {kVelocities}));
     }
     if (lx.i > nb) continue;  // free-surface points have no pressure record
     std::array<float, 3> f{};
     rw::factors("VELOCITY", lx.freq, f);
-    int ref = 0;
-    if (!rw::matchFirst(0, rw::radians(lx.beta), lx.freq, tolDir, tolFr, ref))
-      return void(status = rw::aborted("", {kVelocities}));
+    std::string unmatched;
+    const int ref = rw::matchLine(inX, inX.lineNumber(), lx.beta, lx.per, tolDir, tolFr, unmatched);
+    if (ref == 0) return void(status = rw::aborted(unmatched, {kVelocities}));
     const std::array<int, 2> refs{ref, lx.i};
     int nw = 0, st = 0;
     GRES73(padded(group, 8), nw, refs, 2, rec, 12, st);

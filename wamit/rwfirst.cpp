@@ -71,8 +71,9 @@ void forcesOrMotions(int unit, int unitU, int unitV, bool current, std::string_v
       ++limits;
       continue;
     }
-    int ref = 0;
-    if (!rw::matchFirst(0, rw::radians(l.beta), l.freq, tolDir, tolFr, ref)) return fail("");
+    std::string unmatched;
+    const int ref = rw::matchLine(in, in.lineNumber(), l.beta, l.per, tolDir, tolFr, unmatched);
+    if (ref == 0) return fail(unmatched);
     cover.add(ref, l.per, l.i, in.lineNumber());
     float re = l.re, im = l.im;
     if (current) {
@@ -185,8 +186,9 @@ void RW1MAT(int unit, std::string_view group, float tolDir, float tolFr, int& st
     if (j < 1 || j > rw::kMaxModes) return fail(rw::modeOutOfRange(in, j));
     const float freq = rw::frequencyOfPeriod(per, tolFr);
     rw::factors("ADDED-DAMP", freq, fd);
-    int ref = 0;
-    if (!rw::matchFirst(2, 0.0f, freq, tolDir, tolFr, ref)) return fail("");
+    std::string unmatched;
+    const int ref = rw::matchLine(in, in.lineNumber(), std::nullopt, per, tolDir, tolFr, unmatched);
+    if (ref == 0) return fail(unmatched);
     cover.add(ref, per, i * (rw::kMaxModes + 1) + j, in.lineNumber());
     if (!first && ref != current) {
       if (!flush()) return fail("");

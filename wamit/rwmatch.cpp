@@ -144,7 +144,7 @@ std::vector<std::int64_t> Coverage::allKeys(const std::map<Pair, Point>& points)
 std::string Coverage::shortOf(const Lines& in, const Point& p, std::string_view at, std::size_t all,
                               std::string_view what) {
   if (p.keys.size() >= all) return {};
-  return "Line " + std::to_string(p.last) + " of " + fileName(in) + ": " + std::string(at) + " has " +
+  return lineOf(in, p.last) + ": " + std::string(at) + " has " +
          std::to_string(p.keys.size()) + " of the file's " + std::to_string(all) + " " + std::string(what) + ".";
 }
 
@@ -384,10 +384,22 @@ std::span<const float> rwDirections() { return state().tables.dirs.values; }
 std::span<const float> rwFrequencies() { return state().tables.freqs.values; }
 
 namespace rw {
-bool matchFirst(int mode, float dirRad, float freq, float tolDir, float tolFr, int& number) {
-  int st = 0;
-  RWMTCH(mode, dirRad, freq, number, tolDir, tolFr, st);
-  return st == 0;
+int matchLine(const Lines& in, int line, std::optional<float> headingDeg, float period, float tolDir, float tolFr,
+              std::string& cause) {
+  const float dir = headingDeg ? radians(*headingDeg) : 0.0f, freq = frequencyOfPeriod(period, tolFr);
+  int number = 0, st = 0;
+  RWMTCH(headingDeg ? 0 : 2, dir, freq, number, tolDir, tolFr, st);
+  if (st == 0) return number;
+  const Tables& t = state().tables;
+  const std::string where = lineOf(in, line) + ": ";
+  const std::string of = " of " + (t.source.empty() ? std::string("the run's first file") : t.source) + ".";
+  if (headingDeg && t.dirs.nearest(dir, radians(tolDir)) < 0)
+    cause = where + "heading " + text(*headingDeg) + " is not among the headings" + of;
+  else if (freq >= tolFr && t.freqs.nearest(freq, tolFr) < 0)
+    cause = where + "period " + text(period) + " is not among the periods" + of;
+  else
+    cause.clear();
+  return 0;
 }
 }  // namespace rw
 

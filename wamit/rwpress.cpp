@@ -43,7 +43,7 @@ bool extents(Lines& in, int ints, float tolFr, int& npan, int& nl, std::string_v
     }
     const int k = ints == 2 ? l.i : l.j, ll = ints == 2 ? l.j : l.i;
     if (k < 1 || ll < 1) {
-      status = rw::aborted("Line " + std::to_string(in.lineNumber()) + ": panel numbers must be 1 or more.", {second});
+      status = rw::aborted(rw::numbersBelowOne(in, "panel"), {second});
       return false;
     }
     npan = std::max(npan, k);
@@ -102,8 +102,10 @@ void panelPressures(int unit, int unitU, int unitV, bool current, std::string_vi
       return;
     }
     if (g == Lines::kBad) return fail(rw::badLine(in));
-    int ref = 0;
-    if (!rw::matchFirst(0, rw::radians(l.beta), l.freq, tolDir, tolFr, ref) || ref > nref) return fail("");
+    std::string unmatched;
+    const int ref = rw::matchLine(in, in.lineNumber(), l.beta, l.per, tolDir, tolFr, unmatched);
+    if (ref == 0) return fail(unmatched);
+    if (ref > nref) return fail("");
     cover.add(ref, l.per, static_cast<std::int64_t>(l.i - 1) * nl + l.j, in.lineNumber());
     float re = l.re, im = l.im;
     if (current) {
@@ -137,7 +139,7 @@ void RW1RPP(int unit, std::string_view group, int nf, float tolDir, float tolFr,
   // The lines of ".5pr" carry no heading: period, mode, K, L, modulus,
   // phase, real and imaginary part.
   struct Rad {
-    float freq;
+    float per;
     int m, k, l;
     float re, im;
   };
@@ -145,7 +147,7 @@ void RW1RPP(int unit, std::string_view group, int nf, float tolDir, float tolFr,
   auto read = [&](Rad& r) {
     const Lines::Got g = in.next(8, 8);
     if (g != Lines::kLine) return g;
-    r.freq = rw::frequencyOfPeriod(in.f(0), tolFr);
+    r.per = in.f(0);
     if (!in.whole(1, r.m) || !in.whole(2, r.k) || !in.whole(3, r.l)) return Lines::kBad;
     r.re = in.f(6);
     r.im = in.f(7);
@@ -169,10 +171,11 @@ void RW1RPP(int unit, std::string_view group, int nf, float tolDir, float tolFr,
     if (g == Lines::kEnd) break;
     if (g == Lines::kBad) return report(rw::badLine(in));
     if (r.m < 1 || r.m > rw::kMaxModes) return report(rw::modeOutOfRange(in, r.m));
-    if (r.k < 1 || r.l < 1) return report("Line " + std::to_string(in.lineNumber()) + ": panel numbers must be 1 or more.");
-    int ref = 0;
-    if (!rw::matchFirst(2, 0.0f, r.freq, tolDir, tolFr, ref)) return report("");
-    cover.add(ref, in.f(0), (static_cast<std::int64_t>(r.m) << 50) + (static_cast<std::int64_t>(r.k) << 25) + r.l,
+    if (r.k < 1 || r.l < 1) return report(rw::numbersBelowOne(in, "panel"));
+    std::string unmatched;
+    const int ref = rw::matchLine(in, in.lineNumber(), std::nullopt, r.per, tolDir, tolFr, unmatched);
+    if (ref == 0) return report(unmatched);
+    cover.add(ref, r.per, (static_cast<std::int64_t>(r.m) << 50) + (static_cast<std::int64_t>(r.k) << 25) + r.l,
               in.lineNumber());
     np = std::max(np, r.k);
     nl = std::max(nl, r.l);
@@ -196,8 +199,9 @@ void RW1RPP(int unit, std::string_view group, int nf, float tolDir, float tolFr,
     const Lines::Got g = read(r);
     if (g == Lines::kEnd) break;
     if (g == Lines::kBad) return report(rw::badLine(in));
-    int ref = 0;
-    if (!rw::matchFirst(2, 0.0f, r.freq, tolDir, tolFr, ref)) return report("");
+    std::string unmatched;
+    const int ref = rw::matchLine(in, in.lineNumber(), std::nullopt, r.per, tolDir, tolFr, unmatched);
+    if (ref == 0) return report(unmatched);
     std::array<float, 3> f{};
     rw::factors("PRESSURE", 0.0f, f);
     const std::int64_t index = (((static_cast<std::int64_t>(r.m) - 1) * nfu + ref - 1) * np + r.k - 1) * nl + r.l;

@@ -309,8 +309,7 @@ void RWPAN2(int unit, std::string_view group, int& npan, int& status) {
     if (got == Lines::kEnd) break;
     if (got == Lines::kBad) return void(status = rw::aborted(rw::badLine(in), {kPanels}));
     if (l.i < 1 || l.j < 1)
-      return void(status = rw::aborted("Line " + std::to_string(in.lineNumber()) + ": panel numbers must be 1 or more.",
-                                       {kPanels}));
+      return void(status = rw::aborted(rw::numbersBelowOne(in, "panel"), {kPanels}));
     nb = std::max(nb, l.i);
     np = std::max(np, l.j);
   }

@@ -118,8 +118,7 @@ Lines::Got Lines::next(int want, int least) {
         forms_[k] = forms[k];
         formed_[k] = true;
       }
-    if (!warned_ && !rio::lastLineEnded(unit_)) {
-      warned_ = true;
+    if (!rio::lastLineEnded(unit_) && state().unended.insert(rio::fileOf(unit_)).second) {
       MSGPUT("The last line (" + std::to_string(line_) + ") of " + fileName(*this) +
              " has no line end: it is read as it stands.");
       MSGUSE(1);
@@ -207,8 +206,8 @@ std::string fileName(const Lines& lines) {
 
 std::string badLine(const Lines& lines) {
   if (!lines.why().empty())
-    return "Line " + std::to_string(lines.lineNumber()) + " of " + fileName(lines) + lines.why() + ".";
-  return "Line " + std::to_string(lines.lineNumber()) + " of " + fileName(lines) + " cannot be read as numbers.";
+    return lineOf(lines, lines.lineNumber()) + lines.why() + ".";
+  return lineOf(lines, lines.lineNumber()) + " cannot be read as numbers.";
 }
 
 std::string earlyEnd(const Lines& lines) { return fileName(lines) + " ends before its data is complete."; }
@@ -221,9 +220,14 @@ void factors(std::string_view quantity, float omega, std::array<float, 3>& f, st
 }
 
 std::string modeOutOfRange(const Lines& lines, int mode) {
-  return "Line " + std::to_string(lines.lineNumber()) + " of " + fileName(lines) + ": mode " + std::to_string(mode) +
-         " is out of range.";
+  return lineOf(lines, lines.lineNumber()) + ": mode " + std::to_string(mode) + " is out of range.";
 }
+
+std::string numbersBelowOne(const Lines& lines, std::string_view what) {
+  return lineOf(lines, lines.lineNumber()) + ": " + std::string(what) + " numbers must be 1 or more.";
+}
+
+std::string lineOf(const Lines& lines, int line) { return "Line " + std::to_string(line) + " of " + fileName(lines); }
 
 std::array<float, 16> ModeBuffer::complexRecord(int b) const {
   std::array<float, 16> r{16, static_cast<float>(b), static_cast<float>(ref), 1};

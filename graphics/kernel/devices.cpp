@@ -219,6 +219,34 @@ int INQDST(int& answer) {
   return g.callStatus;
 }
 
+namespace {
+
+int markOrTakeBack(int routine, int function, int& done) {
+  done = 0;
+  if (!G1ENTR(routine, entry::kDeviceNoPicture)) return g.callStatus;
+  g.ctl.p(1) = 0;
+  gk::G1DCTL(1, function);
+  done = g.ctl.p(1) == 1 ? 1 : 0;
+  return g.callStatus;
+}
+
+}  // namespace
+
+int MRKDEV(int& done) { return markOrTakeBack(rno::MRKDEV, ctl::kMark, done); }
+
+int BAKDEV(int& done) {
+  markOrTakeBack(rno::BAKDEV, ctl::kTakeBack, done);
+  if (done == 1) {
+    // Fill definitions sent since the mark are gone from the device: they
+    // are sent again when used (the other attributes are sent anew with
+    // every picture).
+    gk::DeviceSlot& slot = gk::currentSlot();
+    slot.hatchSent.fill(false);
+    slot.patternSent.fill(false);
+  }
+  return g.callStatus;
+}
+
 int INQDRV(int externalNumber, int& result) {
   if (!G1ENTR(rno::INQDRV, entry::kNoPicture)) return g.callStatus;
   const int type = deviceTypeOf(externalNumber);

@@ -138,7 +138,8 @@ struct DevCtl {
   int& control() { return word[kControlWord]; }
   int control() const { return word[kControlWord]; }
   // The control function number (0 open, 1 describe, 2 record area,
-  // 3 status, 7 flush, 10 measure text).
+  // 3 status, 7 flush, 10 measure text, 11 mark the output, 12 take the
+  // output back to the mark).
   int function() const { return word[kControlWord] & 63; }
   int& p(int k) { return word[kControlWord + k]; }
   int p(int k) const { return word[kControlWord + k]; }
@@ -154,6 +155,8 @@ inline constexpr int kRecordArea = 66;
 inline constexpr int kStatus = 67;
 inline constexpr int kFlush = 71;
 inline constexpr int kMeasureText = 74;
+inline constexpr int kMark = 75;
+inline constexpr int kTakeBack = 76;
 }  // namespace ctl
 
 // Driver opcodes (DRVOP).

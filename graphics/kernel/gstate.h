@@ -25,7 +25,8 @@ inline constexpr int OPNFIL = 0, NITDEV = 1, RLSDEV = 2, SELDEV = 3, CLRDEV = 4,
                      CJUST = 195, CFONT = 196, MSIZE = 198, COTIND = 200, COTRGB = 201,
                      COTHLS = 202, NDCWIN = 247, WINNDC = 248, WINUSR = 249, USRWIN = 250,
                      DATDEV = 300, DATWIN = 306, DATATR = 310, DATCIR = 311, DATCHR = 313,
-                     DATCXC = 316, DATMAR = 318, DATUSR = 320, SELDWI = 403;
+                     DATCXC = 316, DATMAR = 318, DATUSR = 320, SELDWI = 403, MRKDEV = 8,
+                     BAKDEV = 9;
 }
 
 inline constexpr int kSlots = 4;

@@ -101,6 +101,14 @@ int INQDRV(int externalNumber, int& result);
 // file's driver gives kPlotWriteError, 352, once a write failed), asked
 // without reporting it. Outside a picture.
 int INQDST(int& answer);
+// A mark of the current device's output (MRKDEV), and its output taken back
+// to that mark (BAKDEV): what the device was sent after the mark is gone,
+// as if it had never been sent, so that a drawing the kernel refused adds
+// nothing to a plot file that holds earlier pages. done: 1 when the driver
+// did it, 0 when it cannot (a driver without marks, no mark, a file that
+// cannot be cut). Outside a picture.
+int MRKDEV(int& done);
+int BAKDEV(int& done);
 // The first n (0 to 10) option words; the rest of the ten cleared.
 int NITOPT(std::span<const int> words, int n);
 // Option texts for the next open: counts 1 and 2 in -20..20 (a positive

@@ -141,10 +141,8 @@ void RSRWAM(std::string_view prefix, std::string_view name, int& file, int& stat
   MSGFRE(density);
   MSGUSE(0);
 
-  std::string tried;
   bool open = false;
   for (const char* ext : {".3", ".2", ".4"}) {
-    tried = pre + nam + ext;
     FILOPN(kUnit, "", pre + nam, ext, "OLD", "FORMATTED", io);
     if (io == 0) {
       if (std::string_view(ext) == ".3") {
@@ -159,6 +157,10 @@ void RSRWAM(std::string_view prefix, std::string_view name, int& file, int& stat
     }
   }
   if (!open) {
+    // Every file looked for, not only the last.
+    const std::string base = pre + nam;
+    std::string tried = base + ".3, " + base + ".2 or " + base + ".4";
+    if (tried.size() > 90) tried = base + ".3, .2 or .4";
     MSGPUT("Error locating WAMIT results file:");
     MSGPUT(tried.substr(0, 90));
     MSGPUT("Transfer of data requires that FORCES or MOTIONS exist");

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <complex>
 #include <filesystem>
@@ -490,8 +491,10 @@ TEST_F(DisplayProcessTest, TwoSvgDisplaysUnderOneNameAreTwoNamedFiles) {
 }
 
 // Typed axis limits the graphics cannot hold (beyond the real range, or a
-// range wider than it) refuse the display with a message; the session goes
-// on, draws the next display, and ends normally with its journal closed.
+// range wider than it) refuse the display with one message naming the axis
+// and its limits; the plot file opened for it alone is removed; the session
+// goes on, draws the next display, and ends normally with its journal
+// closed.
 TEST_F(DisplayProcessTest, AxisLimitsBeyondTheRealRangeRefuseTheDisplayAndTheSessionGoesOn) {
   for (const std::string limits : {"1 1E39", "-1E39 1", "-3.4E38 3.4E38"}) {
     SCOPED_TRACE(limits);
@@ -510,7 +513,10 @@ TEST_F(DisplayProcessTest, AxisLimitsBeyondTheRealRangeRefuseTheDisplayAndTheSes
                                              "SET GRAPH YAXIS-ATTRIBUTES LIMITS FIXED 0 2 ;\n"
                                              "DISPLAY RESPONSE-VARIABLE ( HEAVE ) ( 0 ) ( 0 )\n");
     EXPECT_EQ(r.code, 0) << r.out;
-    EXPECT_TRUE(has(r.out, "The graph could not be drawn.")) << r.out;
+    EXPECT_TRUE(has(r.out, "The graph could not be drawn: its Y axis from")) << r.out;
+    EXPECT_EQ(occurrences(r.out, "Graphics status"), 1u) << r.out;
+    EXPECT_TRUE(has(r.out, "Removed plot file: BAD.svg")) << r.out;
+    EXPECT_FALSE(std::filesystem::exists("BAD.svg"));
     EXPECT_FALSE(has(r.out, "PROGRAMMING ERROR")) << r.out;
     EXPECT_FALSE(has(r.out, "terminate called")) << r.out;
     EXPECT_FALSE(std::filesystem::exists("dsdump.dmp"));
@@ -526,6 +532,78 @@ TEST_F(DisplayProcessTest, AxisLimitsBeyondTheRealRangeRefuseTheDisplayAndTheSes
     const SvgPicture good = pictureWith("GOOD.svg", "Amplitude of Response Variable");
     EXPECT_EQ(curvesOf(good, static_cast<std::size_t>(bx::kFrequencies)).size(), 1u);
     EXPECT_TRUE(good.has("2.0")) << readFile("GOOD.svg");
+  }
+}
+
+// A display the graphics refuse adds nothing to a plot file, as the
+// program writes PostScript and SVG. Its own file (the first drawing into
+// it, or the next file of a series of one-picture files) is removed, and
+// the next display of the series takes its name; a file with earlier pages
+// ends as the same session without the refused display writes it (but for
+// its date), opened by its standard tool. Each refusal is said once, with
+// the axis and its limits, and is not journalled; the session ends with
+// exit code 0.
+TEST_F(DisplayProcessTest, ARefusedDisplayLeavesNothingInItsPlotFile) {
+  struct Kind {
+    std::string format, extension;
+  };
+  const std::string good = "SET GRAPH YAXIS-ATTRIBUTES LIMITS FIXED 0 2 ;\n"
+                           "DISPLAY RESPONSE-VARIABLE ( HEAVE ) ( 0 ) ( 0 )\n",
+                    bad = "SET GRAPH YAXIS-ATTRIBUTES LIMITS FIXED 1 1E39 ;\n"
+                          "DISPLAY RESPONSE-VARIABLE ( HEAVE ) ( 0 ) ( 0 )\n";
+  // The lines of a file but its date.
+  const auto undated = [](const std::string& file) {
+    std::string out;
+    for (const std::string& l : splitLines(readFile(file)))
+      if (!has(l, "CreationDate")) out += l + "\n";
+    return out;
+  };
+  for (const Kind& k : {Kind{"POSTSCRIPT", ".PS"}, Kind{"SVG", ".svg"}}) {
+    SCOPED_TRACE(k.format);
+    std::array<ProgramOutput, 2> runs;
+    for (const bool refused : {true, false}) {
+      for (const char* f : {"REF.JNL", "REF.MOD"}) std::filesystem::remove(f);
+      runs[refused ? 0 : 1] = runWithInput(
+          std::string(WR_PROGRAM) + " /NAME=REF /STATUS=NEW -L",
+          "FILE READ OIF-FORMATTED 'examples/' 'box'\n"
+          "SET DRAWING CHARACTER-TYPE HARDWARE ;\n"
+          "SET PLOT FORMAT " + k.format + " ;\n"
+          "SET DISPLAY DESTINATION FILE ;\n" +
+              (refused ? "SET PLOT FILE : ALONE ;\n" + bad + "SET PLOT FILE : WITH ;\n" + good + bad + good
+                       : "SET PLOT FILE : WITHOUT ;\n" + good + good));
+      if (refused) {
+        const ProgramOutput& r = runs[0];
+        EXPECT_EQ(r.code, 0) << r.out;
+        EXPECT_EQ(occurrences(r.out, "The graph could not be drawn: its Y axis from 1.0 to Infinity"), 2u) << r.out;
+        EXPECT_EQ(occurrences(r.out, "Graphics status"), 2u) << r.out;
+        EXPECT_TRUE(has(r.out, "Removed plot file: ALONE" + k.extension)) << r.out;
+        EXPECT_FALSE(std::filesystem::exists("ALONE" + k.extension));
+        const std::string lines = journalCommandLines(readFile("REF.JNL"));
+        EXPECT_EQ(occurrences(lines, "DISPLAY RESPONSE-VARIABLE"), 2u) << lines;
+      }
+    }
+    EXPECT_EQ(runs[1].code, 0) << runs[1].out;
+    // The pictures of the file (or of its series) with and without the
+    // refused display between them.
+    const std::vector<std::pair<std::string, std::string>> files =
+        k.extension == ".PS" ? std::vector<std::pair<std::string, std::string>>{{"WITH.PS", "WITHOUT.PS"}}
+                             : std::vector<std::pair<std::string, std::string>>{{"WITH.svg", "WITHOUT.svg"},
+                                                                                {"WITI.svg", "WITHOUU.svg"}};
+    for (const auto& [with, without] : files) {
+      SCOPED_TRACE(with);
+      ASSERT_TRUE(std::filesystem::exists(with));
+      EXPECT_TRUE(undated(with) == undated(without));
+      if (k.extension == ".PS") {
+        const ProgramOutput gs = runWithInput("gs -dSAFER -dBATCH -dNOPAUSE -q -sDEVICE=bbox '" + with + "'", "");
+        EXPECT_EQ(gs.code, 0) << gs.out;
+        EXPECT_EQ(occurrences(gs.out, "%%HiResBoundingBox:"), 2u) << gs.out;  // two pages
+      } else {
+        EXPECT_EQ(svgValidityFindings(with), std::vector<std::string>{});
+        const ProgramOutput rendered = runWithInput("rsvg-convert -o '" + with + ".png' '" + with + "'", "");
+        EXPECT_EQ(rendered.code, 0) << rendered.out;
+      }
+    }
+    EXPECT_FALSE(std::filesystem::exists("WITJ.svg"));
   }
 }
 

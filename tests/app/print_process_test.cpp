@@ -9,9 +9,11 @@
 // of Rice maxima T / (sqrt(1 - eps^2) Tz), Q = 1 - (1 - P)^(1/N) and the
 // closed-form Rayleigh fatigue damage nu T (2 sqrt2 sigma)^m
 // Gamma(1 + m/2) / a of the one-slope curve HLXC-Ib (read back through the
-// session driver).
+// session driver), and the moments, mean period and Hermite extremes of
+// the second-order statistics of a difference-frequency force.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <complex>
 #include <filesystem>
@@ -74,7 +76,8 @@ constexpr const char* kPrints =
     "PRINT SPECIFIC-POINT ( P1 )\n"
     "PRINT SPEED-REDUCTION ( SC1 )\n"
     "SELECT DATA-SET BOX\n"
-    "PRINT RESPONSE-VARIABLE SECOND-ORDER ( FRCDIF3 ) ( 0 ) ( 0 )\n";
+    "PRINT RESPONSE-VARIABLE SECOND-ORDER ( FRCDIF3 ) ( 0 ) ( 0 )\n"
+    "PRINT SECOND-ORDER-STATISTICS DIFFERENCE FRCDIF3 SECOND-ORDER-ONLY WS1 NONE 0 ( 0.1 0.5 0.9 ) 10800\n";
 
 // The title of each kind of table.
 const std::vector<std::string> kTitles{
@@ -85,7 +88,8 @@ const std::vector<std::string> kTitles{
     "Short Term Statistics, Rayleigh distribution", "Short Term Statistics, Rice distribution",
     "Workability Analysis", "Global overview", "Overview of Response Spectra", "Data sets",
     "Limitations in version:", "Motion Reference Point", "Specific Points",
-    "Speed-Reduction Curve Correspondence", "Speed-Reduction Curve", "Response variable: FRCDIF3"};
+    "Speed-Reduction Curve Correspondence", "Speed-Reduction Curve", "Response variable: FRCDIF3",
+    "Second Order Statistics"};
 
 using Row = std::vector<std::string>;
 
@@ -122,6 +126,60 @@ std::vector<Row> tableRows(const std::vector<Row>& rows, const std::string& head
 
 double number(const std::string& field) { return std::stod(field); }
 
+// The difference-frequency force FRCDIF3 of the box in head seas, long
+// crested, in the Pierson-Moskowitz sea WS1 (Hs 2 m, Tz 8 s), from its
+// closed form Q(k, l) = a wk wl (1 - i (wk - wl) / 2) on the three stored
+// frequencies. The spectrum-weighted matrix D(k, l) = dw sqrt(Sk Sl) Q(k, l)
+// is a dw (u u' - i (p u' - u p') / 2) with uk = sqrt(Sk) wk, pk = uk wk:
+// rank two, its eigenvalues those of C G with C = [1, i/2; -i/2, 0] and
+// the Gram matrix G of u and p, so lambda = a dw (G11 +- sqrt(G11^2 +
+// det G)) / 2. The response's Hermitian matrix holds D and its conjugate,
+// each eigenvalue twice; its cumulants are 2^(n-1) (n-1)! sum lambda^n.
+// The time derivative multiplies D(k, l) by i (wk - wl), so the mean
+// period is 2 pi sqrt(sum |D|^2 / sum |D|^2 (wk - wl)^2). The extremes in
+// 10800 s map the Gaussian level u = sqrt(2 ln(T_D / (T ln(1 / (1 - P)))))
+// through the hardening Hermite model (kurtosis above 3).
+struct SecondOrder {
+  double mean, sigma, skewness, kurtosis, period;
+  std::vector<std::array<double, 3>> extremes;  // P, lower, upper
+};
+SecondOrder differenceForceStatistics() {
+  const double a = 0.001 * bx::mass(1) * 3.0 * bx::qtfDirectionFactor(0);
+  const double dw = bx::kQtfFrequency[1] - bx::kQtfFrequency[0];
+  double g11 = 0, g12 = 0, g22 = 0, d2 = 0, dd2 = 0;
+  for (const float wk : bx::kQtfFrequency) {
+    const double sk = 4.0 * piersonMoskowitz(wk, 8.0);
+    const double u = std::sqrt(sk) * wk, p = u * wk;
+    g11 += u * u;
+    g12 += u * p;
+    g22 += p * p;
+    for (const float wl : bx::kQtfFrequency) {
+      const double sl = 4.0 * piersonMoskowitz(wl, 8.0), diff = double(wk) - double(wl);
+      const double d = std::pow(dw * a * std::sqrt(sk * sl) * wk * wl, 2) * (1.0 + 0.25 * diff * diff);
+      d2 += d;
+      dd2 += d * diff * diff;
+    }
+  }
+  const double root = std::sqrt(g11 * g11 + g11 * g22 - g12 * g12);
+  const double lp = a * dw * (g11 + root) / 2, lm = a * dw * (g11 - root) / 2;
+  const auto sum = [&](int n) { return 2.0 * (std::pow(lp, n) + std::pow(lm, n)); };
+  SecondOrder r{};
+  r.mean = sum(1);
+  const double variance = 2.0 * sum(2);
+  r.sigma = std::sqrt(variance);
+  r.skewness = 8.0 * sum(3) / std::pow(r.sigma, 3);
+  r.kurtosis = 48.0 * sum(4) / (variance * variance) + 3.0;
+  r.period = 2.0 * kPi * std::sqrt(d2 / dd2);
+  const double h4 = (std::sqrt(1.0 + 1.5 * (r.kurtosis - 3.0)) - 1.0) / 18.0, h3 = r.skewness / (6.0 + 36.0 * h4);
+  const double kappa = 1.0 / std::sqrt(1.0 + 2.0 * h3 * h3 + 6.0 * h4 * h4);
+  const auto level = [&](double u) { return r.mean + r.sigma * kappa * (u + h3 * (u * u - 1) + h4 * (u * u * u - 3 * u)); };
+  for (const double p : {0.1, 0.5, 0.9}) {
+    const double u = std::sqrt(2.0 * std::log(10800.0 / (r.period * std::log(1.0 / (1.0 - p)))));
+    r.extremes.push_back({p, level(-u), level(u)});
+  }
+  return r;
+}
+
 void expectPrinted(double printed, double want, double relative = 2e-3) {
   EXPECT_NEAR(printed, want, relative * std::fabs(want)) << want;
 }
@@ -151,7 +209,7 @@ TEST_F(PrintProcessTest, EveryKindOfResultIsPrintedToTheFileAndTheSemicolonSepar
   // Each print is journalled, both times.
   std::size_t prints = 0;
   for (const std::string& line : splitLines(readFile("PRN.JNL"))) prints += line.rfind("PRINT ", 0) == 0;
-  EXPECT_EQ(prints, 2u * 23u);
+  EXPECT_EQ(prints, 2u * 24u);
 
   const std::string lis = readFile("PRN.LIS"), csv = readFile("PRN.csv");
   for (const std::string& title : kTitles) {
@@ -232,6 +290,27 @@ TEST_F(PrintProcessTest, EveryKindOfResultIsPrintedToTheFileAndTheSemicolonSepar
                         std::tgamma(1.0 + sn[0] / 2.0) / std::pow(10.0, sn[3]);
   expectPrinted(number(fatigue[0][3]), rate);
   expectPrinted(number(fatigue[0][4]), damage, 6e-3);
+
+  // The second-order statistics of the box's difference-frequency force:
+  // the moments in the print file, the extremes in both files.
+  const SecondOrder so = differenceForceStatistics();
+  const auto printed = [&](const std::string& label) {
+    const std::vector<double> v = numbersAfter(lineHolding(lis, label), label);
+    return v.size() == 1 ? v[0] : std::nan("");
+  };
+  expectPrinted(printed("Mean value        : "), so.mean);
+  expectPrinted(printed("Standard deviation: "), so.sigma);
+  expectPrinted(printed("Skewness          : "), so.skewness);
+  expectPrinted(printed("Kurtosis          : "), so.kurtosis);
+  expectPrinted(printed("Mean Period       : "), so.period);
+  const std::vector<Row> extremes = tableRows(rows, "Probability|Min Extreme|Max Extreme");
+  ASSERT_EQ(extremes.size(), so.extremes.size());
+  for (std::size_t i = 0; i < extremes.size(); ++i) {
+    SCOPED_TRACE(so.extremes[i][0]);
+    expectPrinted(number(extremes[i][0]), so.extremes[i][0]);
+    expectPrinted(number(extremes[i][1]), so.extremes[i][1]);
+    expectPrinted(number(extremes[i][2]), so.extremes[i][2]);
+  }
 
   // The limits as they are printed.
   EXPECT_TRUE(has(lis, " Maximum Number of Frequencies                   : 1001\n"));

@@ -41,6 +41,13 @@ inline bool has(const std::string& text, const std::string& part) {
   return text.find(part) != std::string::npos;
 }
 
+// How often the part occurs in the text.
+inline std::size_t occurrences(const std::string& text, const std::string& part) {
+  std::size_t n = 0;
+  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++n;
+  return n;
+}
+
 // The journal's command lines: its "%%" header and closing lines left out.
 inline std::string journalCommandLines(const std::string& journal) {
   std::istringstream in(journal);

@@ -382,7 +382,9 @@ TEST_F(Graph, AMatrixThePlottingLayerCannotFillIsRefusedNotDrawnAsZeros) {
     restart();
     m3stat().nx = m3stat().ny = 0;
     surface(c.x, c.y, c.z, "Surface");
-    EXPECT_EQ(draw(), 0);
+    // The plotting layer's refusal abandoned the picture: the graph says so.
+    EXPECT_EQ(draw(), 1);
+    EXPECT_TRUE(shown("The graph could not be drawn."));
     EXPECT_TRUE(shown("Curve number 1"));
     EXPECT_TRUE(shown("will not be drawn."));
     EXPECT_FALSE(graph().slots[1].drawable);

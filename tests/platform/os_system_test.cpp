@@ -146,6 +146,24 @@ TEST_F(OsSystemTest, BytesAreWrittenWholeOrTheErrorIsGiven) {
   EXPECT_EQ(osWriteBytes(fd, data), EBADF);  // closed
 }
 
+TEST_F(OsSystemTest, AFileCutToItsFirstBytesIsWrittenOnFromThere) {
+  test::TempDir dir;
+  const std::vector<int> name = words("cut.bin");
+  const int fd = OSOPNW(name, static_cast<int>(name.size()));
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(osWriteBytes(fd, std::string(5000, 'a')), 0);
+  EXPECT_EQ(osCutFile(fd, 3), 0);
+  ASSERT_EQ(osWriteBytes(fd, std::string("bc")), 0);
+  EXPECT_EQ(CIOCLF(fd), 0);
+  EXPECT_EQ(test::readFile("cut.bin"), "aaabc");  // no hole, nothing of the rest
+  int pipe[2] = {-1, -1};
+  ASSERT_EQ(::pipe(pipe), 0);
+  EXPECT_NE(osCutFile(pipe[1], 0), 0);  // a pipe cannot be cut
+  ::close(pipe[0]);
+  ::close(pipe[1]);
+  EXPECT_EQ(osCutFile(fd, 0), EBADF);  // closed
+}
+
 TEST_F(OsSystemTest, ErrorTextsEndInZeroBytes) {
   std::string field(60, 'x');
   CIOERR(2, FText(field), 60);

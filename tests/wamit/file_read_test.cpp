@@ -112,6 +112,12 @@ class WamitRead : public SessionTest {
     DAGERC("WATER DENSITY", rho);
     return rho;
   }
+  // How many captured lines hold the text.
+  static int linesHolding(std::string_view part) {
+    int n = 0;
+    for (const std::string& l : sessionLines()) n += l.find(part) != std::string::npos;
+    return n;
+  }
 };
 
 bool near(double got, double want) { return std::fabs(got - want) <= 2e-5 * std::max(1.0, std::fabs(want)); }
@@ -353,8 +359,18 @@ TEST_F(WamitRead, ReadsALastLineWithoutItsLineEndWithAWarning) {
     std::ofstream(p, std::ios::trunc) << text;
   }
   ASSERT_EQ(fileRead("SYN"), 0) << allLines();
-  EXPECT_TRUE(said("The last line (25) of SYN.3 has no line end: it is read as it stands.")) << allLines();
-  EXPECT_TRUE(said("The last line (145) of SYN.1 has no line end: it is read as it stands.")) << allLines();
+  // Once each, though the scan and the transfer both read SYN.3; and once
+  // again in the next import of the same files.
+  for (int read = 0; read < 2; ++read) {
+    SCOPED_TRACE(read);
+    EXPECT_EQ(linesHolding("The last line (25) of SYN.3 has no line end: it is read as it stands."), 1) << allLines();
+    EXPECT_EQ(linesHolding("The last line (145) of SYN.1 has no line end: it is read as it stands."), 1) << allLines();
+    EXPECT_EQ(linesHolding("has no line end"), 2) << allLines();
+    if (read == 0) {
+      sessionLines().clear();
+      ASSERT_EQ(fileRead("SYN"), 0) << allLines();
+    }
+  }
   selectBody("BODY1");
   // The last lines: FORCE6 (rho g L^3) and (6, 6) of the matrices (L^5).
   const std::vector<double> f = numbers(kFixtures / "synthetic" / "SYN.3").back();
@@ -407,6 +423,8 @@ struct Broken {
   std::string text;
   std::string message;
   int removed = 1;  // lines removed from `line` on (no text)
+  std::vector<std::string> gone{};  // further files of the run removed
+  bool transferred = true;  // refused in the transfer (its closing lines said)
 };
 
 class BrokenRun : public WamitRead, public ::testing::WithParamInterface<Broken> {};
@@ -431,14 +449,15 @@ TEST_P(BrokenRun, IsRefusedWithItsMessageAndStoresNothing) {
     std::ofstream out(file, std::ios::trunc);
     for (std::size_t k = 0; k < lines.size(); ++k) out << lines[k] << (b.line < 0 && k + 1 == lines.size() ? "" : "\n");
   }
+  for (const std::string& ext : b.gone) fs::remove(dir_.path() / ("SYN" + ext));
   // The geometry file gives 9.81 and 2: a refused run leaves both as they were.
   DACHRC("GRAVITY", 9.80665f);
   const std::array<float, 1> one{1.5f};
   int st = 0;
   DAPURA("CHAR LENGTH", 1, one, 1, st);
   EXPECT_EQ(fileRead("SYN"), 1);
-  EXPECT_TRUE(saidPart(b.message)) << allLines();
-  EXPECT_TRUE(said("data from WAMIT files.")) << allLines();
+  EXPECT_EQ(linesHolding(b.message), 1) << allLines();
+  EXPECT_EQ(said("data from WAMIT files."), b.transferred) << allLines();
   RSSBOD(padded("BODY1", 16), st);
   EXPECT_NE(st, 0) << "a body was stored";
   EXPECT_EQ(currentDirectory(), 1);
@@ -458,7 +477,7 @@ INSTANTIATE_TEST_SUITE_P(
         Broken{"ModeZeroInMatrix", ".1", 90, "  6.283185E+00     0     1  1.100000E+01  1.000000E+00",
                "mode 0 is out of range"},
         Broken{"VelocityLinesEndEarly", ".7y", 9, "", "SYN.7y ends before its data is complete."},
-        Broken{"VelocityLineMissing", ".7y", 3, "", "of the y or z velocities does not match its x line."},
+        Broken{"VelocityLineMissing", ".7y", 3, "", "Line 3 of SYN.7y does not match its x line, line 3 of SYN.7x."},
         Broken{"UnknownFrequencyInDrift", ".9", 0,
                "  1.000000E+00  0.000000E+00  0.000000E+00     1  1.000000E+00  0.000000E+00  1.000000E+00  0.000000E+00",
                "No match found for direction:"},
@@ -471,6 +490,13 @@ INSTANTIATE_TEST_SUITE_P(
                "Line 10 of SYN.3 holds 6 numbers; its kind of line holds 7."},
         Broken{"LastForceLineMissing", ".3", 25, "", "Line 24 of SYN.3: period 3.14159 at heading 0.0 has 5 of the file's 6 modes."},
         Broken{"LastForceGroupMissing", ".3", 20, "", "SYN.3 ends at line 19 without period 3.14159 at heading 0.0.", 6},
+        // Without its last period the forces are whole; the matrices hold
+        // a period the run's references lack.
+        Broken{"LastForcePeriodMissing", ".3", 14, "", "Line 110 of SYN.1: period 3.14159 is not among the periods of SYN.3.", 12},
+        Broken{"NoForcesOrMotions", ".3", 1, "", "SYN.3, SYN.2 or SYN.4", 1, {".3", ".4"}, false},
+        Broken{"MotionsAtAnotherHeading", ".4", 2,
+               "  6.283185E+00  4.500000E+01     1  1.0  0.0  1.0  0.0",
+               "Line 2 of SYN.4: heading 45.0 is not among the headings of SYN.3."},
         Broken{"LastMotionGroupMissing", ".4", 20, "", "SYN.4 ends at line 19 without period 3.14159 at heading 0.0.", 6},
         Broken{"LastMatrixLineMissing", ".1", 145, "", "Line 144 of SYN.1: period 3.14159 has 35 of the file's 36 coefficients."},
         Broken{"LastMatrixPeriodMissing", ".1", 110, "", "SYN.1 ends at line 109 without period 3.14159.", 36},

@@ -30,9 +30,17 @@ inline constexpr std::array<float, 3> kHeadingDeg{0.0f, 90.0f, 180.0f};
 // Frequencies as the file lists them: descending.
 inline constexpr int kFrequencies = 5;
 inline constexpr std::array<float, 5> kFrequency{1.2f, 0.9f, 0.6f, 0.4f, 0.2f};
-// Second order: direction pairs and frequencies of body 1's conditions.
-inline constexpr int kPairs = 2;
-inline constexpr std::array<std::array<float, 2>, 2> kPairDeg{{{0.0f, 0.0f}, {180.0f, 90.0f}}};
+// Second order: every pair of three directions (a complete grid, first
+// direction outer) and the frequencies of body 1's conditions.
+inline constexpr int kQtfDirections = 3;
+inline constexpr std::array<float, 3> kQtfDirectionDeg{0.0f, 90.0f, 180.0f};
+inline constexpr int kPairs = kQtfDirections * kQtfDirections;
+inline constexpr std::array<std::array<float, 2>, kPairs> kPairDeg = [] {
+  std::array<std::array<float, 2>, kPairs> d{};
+  for (std::size_t i = 0; i < d.size(); ++i)
+    d[i] = {kQtfDirectionDeg[i / kQtfDirections], kQtfDirectionDeg[i % kQtfDirections]};
+  return d;
+}();
 inline constexpr int kQtfFrequencies = 3;
 inline constexpr std::array<float, 3> kQtfFrequency{0.3f, 0.5f, 0.7f};
 
@@ -98,9 +106,17 @@ inline float potentialDamping(int body, int i, int j, float w) {
 inline float viscousDamping(int body, int i, int j) { return i == j ? 0.1f * mode(body, i).b : 0.0f; }
 inline float bodyMass(int body, int i, int j) { return i == j ? mode(body, i).m : 0.0f; }
 inline float restoring(int body, int i, int j) { return i == j ? mode(body, i).c : 0.0f; }
-// Second-order difference-frequency force of component c.
+// Second-order difference-frequency force of component c for the direction
+// pair of index pair: 0.001 M c w1 w2 (1 + d1/180) (1 + d2/180) (1 - i (w1 - w2) / 2).
+// Every factor is symmetric in (d1, w1) and (d2, w2) and w1 w2 is formed
+// first, so that the value of (d2, d1) at (w2, w1) is the exact conjugate
+// of the value of (d1, d2) at (w1, w2) in single precision too.
+inline float qtfDirectionFactor(int pair) {
+  const auto& d = kPairDeg[static_cast<std::size_t>(pair)];
+  return (1.0f + d[0] / 180.0f) * (1.0f + d[1] / 180.0f);
+}
 inline std::complex<float> qtf(int record, int pair, int c, float w1, float w2) {
-  const float v = 0.001f * mass(conditionBody(record)) * w1 * w2 * static_cast<float>(c) * static_cast<float>(pair + 1);
+  const float v = 0.001f * mass(conditionBody(record)) * static_cast<float>(c) * qtfDirectionFactor(pair) * (w1 * w2);
   return {v, -0.5f * v * (w1 - w2)};
 }
 

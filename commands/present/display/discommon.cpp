@@ -10,7 +10,6 @@
 #include "common/numfmt.h"
 #include "database/dalib.h"
 #include "drawing/drawing.h"
-#include "graphics/kernel/kernel.h"
 #include "platform/fixed_text.h"
 #include "results/access/rsaccess.h"
 #include "results/schema/rsdatasets.h"
@@ -197,16 +196,7 @@ bool nothingShown(int shown, std::string_view message, int& status) {
 bool draw() {
   int st = 0;
   DWDGRA(st);
-  if (st != 0) return false;
-  // A graph the graphics library refused (an axis range it cannot hold)
-  // abandoned the picture: nothing of it was drawn.
-  const int refused = g1AbandonedPicture();
-  if (refused == 0) return true;
-  MSGPUT("The graph could not be drawn.");
-  MSGPUT("Graphics status = $$$$$$");
-  MSGFIN(refused);
-  MSGUSE(2);
-  return false;
+  return st == 0;
 }
 
 std::string_view forceComponent(int dof) {

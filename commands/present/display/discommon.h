@@ -129,8 +129,8 @@ void fixLimits(std::string_view axis, float min, float max, float step);
 void fixWhenFlat(std::string_view axis, float largest);
 // With no curve shown: the message (severity 2), status -1, true.
 bool nothingShown(int shown, std::string_view message, int& status);
-// Draws the graph; false when that failed, or when the graphics library
-// refused it ("The graph could not be drawn." with its status, severity 2).
+// Draws the graph; false when that failed (the graph drawing has said why,
+// a refusal of the graphics among it).
 bool draw();
 
 // The force components of sectional results (1 to 6; blank otherwise).

@@ -13,6 +13,7 @@ namespace cgm {
 namespace {
 
 State g_state;
+OutputMark<State> g_mark;
 
 // The buffer status of a picture command refused after the end of the
 // metafile: nothing may follow END METAFILE.
@@ -31,6 +32,7 @@ void computeMapping() {
 
 void open(DevCtl& c) {
   State& s = state();
+  g_mark.clear();
   const auto option = [&c](int k) { return c.p(6 + k); };
   s.charSetIndex = c.p(3) & 255;
   s.channel = std::max(option(1), 0);
@@ -110,6 +112,12 @@ void control(DrvBuf& buffer, DevCtl& c) {
     case 3: c.p(1) = writeFailed() ? kWriteError : 0; break;
     case 7:
       if (state().open && !state().ended) flushPolyline();
+      break;
+    case 11:
+    case 12:
+      // The clear text goes to a record file, which is not cut.
+      c.p(1) = 0;
+      if (state().open && !state().ended && state().variant != kClearText) g_mark.control(c.function(), state(), c);
       break;
     default: break;
   }

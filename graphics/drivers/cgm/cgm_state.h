@@ -152,7 +152,7 @@ struct State {
 
 State& state();
 
-// ---- writers (Part of the frame: every element goes through them) ----
+// ---- writers (every element of the frame goes through them) ----
 void beginElement(int cls, int element);
 void endElement();
 void putInts(std::span<const int> values);

@@ -16,6 +16,7 @@ namespace hp2 {
 namespace {
 
 State g_state;
+OutputMark<State> g_mark;
 
 constexpr char kEsc = 27;
 // Numbers have at most eight digits.
@@ -63,6 +64,7 @@ void open(DevCtl& c) {
   const int source = c.p(8), bare = c.p(9), paper = c.p(10), mode = c.p(11);
   const int width = c.p(12), height = c.p(13), turn = c.p(14);
   s.out.open(descriptor);
+  g_mark.clear();
   s.open = true;
   s.pcl = bare == 0;
   s.colourMode = (mode >= 0 && mode <= 3) ? mode : 0;
@@ -200,6 +202,10 @@ void onControl(const GraphicsDriver&, DrvBuf& buffer, DevCtl& c) {
       break;
     case 9:
       if (s.open) endOfPicture(buffer, c);
+      break;
+    case 11:
+    case 12:
+      if (s.open) g_mark.control(c.function(), s, c);
       break;
     default:
       break;

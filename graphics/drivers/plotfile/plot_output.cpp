@@ -49,6 +49,12 @@ void PlotOutput::flush() {
   held_ = 0;
 }
 
+bool PlotOutput::cutTo(long bytes) {
+  if (error_ != 0 || bytes < 0 || bytes > bytes_) return false;
+  if (bytes < bytes_ && osCutFile(descriptor_, bytes) != 0) return false;
+  return true;
+}
+
 void answerDescribe(DrvBuf& buffer, const DevCtl& control, std::span<const int> ints,
                     std::span<const double> reals) {
   const int ni = std::clamp(control.p(1), 0, static_cast<int>(ints.size()));

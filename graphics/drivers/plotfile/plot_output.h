@@ -18,6 +18,7 @@
 
 #include <array>
 #include <cstddef>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -44,6 +45,11 @@ class PlotOutput {
   void put(std::string_view text);
   // Writes everything held to the file.
   void flush();
+  // Cuts the file back to its first `bytes` bytes (what an earlier copy of
+  // this output had handed to it), so that the copy may be put back and
+  // write on from there; false when the file cannot be cut or a write had
+  // failed.
+  bool cutTo(long bytes);
 
   int descriptor() const { return descriptor_; }
   std::size_t held() const { return held_; }
@@ -62,6 +68,34 @@ class PlotOutput {
   long writes_ = 0;
   std::size_t held_ = 0;
   std::array<char, kCapacity> buffer_{};
+};
+
+// The mark of a driver's output (control functions 11 and 12 of the
+// kernel's MRKDEV and BAKDEV): a copy of the driver's state block, whose
+// PlotOutput is its member `out`, taken at the mark. Taking back cuts the
+// file to the bytes it held at the mark and puts the copy back, so that
+// the pages or pictures begun since are gone and the driver goes on as it
+// stood; p1 answers 1 when done, 0 when not (no mark, or the file could
+// not be cut: the output is then left as it is).
+template <class State>
+class OutputMark {
+ public:
+  void control(int function, State& state, DevCtl& control) {
+    control.p(1) = 0;
+    if (function == ctl::kMark - 64) {
+      saved_ = std::make_unique<State>(state);
+      control.p(1) = 1;
+    } else if (function == ctl::kTakeBack - 64 && saved_ && state.out.cutTo(saved_->out.bytes())) {
+      state = *saved_;
+      saved_.reset();
+      control.p(1) = 1;
+    }
+  }
+  // Forgets the mark (a new file).
+  void clear() { saved_.reset(); }
+
+ private:
+  std::unique_ptr<State> saved_;
 };
 
 // The system's error number of the last failed write of any plot file's

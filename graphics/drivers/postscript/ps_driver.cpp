@@ -15,6 +15,7 @@ namespace ps {
 namespace {
 
 State g_state;
+OutputMark<State> g_mark;
 
 // Numbers have at most six digits.
 constexpr long long kWidest = 999999;
@@ -36,6 +37,7 @@ void open(DevCtl& c) {
   const int width = c.p(12), height = c.p(13), marginX = c.p(14), marginY = c.p(15);
   const int variant = c.p(3) % 256;
   s = State{};
+  g_mark.clear();
   s.out.open(descriptor);
   s.open = true;
   s.noShowpage = noShow == 1;
@@ -141,6 +143,10 @@ void onControl(const GraphicsDriver&, DrvBuf& buffer, DevCtl& c) {
       break;
     case 9:
       if (s.open) lineEscape(buffer, c);
+      break;
+    case 11:
+    case 12:
+      if (s.open) g_mark.control(c.function(), s, c);
       break;
     default:
       break;

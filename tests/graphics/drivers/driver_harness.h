@@ -19,6 +19,9 @@
 #include <vector>
 
 #include "graphics/kernel/driver.h"
+#include "graphics/kernel/kernel.h"
+#include "graphics/kernel/primitives.h"
+#include "graphics/kernel/transform.h"
 #include "platform/os_system.h"
 #include "support/test_support.h"
 
@@ -223,6 +226,65 @@ inline std::optional<Image> renderPage(const std::string& path, int dpi, int pag
     return std::nullopt;
   }
   return readPng(png);
+}
+
+// ---- a page taken back ----
+// Through the kernel, on a device opened (NITDEV) on its plot file: a first
+// page; then, when takeBack, a mark (MRKDEV), a page of more lines than a
+// plot file's output buffer holds (so that part of it reached the file)
+// and a triangle filled with a pattern, and the output taken back to the
+// mark (BAKDEV); then a last page with the same pattern (whose definition
+// the device must be sent again), and the device released. done: the answers of MRKDEV and
+// BAKDEV.
+inline void drawPagesTakingOneBack(int device, bool takeBack, std::array<int, 2>& done) {
+  const float window[] = {0, 10, 0, 10}, viewport[] = {0, 1, 0, 1};
+  const auto page = [&](int points, int lineType, float lift, bool hatched) {
+    EXPECT_EQ(WINDW(window), 0);
+    EXPECT_EQ(VPORT(viewport), 0);
+    EXPECT_EQ(BGNPIC(1), 0);
+    for (int i = 0; i < points; ++i) {
+      const float x = 0.5f + 9.0f * static_cast<float>(i) / static_cast<float>(points);
+      EXPECT_EQ(LINE(x, lift + 4 + 3 * std::sin(3.0f * x), i == 0 ? 0 : lineType), 0);
+    }
+    const float fx[] = {6, 9, 7.5f}, fy[] = {0.5f, 0.5f, 1.8f};
+    if (hatched) {
+      EXPECT_EQ(POLY(fx, fy, 3, 4), 0);
+    }
+    EXPECT_EQ(ENDPIC(), 0);
+  };
+  page(20, 1, 0, false);
+  if (takeBack) {
+    EXPECT_EQ(MRKDEV(done[0]), 0);
+    EXPECT_EQ(CLRDEV(device, 0), 0);
+    page(6000, 2, 1, true);
+    EXPECT_EQ(BAKDEV(done[1]), 0);
+  }
+  EXPECT_EQ(CLRDEV(device, 0), 0);
+  page(20, 2, 2, true);
+  EXPECT_EQ(RLSDEV(device), 0);
+}
+// The plot files of drawPagesTakingOneBack without and with the page taken
+// back: open(path) opens the device on a new plot file of that path and
+// gives its descriptor (-1 when it could not).
+template <class Open>
+std::array<std::string, 2> pagesWithoutAndWithOneTakenBack(int device, const std::string& plain,
+                                                            const std::string& back, Open open) {
+  std::array<std::string, 2> files;
+  for (const bool taken : {false, true}) {
+    SCOPED_TRACE(taken);
+    const std::string& path = taken ? back : plain;
+    const int fd = open(path);
+    EXPECT_GE(fd, 0) << path;
+    if (fd < 0) continue;
+    std::array<int, 2> done{};
+    drawPagesTakingOneBack(device, taken, done);
+    EXPECT_EQ(CIOCLF(fd), 0);
+    if (taken) {
+      EXPECT_EQ(done, (std::array<int, 2>{1, 1}));
+    }
+    files[taken ? 1 : 0] = readFile(path);
+  }
+  return files;
 }
 
 // ---- hp2xx ----

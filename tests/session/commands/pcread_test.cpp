@@ -202,6 +202,21 @@ TEST_P(EveryForm, StoresTheSecondOrderForcesByDirectionPair) {
           const std::complex<float> q = bx::qtf(r, p, c, f1[k], f2[k]);
           EXPECT_TRUE(near(re[k], q.real()) && near(im[k], q.imag())) << k;
         }
+        // The mirrored pair holds the exact conjugates at the swapped
+        // frequencies (what the second-order statistics demand of the
+        // equal-direction pairs).
+        std::vector<float> g1(kRsMaxPairs), g2(kRsMaxPairs), gre(kRsMaxPairs), gim(kRsMaxPairs);
+        int mirrored = 0;
+        RS2TCD(padded("FRCDIF" + std::to_string(c), 8), bx::kPairDeg[p][1], bx::kPairDeg[p][0], bx::froude(r),
+               mirrored, g1, g2, gre, gim, st);
+        ASSERT_EQ(st, 0);
+        ASSERT_EQ(mirrored, count);
+        for (int k = 0; k < count; ++k) {
+          int l = 0;
+          while (l < count && !(g1[l] == f2[k] && g2[l] == f1[k])) ++l;
+          ASSERT_LT(l, count) << p << " " << k;
+          EXPECT_TRUE(gre[l] == re[k] && gim[l] == -im[k]) << p << " " << k;
+        }
       }
   // The other body has the control rows but no cases.
   select("BARGE");

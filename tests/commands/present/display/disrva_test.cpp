@@ -4,6 +4,7 @@
 // phases and real and imaginary parts against the stored complex values,
 // the phase graph above the amplitude graph, legends and their order, the
 // degrees of rotations, and what is shown when nothing can be.
+#include <algorithm>
 #include <array>
 #include <complex>
 #include <limits>
@@ -101,7 +102,14 @@ TEST_F(Disrva, LimitsBeyondTheRealsRefuseTheDisplay) {
     end = exitCodeOf([&] { st = show({"DEEP"}, {45}, {0.2f}); });
     ASSERT_FALSE(end.has_value());
     EXPECT_EQ(st, -1);
-    EXPECT_TRUE(has(lines(), "The graph could not be drawn.")) << limits[1];
+    // Said once, with the axis that was refused.
+    const std::vector<std::string> said = lines();
+    EXPECT_TRUE(has(said, "The graph could not be drawn: its Y axis from")) << limits[1];
+    EXPECT_TRUE(has(said, "is beyond what the graphics can hold.")) << limits[1];
+    EXPECT_EQ(std::count_if(said.begin(), said.end(),
+                            [](const std::string& l) { return l.find("Graphics status") != std::string::npos; }),
+              1)
+        << limits[1];
     on = 0;
     DWOALM("PUT", "Y", on, lo, hi, step);
   }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "cgm_support.h"
+#include "graphics/drivers/driver_harness.h"
 #include "graphics/drivers/cgm/cgm_state.h"
 #include "graphics/kernel/kernel.h"
 #include "platform/os_system.h"
@@ -202,6 +203,44 @@ TEST_F(CgmFrameTest, FullDiskReportedAtOpenAndRelease) {
   int reports = 0;
   for (const std::string& line : unit6Records(dir_)) reports += line.find("**VIMB ERROR") != std::string::npos;
   EXPECT_EQ(reports, 6);
+}
+
+// A picture drawn after a mark and taken back leaves the metafile as if it
+// had never been drawn, in both byte encodings; the clear text, written to
+// a record file, takes no mark. The files are read by the readers of the
+// standard.
+TEST_F(CgmFrameTest, APictureTakenBackToItsMarkLeavesTheMetafileAsIfItWasNeverDrawn) {
+  registerCgmDriver();
+  for (const int variant : {2, 3}) {
+    SCOPED_TRACE(variant);
+    const std::string v = std::to_string(variant);
+    const auto files = pagesWithoutAndWithOneTakenBack(
+        variant * 100 + 35, dir_.file("plain" + v + ".cgm"), dir_.file("back" + v + ".cgm"),
+        [variant](const std::string& path) {
+          const int fd = OPNFIL(1, path);
+          const std::array<int, 3> options{fd, 0, variant};
+          return fd >= 0 && NITOPT(options, 3) == 0 && NITDEV(variant * 100 + 35) == 0 ? fd : -1;
+        });
+    EXPECT_TRUE(files[1] == files[0]);
+    if (variant == 3) {
+      int pictures = 0;
+      for (const BinElement& e : binaryElements(files[1])) pictures += e.cls == 0 && e.id == 3;
+      EXPECT_EQ(pictures, 2);
+    } else {
+      EXPECT_FALSE(readCharacter(files[1]).empty());
+    }
+  }
+  rio::OpenSpec spec;
+  spec.file = dir_.file("text.cgm");
+  ASSERT_EQ(rio::open(21, spec), 0);
+  const std::array<int, 3> options{21, 0, 4};
+  ASSERT_EQ(NITOPT(options, 3), 0);
+  ASSERT_EQ(NITDEV(435), 0);
+  int done = -1;
+  EXPECT_EQ(MRKDEV(done), 0);
+  EXPECT_EQ(done, 0);
+  EXPECT_EQ(RLSDEV(435), 0);
+  rio::close(21);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // tests/graphics/drivers/hpgl2/kernel_test.cpp: a graph drawn through the
 // graphics kernel's own routines onto the HP-GL/2 device, read back by
 // hp2xx.
+#include <array>
 #include <cmath>
 
 #include "graphics/drivers/hpgl2/hp2_fixture.h"
@@ -68,6 +69,21 @@ TEST_F(Hp2KernelDrawing, CurveDrawnThroughTheKernelIsWhereHp2xxDrawsIt) {
     EXPECT_NEAR(got[i].first, drawn[i].first, 1.5) << i;
     EXPECT_NEAR(got[i].second, drawn[i].second, 1.5) << i;
   }
+}
+
+// A page drawn after a mark and taken back leaves the PCL job as if it had
+// never been drawn (hp2xx reads both files).
+TEST_F(Hp2KernelDrawing, APageTakenBackToItsMarkLeavesTheJobAsIfItWasNeverDrawn) {
+  const auto files = pagesWithoutAndWithOneTakenBack(
+      kHpgl2Device, dir_.file("plain.HPG2"), dir_.file("back.HPG2"), [](const std::string& path) {
+        resetGraphicsKernelForTest();
+        registerHpgl2Driver();
+        const int fd = OPNFIL(93, path);
+        const int options[] = {fd, 0, 0, 0, 1};
+        return fd >= 0 && NITOPT(options, 5) == 0 && NITDEV(kHpgl2Device) == 0 ? fd : -1;
+      });
+  EXPECT_GT(files[0].size(), 100u);
+  EXPECT_TRUE(files[1] == files[0]);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // tests/graphics/drivers/postscript/kernel_test.cpp: a graph drawn through
 // the graphics kernel's own routines onto the PostScript device: curve,
 // markers, text and filled and hatched areas, read by Ghostscript.
+#include <array>
 #include <cmath>
 
 #include "graphics/drivers/postscript/ps_fixture.h"
@@ -86,6 +87,26 @@ TEST_F(PsKernelDrawing, GraphDrawnThroughTheKernelRendersWhereItWasDrawn) {
   const auto red = image->at(tx, ty);
   EXPECT_GT(red[0], 200);
   EXPECT_LT(red[1] + red[2], 100);
+}
+
+// A page drawn after a mark and taken back leaves the file as if it had
+// never been drawn: what follows it is written as without it, and the
+// trailer counts two pages (Ghostscript reads every file of the folder).
+TEST_F(PsKernelDrawing, APageTakenBackToItsMarkLeavesTheFileAsIfItWasNeverDrawn) {
+  const auto files = pagesWithoutAndWithOneTakenBack(
+      kPostscriptDevice, dir_.file("plain.PS"), dir_.file("back.PS"), [](const std::string& path) {
+        resetGraphicsKernelForTest();
+        registerPostscriptDriver();
+        const int fd = OPNFIL(90, path);
+        const int options[] = {fd, 0, 1};
+        if (fd < 0 || NITOPT(options, 3) != 0 || NITDEV(kPostscriptDevice) != 0) return -1;
+        int none = -1;
+        EXPECT_EQ(BAKDEV(none), 0);
+        EXPECT_EQ(none, 0);  // no mark yet: nothing taken back
+        return fd;
+      });
+  EXPECT_NE(body(files[0]).find("%%Pages: 2 \n"), std::string::npos) << body(files[0]);
+  EXPECT_TRUE(body(files[1]) == body(files[0]));
 }
 
 }  // namespace
