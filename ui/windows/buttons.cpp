@@ -322,6 +322,7 @@ void radioCreate(VkMenuItem* b) {
     if (sub != nullptr && sub->parent == b && !sub->posLab) {
       text = std::string(VkItemLabel(sub).view());
       r->ownLabel = 1;
+      r->labelItem = sub;
     }
   }
   const int x = wiPosX(at.column);

@@ -10,6 +10,7 @@
 #include "ui/framework/base/message_queue.h"
 #include "ui/framework/items/dialogs.h"
 #include "ui/framework/items/menu_tree.h"
+#include "ui/framework/tty/window_form.h"
 #include "ui/windows/buttons.h"
 #include "ui/windows/fields.h"
 #include "ui/windows/list_boxes.h"
@@ -41,6 +42,7 @@ struct Dialogs {
   int extentBottom = 0;
   WiDispatchState dispatch;
   std::map<std::pair<WiHandle, int>, WiHandle> ids;
+  std::map<WiHandle, WiSize> wanted;  // each dialog's frame with all its contents
 };
 
 Dialogs& dl() {
@@ -139,6 +141,35 @@ void dialogCreate(VkMenuItem* item) {
   if (const WiHandle b = wiState(d).defaultButton) WiSetDefButton(w, b);
 }
 
+// Whether the item's control takes the keyboard: a field, list, option
+// menu, button or check box, of a radio box the chosen button.
+bool takesKeyboard(VkMenuItem* i) {
+  switch (i->type) {
+    case kVkInputField:
+    case kVkTextEdit:
+    case kVkListBox:
+    case kVkMListBox:
+    case kVkPFListBox:
+    case kVkMatrix:
+    case kVkOptionMenu:
+    case kVkToggleButton:
+    case kVkPushButton: return true;
+    case kVkRadioButton: return i->parent != nullptr && VkMenuItemGetChoice(i->parent) == i;
+    default: return false;
+  }
+}
+
+// The dialog's first control that takes the keyboard and is shown and
+// enabled; 0 when there is none.
+WiHandle firstField(VkMenuItem* dialog) {
+  WiPort& p = wiPort();
+  for (VkMenuItem* i = dialog->firstChild; i != nullptr; i = VkDialogWalkNext(i)) {
+    const auto c = static_cast<WiHandle>(i->controlWindow);
+    if (c != 0 && takesKeyboard(i) && p.isVisible(c) && p.isEnabled(c)) return c;
+  }
+  return 0;
+}
+
 void dialogUpdate(VkMenuItem* item) {
   if (item->controlWindow == 0) return;
   if (!VkItemIsVisible(item)) {
@@ -146,13 +177,22 @@ void dialogUpdate(VkMenuItem* item) {
     return;
   }
   const auto w = static_cast<WiHandle>(item->controlWindow);
+  WiPort& p = wiPort();
+  const bool showing = !p.isVisible(w);
+  // A dialog that line mode is answering (a command typed in the command
+  // pane) is shown beside the pane, which keeps the keyboard.
+  const bool lineMode = vkAnsweredInLineMode(item);
   wiResetExtents();
   VkItemChildrenUpdate(item);
   wiFitDialog(w);
-  wiPort().show(w, WiShow::Normal);
-  wiPort().enable(w, true);
-  wiPort().repaint(w);
+  p.show(w, lineMode ? WiShow::Inactive : WiShow::Normal);
+  p.enable(w, true);
+  p.repaint(w);
   VkDialogPickFocus(item);
+  // Each showing gives the keyboard to the first field.
+  if (showing && !lineMode) {
+    if (const WiHandle first = firstField(item)) p.setFocus(first);
+  }
 }
 
 void dialogHideOp(VkMenuItem* item) { wiDialogHide(item); }
@@ -400,7 +440,11 @@ void wiResetExtents() {
 void wiShowEnable(WiHandle control, bool enabled) {
   if (control == 0) return;
   WiPort& p = wiPort();
-  const WiRect r = p.windowRect(control);
+  // Where the control lies with its dialog's contents not scrolled.
+  const WiPoint s = p.scrollOffset(p.parent(control));
+  WiRect r = p.windowRect(control);
+  r.right += s.x;
+  r.bottom += s.y;
   Dialogs& d = dl();
   d.extentRight = d.anyExtent ? std::max(d.extentRight, r.right) : r.right;
   d.extentBottom = d.anyExtent ? std::max(d.extentBottom, r.bottom) : r.bottom;
@@ -409,22 +453,54 @@ void wiShowEnable(WiHandle control, bool enabled) {
   p.enable(control, enabled);
 }
 
+namespace {
+
+// Gives the dialog the frame r: its contents are the client area that r
+// holds. A frame taller or wider than the desktop is cut to the desktop,
+// and the contents scroll (the other way it gains room for the scroll
+// bar); then the frame is shifted wholly inside the desktop.
+void placeDialog(WiHandle dialog, WiRect r) {
+  WiPort& p = wiPort();
+  const WiRect frame = p.windowRect(dialog);
+  const WiRect inside = p.clientRect(dialog);
+  const int edgesX = frame.width() - inside.width();
+  const int edgesY = frame.height() - inside.height();
+  p.setContentSize(dialog, WiSize{r.width() - edgesX, r.height() - edgesY});
+  dl().wanted[dialog] = WiSize{r.width(), r.height()};
+  const WiRect desktop = WiDesktopRect();
+  const bool tall = r.height() > desktop.height();
+  const bool wide = r.width() > desktop.width();
+  if (tall) r.right += p.scrollBarWidth();
+  if (wide) r.bottom += p.scrollBarHeight();
+  r.right = r.left + std::min(r.width(), desktop.width());
+  r.bottom = r.top + std::min(r.height(), desktop.height());
+  WiClampRect(r);
+  p.move(dialog, r, true);
+}
+
+}  // namespace
+
 void wiFitDialog(WiHandle dialog) {
   Dialogs& d = dl();
   if (!d.anyExtent) return;
   WiPort& p = wiPort();
   const WiScreenMetrics& m = wiMetrics();
+  // The extents lie as with the contents not scrolled.
   WiRect r = p.windowRect(dialog);
   r.right = d.extentRight + m.charWidth + 2 * m.edge;
   r.bottom = d.extentBottom + m.lineHeight + 2 * m.edge;
-  WiClampRect(r);
-  p.move(dialog, r, true);
+  placeDialog(dialog, r);
 }
 
 void wiGrowDialog(WiHandle dialog, int width, int height) {
   WiPort& p = wiPort();
   const WiScreenMetrics& m = wiMetrics();
+  // The frame that holds all of the contents (the window may be cut).
   WiRect r = p.windowRect(dialog);
+  if (const auto full = dl().wanted.find(dialog); full != dl().wanted.end()) {
+    r.right = r.left + full->second.width;
+    r.bottom = r.top + full->second.height;
+  }
   bool changed = false;
   if (r.width() < width + m.charWidth + m.edge) {
     r.right = r.left + width + m.charWidth + m.edge;
@@ -434,14 +510,15 @@ void wiGrowDialog(WiHandle dialog, int width, int height) {
     r.bottom = r.top + height + m.lineHeight + m.edge;
     changed = true;
   }
-  if (changed) p.move(dialog, r, true);
+  if (changed) placeDialog(dialog, r);
 }
 
 WiRect wiControlRect(WiHandle control) {
   WiPort& p = wiPort();
   const WiRect r = p.windowRect(control);
   const WiRect d = p.windowRect(p.parent(control));
-  return WiRect{r.left - d.left, r.top - d.top, r.right - d.left, r.bottom - d.top};
+  const WiPoint s = p.scrollOffset(p.parent(control));
+  return WiRect{r.left + s.x - d.left, r.top + s.y - d.top, r.right + s.x - d.left, r.bottom + s.y - d.top};
 }
 
 namespace {

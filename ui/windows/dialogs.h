@@ -11,8 +11,13 @@
 // handler per (dialog window, kind, item), registering again replaces it,
 // a null handler removes it.
 //
-// State block: the event registry, the key forwarding entries, the extents
-// and the dispatch state (resetWiDialogsForTest).
+// Each showing of a dialog gives the keyboard to its first field; one that
+// line mode is answering is shown without taking the keyboard from the
+// command pane.
+//
+// State block: the event registry, the key forwarding entries, the extents,
+// each dialog's frame with all its contents and the dispatch state
+// (resetWiDialogsForTest).
 #pragma once
 
 #include <initializer_list>
@@ -79,9 +84,12 @@ void wiPressDefault(VkMenuItem* item);
 // Records the control's rectangle in the extents, shows and enables it.
 void wiShowEnable(WiHandle control, bool enabled);
 void wiResetExtents();
+// Fitting and growing keep the dialog on the desktop: one taller or wider
+// than the desktop is cut to it and its contents scroll.
 void wiFitDialog(WiHandle dialog);
 void wiGrowDialog(WiHandle dialog, int width, int height);
-// A control's rectangle relative to its dialog's top left.
+// A control's rectangle relative to its dialog's top left (the contents
+// not scrolled).
 WiRect wiControlRect(WiHandle control);
 void wiDisableControls(VkMenuItem* dialog);
 void wiEnableControls(VkMenuItem* dialog);

@@ -296,6 +296,9 @@ void measureFonts() {
   WiCharSize(combo, w2, h2);
   sm.charWidth = std::max(w1, w2);
   sm.lineFactor = static_cast<float>(std::max(h1, h2) + 2) / static_cast<float>(sm.lineHeight);
+  // Check boxes and radio buttons are three characters wider than their
+  // labels: their indicators with the space after them fit into that.
+  p.setIndicatorRoom(3 * sm.charWidth);
 }
 
 // The children of the main window.

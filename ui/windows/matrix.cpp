@@ -291,8 +291,21 @@ void matrixCreate(VkMenuItem* item) {
   wiCtlRegister(item, kWiSelChangedEvent, item, &listEvent);
   wiCtlRegister(item, kWiDoubleClickedEvent, item, &listEvent);
   const VkPair at = item->posLab ? *item->posLab : VkPair{1, 1};
-  float y1 = at.line + static_cast<float>(m->lp.height) * wiMetrics().lineFactor + static_cast<float>(m->columns) + 0.5f;
-  if (item->labelWindow != 0) y1 += wiMetrics().lineFactor;
+  // The column fields lie on the lines below the list as it was placed,
+  // the two rows of buttons half a line below them.
+  WiPort& p = wiPort();
+  const auto list = static_cast<WiHandle>(item->controlWindow);
+  const float below = static_cast<float>(p.windowRect(list).bottom - p.clientOrigin(p.parent(list)).y) /
+                      static_cast<float>(wiMetrics().lineHeight);
+  for (int c = 0; c < m->columns; ++c) {
+    VkMenuItem* f = m->cols[static_cast<std::size_t>(c)].field;
+    const float line = below + static_cast<float>(c);
+    f->posLab = VkPair{f->posLab ? f->posLab->column : at.column, line};
+    if (const std::optional<VkPair> in = VkMenuItemGetPosAttrib(f, kVkAttrPosInp)) {
+      (void)VkMenuItemSetPos(f, kVkAttrPosInp, in->column, line);
+    }
+  }
+  const float y1 = below + static_cast<float>(m->columns) + 0.5f;
   const float y2 = y1 + kButtonLines;
   float x1 = at.column, x2 = at.column;
   for (std::size_t i = 0; i < kButtons.size(); ++i) {

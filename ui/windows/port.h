@@ -206,7 +206,9 @@ class WiEventSink {
   virtual int handleEvent(const WiEvent& event) = 0;
 };
 
-enum class WiShow { Hide, Normal, Restore, Minimize };
+// Normal shows a window and makes a top-level one the active window;
+// Inactive shows it and leaves the active window as it is.
+enum class WiShow { Hide, Normal, Inactive, Restore, Minimize };
 enum class WiIcon { None, Information, Warning, Error, Question };
 enum class WiModality { Owner, Application, Task };
 enum class WiCursor { Arrow, Busy };
@@ -319,6 +321,12 @@ class WiPort {
   virtual WiPoint clientOrigin(WiHandle w) const = 0;  // the client area's top left on the screen
   // The frame of a top-level window of the kind around a client rectangle.
   virtual WiRect frameFor(WiKind kind, const WiRect& client) const = 0;
+  // The size of all of a dialog's client area: where the window is smaller
+  // its contents scroll (size 0 x 0: as large as the window's inside). The
+  // controls' rectangles and the client origin follow the scrolling; the
+  // offset says how far the contents are scrolled.
+  virtual void setContentSize(WiHandle dialog, WiSize size) = 0;
+  virtual WiPoint scrollOffset(WiHandle dialog) const = 0;
   virtual void show(WiHandle w, WiShow how) = 0;
   virtual bool isVisible(WiHandle w) const = 0;
   virtual bool isMinimized(WiHandle w) const = 0;
@@ -370,6 +378,9 @@ class WiPort {
   virtual int listTop(WiHandle w) const = 0;
 
   // ---- buttons ----
+  // The room in pixels that a check box's or a radio button's indicator
+  // with the space after it has before the label (0: the port's own).
+  virtual void setIndicatorRoom(int pixels) = 0;
   virtual bool buttonChecked(WiHandle w) const = 0;
   virtual void buttonSetChecked(WiHandle w, bool on) = 0;
   // The dialog's default push button (its control id; 0 none).

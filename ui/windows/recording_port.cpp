@@ -293,7 +293,7 @@ WiPoint WiRecordingPort::clientOrigin(WiHandle w) const {
     const WiRect s = windowRect(w);
     return {s.left, s.top};
   }
-  return {r.rect.left + kFrame, r.rect.top + kCaption + (hasMenuBar(w) ? kMenuBar : 0)};
+  return {r.rect.left + kFrame - r.scroll.x, r.rect.top + kCaption + (hasMenuBar(w) ? kMenuBar : 0) - r.scroll.y};
 }
 
 WiRect WiRecordingPort::frameFor(WiKind kind, const WiRect& client) const {
@@ -301,12 +301,23 @@ WiRect WiRecordingPort::frameFor(WiKind kind, const WiRect& client) const {
   return {client.left - kFrame, client.top - top, client.right + kFrame, client.bottom + kFrame};
 }
 
+void WiRecordingPort::setContentSize(WiHandle dialog, WiSize size) {
+  if (has(dialog)) rec(dialog).content = size;
+}
+
+WiPoint WiRecordingPort::scrollOffset(WiHandle dialog) const { return has(dialog) ? rec(dialog).scroll : WiPoint{}; }
+
 void WiRecordingPort::show(WiHandle w, WiShow how) {
   if (!has(w)) return;
   Record& r = rec(w);
   r.visible = how != WiShow::Hide;
   r.minimized = how == WiShow::Minimize;
-  note(std::string(how == WiShow::Hide ? "hide " : how == WiShow::Minimize ? "minimize " : "show ") + std::to_string(w));
+  if (how == WiShow::Normal && topLevelKind(r.kind)) active_ = w;
+  note(std::string(how == WiShow::Hide       ? "hide "
+                   : how == WiShow::Minimize ? "minimize "
+                   : how == WiShow::Inactive ? "show-inactive "
+                                             : "show ") +
+       std::to_string(w));
 }
 
 bool WiRecordingPort::isVisible(WiHandle w) const {
@@ -354,6 +365,7 @@ void WiRecordingPort::setStyle(WiHandle w, unsigned bits, bool on) {
 
 void WiRecordingPort::setFocus(WiHandle w) {
   focus_ = w;
+  if (has(w)) active_ = topLevel(w);
   note("focus " + std::to_string(w));
 }
 

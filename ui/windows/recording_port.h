@@ -8,7 +8,9 @@
 // (largest 12), a window without a font 8 x 16; a text's extent is its
 // length times the width. A drop-down combo box is 20 pixels high, scroll
 // bars and arrows 17. A top-level window's frame is 4 pixels wide with a
-// caption of 20 (and 20 more for a menu bar). 96 dots per inch.
+// caption of 20 (and 20 more for a menu bar). 96 dots per inch. A dialog
+// scrolls by the offset a test sets in its record (its client origin moves
+// back by it).
 //
 // Scripts: runLoop and runModal play the events of `script` in order
 // (runModal until its dialog's endModal), pumpEvents one event a call; the
@@ -89,7 +91,9 @@ class WiRecordingPort : public WiPort {
     // Edit controls.
     int limit = 0;
     std::pair<int, int> selection{0, 0};
-    // Dialogs.
+    // Dialogs: the size of all their contents, and how far they are scrolled.
+    WiSize content;
+    WiPoint scroll;
     int defaultId = 0;
     int modalResult = 0;
     bool modalEnded = false;
@@ -132,6 +136,7 @@ class WiRecordingPort : public WiPort {
   std::string printFailure = "No space left on device";
   WiPageInfo graphicsPage{2000, 2800, 200, 280, 24};
   int keys = 0;  // keyboardState()
+  int indicatorRoom = 0;  // as the desktop set it
   int pageHeight = 200;
   int printLineHeight = 20;
 
@@ -215,6 +220,8 @@ class WiRecordingPort : public WiPort {
   WiRect clientRect(WiHandle w) const override;
   WiPoint clientOrigin(WiHandle w) const override;
   WiRect frameFor(WiKind kind, const WiRect& client) const override;
+  void setContentSize(WiHandle dialog, WiSize size) override;
+  WiPoint scrollOffset(WiHandle dialog) const override;
   void show(WiHandle w, WiShow how) override;
   bool isVisible(WiHandle w) const override;
   bool isMinimized(WiHandle w) const override;
@@ -226,6 +233,9 @@ class WiRecordingPort : public WiPort {
   void setStyle(WiHandle w, unsigned bits, bool on) override;
   void setFocus(WiHandle w) override;
   WiHandle focus() const override { return focus_; }
+  // The active window: the top-level window last shown (not Inactive) or
+  // given the focus with one of its controls.
+  WiHandle active() const { return active_; }
   void repaint(WiHandle w) override;
   WiSize textExtent(WiHandle w, std::string_view text) const override;
   WiTextMetrics textMetrics(WiHandle w) const override;
@@ -256,6 +266,7 @@ class WiRecordingPort : public WiPort {
   bool listIsSelected(WiHandle w, int index) const override;
   void listSetTop(WiHandle w, int index) override;
   int listTop(WiHandle w) const override;
+  void setIndicatorRoom(int pixels) override { indicatorRoom = pixels; }
   bool buttonChecked(WiHandle w) const override;
   void buttonSetChecked(WiHandle w, bool on) override;
   void setDefaultId(WiHandle dialog, int id) override;
@@ -330,6 +341,7 @@ class WiRecordingPort : public WiPort {
   std::vector<Record> records_;  // handle h is records_[h - 1]
   WiEventSink* sink_ = nullptr;
   WiHandle focus_ = 0;
+  WiHandle active_ = 0;
   bool quit_ = false;
 };
 

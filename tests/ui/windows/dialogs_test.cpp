@@ -12,6 +12,7 @@
 #include "ui/framework/linemode/journal.h"
 #include "ui/framework/tty/interpreter.h"
 #include "ui/framework/tty/window_form.h"
+#include "ui/windows/command_pane.h"
 #include "ui/windows/dialogs.h"
 
 namespace wr {
@@ -200,6 +201,80 @@ TEST_F(DialogsTest, ClosingADialogHidesItAndReopeningShowsTheSameControls) {
   EXPECT_EQ(control(d, "Format"), format);
   EXPECT_TRUE(port_.rec(d).visible);
   EXPECT_EQ(wiOpenDialogs().size(), 1u);
+}
+
+TEST_F(DialogsTest, EachShowingOfADialogGivesTheKeyboardToItsFirstField) {
+  const WiHandle d = open("Choose", "Choose");
+  const WiHandle count = port_.child(d, port_.rec(control(d, "Count")).id + 1);
+  EXPECT_EQ(port_.focus(), count);
+  EXPECT_EQ(port_.active(), d);
+  // The keyboard moved on, the dialog closed and opened again.
+  port_.setFocus(control(d, " Apply "));
+  port_.close(d);
+  port_.setFocus(wiMainWindow());
+  ASSERT_EQ(open("Choose", "Choose"), d);
+  EXPECT_EQ(port_.focus(), count);
+  EXPECT_EQ(port_.active(), d);
+  // An update of the shown dialog (a field's change) leaves the keyboard.
+  port_.setFocus(control(d, " Apply "));
+  port_.type(count, "3");
+  port_.keyUp(count, kWiKeyReturn);
+  ASSERT_EQ(test::recorded().codes.back(), "Fil+Cho+Cnt+Upd");
+  EXPECT_EQ(port_.focus(), count);  // where the key was typed
+}
+
+TEST_F(DialogsTest, ADialogTallerThanTheDesktopStaysOnItAndItsContentsScroll) {
+  port_.desktop = WiRect{0, 0, 1280, 200};
+  const WiHandle d = open("Read", "Read Response File");
+  // Fitted it is 215 high (the first test): cut to the desktop, as wide
+  // again as the vertical scroll bar (17), its contents the client area
+  // the fitted frame holds (frame 4 wide, caption 20).
+  EXPECT_EQ(rectOf(d), (WiRect{104, 0, 104 + 275 + 17, 200}));
+  EXPECT_EQ(port_.rec(d).content, (WiSize{275 - 8, 215 - 24}));
+  // Scrolled down, an update fits it to the same contents.
+  port_.rec(d).scroll = WiPoint{0, 40};
+  port_.click(control(d, "OIF Formatted"));
+  EXPECT_EQ(rectOf(d), (WiRect{104, 0, 104 + 275 + 17, 200}));
+  EXPECT_EQ(port_.rec(d).content, (WiSize{275 - 8, 215 - 24}));
+  // A dialog that fits is as fitted, its contents its client area.
+  port_.desktop = WiRect{0, 0, 1280, 1024};
+  port_.rec(d).scroll = WiPoint{};
+  port_.click(control(d, "OIN Direct Access"));
+  EXPECT_EQ(rectOf(d), (WiRect{104, 0, 104 + 275, 215}));
+  EXPECT_EQ(port_.rec(d).content, (WiSize{275 - 8, 215 - 24}));
+}
+
+// A command typed in the command pane after the dialog was used in its
+// window: line mode's values reach the callback, whatever the controls
+// show; the dialog is shown beside the pane, which keeps the keyboard.
+TEST_F(DialogsTest, ACommandAnsweredInThePaneTakesOnlyTheValuesTypedThere) {
+  const WiHandle d = open("Read", "Read Response File");
+  const WiHandle prefix = port_.child(d, port_.rec(control(d, "File Prefix")).id + 1);
+  const WiHandle name = port_.child(d, port_.rec(control(d, "File Name")).id + 1);
+  port_.type(prefix, "shown/");
+  port_.type(name, "left");
+  port_.close(d);
+  ASSERT_EQ(VkJnlOpen(dir_.file("t.jnl"), "New"), 1);
+  test::recorded().codes.clear();
+  port_.log.clear();
+  WiRunCommand(1, "FILE READ\r\n");
+  ASSERT_TRUE(wiPaneOn());
+  ASSERT_EQ(test::recorded().codes, (std::vector<std::string>{"Fil+Rea+Upd"}));
+  // The fields' own values, as line mode holds them: not the controls' texts.
+  EXPECT_EQ(test::recorded().values.back().at("Prefix"), " ");
+  EXPECT_EQ(test::recorded().values.back().at("Name"), " ");
+  EXPECT_EQ(port_.logged("show-inactive " + std::to_string(d)).size(), 1u);
+  EXPECT_EQ(port_.active(), wiMainWindow());
+  EXPECT_EQ(port_.focus(), wiPaneInput());
+  port_.type(wiPaneInput(), "OIF-FORMATTED examples/ box\r\n");
+  VkJnlClose();
+  ASSERT_EQ(test::recorded().codes.back(), "Fil+Rea+Acc");
+  const auto& v = test::recorded().values.back();
+  EXPECT_EQ(v.at("Format"), "OIF Formatted");
+  EXPECT_EQ(v.at("Prefix"), "examples/");
+  EXPECT_EQ(v.at("Name"), "box");
+  EXPECT_NE(test::readFile(dir_.file("t.jnl")).find("\nFILE READ OIF-FORMATTED examples/ box\n"), std::string::npos)
+      << test::readFile(dir_.file("t.jnl"));
 }
 
 TEST_F(DialogsTest, AWindowCommandWaitsForALineModeCommandInHand) {

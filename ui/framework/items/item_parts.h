@@ -163,6 +163,7 @@ struct VkRadioButtonItem final : VkMenuItem {
   VkMenuItem* jump = nullptr;
   int transparent = 0;
   int ownLabel = 0;
+  VkMenuItem* labelItem = nullptr;  // the sub-item whose label it shows (ownLabel 1)
 };
 
 struct VkToggleButtonItem final : VkMenuItem {

@@ -82,8 +82,11 @@ void stateToBuffer(VkMenuItem* item) {
   vkSelectionBeforeCallback(item);
 }
 
-int fieldsToBuffer(VkMenuItem* item, int /*mode*/) {
-  const bool window = !vkLineMode();
+// The controls are read for a window's event only: a command answered in
+// line mode (also in the command pane) holds the values line mode gave its
+// items, whatever the dialog's controls show.
+int fieldsToBuffer(VkMenuItem* item, int mode) {
+  const bool window = !vkLineMode() && mode == 0;
   forFields(item, [window](VkMenuItem* i) {
     if (window) vkItemCall(i, &VkItemOps::readControl);
     if (i->ident.empty()) return;

@@ -298,7 +298,8 @@ bool VkItemIsVisible(VkMenuItem* item) {
   if (item->validate == 1 && item->validity == 0) return false;
   VkMenuItem* p = item->parent;
   if (VkRadioButtonItem* b = vkRadioButton(p)) {
-    if (VkMenuItemGetChoice(b->parent) != p && b->ownLabel == 0) return false;
+    // Under a button that is not chosen only the item whose label it shows.
+    if (VkMenuItemGetChoice(b->parent) != p && (b->ownLabel == 0 || b->labelItem != item)) return false;
   }
   if (vkOptionButton(p) != nullptr && VkMenuItemGetChoice(p->parent) != p) return false;
   // Items of line mode alone (Line 1): a PushButton outside any dialog, a

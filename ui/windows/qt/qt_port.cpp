@@ -31,15 +31,18 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QSettings>
 #include <QStyle>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 #include <array>
@@ -133,16 +136,60 @@ class ManualRadio final : public QRadioButton {
 };
 
 // A dialog that tells the desktop when it is to be closed (Escape, the
-// close box) in place of hiding itself.
+// close box) in place of hiding itself. Its controls lie on its contents,
+// which scroll where the window is smaller than they are.
 class PortDialog final : public QDialog {
  public:
-  PortDialog(QWidget* parent, std::function<void()> closing) : QDialog(parent), closing_(std::move(closing)) {}
+  PortDialog(QWidget* parent, std::function<void()> closing)
+      : QDialog(parent), area_(new QScrollArea(this)), contents_(new QWidget), closing_(std::move(closing)) {
+    area_->setFrameShape(QFrame::NoFrame);
+    area_->setWidgetResizable(false);
+    area_->setWidget(contents_);
+  }
+  QWidget* contents() const { return contents_; }
+  // The contents' size (0 x 0: the window's inside).
+  void setContentSize(QSize size) {
+    wanted_ = size;
+    fitContents();
+  }
+  QPoint scrolled() const { return {area_->horizontalScrollBar()->value(), area_->verticalScrollBar()->value()}; }
 
  protected:
   void reject() override { closing_(); }
+  void resizeEvent(QResizeEvent* e) override {
+    area_->setGeometry(rect());
+    fitContents();
+    QDialog::resizeEvent(e);
+  }
 
  private:
+  void fitContents() { contents_->resize(wanted_.isEmpty() ? size() : wanted_); }
+  QScrollArea* area_;
+  QWidget* contents_;
+  QSize wanted_;
   std::function<void()> closing_;
+};
+
+// The style with the indicators of check boxes and radio buttons, and the
+// space after them, made to fit into the room the desktop gives them.
+class IndicatorStyle final : public QProxyStyle {
+ public:
+  int room = 0;
+  int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+    const int own = QProxyStyle::pixelMetric(metric, option, widget);
+    if (room <= 0) return own;
+    // The style's size of a labelled button adds 4 pixels of margins.
+    const int spacing = std::max(2, room / 6);
+    switch (metric) {
+      case PM_CheckBoxLabelSpacing:
+      case PM_RadioButtonLabelSpacing: return std::min(own, spacing);
+      case PM_IndicatorWidth:
+      case PM_IndicatorHeight:
+      case PM_ExclusiveIndicatorWidth:
+      case PM_ExclusiveIndicatorHeight: return std::max(1, std::min(own, room - spacing - 4));
+      default: return own;
+    }
+  }
 };
 
 // An owner-drawn button: the desktop draws its images.
@@ -358,6 +405,7 @@ class WiQtPort final : public WiPort, public QObject {
         auto* d = new PortDialog(topOf(c.parent), [this, h] { closeRequested(h); });
         d->setWindowTitle(qs(c.text));
         d->setModal(false);
+        e.client = d->contents();
         w = d;
         break;
       }
@@ -506,7 +554,7 @@ class WiQtPort final : public WiPort, public QObject {
     const Entry* e = entry(w);
     if (e == nullptr || !e->widget) return {};
     if (isTop(*e)) {
-      const QRect f = e->widget->frameGeometry();
+      const QRect f = frameOf(e->widget.data());
       return {f.left(), f.top(), f.left() + f.width(), f.top() + f.height()};
     }
     const QPoint o = e->widget->mapToGlobal(QPoint(0, 0));
@@ -553,6 +601,20 @@ class WiQtPort final : public WiPort, public QObject {
     return {client.left, client.top - top, client.right, client.bottom};
   }
 
+  void setContentSize(WiHandle dialog, WiSize size) override {
+    Entry* e = entry(dialog);
+    if (auto* d = e != nullptr ? dynamic_cast<PortDialog*>(e->widget.data()) : nullptr) {
+      d->setContentSize(QSize(std::max(0, size.width), std::max(0, size.height)));
+    }
+  }
+  WiPoint scrollOffset(WiHandle dialog) const override {
+    const Entry* e = entry(dialog);
+    const auto* d = e != nullptr ? dynamic_cast<const PortDialog*>(e->widget.data()) : nullptr;
+    if (d == nullptr) return {};
+    const QPoint p = d->scrolled();
+    return {p.x(), p.y()};
+  }
+
   void show(WiHandle w, WiShow how) override {
     Entry* e = entry(w);
     if (e == nullptr || !e->widget) return;
@@ -566,6 +628,16 @@ class WiQtPort final : public WiPort, public QObject {
           e->widget->show();
         }
         break;
+      case WiShow::Inactive: {
+        // Mapped with the window manager told not to give it the keyboard
+        // (Qt reads this from the native window, made once per widget).
+        (void)e->widget->winId();
+        QWindow* native = e->widget->windowHandle();
+        native->setProperty("_q_showWithoutActivating", true);
+        e->widget->show();
+        native->setProperty("_q_showWithoutActivating", false);
+        break;
+      }
       case WiShow::Restore: e->widget->showNormal(); break;
       case WiShow::Minimize:
         if (isTop(*e)) {
@@ -646,6 +718,9 @@ class WiQtPort final : public WiPort, public QObject {
     Entry* e = entry(w);
     if (e == nullptr || !e->widget) return;
     QWidget* widget = e->client != nullptr ? e->client : e->widget.data();
+    // The keyboard goes with the focus: a shown window that is not the
+    // active one becomes it (a window manager may have activated another).
+    if (QWidget* top = widget->window(); top->isVisible() && !top->isActiveWindow()) top->activateWindow();
     widget->setFocus(Qt::OtherFocusReason);
     checkEnd();
   }
@@ -852,6 +927,10 @@ class WiQtPort final : public WiPort, public QObject {
   }
 
   // ---- buttons ----
+  void setIndicatorRoom(int pixels) override {
+    ensureApp();
+    style_->room = pixels;
+  }
   bool buttonChecked(WiHandle w) const override {
     const Entry* e = entry(w);
     auto* b = e != nullptr ? qobject_cast<QAbstractButton*>(e->widget.data()) : nullptr;
@@ -1524,6 +1603,8 @@ class WiQtPort final : public WiPort, public QObject {
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setApplicationName(QStringLiteral("waverest"));
     QApplication::setFont(QFont(QStringLiteral("Liberation Sans"), 9));
+    style_ = new IndicatorStyle;
+    QApplication::setStyle(style_);  // the application owns it
     qApp->installEventFilter(this);
   }
   void ensureAppConst() const { const_cast<WiQtPort*>(this)->ensureApp(); }
@@ -1592,6 +1673,29 @@ class WiQtPort final : public WiPort, public QObject {
     return 0;
   }
 
+  // The frame a window manager puts around the windows it shows (none
+  // when no shown window has one).
+  QMargins framing() const {
+    for (const Entry& e : entries_) {
+      if (!topLevel(e.kind) || !e.widget || !e.widget->isVisible()) continue;
+      const QRect frame = e.widget->frameGeometry();
+      const QRect inner = e.widget->geometry();
+      if (frame != inner) {
+        return {inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
+                frame.bottom() - inner.bottom()};
+      }
+    }
+    return {};
+  }
+  // A top-level window's frame on the screen; one not framed yet lies
+  // where it is to be framed, as wide as the windows already framed.
+  QRect frameOf(const QWidget* w) const {
+    const QRect frame = w->frameGeometry();
+    if (frame != w->geometry() || w->isVisible()) return frame;
+    const QMargins m = framing();
+    return {frame.left(), frame.top(), frame.width() + m.left() + m.right(), frame.height() + m.top() + m.bottom()};
+  }
+
   void place(QWidget* w, const Entry& e, const WiRect& r) {
     if (isTop(e)) {
       const QRect frame = w->frameGeometry();
@@ -1599,9 +1703,11 @@ class WiQtPort final : public WiPort, public QObject {
       if (frame == inner && !w->isVisible()) {
         // The frame is not known before a window manager puts one around
         // the window: the corner asked for is the frame's, so its title bar
-        // stays on the screen.
+        // stays on the screen, and the frame is taken to be as wide as
+        // those of the windows already framed.
+        const QMargins m = framing();
         w->move(r.left, r.top);
-        w->resize(std::max(1, r.width()), std::max(1, r.height()));
+        w->resize(std::max(1, r.width() - m.left() - m.right()), std::max(1, r.height() - m.top() - m.bottom()));
         return;
       }
       const int left = inner.left() - frame.left();
@@ -1798,6 +1904,7 @@ class WiQtPort final : public WiPort, public QObject {
   int argc_ = 1;
   std::array<char*, 2> argv_{};
   std::unique_ptr<QApplication> app_;
+  IndicatorStyle* style_ = nullptr;
   WiEventSink* sink_ = nullptr;
   std::vector<Entry> entries_;
   std::unordered_map<const QObject*, WiHandle> objects_;

@@ -91,10 +91,7 @@ class DesktopQtTest : public ::testing::Test {
  protected:
   test::TempDir dir_;
   void SetUp() override {
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    setenv("XDG_CONFIG_HOME", dir_.path().c_str(), 1);
-    setenv("XDG_RUNTIME_DIR", dir_.path().c_str(), 1);
-    fs::permissions(dir_.path(), fs::perms::owner_all, fs::perm_options::replace);
+    useOffscreenQt(dir_);
     fs::create_directories(dir_.path() / "examples");
     fs::copy_file(fs::path(WR_SOURCE_DIR) / "examples" / "box.OIF", dir_.path() / "examples" / "box.OIF");
   }

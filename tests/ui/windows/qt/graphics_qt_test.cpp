@@ -90,10 +90,7 @@ class GraphicsQtTest : public ::testing::Test {
  protected:
   test::TempDir dir_;
   void SetUp() override {
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    setenv("XDG_CONFIG_HOME", dir_.path().c_str(), 1);
-    setenv("XDG_RUNTIME_DIR", dir_.path().c_str(), 1);
-    fs::permissions(dir_.path(), fs::perms::owner_all, fs::perm_options::replace);
+    useOffscreenQt(dir_);
     rio::resetUnits();
     ASSERT_EQ(test::openUnit6(dir_), 0);
     resetGraphicsKernelForTest();

@@ -10,6 +10,8 @@
 #include <QMessageBox>
 #include <QTimer>
 
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -21,6 +23,16 @@
 #include "ui/windows/qt/qt_port.h"
 
 namespace wr {
+
+// The Qt port on Qt's offscreen platform, with the test's folder as its
+// configuration and runtime folders.
+inline void useOffscreenQt(const test::TempDir& dir) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  setenv("XDG_CONFIG_HOME", dir.path().c_str(), 1);
+  setenv("XDG_RUNTIME_DIR", dir.path().c_str(), 1);
+  std::filesystem::permissions(dir.path(), std::filesystem::perms::owner_all,
+                               std::filesystem::perm_options::replace);
+}
 
 // The program's visible main window (nullptr none).
 inline QMainWindow* mainWindow() {

@@ -12,3 +12,18 @@ mkdir -p "$XDG_CONFIG_HOME/waverest" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
 # Under the sanitizers: what the system's libraries keep is not reported.
 export LSAN_OPTIONS="suppressions=$source/tests/ui/windows/qt/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+# The reference of typed lines (with $program set): the lines run in line
+# mode as a command file on a new database in line/; the journal's command
+# lines, as many as given first, go to reference.lines, the lines
+# themselves to typed.lines.
+line_mode_reference() {
+  local count="$1"
+  shift
+  mkdir -p line
+  printf '%s\n' "$@" >line/typed.cmd
+  "$program" /PREFIX=line/ /NAME=REF /STATUS=NEW /COMMAND-FILE=line/typed.cmd /FORCED-EXIT=ON -L </dev/null \
+    >line/run.out 2>&1 || { echo "the line-mode reference failed"; cat line/run.out; exit 1; }
+  grep -v '^%%' line/REF.JNL >reference.lines
+  [ "$(wc -l <reference.lines)" = "$count" ] || { echo "the reference journal:"; cat line/REF.JNL; exit 1; }
+  printf '%s\n' "$@" >typed.lines
+}
