@@ -127,6 +127,7 @@ void REGCBK() {
   vkSetCommandGate(&RSGATE);
   dsSetWriteFailureHook(&RSFAIL);
   vkSetCommandAbandoned(&dsDropUncommitted);
+  vkSetStartDone(&RSSTDN);
 }
 
 void VRSBAN(int flag, AiRoutine versionRoutine) {
