@@ -197,6 +197,21 @@ std::vector<Session> sessions() {
        "SET COMPANY-NAME 'Yard; (West)'\nSET COMPANY-NAME 'Yard; (West)'\n",
        {"dump COMMON DCC 'TITLE USER 1' DCC.CUR = ''quoted'", "dump COMMON DCC 'TITLE USER 2' DCC.CUR = 'it's'",
         "dump COMMON DCC 'COMPANY NAME' DCC.CUR = 'Yard; (West)'"}},
+      // Defaults whose values, bare, line mode would read as its own words:
+      // a loop's start or end, the step back.
+      {"title defaults that are line mode's words",
+       {{"run.cmd", "SET TITLE 'loop' '<<<' 'End' ;\nSET TITLE : : : :\nSET COMPANY-NAME after\n"}}, kRun, "", 0,
+       true, {},
+       "SET TITLE 'loop' '<<<' 'End' ' '\nSET TITLE 'loop' '<<<' 'End' ' '\nSET COMPANY-NAME after\n",
+       {"dump COMMON DCC 'TITLE USER 1' DCC.CUR = 'loop'", "dump COMMON DCC 'TITLE USER 2' DCC.CUR = '<<<'",
+        "dump COMMON DCC 'TITLE USER 3' DCC.CUR = 'End'", "dump COMMON DCC 'COMPANY NAME' DCC.CUR = 'after'"}},
+      {"a description default that is END",
+       {{"run.cmd", "CREATE WAVE-SPECTRUM W1 'end' PIERSON-MOSKOWITZ SINGLE 2 8 ;\n"
+                    "CHANGE WAVE-SPECTRUM W1 : PIERSON-MOSKOWITZ 3 9\n" + kTitle}},
+       kRun, "", 0, true, {"Created Pierson Moskowitz spectrum W1"},
+       "CREATE WAVE-SPECTRUM W1 'end' PIERSON-MOSKOWITZ SINGLE 2 8\n"
+       "CHANGE WAVE-SPECTRUM W1 'end' PIERSON-MOSKOWITZ 3 9\n" + kTitle,
+       {"dump COMMON FUN 'W1' FUN.TXT = ( 'end'", "dump COMMON FUN 'W1' FUN.PAR = ( 1001 3 9 ", kStoredTitle}},
       // A command inserted inside a loop keeps its mark, so that a replay
       // suspends the loop there too; the loop goes on after it.
       {"an inserted command inside a loop",

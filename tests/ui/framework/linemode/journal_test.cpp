@@ -126,6 +126,9 @@ TEST_F(JournalTest, ValuesAreQuotedForTheCommandLanguage) {
       {"c:\\dir", "'c:\\dir'"},  {"line\n", "'line '"},        {"50%", "'50%'"},
       {"tab\there", "'tab\there'"},
       {"'tis", "'''tis'"},       {"'x'", "'''x'''"},           {"a)", "'a)'"},
+      // Line mode's own words, bare: a loop's start and end, the step back.
+      {"loop", "'loop'"},        {"End", "'End'"},             {"<<<", "'<<<'"},
+      {"<<<x", "'<<<x'"},        {"LOOPS", "LOOPS"},           {"ENDS", "ENDS"},
   };
   for (const auto& [value, quoted] : cases) EXPECT_EQ(vkJnlQuoteValue(value), VkText(quoted)) << value;
 }
