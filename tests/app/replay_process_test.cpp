@@ -34,19 +34,8 @@ ProcessRun runIn(const fs::path& folder, const std::string& command, const std::
 }
 
 
-// Every value the database in the folder holds, one line each, but the
-// dates of the sessions it recorded.
-std::vector<std::string> dump(const fs::path& folder) {
-  const ProcessRun r = runIn(folder, std::string(WR_SESSION_DRIVER) + " /NAME=RUN /STATUS=OLD -L -- dump", "");
-  std::vector<std::string> lines;
-  std::istringstream in(r.out);
-  for (std::string line; std::getline(in, line);) {
-    if (line.rfind("dump ", 0) != 0) continue;
-    if (line.find(" ADM.DTA = ") != std::string::npos || line.find(" ADM.DTE = ") != std::string::npos) continue;
-    lines.push_back(line);
-  }
-  return lines;
-}
+// Every value the database in the folder holds.
+std::vector<std::string> dump(const fs::path& folder) { return databaseDump("/NAME=RUN", folder.string()); }
 
 
 // A session, and what its database holds: lines of the dump that begin
