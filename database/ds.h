@@ -141,18 +141,22 @@ void DSPARM(int& version, int& nbyin, int& nbyre, int& nbydp, int& mxcky, int& m
 // found from the file's size. A file that was not closed properly is
 // reported (-19, information), repaired, and opened with status 0.
 void DSDBFO(int dbuni, int code, std::string_view name, int& mxdir, int& status);
-// The next DSDBFO of an old file writes nothing to it until dsOpenComplete:
-// a close before that (a file refused while it is opened, a fatal report)
-// releases its directories unsaved and leaves the file byte for byte as it
-// was.
+// The next DSDBFO of an old file writes nothing to it until dsOpenComplete
+// (dsCommit passes it by): a close before that (a file refused while it is
+// opened, a fatal report) releases its directories unsaved and leaves the
+// file byte for byte as it was (pages written out meanwhile went to records
+// after its end, which are cut off).
 void dsOpenUntouched();
 // The opening of the file on dbuni is complete: the raised open count (and
 // a repair's equal counts) held back by dsOpenUntouched are written; the
 // status of that write.
 void dsOpenComplete(int dbuni, int& status);
 // What was changed since the last commit is dropped: no later commit or
-// close writes it (a close still writes the header's close count); for a
-// command that a signal interrupted, after which the session ends.
+// close writes it; for a command that a signal interrupted, after which the
+// session ends. The close puts each file back as its last save left it:
+// its header area as it was then (a directory created since is not named),
+// with one more close, and the records taken since cut off. A close after
+// a failed write does the same.
 void dsDropUncommitted();
 // Saves and closes: option 0 every directory in the block and every file
 // (dbuni 0), 1 save and close, 2 save only, 3 close without saving, 5 close

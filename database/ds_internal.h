@@ -322,8 +322,10 @@ void DSIDRE(int mode, int unit, int iddir, FText text, int& dbdir, int& szddt, i
             int& status);
 // code 0: the slot holding (dbuni, iddir); an open code: minus the slot to use.
 void DSIDRL(int code, int dbuni, int iddir, int& slot, int& status);
-// Saves the directory in the slot (pages, image, entry, header).
-void dsSaveDirectory(int slot, int& status);
+// Saves the directory in the slot (pages, image, entry, header); keep: the
+// file is in its kept state after it (a save the caller asked for), not
+// while a directory is being created.
+void dsSaveDirectory(int slot, bool keep, int& status);
 
 // ---- values in place ----
 // The values of variable array field idfld (integer, address, real or

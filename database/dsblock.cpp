@@ -246,6 +246,8 @@ void resetDsForTest() {
   st.ia.assign(static_cast<std::size_t>(kJlnpag) + 1, 0);
   st.initialised = false;
   st.fatalGuard = false;
+  st.openUntouched = false;
+  st.dropUncommitted = false;
   // As when the process ends: the locks go, their files stay.
   for (const DsFile& f : st.files) dropLockByName(f.lockHandle);
   st.files.clear();

@@ -107,12 +107,58 @@ bool fileInUse(const std::string& name) {
   return busy;
 }
 
-// Closes the file: the header gets one more close (unless the file is
-// poisoned, invariant 8), then the unit is closed.
+// Cuts off the records taken since the file's kept state.
+int cutToKept(const DsFile& file) {
+  if (rio::directRecordCount(file.unit) <= file.keptRecords) return 0;
+  return dsState().ops.cut(file.unit, file.keptRecords);
+}
+
+// Puts the file back as its last save left it, with one more close: the
+// header area as it was then (copied before the first write since, else the
+// one on the file), written past a failed write since nothing else of the
+// file changes, then the records taken since cut off. A file whose sync
+// failed is left as it is: what reached its disc is unknown. The status of
+// a transfer that failed (reported when the file had not failed before).
+int putBackKept(DsFile& file) {
+  if (file.syncFailed) return file.poison;
+  DsFileOps& ops = dsState().ops;
+  std::vector<int> area = file.keptHeader;
+  int ios = 0;
+  if (area.empty()) {
+    area.assign(static_cast<std::size_t>(kRec) * file.headerRecords, 0);
+    for (int r = 1; r <= file.headerRecords && ios == 0; ++r)
+      ios = ops.read(file.unit, r, std::span<int>(area).subspan(static_cast<std::size_t>(kRec) * (r - 1), kRec));
+  }
+  if (ios == 0) {
+    dsCountSessions(area[4], area[5], 0, 1);
+    // Record 1, the commit point, last.
+    for (int r = file.headerRecords; r >= 1 && ios == 0; --r)
+      ios = ops.write(file.unit, r, std::span<int>(area).subspan(static_cast<std::size_t>(kRec) * (r - 1), kRec));
+  }
+  if (ios == 0) ios = ops.sync(file.unit);
+  if (ios == 0) ios = cutToKept(file);
+  if (ios != 0 && file.poison == 0) {
+    file.poison = ios;
+    dsErr(-14, "DSIRWR", {ios}, file.name);
+  }
+  return ios;
+}
+
+// Closes the file: the header gets one more close, then the unit is
+// closed. A file still being opened is left as it was; one whose work
+// since its last save is not kept (dropped, or a write failed) is put back
+// as that save left it.
 void closeFile(DsFile& file, bool keep, int& status) {
   status = 0;
   const int unit = file.unit;
-  if (keep && file.poison == 0 && !file.untouched) {
+  const bool failed = file.poison != 0;
+  if (keep && file.untouched) {
+    status = cutToKept(file);
+  } else if (keep && file.published && (dsState().dropUncommitted || failed)) {
+    const int ios = putBackKept(file);
+    // A failed file has been reported already.
+    if (!failed) status = ios;
+  } else if (keep && !failed) {
     dsCommitHeader(file, 0, 1, false, 0, {}, status);
     publish(file, status);
   }
@@ -321,6 +367,7 @@ void DSDBFO(int dbuni, int code, std::string_view name, int& mxdir, int& status)
       removeFile(dbuni);
       return;
     }
+    f.keptRecords = n;
     dsRegisterStopAction();
     return;
   }
@@ -365,6 +412,7 @@ void DSDBFO(int dbuni, int code, std::string_view name, int& mxdir, int& status)
   // structure uses it. A partial record at the end was never committed.
   const int named = std::clamp(hdr[27], f.headerRecords, fileRecords);
   f.lstrc = fileRecords;
+  f.keptRecords = fileRecords;
   const auto inUse = [&](long long r) { return refs[static_cast<std::size_t>(r)] != 0; };
   for (int r = named + 1; r <= fileRecords; ++r) {
     if (!inUse(r)) f.freeRecs.insert(r);
@@ -409,6 +457,7 @@ void DSDBFO(int dbuni, int code, std::string_view name, int& mxdir, int& status)
     removeFile(dbuni);
     return;
   }
+  dsFileKept(f);
   mxdir = f.mxdir;
   dsRegisterStopAction();
 }
@@ -422,7 +471,9 @@ void dsOpenComplete(int dbuni, int& status) {
   DsFile* f = dsFile(dbuni);
   if (f == nullptr || !f->untouched) return;
   dsCommitHeader(*f, 1, 0, f->repaired, 0, {}, status);
-  if (status == 0) f->untouched = false;
+  if (status != 0) return;
+  f->untouched = false;
+  dsFileKept(*f);
 }
 
 void DSDBFS(int dbuni, int option, int& status) {
@@ -502,6 +553,10 @@ void DSIDRE(int mode, int unit, int iddir, FText text, int& dbdir, int& szddt, i
   entry[1] = szddt;
   entry[2] = msdir;
   PACK4C(std::span<int>(entry).subspan(3), text80(text), 20);
+  if (DsFile* file = dsFile(unit)) {
+    dsKeepHeaderArea(*file, {}, status);
+    if (status != 0) return;
+  }
   DSIPWR(unit, 1, off, entry, status);
 }
 
@@ -587,7 +642,7 @@ void writeImage(DsFile& file, int slot, DsDirEntry& entry, int& nrec, int& statu
 
 }  // namespace
 
-void dsSaveDirectory(int slot, int& status) {
+void dsSaveDirectory(int slot, bool keep, int& status) {
   status = 0;
   DsFile* file = dsFile(dsSlot(cUNDIR, slot));
   if (file == nullptr) {
@@ -615,6 +670,7 @@ void dsSaveDirectory(int slot, int& status) {
   dsSlot(cDBDIR, slot) = entry.words[0];
   dsSlot(cLSTRC, slot) = file->lstrc;
   dsSlotCommitted(slot, old, old > 0 ? nrec : 0);
+  if (keep) dsFileKept(*file);
 }
 
 void dsCommit(int dbuni, bool durable, int& status) {
@@ -622,7 +678,8 @@ void dsCommit(int dbuni, bool durable, int& status) {
   if (dsState().dropUncommitted) return;
   for (std::size_t i = 0; i < dsState().files.size() && status == 0; ++i) {
     DsFile& file = dsState().files[i];
-    if (file.scratch || (dbuni > 0 && file.unit != dbuni)) continue;
+    // A file still being opened takes no write before its opening is complete.
+    if (file.scratch || file.untouched || (dbuni > 0 && file.unit != dbuni)) continue;
     if (file.poison != 0) {
       status = file.poison;
       return;
@@ -631,7 +688,10 @@ void dsCommit(int dbuni, bool durable, int& status) {
     for (int s = 1; s <= dsW(cMCDIR); ++s) {
       if (slotInUse(s) && dsSlot(cUNDIR, s) == file.unit && dsSlotChanged(s)) slots.push_back(s);
     }
-    if (slots.empty()) continue;
+    if (slots.empty()) {
+      dsFileKept(file);
+      continue;
+    }
     std::vector<DsDirEntry> entries(slots.size());
     std::vector<int> records(slots.size(), 0);
     for (std::size_t k = 0; k < slots.size() && status == 0; ++k) {
@@ -651,6 +711,7 @@ void dsCommit(int dbuni, bool durable, int& status) {
       dsSlot(cLSTRC, s) = file.lstrc;
       dsSlotCommitted(s, old, old > 0 ? records[k] : 0);
     }
+    dsFileKept(file);
   }
 }
 
@@ -781,8 +842,9 @@ void DSDIRO(int dbuni, int iddir, int code, int xxuni, int kind, FText text, int
     DSICDR(slot);
     if (dbuni == 0) return;
     dsStampTime(first + dhITIME);
-    // The new directory is on the file at once (image and entry).
-    dsSaveDirectory(slot, status);
+    // The new directory is on the file at once (image and entry); the file
+    // is kept as it was before until its next save.
+    dsSaveDirectory(slot, false, status);
     if (status != 0) abandonSlot(slot);
     return;
   }
@@ -837,7 +899,7 @@ void DSDIRS(int dbuni, int iddir, int option, int& status) {
   const int before = dsCurrentSlot();
   if (option <= 2) {
     dsStampTime(dsSlot(cCMDIR, slot) + dhWTIME);
-    dsSaveDirectory(slot, status);
+    dsSaveDirectory(slot, true, status);
     if (status != 0 || option == 2) return;
   }
   // Release.

@@ -27,7 +27,9 @@
 //     that the header, an image or a page on the file refers to.
 //  8. A failed write or sync poisons the file: every later transfer on it returns the
 //     failed write's status and nothing more is written to it, until it is
-//     closed (without its header, so that the next opening repairs it).
+//     closed. The close puts a file whose write failed back to its kept state
+//     (invariant 11); one whose sync failed is closed without its header, so
+//     that the next opening repairs it.
 //  9. Finding the word of a present page is one table access and one addition.
 // 10. The frame order (DsFrameOrder) lists the first frame of every run owned
 //     by a positive slot with a positive stamp, in the order the stamps were
@@ -35,6 +37,13 @@
 //     looks at the first free frame from RBPAG, or at the head of the order,
 //     instead of at every frame. Every change of an owner or a stamp goes
 //     through clearFrame, DSIPAL or setStamp.
+// 11. The kept state of a file is the file as its last save left it (its
+//     opening or creation, DSDIRS, dsCommit, dsOpenComplete). Until the next
+//     save, a record that the kept header area names is never written: the
+//     records a save in between (a directory created) frees are held
+//     (heldFree), and the header area is copied before it is first written
+//     (keptHeader). So the kept state can always be put back: its header
+//     area written again and the records taken since cut off.
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -210,6 +219,7 @@ int syncFile(DsFile& file) {
   const int ios = dsState().ops.sync(file.unit);
   if (ios != 0) {
     file.poison = ios;
+    file.syncFailed = true;
     dsErr(-14, "DSIRWR", {ios}, file.name);
     dsWriteFailed();
   }
@@ -299,6 +309,7 @@ DsFileOps dsDefaultFileOps() {
   };
   ops.sync = [](int unit) { return syncUnit(unit); };
   ops.syncFolder = [](const std::string& name) { return syncFolderOf(name); };
+  ops.cut = [](int unit, int records) { return cutUnit(unit, 4LL * kRec * records); };
   return ops;
 }
 
@@ -655,9 +666,33 @@ void dsSlotCommitted(int slot, int oldImage, int oldImageRecords) {
   for (auto& o : file->freshOwner) {
     if (o == slot) o = 0;
   }
-  for (int r : dsSlotSuperseded(slot)) file->freeRecs.insert(r);
+  for (int r : dsSlotSuperseded(slot)) dsReleaseRecord(*file, r);
   dsSlotSuperseded(slot).clear();
-  for (int k = 0; oldImage > 0 && k < oldImageRecords; ++k) file->freeRecs.insert(oldImage + k);
+  for (int k = 0; oldImage > 0 && k < oldImageRecords; ++k) dsReleaseRecord(*file, oldImage + k);
+}
+
+void dsReleaseRecord(DsFile& file, int record) {
+  (file.keptHeader.empty() ? file.freeRecs : file.heldFree).insert(record);
+}
+
+void dsKeepHeaderArea(DsFile& file, std::span<const int> first, int& status) {
+  status = 0;
+  if (!file.keptHeader.empty()) return;
+  std::vector<int> area(static_cast<std::size_t>(kRec) * file.headerRecords, 0);
+  const int from = first.empty() ? 1 : 2;
+  if (!first.empty()) std::copy(first.begin(), first.end(), area.begin());
+  if (file.headerRecords >= from) {
+    DSIRRD(file.unit, from, file.headerRecords - from + 1,
+           std::span<int>(area).subspan(static_cast<std::size_t>(kRec) * (from - 1)), status);
+  }
+  if (status == 0) file.keptHeader = std::move(area);
+}
+
+void dsFileKept(DsFile& file) {
+  file.keptHeader.clear();
+  file.freeRecs.merge(file.heldFree);
+  file.heldFree.clear();
+  file.keptRecords = std::max(file.keptRecords, file.lstrc);
 }
 
 void dsSlotDiscarded(int slot) {
@@ -700,6 +735,7 @@ void dsCommitHeader(DsFile& file, int openInc, int closeInc, bool equalise,
   if (status != 0) return;
   std::vector<int> rec1(kRec, 0);
   DSIRRD(file.unit, 1, 1, rec1, status);
+  if (status == 0) dsKeepHeaderArea(file, rec1, status);
   if (status != 0) return;
   // The free-record list goes to a record of its own, never the one the
   // header names now (invariant 7).
@@ -745,7 +781,7 @@ void dsCommitHeader(DsFile& file, int openInc, int closeInc, bool equalise,
   }
   if (status == 0 && durable) status = syncFile(file);
   if (status != 0) return;
-  if (file.freeListRec > 0 && !keepList) file.freeRecs.insert(file.freeListRec);
+  if (file.freeListRec > 0 && !keepList) dsReleaseRecord(file, file.freeListRec);
   file.freeListRec = newList;
   file.listed = std::move(written);
 }

@@ -74,7 +74,7 @@
 namespace wr {
 
 // The seam between the page layer and the disc. Every transfer of a
-// DATABASE file goes through these six operations; each returns an I/O
+// DATABASE file goes through these seven operations; each returns an I/O
 // status (0 success).
 struct DsFileOps {
   // Opens the direct-access file `name` (status "NEW", "OLD" or
@@ -90,6 +90,8 @@ struct DsFileOps {
   // Makes the entries of the folder of the file `name` durable (after a
   // new file was renamed to that name).
   std::function<int(const std::string& name)> syncFolder;
+  // Cuts the file after its first `records` records when it is longer.
+  std::function<int(int unit, int records)> cut;
 };
 
 // The operations through the utility module (OPNSCR, CLSSCR, RWDREC).
@@ -116,6 +118,15 @@ struct DsFile {
   bool scratch = false;        // opened JSCR: deleted at its close, never committed per command
   bool untouched = false;      // opened by dsOpenUntouched and not yet complete: nothing written
   bool repaired = false;       // untouched: the opening repaired an unclean close
+  bool syncFailed = false;     // poisoned by a failed sync: what reached the disc is unknown
+  // The kept state: the file as its last save left it (its opening or
+  // creation, a save of a directory, a commit). A directory created or
+  // erased since is on the file at once; a close that keeps nothing of the
+  // work since (dsDropUncommitted, or a failed write) puts the file back to
+  // the kept state.
+  int keptRecords = 0;         // records of the file then
+  std::vector<int> keptHeader; // the header area then, copied before the first write to it since; empty until then
+  std::set<int> heldFree;      // records freed since that the kept header may name: free once a save keeps them
 };
 
 // The not-in-memory mark and the undefined value of addresses and positions.
@@ -216,6 +227,17 @@ void dsWriteFailed();
 void dsNoteSlotChanged(int slot);
 // A slot released without saving: the records it took go back to the list.
 void dsSlotDiscarded(int slot);
+// A record no longer named by the header on the file: free at once while
+// the header area is the kept one, else held until the next save.
+void dsReleaseRecord(DsFile& file, int record);
+// Copies the header area as the file has it into the kept header, unless a
+// copy is held already (first: record 1 when it has just been read); the
+// status of the reads.
+void dsKeepHeaderArea(DsFile& file, std::span<const int> first, int& status);
+// The file is in its kept state now (a save landed): the copy of the header
+// area is dropped, the held records are free, and the file's records are
+// the kept ones.
+void dsFileKept(DsFile& file);
 // Records superseded by the slot's copy-on-write since its last save.
 std::vector<int>& dsSlotSuperseded(int slot);
 

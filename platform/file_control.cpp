@@ -1,4 +1,5 @@
-// platform/file_control.cpp: advisory locks over flock(2), sync over fsync(2).
+// platform/file_control.cpp: advisory locks over flock(2), sync over fsync(2), cuts
+// over ftruncate(2).
 #include "platform/file_control.h"
 
 #include <fcntl.h>
@@ -36,6 +37,15 @@ int syncUnit(int unit) {
   const int fd = rio::descriptorOf(unit);
   if (fd < 0) return 26;
   return ::fsync(fd) == 0 ? 0 : 38;
+}
+
+int cutUnit(int unit, long long bytes) {
+  const int fd = rio::descriptorOf(unit);
+  if (fd < 0) return 26;
+  struct stat sb;
+  if (::fstat(fd, &sb) != 0) return 38;
+  if (sb.st_size <= bytes) return 0;
+  return ::ftruncate(fd, static_cast<off_t>(bytes)) == 0 ? 0 : 38;
 }
 
 int createFileExclusive(const std::string& name) {

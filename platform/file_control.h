@@ -1,4 +1,4 @@
-// platform/file_control.h: locking and syncing the file of a unit; locks by
+// platform/file_control.h: locking, syncing and cutting the file of a unit; locks by
 // name; exclusive creation, publication and removal of files by name.
 //
 // The database holds such a lock on its file while it is open, so that a
@@ -23,6 +23,9 @@ void unlockUnit(int unit);
 // Forces what was written to the unit's file onto the disk: 0, 26 when the
 // unit has no file, 38 when the system refuses.
 [[nodiscard]] int syncUnit(int unit);
+// Cuts the unit's file to its first `bytes` bytes when it is longer: 0, 26
+// when the unit has no file, 38 when the system refuses.
+[[nodiscard]] int cutUnit(int unit, long long bytes);
 
 // Creates an empty file of that name, readable and writable by its owner
 // only, failing when the name exists already. 0 created, 1 the name exists,

@@ -131,6 +131,7 @@ void REGCBK() {
   VkJnlHooks journal = vkJournalHooks();
   journal.opened = &PCJOPN;
   installJournalHooks(journal);
+  vkSetStartDone(&RSSTDN);
 }
 
 void VRSBAN(int flag, AiRoutine versionRoutine) {

@@ -387,18 +387,14 @@ bool acceptSteps(PcStat& s, int& status) {
   s.openCode = s.status == "New" || unknownAndAbsent ? JNEW : JOLD;
   setStep(s, "DSDBFO");
   int directories = 50;
-  // An old file is written to only once it has been read as sound: one
-  // refused on the way (its own report, a fatal one) stays as it was.
+  // An old file is written to only once the whole start has read it as
+  // sound (RSSTDN): one refused on the way (its own report, a fatal one)
+  // stays as it was.
   if (s.openCode == JOLD) dsOpenUntouched();
   DSDBFO(s.databaseUnit, s.openCode, trimmedView(s.fileName), directories, status);
   if (status != 0 && status != -19) return false;
   status = 0;
   const bool opened = s.openCode == JNEW ? newDatabase(s, status) : oldDatabase(s, status);
-  if (opened && s.openCode == JOLD) {
-    setStep(s, "DSDBFO");
-    dsOpenComplete(s.databaseUnit, status);
-    if (status != 0) return false;
-  }
   return opened && finishStart(s, status);
 }
 
@@ -419,6 +415,15 @@ const PcStat& PCSTAT() { return state(); }
 
 void PCJOPN() {
   emit({state().openCode == JOLD ? "OLD journal file opened" : "NEW journal file created", " "});
+}
+
+void RSSTDN() {
+  PcStat& s = state();
+  if (s.openCode != JOLD) return;
+  setStep(s, "DSDBFO");
+  int status = 0;
+  dsOpenComplete(s.databaseUnit, status);
+  if (status != 0) failureExit(s, status, status);
 }
 
 void PCINIT(FText action, int& status) {

@@ -13,7 +13,9 @@
 // fails is reported with its routine's name and status and ends the session
 // (RSTERM, exit code 1). A database that another session holds, or that
 // this program's schema does not describe, is refused so, and left as it
-// is.
+// is. An old database is written to only once the whole start has read it
+// as sound (RSSTDN, after the framework filled its lists): one refused on
+// the way, its own fatal report included, stays byte for byte as it was.
 //
 // State block: PCSTAT (below), one per run; resetSessionStartForTest().
 // Units: screen and message unit 6, database unit 9 (RSDBUN), plot unit
@@ -63,6 +65,10 @@ const PcStat& PCSTAT();
 inline constexpr int kSchemaVersion = 1;
 
 void PCINIT(FText action, int& status);
+// The start is complete (the framework's start-done routine): the opening
+// of an old database is made final (its open count written; step
+// "DSDBFO", a failure ends the session as a failed step of PCINIT does).
+void RSSTDN();
 
 // The journal is open with its header written (the journal's hook, after
 // PCINIT): "OLD journal file opened" for an old database, else "NEW

@@ -24,6 +24,7 @@
 #include "session/registration.h"
 #include "ui/framework/base/binding.h"
 #include "ui/framework/base/callback_registry.h"
+#include "ui/framework/base/events.h"
 #include "ui/framework/base/services.h"
 
 namespace {
@@ -58,7 +59,8 @@ void session(const char* status) {
     XSPTXT("Model", "DB", st);
     XSPALT("Status", status, st);
     XSPTXT("Device", "DUMMY", st);
-    (void)VkCbkCallByName("PCINIT", "Initiate+Acc");
+    // The start, then its end as the framework makes it.
+    if (VkCbkCallByName("PCINIT", "Initiate+Acc") == 0) vkStartDone();
     (void)VkCbkCallByName("PCEXIT", "Fil+Exit");
   } catch (const ProgramEnd&) {
   }

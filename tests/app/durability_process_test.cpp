@@ -3,12 +3,16 @@
 // of a command file (every command the journal lists as done is in the
 // database, but at most the last), and ended by the signals of a closed
 // terminal, a kill and an interrupt (the framework's exit: the database
-// closed, the journal's closing lines, the exit code of the signal).
+// closed, the journal's closing lines, the exit code of the signal); a
+// FILE READ whose work is not kept (a signal part-way, a full disc) leaves
+// the database file as it was before it.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -216,6 +220,98 @@ TEST_F(DurabilityProcessTest, ASignalDuringACommandKeepsNothingOfThatCommand) {
   EXPECT_TRUE(has(back.out, "dump COMMON DCC 'TITLE USER 1' DCC.CUR = 'before'")) << back.out;
   EXPECT_FALSE(has(back.out, "BARGE")) << back.out;
   EXPECT_FALSE(has(back.out, "%DS")) << back.out;
+}
+
+// The folder's database R.MOD after a FILE READ whose work was not kept,
+// against its bytes before the read: no larger, every value as before (the
+// bytes before dumped from a copy), and a results file reads into it again
+// (the read made no data set that stays on the file unregistered).
+void expectAsBefore(const std::string& folder, const std::string& before) {
+  namespace fs = std::filesystem;
+  EXPECT_LE(fs::file_size(folder + "/R.MOD"), before.size());
+  fs::create_directories(folder + "/before");
+  std::ofstream(folder + "/before/R.MOD", std::ios::binary) << before;
+  const std::vector<std::string> saved = databaseDump("/NAME=R", folder + "/before");
+  EXPECT_FALSE(saved.empty());
+  EXPECT_EQ(databaseDump("/NAME=R", folder), saved);
+  std::ofstream(folder + "/again.cmd") << "FILE READ OIF-FORMATTED 'examples/' 'box'\n";
+  const ProcessRun again = runProcess("cd '" + folder + "' && " + std::string(WR_PROGRAM) +
+                                          " /NAME=R /STATUS=OLD /COMMAND-FILE=again.cmd /FORCED-EXIT=ON -L",
+                                      "/dev/null");
+  EXPECT_EQ(again.code, 0) << again.out;
+  EXPECT_TRUE(has(again.out, "FILE READ:  2 bodies")) << again.out;
+  EXPECT_FALSE(has(again.out, "%DS")) << again.out;
+}
+
+using FileReadNotKeptTest = BoxProcessTest;
+
+// A signal once the read has begun to write its data sets to the file (it
+// makes a directory for each body at once): the session ends through the
+// framework's exit, and the file is put back as the last command left it.
+TEST_F(FileReadNotKeptTest, ASignalPartWayLeavesTheFileAsItWasBeforeTheRead) {
+  std::ofstream("w1.cmd") << "CREATE WAVE-SPECTRUM W1 'sea' PIERSON-MOSKOWITZ SINGLE 2 8 ;\n";
+  ASSERT_EQ(runProcess(std::string(WR_PROGRAM) + " /NAME=R /STATUS=NEW /COMMAND-FILE=w1.cmd /FORCED-EXIT=ON -L",
+                       "/dev/null")
+                .code,
+            0);
+  const std::string before = readFile("R.MOD");
+  ASSERT_EQ(::mkfifo("go.fifo", 0644), 0);
+  // The session waits at the first line until the test lets it go, its
+  // start written; the read's first write to the database is then its own.
+  std::ofstream("read.cmd") << "!cat go.fifo\nFILE READ OIF-FORMATTED 'examples/' 'box'\n";
+  const std::string journal = readFile("R.JNL");
+  // The signal may come too late for a slow read to see it (the read is
+  // then kept and journalled): a few tries.
+  for (int attempt = 1; attempt <= 3; ++attempt) {
+    SCOPED_TRACE("attempt " + std::to_string(attempt));
+    std::ofstream("R.MOD", std::ios::binary | std::ios::trunc) << before;
+    std::ofstream("R.JNL", std::ios::binary | std::ios::trunc) << journal;
+    const int watch = ::inotify_init1(IN_CLOEXEC | IN_NONBLOCK);
+    ASSERT_GE(watch, 0);
+    ASSERT_GE(::inotify_add_watch(watch, "R.MOD", IN_MODIFY), 0);
+    const Started s = start("/NAME=R /STATUS=OLD /COMMAND-FILE=read.cmd");
+    ASSERT_GT(s.pid, 0);
+    ASSERT_TRUE(feedPipe("go.fifo", "")) << readFile("out.txt");
+    alignas(inotify_event) char events[4096];
+    while (::read(watch, events, sizeof events) > 0) {
+    }
+    pollfd p{watch, POLLIN, 0};
+    const bool written = ::poll(&p, 1, 10000) == 1;
+    ::kill(s.pid, SIGTERM);
+    ::close(watch);
+    ASSERT_TRUE(written) << readFile("out.txt");
+    ASSERT_NO_FATAL_FAILURE(expectEndedBySignal(s, SIGTERM));
+    if (has(readFile("R.JNL"), "FILE READ")) continue;
+    EXPECT_TRUE(has(readFile("out.txt"), "Transferring data for body")) << readFile("out.txt");
+    expectAsBefore(".", before);
+    return;
+  }
+  FAIL() << "the signal never came while the read was at work";
+}
+
+// A full disc (a private small tmpfs, filled but for room for the read's
+// first directories): the read is refused, and the file is put back as the
+// last command left it, the records the read took given back to the disc.
+TEST_F(FileReadNotKeptTest, AReadRefusedOnAFullDiscLeavesTheFileAsItWasBeforeIt) {
+  namespace fs = std::filesystem;
+  fs::create_directories("disc/examples");
+  fs::create_directories("disc/full");
+  fs::copy_file("examples/box.OIF", "disc/examples/box.OIF");
+  std::ofstream("disc/read.cmd") << "FILE READ OIF-FORMATTED 'examples/' 'box'\n";
+  const std::string program = std::string(WR_PROGRAM) + " /PREFIX=full/ /NAME=R /FORCED-EXIT=ON -L </dev/null";
+  const ProcessRun r = runShell(
+      "cd disc && unshare -m sh -c 'mount -t tmpfs -o size=4m tmpfs full || exit 99; " + program +
+      " /STATUS=NEW >/dev/null 2>&1; cp full/R.MOD before.MOD; "
+      "dd if=/dev/zero of=full/fill bs=4k 2>/dev/null; truncate -s -240K full/fill; " +
+      program + " /STATUS=OLD /COMMAND-FILE=read.cmd; code=$?; cp full/R.MOD R.MOD; exit $code' 2>&1");
+  if (r.code == 99) GTEST_SKIP() << "no private mounts here: " << r.out;
+  EXPECT_EQ(r.code, 2) << r.out;
+  EXPECT_EQ(missingInOrder(r.out, {"Transferring data for body", "** FILE READ OIF-FORMATTED 'examples/' 'box'",
+                                   "was not saved: the database file full/R.MOD",
+                                   "could not be written (No space left on device)."}),
+            "")
+      << r.out;
+  expectAsBefore("disc", readFile("disc/before.MOD"));
 }
 
 }  // namespace

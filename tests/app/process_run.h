@@ -147,6 +147,23 @@ inline std::vector<std::string> journalledSpectra(const std::string& journal) {
   return names;
 }
 
+// Every value the database the arguments name (/NAME=, /PREFIX=) in the
+// folder holds, one line each, as the session driver dumps them, but the
+// dates of the sessions it recorded.
+inline std::vector<std::string> databaseDump(const std::string& arguments, const std::string& folder = ".") {
+  const ProcessRun r = runProcess("cd '" + folder + "' && " + std::string(WR_SESSION_DRIVER) + " " + arguments +
+                                      " /STATUS=OLD -L -- dump",
+                                  "/dev/null");
+  std::vector<std::string> lines;
+  std::istringstream in(r.out);
+  for (std::string line; std::getline(in, line);) {
+    if (line.rfind("dump ", 0) != 0) continue;
+    if (line.find(" ADM.DTA = ") != std::string::npos || line.find(" ADM.DTE = ") != std::string::npos) continue;
+    lines.push_back(line);
+  }
+  return lines;
+}
+
 // Which of the asked wave spectra the database the arguments name holds
 // (/NAME=, /PREFIX=), as the session driver reads them back, and whether
 // it opened the database.

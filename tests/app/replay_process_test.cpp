@@ -34,19 +34,8 @@ ProcessRun runIn(const fs::path& folder, const std::string& command, const std::
 }
 
 
-// Every value the database in the folder holds, one line each, but the
-// dates of the sessions it recorded.
-std::vector<std::string> dump(const fs::path& folder) {
-  const ProcessRun r = runIn(folder, std::string(WR_SESSION_DRIVER) + " /NAME=RUN /STATUS=OLD -L -- dump", "");
-  std::vector<std::string> lines;
-  std::istringstream in(r.out);
-  for (std::string line; std::getline(in, line);) {
-    if (line.rfind("dump ", 0) != 0) continue;
-    if (line.find(" ADM.DTA = ") != std::string::npos || line.find(" ADM.DTE = ") != std::string::npos) continue;
-    lines.push_back(line);
-  }
-  return lines;
-}
+// Every value the database in the folder holds.
+std::vector<std::string> dump(const fs::path& folder) { return databaseDump("/NAME=RUN", folder.string()); }
 
 
 // A session, and what its database holds: lines of the dump that begin
@@ -197,6 +186,21 @@ std::vector<Session> sessions() {
        "SET COMPANY-NAME 'Yard; (West)'\nSET COMPANY-NAME 'Yard; (West)'\n",
        {"dump COMMON DCC 'TITLE USER 1' DCC.CUR = ''quoted'", "dump COMMON DCC 'TITLE USER 2' DCC.CUR = 'it's'",
         "dump COMMON DCC 'COMPANY NAME' DCC.CUR = 'Yard; (West)'"}},
+      // Defaults whose values, bare, line mode would read as its own words:
+      // a loop's start or end, the step back.
+      {"title defaults that are line mode's words",
+       {{"run.cmd", "SET TITLE 'loop' '<<<' 'End' ;\nSET TITLE : : : :\nSET COMPANY-NAME after\n"}}, kRun, "", 0,
+       true, {},
+       "SET TITLE 'loop' '<<<' 'End' ' '\nSET TITLE 'loop' '<<<' 'End' ' '\nSET COMPANY-NAME after\n",
+       {"dump COMMON DCC 'TITLE USER 1' DCC.CUR = 'loop'", "dump COMMON DCC 'TITLE USER 2' DCC.CUR = '<<<'",
+        "dump COMMON DCC 'TITLE USER 3' DCC.CUR = 'End'", "dump COMMON DCC 'COMPANY NAME' DCC.CUR = 'after'"}},
+      {"a description default that is END",
+       {{"run.cmd", "CREATE WAVE-SPECTRUM W1 'end' PIERSON-MOSKOWITZ SINGLE 2 8 ;\n"
+                    "CHANGE WAVE-SPECTRUM W1 : PIERSON-MOSKOWITZ 3 9\n" + kTitle}},
+       kRun, "", 0, true, {"Created Pierson Moskowitz spectrum W1"},
+       "CREATE WAVE-SPECTRUM W1 'end' PIERSON-MOSKOWITZ SINGLE 2 8\n"
+       "CHANGE WAVE-SPECTRUM W1 'end' PIERSON-MOSKOWITZ 3 9\n" + kTitle,
+       {"dump COMMON FUN 'W1' FUN.TXT = ( 'end'", "dump COMMON FUN 'W1' FUN.PAR = ( 1001 3 9 ", kStoredTitle}},
       // A command inserted inside a loop keeps its mark, so that a replay
       // suspends the loop there too; the loop goes on after it.
       {"an inserted command inside a loop",

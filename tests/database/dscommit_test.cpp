@@ -3,6 +3,8 @@
 // what it writes and syncs, and that a process that ends at any write of a
 // session of such commits leaves a file that opens with exactly what the
 // last commit (or the one in flight) held, in both directories.
+#include <cstring>
+#include <filesystem>
 #include <map>
 
 #include "ds_core_fixture.h"
@@ -11,11 +13,13 @@ namespace wr::test {
 namespace {
 
 using namespace ds;
+namespace fs = std::filesystem;
 
 struct Counts {
   int writes = 0;
   int syncs = 0;
   int stopAt = 0;  // the write at which the process ends (0: none): it and every later one are lost
+  int failAt = 0;  // a write that fails on its own (0: none): the disc was full for it
 };
 Counts counts;
 
@@ -25,7 +29,7 @@ DsFileOps countingFile() {
   auto sync = ops.sync;
   ops.write = [write](int unit, int record, std::span<int> words) {
     ++counts.writes;
-    if (counts.stopAt > 0 && counts.writes >= counts.stopAt) return 38;
+    if ((counts.stopAt > 0 && counts.writes >= counts.stopAt) || counts.writes == counts.failAt) return 38;
     return write(unit, record, words);
   };
   ops.sync = [sync](int unit) {
@@ -193,6 +197,72 @@ TEST_F(DsCommitTest, AProcessThatEndsAtAnyWriteLeavesTheLastCommit) {
     DSDBFS(0, 0, st);
     processEnds();
     if (HasFatalFailure()) return;
+  }
+}
+
+// The work since the last commit not kept (dropped after a signal, or a
+// commit whose first write failed): the close puts the file back as that
+// commit left it, with one more close. A directory made since, which is on
+// the file at once, is no longer named; records taken since are cut off;
+// the free-record list the commit wrote is whole. The next opening finds
+// the file closed cleanly, holding the commit, and the directory can be
+// made again.
+TEST_F(DsCommitTest, WorkNotKeptIsTakenBackToTheLastCommitAtTheClose) {
+  for (const bool failedWrite : {false, true}) {
+    SCOPED_TRACE(failedWrite ? "a failed write" : "dropped");
+    for (const std::string& f : {path(), path() + ".bak"}) std::remove(f.c_str());
+    counts = {};
+    dsSetFileOps(countingFile());
+    ASSERT_EQ(openNewFile(path(), 9, 8), 0);
+    ASSERT_TRUE(open(1, true));
+    Values live;
+    for (int k = 1; k <= 30; ++k) set(live, 1, k, k);
+    ASSERT_TRUE(commit(live));
+    // Every page written again, then one: the records the first time
+    // replaced and the second did not take are listed free.
+    for (int k = 1; k <= 30; ++k) set(live, 1, k, -k);
+    ASSERT_TRUE(commit(live));
+    set(live, 1, 1, 1);
+    ASSERT_TRUE(commit(live));
+    const std::string kept = readFile(path());
+    std::vector<int> keptHeader(kWdbct + kWdbdr * 8);
+    std::memcpy(keptHeader.data(), kept.data(), 4 * keptHeader.size());
+    ASSERT_GT(keptHeader[7], 0);
+    // Then a new directory, and more records than the block holds.
+    Values more = live;
+    ASSERT_TRUE(open(2, true));
+    set(more, 2, 1, 1);
+    for (int k = 31; k <= 120; ++k) set(more, 1, k, k);
+    EXPECT_GT(fs::file_size(path()), kept.size());
+    int st = 0;
+    if (failedWrite) {
+      counts.failAt = counts.writes + 1;
+      dsCommit(9, false, st);
+      EXPECT_NE(st, 0);
+      EXPECT_TRUE(emitted("Failed to WRITE to DATABASE file"));
+    } else {
+      dsDropUncommitted();
+    }
+    DSDBFS(0, 0, st);
+    const std::string after = readFile(path());
+    EXPECT_EQ(after.size(), kept.size());
+    std::vector<int> header(keptHeader.size());
+    std::memcpy(header.data(), after.data(), 4 * header.size());
+    ++keptHeader[5];
+    EXPECT_EQ(header, keptHeader);
+    std::int32_t listCode = 0;
+    std::memcpy(&listCode, after.data() + 4 * static_cast<std::size_t>(kJlnfrc) * (header[7] - 1), 4);
+    EXPECT_EQ(listCode, kFreeListCode);
+    processEnds();
+    capturedLines().clear();
+    ASSERT_EQ(openOldFile(path()), 0);
+    EXPECT_FALSE(emitted("NOT BEEN CLOSED"));
+    ASSERT_TRUE(open(1, false));
+    ASSERT_TRUE(open(2, true));
+    EXPECT_EQ(read(), live);
+    DSDBFS(0, 0, st);
+    EXPECT_EQ(st, 0);
+    processEnds();
   }
 }
 

@@ -33,6 +33,7 @@
 #include "support/test_support.h"
 #include "ui/framework/base/binding.h"
 #include "ui/framework/base/callback_registry.h"
+#include "ui/framework/base/events.h"
 #include "ui/framework/base/services.h"
 #include "ui/framework/entry.h"
 
@@ -107,13 +108,16 @@ class SessionTest : public ::testing::Test {
     o.code = exitCodeOf([&] { o.status = VkCbkCallByName("PCINIT", action); });
     return o;
   }
-  // Update, then accept, of a session on the database prefix + model.
+  // Update, then accept, of a session on the database prefix + model,
+  // then the end of the start as the framework makes it.
   static Outcome start(std::optional<std::string> prefix, const std::string& model,
                        const std::string& status) {
     Outcome o = callPcinit("Initiate+Upd");
     if (o.code || o.status != 0) return o;
     dialog(std::move(prefix), model, status);
-    return callPcinit("Initiate+Acc");
+    o = callPcinit("Initiate+Acc");
+    if (!o.code && o.status == 0) o.code = exitCodeOf([] { vkStartDone(); });
+    return o;
   }
   static Outcome startNew(const std::string& model = "TESTDB") { return start("", model, "New"); }
   static Outcome startOld(const std::string& model = "TESTDB") { return start("", model, "Old"); }

@@ -345,6 +345,7 @@ void startupCommands() {
   const bool haveFile = status == 0 && file && VkStrBlank(file) == 0;
   if (VkCbkStartApplication() != 0) ENDPRG(1);
   VkListsFill();
+  vkTtyStartComplete();
   wiStartDone();
   if (haveFile) wiRunCommandFile(0, file);
   status = 0;

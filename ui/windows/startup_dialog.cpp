@@ -67,7 +67,7 @@ int openJournal() {
   if (VkJnlOpen(file, VkJnlDbsStatus(root)) == 0) return 0;
   // The framework's exit writes the closing lines; File > Exit ends the
   // process past it, so the journal is closed there as it stands.
-  registerStopAction("window-mode journal", [](int) { vkJnlCloseFile(); });
+  registerStopAction("window-mode journal", [](int) { vkJnlCloseAtStop(); });
   return 1;
 }
 

@@ -74,6 +74,7 @@
 #include "ui/framework/base/arguments.h"
 #include "ui/framework/base/binding.h"
 #include "ui/framework/base/callback_registry.h"
+#include "ui/framework/base/events.h"
 #include "ui/framework/base/services.h"
 #include "ui/framework/entry.h"
 #include "waves/objects/wsobjects.h"
@@ -547,6 +548,7 @@ int run(int argc, char** argv, const std::vector<std::string>& actions) {
   XSPTXT("Device", argument("DISPLAY-DEVICE", "DUMMY"), st);
   if (VkCbkCallByName("PCINIT", "Initiate+Upd") != 0) return 2;
   if (VkCbkCallByName("PCINIT", "Initiate+Acc") != 0) return 2;
+  vkStartDone();
   bool hold = false;
   for (std::size_t i = 0; i < actions.size(); ++i) {
     if (actions[i] == "set" && i + 2 < actions.size()) {

@@ -34,6 +34,11 @@ void (*&commandAbandoned())() {
   return abandoned;
 }
 
+void (*&startDone())() {
+  static void (*done)() = nullptr;
+  return done;
+}
+
 bool windowMode() { return !vkLineMode(); }
 
 // A signal that came while a command's callback ran ends the session: what
@@ -263,6 +268,10 @@ int VkCbkAccept(int mode, VkMenuItem* item) {
 void vkSetCommandDone(int (*done)()) { commandDone() = done; }
 void vkSetCommandGate(int (*gate)(VkTextIn action)) { commandGate() = gate; }
 void vkSetCommandAbandoned(void (*abandoned)()) { commandAbandoned() = abandoned; }
+void vkSetStartDone(void (*done)()) { startDone() = done; }
+void vkStartDone() {
+  if (startDone()) startDone()();
+}
 
 int VkCbkUpdate(int mode, VkMenuItem* item) {
   VkText name = callbackOf(item, kVkCbkUpdate);
@@ -463,6 +472,7 @@ void resetEventsForTest() {
   commandDone() = nullptr;
   commandGate() = nullptr;
   commandAbandoned() = nullptr;
+  startDone() = nullptr;
 }
 
 }  // namespace wr

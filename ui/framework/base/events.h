@@ -115,6 +115,13 @@ void vkSetCommandGate(int (*gate)(VkTextIn action));
 // ends the session interrupted (the command counts as refused): the
 // session drops what the command changed. None by default.
 void vkSetCommandAbandoned(void (*abandoned)());
+// What the application does once its start is complete (its start
+// callback has run and the lists filled at start are filled), before the
+// first command: the session makes the opening of its database final. It
+// ends the program itself when it cannot. None by default.
+void vkSetStartDone(void (*done)());
+// Runs what vkSetStartDone installed.
+void vkStartDone();
 int VkCbkUpdate(int mode, VkMenuItem* item);
 int VkCbkFill(int mode, VkMenuItem* item);
 int VkCbkFillDialog(int mode, VkMenuItem* dialog);

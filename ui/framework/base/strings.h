@@ -80,8 +80,9 @@ VkText VkStrQuote(VkTextIn text, char q);
 VkText VkStrQuoteIfBlank(VkTextIn text, char q);
 // A value as line mode reads it back as that one value (the journal's
 // form): a final newline a blank; between apostrophes, each inner one
-// doubled, when it begins with an apostrophe or holds one of ( ) ? # $ ! ;
-// : % @ \ or "..", or white space; an empty value "' '"; else as it is.
+// doubled, when it begins with an apostrophe or "<<<", holds one of ( ) ? #
+// $ ! ; : % @ \ or "..", or white space, or is LOOP or END in any case; an
+// empty value "' '"; else as it is.
 VkText vkStrLineValue(VkTextIn text);
 // The content of the quoted text starting at pos (which must hold q): runs
 // to the next single q, a doubled q standing for one. pos is set behind the

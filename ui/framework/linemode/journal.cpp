@@ -3,6 +3,8 @@
 #include "ui/framework/linemode/journal.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 
 #include "common/banner.h"
 #include "platform/os_services.h"
@@ -22,10 +24,20 @@ struct Output {
   bool inserted = false;  // an insertion mark has been written
 };
 
+// The journal's file as it was before the session's VkJnlOpen, held until
+// the session's start is complete.
+struct Before {
+  bool held = false;
+  std::string path;
+  long long size = -1;  // its length; -1: there was none
+  bool backedUp = false;  // a new journal moved it to path + ".bak"
+};
+
 struct Journal {
   TextStream file;
   std::vector<VkJnlEntry> entries;
   VkJnlHooks hooks;
+  Before before;
 };
 
 Journal& jnl() {
@@ -84,9 +96,15 @@ bool header() {
 // Opens the file anew (its old contents kept as the backup) or for
 // appending, with the header; false when it cannot be opened.
 bool openFile(const std::string& path, bool newFile) {
+  Before& before = jnl().before;
+  before = Before{false, path, -1, false};
+  std::error_code error;
+  const auto size = std::filesystem::file_size(path, error);
+  if (!error) before.size = static_cast<long long>(size);
   if (newFile) {
     int status = 0;
     OSRNAM(path, path + ".bak", status);  // 1: there was no journal of that name
+    before.backedUp = status == 0;
   }
   if (!jnl().file.open(path, !newFile)) return false;
   if (header()) return true;
@@ -229,6 +247,7 @@ int VkJnlOpen(VkTextIn path, VkTextIn status) {
     cannotOpen(path, status.null() ? "" : *status);
     return 0;
   }
+  jnl().before.held = true;
   if (jnl().hooks.opened) jnl().hooks.opened();
   return 1;
 }
@@ -256,6 +275,26 @@ void VkJnlClose() {
 void vkJnlCloseFile() {
   Journal& j = jnl();
   if (j.file.isOpen()) (void)j.file.close();
+}
+
+void vkJnlKeepOpening() { jnl().before.held = false; }
+
+void vkJnlCloseAtStop() {
+  Journal& j = jnl();
+  vkJnlCloseFile();
+  Before& b = j.before;
+  if (!b.held) return;
+  b.held = false;
+  std::error_code error;
+  if (b.size >= 0 && !b.backedUp) {
+    std::filesystem::resize_file(b.path, static_cast<std::uintmax_t>(b.size), error);
+    return;
+  }
+  std::filesystem::remove(b.path, error);
+  if (b.backedUp) {
+    int status = 0;
+    OSRNAM(b.path + ".bak", b.path, status);
+  }
 }
 
 bool vkJnlIsOpen() { return jnl().file.isOpen(); }
@@ -379,6 +418,7 @@ void resetJournalForTest() {
   (void)j.file.close();
   j.entries.clear();
   j.hooks = VkJnlHooks{};
+  j.before = Before{};
 }
 
 }  // namespace wr

@@ -89,6 +89,15 @@ void VkJnlClose();
 // Closes the file as it stands, without closing lines: the end of a session
 // through File > Exit, which leaves the journal unclosed by design.
 void vkJnlCloseFile();
+// The session's start is complete: the journal VkJnlOpen opened stays,
+// whatever ends the session.
+void vkJnlKeepOpening();
+// Closes the file at a stop of the program, without closing lines: as it
+// stands once the start is complete (vkJnlKeepOpening), else as it was
+// before VkJnlOpen (the header it appended cut off, a file it made removed,
+// one it moved to the backup put back): a session that ends before its
+// first command has recorded nothing.
+void vkJnlCloseAtStop();
 bool vkJnlIsOpen();
 VkText vkJnlPath();
 

@@ -1251,7 +1251,7 @@ void VkTtyStart() {
     if (VkJnlOpen(file, VkJnlDbsStatus(treeRoot)) == 0) ENDPRG(1);
     // The framework's exit writes the closing lines; File > Exit ends the
     // process past it, so the journal is closed there as it stands.
-    registerStopAction("line-mode journal", [](int) { vkJnlCloseFile(); });
+    registerStopAction("line-mode journal", [](int) { vkJnlCloseAtStop(); });
   }
   if (VkCbkStartApplication() != 0) ENDPRG(1);
   if (vkParentConnected()) {
@@ -1259,6 +1259,7 @@ void VkTtyStart() {
     if (!prTlkConnected()) (void)PrTlkOpen();
   }
   VkListsFill();
+  vkTtyStartComplete();
   std::string prompt = currentPrompt();
   int status = 0;
   const VkText commandFile = VkArgGet("COMMAND-FILE", status);
@@ -1296,6 +1297,11 @@ void VkTtyLoop(const std::string& firstPrompt) {
       BfDeleteAll();
     }
   }
+}
+
+void vkTtyStartComplete() {
+  vkStartDone();
+  vkJnlKeepOpening();
 }
 
 int VkCmdFileOpen() { return tty().files.empty() ? 0 : 1; }

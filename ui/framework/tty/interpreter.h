@@ -53,6 +53,10 @@ void installTtyHooks();
 // file and FORCED-EXIT of the arguments, then the command loop. Never
 // returns.
 [[noreturn]] void VkTtyStart();
+// The start is complete (in either face: the application's start callback
+// has run and the lists filled at start are filled): the application makes
+// its start final (vkSetStartDone) and the journal keeps its opening.
+void vkTtyStartComplete();
 // Reads lines and interprets them until the program ends.
 [[noreturn]] void VkTtyLoop(const std::string& firstPrompt);
 // Interprets one line; gives the next prompt.

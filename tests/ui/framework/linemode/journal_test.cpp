@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "common/banner.h"
 #include "linemode_support.h"
@@ -100,6 +101,42 @@ TEST_F(JournalTest, AnOldSessionAppendsAndANewOneKeepsTheOldJournal) {
   EXPECT_EQ(vkJnlPath(), VkText("t.jnl"));
 }
 
+// A stop before the session's start is complete puts the journal's file
+// back as it was before VkJnlOpen; once the start is complete, a stop closes
+// it as it stands.
+TEST_F(JournalTest, AStopBeforeTheStartIsCompleteLeavesTheJournalAsItWas) {
+  test::TempDir dir;
+  const std::string old = "%% \nOLD COMMAND\n%% \n";
+  const struct {
+    const char* name;
+    const char* status;
+    bool existed;
+  } rows[] = {{"appended", "Old", true}, {"made", "Old", false}, {"new beside its backup", "New", true}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    std::filesystem::remove("s.jnl");
+    std::filesystem::remove("s.jnl.bak");
+    if (row.existed) std::ofstream("s.jnl", std::ios::binary) << old;
+    ASSERT_EQ(VkJnlOpen("s.jnl", row.status), 1);
+    vkJnlCloseAtStop();
+    EXPECT_FALSE(vkJnlIsOpen());
+    EXPECT_EQ(std::filesystem::exists("s.jnl"), row.existed);
+    if (row.existed) {
+      EXPECT_EQ(test::readFile("s.jnl"), old);
+    }
+    EXPECT_FALSE(std::filesystem::exists("s.jnl.bak"));
+    // The start complete, the header and a command stay.
+    ASSERT_EQ(VkJnlOpen("s.jnl", "Old"), 1);
+    vkJnlKeepOpening();
+    VkJnlPush(kJnlWord, "KEPT", item(1));
+    (void)VkJnlWrite(false, true);
+    vkJnlCloseAtStop();
+    const std::string kept = test::readFile("s.jnl");
+    EXPECT_EQ(kept.substr(0, row.existed ? old.size() : 0), row.existed ? old : "");
+    EXPECT_TRUE(kept.ends_with("%% \nKEPT\n")) << kept;
+  }
+}
+
 TEST_F(JournalTest, AJournalThatCannotBeOpenedIsReportedAndWritingDoesNothing) {
   test::TempDir dir;
   EXPECT_EQ(VkJnlOpen("no-such-dir/x.jnl", "Old"), 0);
@@ -126,6 +163,9 @@ TEST_F(JournalTest, ValuesAreQuotedForTheCommandLanguage) {
       {"c:\\dir", "'c:\\dir'"},  {"line\n", "'line '"},        {"50%", "'50%'"},
       {"tab\there", "'tab\there'"},
       {"'tis", "'''tis'"},       {"'x'", "'''x'''"},           {"a)", "'a)'"},
+      // Line mode's own words, bare: a loop's start and end, the step back.
+      {"loop", "'loop'"},        {"End", "'End'"},             {"<<<", "'<<<'"},
+      {"<<<x", "'<<<x'"},        {"LOOPS", "LOOPS"},           {"ENDS", "ENDS"},
   };
   for (const auto& [value, quoted] : cases) EXPECT_EQ(vkJnlQuoteValue(value), VkText(quoted)) << value;
 }
