@@ -16,6 +16,9 @@ namespace {
 constexpr int kMaxWindows = 10;
 constexpr int kMaxButtons = 10;
 constexpr int kMargin = 4;
+// The background of the windows, their edit controls, buttons and scroll
+// bars.
+constexpr WiColour kLightGrey = wiRgb(192, 192, 192);
 
 struct PendingButton {
   std::string label;
@@ -292,6 +295,7 @@ void witextw(WiTextRecord* r) {
     if (!b.tip.empty()) WiToolTipAdd(r->toolTip, b.window, b.tip, false);
   }
   WiSetFixedFont(r->edit, 'C');
+  p.setBackground(r->window, kLightGrey);
   layout(r);
 }
 

@@ -50,6 +50,8 @@ class TextWindowsTest : public ::testing::Test {
 TEST_F(TextWindowsTest, ThePrintWindowHasItsButtonsAndTitle) {
   EXPECT_EQ(port_.rec(print_->window).text, "TEST    Print");
   EXPECT_EQ(print_->limit, 30000);
+  // Light grey under its text, buttons and scroll bars.
+  EXPECT_EQ(port_.rec(print_->window).background, wiRgb(192, 192, 192));
   const char* labels[] = {" Clear ", " Stop ", " Print All ", " Print Selected "};
   for (int i = 0; i < 4; ++i) {
     EXPECT_EQ(port_.rec(button(i)).text, labels[i]);

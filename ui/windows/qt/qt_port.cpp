@@ -634,6 +634,20 @@ class WiQtPort final : public WiPort, public QObject {
     if (e != nullptr && e->widget) e->widget->setFont(qfont(font));
   }
 
+  void setBackground(WiHandle w, WiColour colour) override {
+    Entry* e = entry(w);
+    if (e == nullptr || !e->widget) return;
+    // The controls take the window's palette: its background roles alone
+    // change, the text roles stay the style's.
+    QPalette palette = e->widget->palette();
+    for (const QPalette::ColorRole role :
+         {QPalette::Window, QPalette::Base, QPalette::AlternateBase, QPalette::Button}) {
+      palette.setColor(role, qcolour(colour));
+    }
+    e->widget->setPalette(palette);
+    e->widget->setAutoFillBackground(true);
+  }
+
   void setStyle(WiHandle w, unsigned bits, bool on) override {
     Entry* e = entry(w);
     if (e == nullptr || !e->widget) return;
