@@ -132,6 +132,21 @@ class ManualRadio final : public QRadioButton {
   void nextCheckState() override {}
 };
 
+// A multi-line edit that shows its last line keeps it in view when it is
+// made smaller or larger.
+class PortEdit final : public QPlainTextEdit {
+ public:
+  using QPlainTextEdit::QPlainTextEdit;
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override {
+    QScrollBar* bar = verticalScrollBar();
+    const bool atEnd = bar->value() == bar->maximum();
+    QPlainTextEdit::resizeEvent(event);
+    if (atEnd) bar->setValue(bar->maximum());
+  }
+};
+
 // A dialog that tells the desktop when it is to be closed (Escape, the
 // close box) in place of hiding itself.
 class PortDialog final : public QDialog {
@@ -369,7 +384,7 @@ class WiQtPort final : public WiPort, public QObject {
       case WiKind::Static: w = new QLabel(qs(c.text), parent); break;
       case WiKind::Edit: {
         if ((c.style & kWiMultiLine) != 0) {
-          auto* t = new QPlainTextEdit(parent);
+          auto* t = new PortEdit(parent);
           t->setReadOnly((c.style & kWiReadOnly) != 0);
           t->setLineWrapMode((c.style & (kWiHScroll | kWiAutoHScroll)) != 0 ? QPlainTextEdit::NoWrap
                                                                            : QPlainTextEdit::WidgetWidth);
