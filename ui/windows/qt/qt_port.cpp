@@ -1450,10 +1450,18 @@ class WiQtPort final : public WiPort, public QObject {
         closeRequested(it->second);
         return true;
       }
+      case QEvent::Move:
+      case QEvent::Show: {
+        if (it == objects_.end()) return false;
+        Entry* en = entry(it->second);
+        if (en != nullptr && en->widget == object) placeFramed(*en);
+        return false;
+      }
       case QEvent::Resize: {
         if (it == objects_.end()) return false;
-        const Entry* en = entry(it->second);
+        Entry* en = entry(it->second);
         if (en == nullptr || !topLevel(en->kind) || en->widget != object) return false;
+        placeFramed(*en);
         WiEvent e;
         e.kind = WiEventKind::Resized;
         e.window = it->second;
@@ -1505,7 +1513,16 @@ class WiQtPort final : public WiPort, public QObject {
     std::unique_ptr<QPainter> painter;
     bool pageEnded = false;  // the next page begins with what is drawn on it
     int defaultId = 0;
+    // The rectangle of a top-level window placed before its frame was known.
+    std::optional<WiRect> frameAwaited;
   };
+
+  // Places a window again once a window manager has framed it.
+  void placeFramed(Entry& e) {
+    if (!e.frameAwaited || !e.widget || e.widget->frameGeometry() == e.widget->geometry()) return;
+    const WiRect r = *e.frameAwaited;
+    place(e.widget.data(), e, r);
+  }
 
   // Sets a flag for the life of the object, so that the signals that the
   // port's own changes raise are not taken for the user's.
@@ -1621,16 +1638,20 @@ class WiQtPort final : public WiPort, public QObject {
     return 0;
   }
 
-  void place(QWidget* w, const Entry& e, const WiRect& r) {
+  void place(QWidget* w, Entry& e, const WiRect& r) {
     if (isTop(e)) {
       const QRect frame = w->frameGeometry();
       const QRect inner = w->geometry();
+      e.frameAwaited.reset();
       if (frame == inner && !w->isVisible()) {
         // The frame is not known before a window manager puts one around
         // the window: the corner asked for is the frame's, so its title bar
-        // stays on the screen.
+        // stays on the screen. A text window is placed again once its frame
+        // is known, its whole frame in the rectangle (its place is its
+        // frame's: the Print window ends at the desktop's bottom).
         w->move(r.left, r.top);
         w->resize(std::max(1, r.width()), std::max(1, r.height()));
+        if (e.kind == WiKind::TextWindow) e.frameAwaited = r;
         return;
       }
       const int left = inner.left() - frame.left();
