@@ -2,6 +2,7 @@
 #include "ui/windows/qt/qt_port.h"
 
 #include <QAbstractButton>
+#include <QAbstractEventDispatcher>
 #include <QAction>
 #include <QApplication>
 #include <QBuffer>
@@ -40,10 +41,12 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <deque>
 #include <functional>
 #include <optional>
 #include <string>
@@ -330,6 +333,7 @@ class WiQtPort final : public WiPort, public QObject {
     if (!app_) return;
     qApp->removeEventFilter(this);
     sink_ = nullptr;
+    held_.clear();
     // Windows first (their children go with them), then the menus.
     for (Entry& e : entries_) {
       if (e.widget && e.widget->parent() == nullptr) delete e.widget.data();
@@ -1396,21 +1400,29 @@ class WiQtPort final : public WiPort, public QObject {
     d->done(result);
     endingModal_ = 0;
   }
+  // The window system's events are taken in while a listing polls: the
+  // user's input is held (and handed on once the listing is over), a
+  // left-button press on the watched control is noted.
   bool leftButtonPending(WiHandle w) override {
     Entry* e = entry(w);
     if (e == nullptr || !e->widget || !app_) return false;
-    Poll poll(e->widget.data());
-    qApp->installEventFilter(&poll);
+    watched_ = e->widget;
+    pressed_ = false;
     polling_ = true;
     QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     polling_ = false;
-    qApp->removeEventFilter(&poll);
-    return poll.pressed;
+    watched_.clear();
+    return pressed_;
   }
 
  protected:
   bool eventFilter(QObject* object, QEvent* event) override {
     if (ending_ || sink_ == nullptr) return false;
+    if (polling_ && event->type() == QEvent::MouseButtonPress && pressOnWatched(object, event)) pressed_ = true;
+    if (holds(object, event)) {
+      held_.push_back({object, std::unique_ptr<QEvent>(event->clone())});
+      return true;
+    }
     const auto it = objects_.find(object);
     switch (event->type()) {
       case QEvent::KeyRelease: {
@@ -1533,29 +1545,73 @@ class WiQtPort final : public WiPort, public QObject {
     bool before_;
   };
 
-  // While a listing polls: user input goes nowhere but to the watched
-  // window, whose left-button press is noted.
-  struct Poll final : QObject {
-    explicit Poll(QWidget* watched) : watched_(watched) {}
-    bool eventFilter(QObject* object, QEvent* event) override {
-      switch (event->type()) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonDblClick: {
-          auto* w = qobject_cast<QWidget*>(object);
-          const bool on = w != nullptr && (w == watched_ || watched_->isAncestorOf(w));
-          if (on && event->type() == QEvent::MouseButtonPress) pressed = true;
-          return !on;
-        }
-        case QEvent::KeyPress:
-        case QEvent::KeyRelease:
-        case QEvent::Close: return true;
-        default: return false;
-      }
-    }
-    QWidget* watched_;
-    bool pressed = false;
+  // An input event held while a listing polls, for its receiver.
+  struct Held {
+    QPointer<QObject> receiver;
+    std::unique_ptr<QEvent> event;
   };
+
+  // Input from the window system (it comes to a window first) and the
+  // shortcuts of keys are held while a listing polls, and after it for as
+  // long as earlier ones wait, so that they keep their order.
+  bool holds(const QObject* object, const QEvent* event) const {
+    if (event == replaying_ || (!polling_ && held_.empty())) return false;
+    if (event->type() == QEvent::Shortcut) return true;
+    if (!event->spontaneous() || !object->isWindowType()) return false;
+    switch (event->type()) {
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonRelease:
+      case QEvent::MouseButtonDblClick:
+      case QEvent::MouseMove:
+      case QEvent::Wheel:
+      case QEvent::KeyPress:
+      case QEvent::KeyRelease:
+      case QEvent::Close:
+      case QEvent::TouchBegin:
+      case QEvent::TouchUpdate:
+      case QEvent::TouchEnd:
+      case QEvent::TouchCancel:
+      case QEvent::TabletPress:
+      case QEvent::TabletMove:
+      case QEvent::TabletRelease: return true;
+      default: return false;
+    }
+  }
+
+  // A left-button press on the watched control: sent to it (or to a part
+  // of it), or to the window that holds it at a point inside it.
+  bool pressOnWatched(const QObject* object, const QEvent* event) const {
+    QWidget* w = watched_.data();
+    const auto* m = static_cast<const QMouseEvent*>(event);
+    if (w == nullptr || m->button() != Qt::LeftButton) return false;
+    if (object->isWidgetType()) {
+      const auto* target = static_cast<const QWidget*>(object);
+      return target == w || w->isAncestorOf(target);
+    }
+    const QObject* window = w->window()->windowHandle();
+    if (object != window || !w->isVisible()) return false;
+    return w->rect().contains(w->mapFrom(w->window(), m->position().toPoint()));
+  }
+
+  // The held events go to their receivers in their order once the program
+  // waits for input again (outside a listing's polls).
+  void scheduleReplay() {
+    if (replayPosted_ || held_.empty() || polling_) return;
+    replayPosted_ = true;
+    QMetaObject::invokeMethod(this, [this] { replayHeld(); }, Qt::QueuedConnection);
+  }
+  void replayHeld() {
+    replayPosted_ = false;
+    while (!held_.empty() && !polling_ && !ending_) {
+      Held h = std::move(held_.front());
+      held_.pop_front();
+      if (!h.receiver) continue;
+      const QEvent* before = replaying_;
+      replaying_ = h.event.get();
+      QCoreApplication::sendEvent(h.receiver.data(), h.event.get());
+      replaying_ = before;
+    }
+  }
 
   static bool topLevel(WiKind k) { return k == WiKind::Main || k == WiKind::Dialog || k == WiKind::TextWindow; }
   // A window whose rectangle is a frame on the screen.
@@ -1571,6 +1627,9 @@ class WiQtPort final : public WiPort, public QObject {
     QApplication::setApplicationName(QStringLiteral("waverest"));
     QApplication::setFont(QFont(QStringLiteral("Liberation Sans"), 9));
     qApp->installEventFilter(this);
+    if (QAbstractEventDispatcher* d = QAbstractEventDispatcher::instance()) {
+      connect(d, &QAbstractEventDispatcher::aboutToBlock, this, [this] { scheduleReplay(); });
+    }
   }
   void ensureAppConst() const { const_cast<WiQtPort*>(this)->ensureApp(); }
 
@@ -1854,6 +1913,13 @@ class WiQtPort final : public WiPort, public QObject {
   bool setting_ = false;
   bool busy_ = false;
   bool polling_ = false;
+  // While a listing polls: the control looked at and whether it was pressed;
+  // the input held, the one being handed on and whether that is asked for.
+  QPointer<QWidget> watched_;
+  bool pressed_ = false;
+  std::deque<Held> held_;
+  const QEvent* replaying_ = nullptr;
+  bool replayPosted_ = false;
   bool ending_ = false;
   int endCode_ = 0;
   WiHandle endingModal_ = 0;
