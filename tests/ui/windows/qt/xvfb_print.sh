@@ -1,25 +1,25 @@
 #!/usr/bin/env bash
 # tests/ui/windows/qt/xvfb_print.sh: the Print window on a real X server
 # (Xvfb), driven by xdotool. The program starts without arguments, the
-# start-up dialog is filled, the command pane opened and a large results
-# file read (the floating boxes at 72 headings and 150 frequencies, written
-# by box_fixture). Each listing is then sent to the printer (a PDF file) by
-# Print All, and the PDF's text is compared with the same listings written
-# by a line-mode session:
+# start-up dialog is filled and the command pane opened; a spectrum is
+# made and listed, which brings the Print window up: it is light grey and
+# ends at the desktop's bottom (under a window manager too, its frame with
+# it). A DISPLAY docks its graph and the main window grows: the message
+# pane shows its newest line (the wheel cannot scroll it further down).
+# Then a large results file is read (the floating boxes at 72 headings and
+# 150 frequencies, written by box_fixture), and each listing is sent to the
+# printer (a PDF file) by Print All, the PDF's text compared with the same
+# listings written by a line-mode session:
 #   - a listing stopped by a click on Stop while it runs, a command typed
-#     into the command pane while it runs: the listing stops early, the
-#     typed command runs afterwards;
+#     into the command pane meanwhile: the listing stops early, the typed
+#     command runs afterwards and is journalled as line mode journals it;
 #   - a listing started with the pointer resting on Stop and stopped by a
 #     slow press: it stops within a few rows;
 #   - a short listing (of the spectrum the typed command made) is shown
 #     whole;
 #   - a listing longer than the window holds, run to its end: the window
 #     holds one contiguous tail of what was written.
-# The Print window is light grey and ends at the desktop's bottom (under a
-# window manager too, its frame with it). After a DISPLAY docks a graph
-# and the main window grows, the message pane shows its newest line (the
-# wheel cannot scroll it further down). Closing the window ends the session
-# with exit code 0.
+# Closing the window ends the session with exit code 0.
 #   usage: xvfb_print.sh PROGRAM BOX_FIXTURE SOURCE_DIR [--window-manager]
 set -euo pipefail
 program="$1"
@@ -39,11 +39,12 @@ rm -f examples/LONG.OIN examples/LONG.OIU
 printf '[windows]\ndevice="PDF,PDF,%s/listing.pdf"\n' "$work" >"$XDG_CONFIG_HOME/waverest/waverest.ini"
 
 typed=(
-  "FILE READ OIF-FORMATTED examples/ LONG"
-  "PRINT RESPONSE-VARIABLE ( HEAVE ) ( 0 )"
-  "PRINT RESPONSE-VARIABLE ( * ) ( * )"
   "CREATE WAVE-SPECTRUM WS1 'PM sea' PIERSON-MOSKOWITZ SINGLE 2 8 ;"
   "PRINT WAVE-SPECTRUM ( WS1 )"
+  "FILE READ OIF-FORMATTED examples/ LONG"
+  "PRINT RESPONSE-VARIABLE ( * ) ( * )"
+  "CREATE WAVE-SPECTRUM WS2 'second' PIERSON-MOSKOWITZ SINGLE 3 9 ;"
+  "PRINT WAVE-SPECTRUM ( WS2 )"
 )
 # The reference: the listings of the same commands in line mode.
 mkdir line
@@ -55,6 +56,7 @@ cat >session.sh <<'EOF'
 set -uo pipefail
 source="$2"
 wm="$3"
+typed=("${@:4}")
 tools="$source/tests/ui/windows/qt/xvfb_tools.py"
 fail() {
   echo "$*" >failure
@@ -103,35 +105,38 @@ type_line() {
   xdotool mousemove --window "$main" $((WIDTH - 180)) $((HEIGHT - 8)) click 1
   xdotool type --delay 10 "$1"
 }
-# A command that is journalled when it has run.
+# Waits for the next command in the journal (it is journalled once it has run).
+await_journal() {
+  commands=$((commands + 1))
+  for _ in $(seq 300); do
+    journalled "$commands" && return 0
+    sleep 0.1
+  done
+  fail "$1"
+}
 run_command() {
   type_line "$1"
   xdotool key Return
-  commands=$((commands + 1))
-  for _ in $(seq 300); do
-    journalled "$commands" && break
-    sleep 0.1
-  done
-  journalled "$commands" || fail "not journalled: $1"
+  await_journal "not journalled: $1"
   sleep 0.3
 }
+# The buttons of the Print window's row at its bottom, 14 pixels above its
+# bottom edge: Stop 73 and Print All 130 pixels from its left.
+button_y() { echo $((print_height - 14)); }
 # Print All, once the listing is over (the click waits for it), into
 # listing.pdf; its text into the file named.
-pdfs=0
 print_all() {
   rm -f listing.pdf
-  xdotool mousemove --window "$print" 130 $((print_height - 14)) click 1
+  xdotool mousemove --window "$print" 130 "$(button_y)" click 1
   for _ in $(seq 300); do
     pdfinfo listing.pdf >/dev/null 2>&1 && break
     sleep 0.1
   done
   pdftotext -layout listing.pdf "$1" 2>pdf.err || fail "the hardcopy does not read back: $(cat pdf.err)"
-  pdfs=$((pdfs + 1))
-  cp listing.pdf "hardcopy$pdfs.pdf"
 }
-run_command "FILE READ OIF-FORMATTED examples/ LONG"
+run_command "${typed[0]}"
 # A first listing brings the Print window up.
-run_command "PRINT RESPONSE-VARIABLE ( HEAVE ) ( 0 )"
+run_command "${typed[1]}"
 print="$(xdotool search --onlyvisible --name 'Print$' | head -n 1)"
 [ -n "$print" ] || fail "no Print window"
 eval "$(xdotool getwindowgeometry --shell "$print")"
@@ -142,61 +147,58 @@ echo "$left $top $width $height" >print.frame
 python3 "$tools" count 192 192 192 "$left" "$top" "$width" "$height" >grey.count
 print_all shown0.txt
 
-# Stop is clicked while the listing runs; then a command is typed.
-stop_y=$((print_height - 14))
-type_line "PRINT RESPONSE-VARIABLE ( * ) ( * )"
-eval "$(xdotool getwindowgeometry --shell "$main")"
-xdotool key Return sleep 0.3 mousemove --window "$print" 73 "$stop_y" click 1 \
-  sleep 0.1 mousemove --window "$main" $((WIDTH - 180)) $((HEIGHT - 8)) click 1 \
-  type --delay 10 "CREATE WAVE-SPECTRUM WS1 'PM sea' PIERSON-MOSKOWITZ SINGLE 2 8 ;"
-xdotool key Return
-commands=$((commands + 1))
-for _ in $(seq 300); do
-  journalled "$commands" && break
-  sleep 0.1
-done
-journalled "$commands" || fail "the command typed during the listing did not run"
-grep -v '^%%' PRINTS.JNL | tail -n 1 >typed.last
-print_all shown1.txt
-
-# The pointer rests on Stop when the listing starts; a slow press.
-type_line "PRINT RESPONSE-VARIABLE ( * ) ( * )"
-xdotool mousemove --window "$print" 73 "$stop_y"
-sleep 0.3
-xdotool key --delay 0 Return mousedown 1 sleep 0.4 mouseup 1
-print_all shown2.txt
-
-# A short listing, shown whole.
-run_command "PRINT WAVE-SPECTRUM ( WS1 )"
-print_all shown3.txt
-
-# A listing longer than the window holds, to its end.
-type_line "PRINT RESPONSE-VARIABLE ( * ) ( * )"
-xdotool key Return
-commands=$((commands + 1))
-for _ in $(seq 300); do
-  journalled "$commands" && break
-  sleep 0.1
-done
-journalled "$commands" || fail "the long listing did not end"
-print_all shown4.txt
-
-# A graph docked in the main window, which grows: the message pane keeps
-# its newest line in view. The pane's picture stays the same when the wheel
-# turns down over it and changes when it turns up.
+# A graph docked in the main window, which grows while its message pane
+# becomes shorter: the pane keeps its newest line in view. The window's
+# picture stays the same when the wheel turns down over the pane and
+# changes when the wheel turns up.
 run_command "SET DISPLAY DEVICE WINDOWS"
-run_command "DISPLAY RESPONSE-VARIABLE ( HEAVE ) ( 0 ) ( 0 )"
+run_command "DISPLAY WAVE-SPECTRUM ( WS1 )"
 sleep 1
 eval "$(xdotool getwindowgeometry --shell "$main")"
 read -r mleft mtop mwidth mheight < <(python3 "$tools" frame-rect "$main")
 # What the window shows above the command input (whose cursor blinks).
-picture() { xdotool mousemove 1275 1020; sleep 0.5; python3 "$tools" digest "$mleft" "$mtop" "$mwidth" $((mheight - 60)); }
-wheel() { xdotool mousemove --window "$main" $((WIDTH / 2)) $((HEIGHT - 75)) click --repeat 15 --delay 30 "$1"; }
+picture() {
+  xdotool mousemove 1275 1020
+  sleep 0.5
+  python3 "$tools" digest "$mleft" "$mtop" "$mwidth" $((mheight - 60))
+}
+wheel() { xdotool mousemove --window "$main" $((WIDTH * 3 / 4)) $((HEIGHT - 75)) click --repeat 15 --delay 30 "$1"; }
 picture >pane.before
 wheel 5
 picture >pane.down
 wheel 4
 picture >pane.up
+
+run_command "${typed[2]}"
+# Stop is clicked while the listing runs; then a command is typed (a
+# stopped listing is not journalled, the typed command is).
+type_line "${typed[3]}"
+eval "$(xdotool getwindowgeometry --shell "$main")"
+xdotool key Return sleep 0.3 mousemove --window "$print" 73 "$(button_y)" click 1 \
+  sleep 0.1 mousemove --window "$main" $((WIDTH - 180)) $((HEIGHT - 8)) click 1 \
+  type --delay 10 "${typed[4]}"
+xdotool key Return
+await_journal "the command typed during the listing did not run"
+grep -v '^%%' PRINTS.JNL | tail -n 1 >typed.last
+print_all shown1.txt
+
+# The pointer rests on Stop when the listing starts; a slow press.
+type_line "${typed[3]}"
+xdotool mousemove --window "$print" 73 "$(button_y)"
+sleep 0.3
+xdotool key --delay 0 Return mousedown 1 sleep 0.4 mouseup 1
+print_all shown2.txt
+
+# A short listing (of the spectrum the typed command made), shown whole.
+run_command "${typed[5]}"
+print_all shown3.txt
+
+# A listing longer than the window holds, to its end.
+type_line "${typed[3]}"
+xdotool key Return
+await_journal "the long listing did not end"
+print_all shown4.txt
+
 # Closed as its close box does; under a window manager through the
 # manager's own close request.
 if ((wm)); then
@@ -209,13 +211,13 @@ wait "$pid" || code=$?
 echo "$code" >exit.code
 EOF
 
-timeout 230 xvfb-run -a -s "-screen 0 1280x1024x24" bash session.sh "$program" "$source" "$wm" || true
+timeout 230 xvfb-run -a -s "-screen 0 1280x1024x24" bash session.sh "$program" "$source" "$wm" "${typed[@]}" || true
 [ -f failure ] && { cat failure; tail -n 20 run.out; cat PRINTS.JNL 2>/dev/null; exit 1; }
 [ -f exit.code ] || { echo "the session did not end"; tail -n 20 run.out; exit 1; }
 code="$(cat exit.code)"
 [ "$code" = 0 ] || { echo "exit code $code, not 0"; tail -n 20 run.out; exit 1; }
 # The command typed during the listing is journalled as line mode journals it.
-grep -v '^%%' line/REF.JNL | grep '^CREATE' >typed.reference
+grep -v '^%%' line/REF.JNL | grep '^CREATE WAVE-SPECTRUM WS2 ' >typed.reference
 diff typed.reference typed.last || { echo "the command typed during the listing differs from line mode's (above)"; exit 1; }
 
 python3 - "${typed[@]}" <<'EOF'
@@ -242,7 +244,7 @@ echoes = [out.index(c) for c in typed]
 end = next(i for i in range(echoes[-1], len(out)) if out[i].startswith("Closing input file"))
 bounds = echoes[1:] + [end]
 listing = {c: [w for w in (words(l) for l in out[a + 1:b]) if w] for c, a, b in zip(typed, echoes, bounds)}
-heave, everything, spectrum = listing[typed[1]], listing[typed[2]], listing[typed[4]]
+first, everything, spectrum = listing[typed[1]], listing[typed[3]], listing[typed[5]]
 failed = []
 
 
@@ -268,7 +270,7 @@ def rows_after(before, window, listing, most):
 
 
 s0, s1, s2, s3, s4 = (shown(f"shown{i}.txt") for i in range(5))
-check("the first listing is not shown whole", s0 == heave)
+check("the first listing is not shown whole", s0 == first)
 # Stopped while it ran: it ends early.
 rows = rows_after(s0, s1, everything, len(everything) // 2)
 check(f"the listing stopped by a click is no early part of it (rows {rows})", rows is not None and rows > 0)
