@@ -65,30 +65,9 @@ wm="$3" old="$4" sessions="$5"
 # Lines an earlier session journalled.
 before="$(grep -vc '^%%' NEWCOMER.JNL 2>/dev/null)"
 before="${before:-0}"
-fail() {
-  echo "$*" >failure
-  [ -z "${main:-}" ] || python3 "$source/tests/ui/windows/qt/xvfb_tools.py" close "$main" 2>/dev/null
-  exit 1
-}
-if ((wm)); then
-  openbox --sm-disable >wm.out 2>&1 &
-  for _ in $(seq 100); do
-    python3 "$source/tests/ui/windows/qt/xvfb_tools.py" manager >manager.name 2>/dev/null && break
-    sleep 0.1
-  done
-  [ -s manager.name ] || fail "the window manager did not start: $(cat wm.out)"
-fi
-"$1" >run.out 2>&1 &
-pid=$!
+source "$source/tests/ui/windows/qt/xvfb_session.sh"
+start_session "$1"
 echo "$pid" >pid
-# The main window comes first, the start-up dialog over it.
-for _ in $(seq 100); do
-  [ "$(xdotool search --onlyvisible --name '^WAVEREST' 2>/dev/null | wc -l)" -ge 2 ] && break
-  sleep 0.1
-done
-main="$(xdotool search --onlyvisible --name '^WAVEREST' | head -n 1)"
-dialog="$(xdotool search --onlyvisible --name '^WAVEREST' | tail -n 1)"
-[ "$main" != "$dialog" ] || fail "no start-up dialog"
 if ((wm)); then
   # The manager's frames, title bars with their close boxes, on the screen.
   for w in "$main" "$dialog"; do
@@ -172,16 +151,7 @@ pdftotext graph.pdf pdf.txt 2>pdf.err || fail "pdftotext cannot read the PDF: $(
 for text in "Amplitude of Response Variable" "Angular Frequency (rad/s)" "HEAVE"; do
   grep -qF "$text" pdf.txt || fail "the PDF lacks the graph's text \"$text\": $(cat pdf.txt)"
 done
-# Closed as its close box does; under a window manager through the
-# manager's own close request.
-if ((wm)); then
-  python3 "$source/tests/ui/windows/qt/xvfb_tools.py" ask-close "$main"
-else
-  python3 "$source/tests/ui/windows/qt/xvfb_tools.py" close "$main"
-fi
-code=0
-wait "$pid" || code=$?
-echo "$code" >exit.code
+end_session
 EOF
 
 timeout 170 xvfb-run -a -s "-screen 0 1280x1024x24" bash session.sh "$program" "$source" "$wm" "$old" "$sessions" || true

@@ -57,29 +57,8 @@ set -uo pipefail
 source="$2"
 wm="$3"
 typed=("${@:4}")
-tools="$source/tests/ui/windows/qt/xvfb_tools.py"
-fail() {
-  echo "$*" >failure
-  [ -z "${main:-}" ] || python3 "$tools" close "$main" 2>/dev/null
-  exit 1
-}
-if ((wm)); then
-  openbox --sm-disable >wm.out 2>&1 &
-  for _ in $(seq 100); do
-    python3 "$tools" manager >manager.name 2>/dev/null && break
-    sleep 0.1
-  done
-  [ -s manager.name ] || fail "the window manager did not start: $(cat wm.out)"
-fi
-"$1" >run.out 2>&1 &
-pid=$!
-for _ in $(seq 100); do
-  [ "$(xdotool search --onlyvisible --name '^WAVEREST' 2>/dev/null | wc -l)" -ge 2 ] && break
-  sleep 0.1
-done
-main="$(xdotool search --onlyvisible --name '^WAVEREST' | head -n 1)"
-dialog="$(xdotool search --onlyvisible --name '^WAVEREST' | tail -n 1)"
-[ "$main" != "$dialog" ] || fail "no start-up dialog"
+source "$source/tests/ui/windows/qt/xvfb_session.sh"
+start_session "$1"
 sleep 0.5
 # The start-up dialog: the Name field typed over, New, Return for OK.
 xdotool mousemove --window "$dialog" 122 111 click 1
@@ -199,16 +178,7 @@ xdotool key Return
 await_journal "the long listing did not end"
 print_all shown4.txt
 
-# Closed as its close box does; under a window manager through the
-# manager's own close request.
-if ((wm)); then
-  python3 "$tools" ask-close "$main"
-else
-  python3 "$tools" close "$main"
-fi
-code=0
-wait "$pid" || code=$?
-echo "$code" >exit.code
+end_session
 EOF
 
 timeout 230 xvfb-run -a -s "-screen 0 1280x1024x24" bash session.sh "$program" "$source" "$wm" "${typed[@]}" || true
