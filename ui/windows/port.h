@@ -468,7 +468,9 @@ class WiPort {
   // Shows the dialog and takes events until endModal; gives its result.
   virtual int runModal(WiHandle dialog) = 0;
   virtual void endModal(WiHandle dialog, int result) = 0;
-  // Whether a left-button press on the window waits (it is left waiting).
+  // Whether a left-button press on the window waits (it is left waiting);
+  // the user's other input waits too and is handled afterwards, in its
+  // order.
   virtual bool leftButtonPending(WiHandle w) = 0;
 };
 
