@@ -1338,6 +1338,8 @@ class WiQtPort final : public WiPort, public QObject {
   }
   bool pumpEvents(bool wait) override {
     if (!app_) return false;
+    // Input held by a listing's polls is among the events waiting.
+    scheduleReplay();
     QCoreApplication::processEvents(wait ? QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents
                                          : QEventLoop::AllEvents);
     checkEnd();
