@@ -149,14 +149,12 @@ wheel 4
 picture >pane.up
 
 run_command "${typed[2]}"
-# Stop is clicked while the listing runs; then a command is typed (a
-# stopped listing is not journalled, the typed command is).
+# While the listing runs a command is typed into the command pane, then
+# Stop is clicked (a stopped listing is not journalled, the typed command
+# is, once the listing is over).
 type_line "${typed[3]}"
-eval "$(xdotool getwindowgeometry --shell "$main")"
-xdotool key Return sleep 0.3 mousemove --window "$print" 73 "$(button_y)" click 1 \
-  sleep 0.1 mousemove --window "$main" $((WIDTH - 180)) $((HEIGHT - 8)) click 1 \
-  type --delay 10 "${typed[4]}"
-xdotool key Return
+xdotool key Return sleep 0.3 type --delay 1 "${typed[4]}"
+xdotool key Return mousemove --window "$print" 73 "$(button_y)" click 1
 await_journal "the command typed during the listing did not run"
 grep -v '^%%' PRINTS.JNL | tail -n 1 >typed.last
 print_all shown1.txt
