@@ -17,9 +17,11 @@
 #     slow press: it stops within a few rows;
 #   - a short listing (of the spectrum the typed command made) is shown
 #     whole;
-#   - a listing longer than the window holds, run to its end: the window
-#     holds one contiguous tail of what was written.
-# Closing the window ends the session with exit code 0.
+#   - a listing longer than the window holds, with Print All clicked and
+#     the window's close asked for while it runs: the listing runs to its
+#     end, the window holds one contiguous tail of what was written, and
+#     the session then ends with exit code 0 and the journal's closing
+#     lines.
 #   usage: xvfb_print.sh PROGRAM BOX_FIXTURE SOURCE_DIR [--window-manager]
 set -euo pipefail
 program="$1"
@@ -170,13 +172,13 @@ print_all shown2.txt
 run_command "${typed[5]}"
 print_all shown3.txt
 
-# A listing longer than the window holds, to its end.
+# A listing longer than the window holds, to its end: Print All and the
+# window's close, asked for while it runs, wait for it in their order.
 type_line "${typed[3]}"
-xdotool key Return
-await_journal "the long listing did not end"
-print_all shown4.txt
-
+rm -f listing.pdf
+xdotool key Return sleep 0.3 mousemove --window "$print" 130 "$(button_y)" click 1
 end_session
+pdftotext -layout listing.pdf shown4.txt 2>pdf.err || fail "the last hardcopy does not read back: $(cat pdf.err)"
 EOF
 
 timeout 230 xvfb-run -a -s "-screen 0 1280x1024x24" bash session.sh "$program" "$source" "$wm" "${typed[@]}" || true
@@ -187,6 +189,11 @@ code="$(cat exit.code)"
 # The command typed during the listing is journalled as line mode journals it.
 grep -v '^%%' line/REF.JNL | grep '^CREATE WAVE-SPECTRUM WS2 ' >typed.reference
 diff typed.reference typed.last || { echo "the command typed during the listing differs from line mode's (above)"; exit 1; }
+# The last listing ran to its end before the close: journalled, then the
+# journal's closing lines.
+grep -v '^%%' line/REF.JNL | grep '^PRINT RESPONSE-VARIABLE' >last.reference
+grep -v '^%%' PRINTS.JNL | tail -n 1 | diff last.reference - || { echo "the last listing was not journalled last"; exit 1; }
+[ "$(grep -c '^%% Closed' PRINTS.JNL)" = 1 ] || { echo "the journal lacks its closing lines"; cat PRINTS.JNL; exit 1; }
 
 python3 - "${typed[@]}" <<'EOF'
 import sys
