@@ -479,7 +479,7 @@ class WiQtPort final : public WiPort, public QObject {
       // Registered first: placing and showing deliver events at once.
       objects_[w] = h;
       if (entries_.back().client != nullptr) objects_[entries_.back().client] = h;
-      place(w, entries_.back(), c.rect);
+      placeWindow(entries_.back(), c.rect);
       if (auto* g = dynamic_cast<GraphicsWidget*>(w)) {
         g->image = QImage(g->size(), QImage::Format_RGB32);
         g->image.fill(Qt::white);
@@ -517,7 +517,7 @@ class WiQtPort final : public WiPort, public QObject {
   void move(WiHandle w, const WiRect& r, bool /*repaint*/) override {
     Entry* e = entry(w);
     if (e == nullptr || !e->widget) return;
-    place(e->widget, *e, r);
+    placeWindow(*e, r);
     checkEnd();
   }
 
@@ -1531,10 +1531,21 @@ class WiQtPort final : public WiPort, public QObject {
     std::optional<WiRect> frameAwaited;
   };
 
-  // Places a window again once a window manager has framed it.
+  // Places a window or control; a text window placed before a window
+  // manager framed it is placed again once its frame is known, its whole
+  // frame in the rectangle (its place is its frame's: the Print window ends
+  // at the desktop's bottom).
+  void placeWindow(Entry& e, const WiRect& r) {
+    QWidget* w = e.widget.data();
+    const bool unframed = w->frameGeometry() == w->geometry() && !w->isVisible();
+    place(w, e, r);
+    e.frameAwaited.reset();
+    if (unframed && e.kind == WiKind::TextWindow) e.frameAwaited = r;
+  }
   void placeFramed(Entry& e) {
     if (!e.frameAwaited || !e.widget || e.widget->frameGeometry() == e.widget->geometry()) return;
     const WiRect r = *e.frameAwaited;
+    e.frameAwaited.reset();
     place(e.widget.data(), e, r);
   }
 
@@ -1699,20 +1710,16 @@ class WiQtPort final : public WiPort, public QObject {
     return 0;
   }
 
-  void place(QWidget* w, Entry& e, const WiRect& r) {
+  void place(QWidget* w, const Entry& e, const WiRect& r) {
     if (isTop(e)) {
       const QRect frame = w->frameGeometry();
       const QRect inner = w->geometry();
-      e.frameAwaited.reset();
       if (frame == inner && !w->isVisible()) {
         // The frame is not known before a window manager puts one around
         // the window: the corner asked for is the frame's, so its title bar
-        // stays on the screen. A text window is placed again once its frame
-        // is known, its whole frame in the rectangle (its place is its
-        // frame's: the Print window ends at the desktop's bottom).
+        // stays on the screen.
         w->move(r.left, r.top);
         w->resize(std::max(1, r.width()), std::max(1, r.height()));
-        if (e.kind == WiKind::TextWindow) e.frameAwaited = r;
         return;
       }
       const int left = inner.left() - frame.left();

@@ -32,7 +32,6 @@ for option in "${@:3}"; do
   esac
 done
 source "$source/tests/ui/windows/qt/xvfb_work.sh"
-mkdir line
 # The printer: a PDF file.
 printf '[windows]\ndevice="PDF,PDF,%s/graph.pdf"\n' "$work" >"$XDG_CONFIG_HOME/waverest/waverest.ini"
 
@@ -43,12 +42,7 @@ typed=(
   "CREATE WAVE-SPECTRUM WS1 'PM sea' PIERSON-MOSKOWITZ SINGLE 2 8 ;"
 )
 # The reference: the same lines in line mode.
-printf '%s\n' "${typed[@]}" >line/typed.cmd
-"$program" /PREFIX=line/ /NAME=REF /STATUS=NEW /COMMAND-FILE=line/typed.cmd /FORCED-EXIT=ON -L </dev/null \
-  >line/run.out 2>&1 || { echo "the line-mode reference failed"; cat line/run.out; exit 1; }
-grep -v '^%%' line/REF.JNL >reference.lines
-[ "$(wc -l <reference.lines)" = 4 ] || { echo "the reference journal:"; cat line/REF.JNL; exit 1; }
-printf '%s\n' "${typed[@]}" >typed.lines
+line_mode_reference 4 "${typed[@]}"
 sessions=1
 if ((old)); then
   echo "CREATE WAVE-SPECTRUM WS0 'kept' PIERSON-MOSKOWITZ SINGLE 3 9 ;" >first.cmd
@@ -66,8 +60,17 @@ wm="$3" old="$4" sessions="$5"
 before="$(grep -vc '^%%' NEWCOMER.JNL 2>/dev/null)"
 before="${before:-0}"
 source "$source/tests/ui/windows/qt/xvfb_session.sh"
-start_session "$1"
+"$1" >run.out 2>&1 &
+pid=$!
 echo "$pid" >pid
+# The main window comes first, the start-up dialog over it.
+for _ in $(seq 100); do
+  [ "$(xdotool search --onlyvisible --name '^WAVEREST' 2>/dev/null | wc -l)" -ge 2 ] && break
+  sleep 0.1
+done
+main="$(xdotool search --onlyvisible --name '^WAVEREST' | head -n 1)"
+dialog="$(xdotool search --onlyvisible --name '^WAVEREST' | tail -n 1)"
+[ "$main" != "$dialog" ] || fail "no start-up dialog"
 if ((wm)); then
   # The manager's frames, title bars with their close boxes, on the screen.
   for w in "$main" "$dialog"; do
@@ -151,7 +154,12 @@ pdftotext graph.pdf pdf.txt 2>pdf.err || fail "pdftotext cannot read the PDF: $(
 for text in "Amplitude of Response Variable" "Angular Frequency (rad/s)" "HEAVE"; do
   grep -qF "$text" pdf.txt || fail "the PDF lacks the graph's text \"$text\": $(cat pdf.txt)"
 done
-end_session
+# Closed as its close box does; under a window manager through the
+# manager's own close request.
+close_main
+code=0
+wait "$pid" || code=$?
+echo "$code" >exit.code
 EOF
 
 timeout 170 xvfb-run -a -s "-screen 0 1280x1024x24" bash session.sh "$program" "$source" "$wm" "$old" "$sessions" || true

@@ -60,7 +60,14 @@ source="$2"
 wm="$3"
 typed=("${@:4}")
 source "$source/tests/ui/windows/qt/xvfb_session.sh"
-start_session "$1"
+"$1" >run.out 2>&1 &
+pid=$!
+# The main window comes first, the start-up dialog over it.
+twice() { [ "$(xdotool search --onlyvisible --name '^WAVEREST' 2>/dev/null | wc -l)" -ge 2 ]; }
+wait_until 100 twice
+main="$(xdotool search --onlyvisible --name '^WAVEREST' | head -n 1)"
+dialog="$(xdotool search --onlyvisible --name '^WAVEREST' | tail -n 1)"
+[ "$main" != "$dialog" ] || fail "no start-up dialog"
 sleep 0.5
 # The start-up dialog: the Name field typed over, New, Return for OK.
 xdotool mousemove --window "$dialog" 122 111 click 1
@@ -69,11 +76,7 @@ xdotool type --delay 20 "PRINTS"
 xdotool mousemove --window "$dialog" 67 158 click 1
 sleep 0.3
 xdotool key Return
-for _ in $(seq 100); do
-  grep -q '^%% Opened' PRINTS.JNL 2>/dev/null && break
-  sleep 0.1
-done
-grep -q '^%% Opened' PRINTS.JNL 2>/dev/null || fail "no journal opened after the start-up dialog"
+wait_until 100 grep -q '^%% Opened' PRINTS.JNL 2>/dev/null || fail "no journal opened after the start-up dialog"
 sleep 1
 # The command-pane toggle: the second tool button.
 xdotool mousemove --window "$main" 50 40 click 1
@@ -89,11 +92,7 @@ type_line() {
 # Waits for the next command in the journal (it is journalled once it has run).
 await_journal() {
   commands=$((commands + 1))
-  for _ in $(seq 300); do
-    journalled "$commands" && return 0
-    sleep 0.1
-  done
-  fail "$1"
+  wait_until 300 journalled "$commands" || fail "$1"
 }
 run_command() {
   type_line "$1"
@@ -109,10 +108,7 @@ button_y() { echo $((print_height - 14)); }
 print_all() {
   rm -f listing.pdf
   xdotool mousemove --window "$print" 130 "$(button_y)" click 1
-  for _ in $(seq 300); do
-    pdfinfo listing.pdf >/dev/null 2>&1 && break
-    sleep 0.1
-  done
+  wait_until 300 pdfinfo listing.pdf >/dev/null 2>&1
   pdftotext -layout listing.pdf "$1" 2>pdf.err || fail "the hardcopy does not read back: $(cat pdf.err)"
 }
 run_command "${typed[0]}"
@@ -122,7 +118,7 @@ print="$(xdotool search --onlyvisible --name 'Print$' | head -n 1)"
 [ -n "$print" ] || fail "no Print window"
 eval "$(xdotool getwindowgeometry --shell "$print")"
 print_height="$HEIGHT"
-read -r left top width height < <(python3 "$tools" frame-rect "$print")
+read -r left top width height < <(python3 "$tools" extent "$print")
 echo "$left $top $width $height" >print.frame
 # Light grey: the background of its text, buttons and scroll bars.
 python3 "$tools" count 192 192 192 "$left" "$top" "$width" "$height" >grey.count
@@ -136,7 +132,7 @@ run_command "SET DISPLAY DEVICE WINDOWS"
 run_command "DISPLAY WAVE-SPECTRUM ( WS1 )"
 sleep 1
 eval "$(xdotool getwindowgeometry --shell "$main")"
-read -r mleft mtop mwidth mheight < <(python3 "$tools" frame-rect "$main")
+read -r mleft mtop mwidth mheight < <(python3 "$tools" extent "$main")
 # What the window shows above the command input (whose cursor blinks).
 picture() {
   xdotool mousemove 1275 1020
@@ -177,7 +173,10 @@ print_all shown3.txt
 type_line "${typed[3]}"
 rm -f listing.pdf
 xdotool key Return sleep 0.3 mousemove --window "$print" 130 "$(button_y)" click 1
-end_session
+close_main
+code=0
+wait "$pid" || code=$?
+echo "$code" >exit.code
 pdftotext -layout listing.pdf shown4.txt 2>pdf.err || fail "the last hardcopy does not read back: $(cat pdf.err)"
 EOF
 

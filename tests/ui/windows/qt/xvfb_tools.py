@@ -7,7 +7,7 @@
 #                       pager or task bar does (_NET_CLOSE_WINDOW to the root)
 #   frame WINDOW        where the window's outermost frame (a window manager's
 #                       title bar with it) begins on the screen: "X Y"
-#   frame-rect WINDOW   that frame's place and size: "X Y W H"
+#   extent WINDOW       that frame's place and size: "X Y WIDTH HEIGHT"
 #   yellow X Y W H      the number of yellow pixels in that part of the screen
 #   count R G B X Y W H the number of pixels of exactly that colour there
 #   digest X Y W H      a digest of what that part of the screen shows
@@ -66,7 +66,7 @@ def ask_close(d, window):
     send_message(d, window, b"_NET_CLOSE_WINDOW", [0, 2], x.XDefaultRootWindow(d), (1 << 20) | (1 << 19))
 
 
-def frame(d, window):
+def extent(d, window):
     root, parent, children, count = ctypes.c_ulong(), ctypes.c_ulong(), ctypes.c_void_p(), ctypes.c_uint()
     x.XQueryTree.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.POINTER(ctypes.c_ulong),
                              ctypes.POINTER(ctypes.c_ulong), ctypes.POINTER(ctypes.c_void_p),
@@ -84,7 +84,11 @@ def frame(d, window):
                                ctypes.POINTER(ctypes.c_uint), ctypes.POINTER(ctypes.c_uint)]
     x.XGetGeometry(d, window, ctypes.byref(root), ctypes.byref(left), ctypes.byref(top), ctypes.byref(width),
                    ctypes.byref(height), ctypes.byref(border), ctypes.byref(depth))
-    return left.value, top.value, width.value + 2 * border.value, height.value + 2 * border.value
+    return left.value, top.value, width.value, height.value
+
+
+def frame(d, window):
+    return extent(d, window)[:2]
 
 
 def pixels(d, left, top, width, height):
@@ -134,9 +138,9 @@ if sys.argv[1] == "close":
 elif sys.argv[1] == "ask-close":
     ask_close(display, int(sys.argv[2]))
 elif sys.argv[1] == "frame":
-    print(*frame(display, int(sys.argv[2]))[:2])
-elif sys.argv[1] == "frame-rect":
     print(*frame(display, int(sys.argv[2])))
+elif sys.argv[1] == "extent":
+    print(*extent(display, int(sys.argv[2])))
 elif sys.argv[1] == "yellow":
     print(yellow(display, *(int(a) for a in sys.argv[2:6])))
 elif sys.argv[1] == "count":
