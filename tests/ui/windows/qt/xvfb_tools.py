@@ -91,19 +91,6 @@ def frame(d, window):
     return extent(d, window)[:2]
 
 
-def pixels(d, left, top, width, height):
-    """The screen's pixels there, row by row, as (red, green, blue)."""
-    x.XGetImage.restype = ctypes.POINTER(XImage)
-    x.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int, ctypes.c_uint,
-                            ctypes.c_uint, ctypes.c_ulong, ctypes.c_int]
-    image = x.XGetImage(d, x.XDefaultRootWindow(d), left, top, width, height, 0xFFFFFFFF, 2).contents
-    raw = ctypes.string_at(image.data, image.bytes_per_line * height)
-    for row in range(height):
-        line = raw[row * image.bytes_per_line:row * image.bytes_per_line + 4 * width]
-        for k in range(0, 4 * width, 4):
-            yield line[k + 2], line[k + 1], line[k]
-
-
 def yellow(d, left, top, width, height):
     return sum(1 for red, green, blue in pixels(d, left, top, width, height)
                if red > 200 and green > 200 and blue < 100)
@@ -118,6 +105,19 @@ def digest(d, left, top, width, height):
     for p in pixels(d, left, top, width, height):
         h.update(bytes(p))
     return h.hexdigest()
+
+
+def pixels(d, left, top, width, height):
+    """The screen's pixels there, row by row, as (red, green, blue)."""
+    x.XGetImage.restype = ctypes.POINTER(XImage)
+    x.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int, ctypes.c_uint,
+                            ctypes.c_uint, ctypes.c_ulong, ctypes.c_int]
+    image = x.XGetImage(d, x.XDefaultRootWindow(d), left, top, width, height, 0xFFFFFFFF, 2).contents
+    raw = ctypes.string_at(image.data, image.bytes_per_line * height)
+    for row in range(height):
+        line = raw[row * image.bytes_per_line:row * image.bytes_per_line + 4 * width]
+        for k in range(0, 4 * width, 4):
+            yield line[k + 2], line[k + 1], line[k]
 
 
 def manager(d):
