@@ -32,6 +32,7 @@ for option in "${@:3}"; do
   esac
 done
 source "$source/tests/ui/windows/qt/xvfb_work.sh"
+mkdir line
 # The printer: a PDF file.
 printf '[windows]\ndevice="PDF,PDF,%s/graph.pdf"\n' "$work" >"$XDG_CONFIG_HOME/waverest/waverest.ini"
 
@@ -42,7 +43,12 @@ typed=(
   "CREATE WAVE-SPECTRUM WS1 'PM sea' PIERSON-MOSKOWITZ SINGLE 2 8 ;"
 )
 # The reference: the same lines in line mode.
-line_mode_reference 4 "${typed[@]}"
+printf '%s\n' "${typed[@]}" >line/typed.cmd
+"$program" /PREFIX=line/ /NAME=REF /STATUS=NEW /COMMAND-FILE=line/typed.cmd /FORCED-EXIT=ON -L </dev/null \
+  >line/run.out 2>&1 || { echo "the line-mode reference failed"; cat line/run.out; exit 1; }
+grep -v '^%%' line/REF.JNL >reference.lines
+[ "$(wc -l <reference.lines)" = 4 ] || { echo "the reference journal:"; cat line/REF.JNL; exit 1; }
+printf '%s\n' "${typed[@]}" >typed.lines
 sessions=1
 if ((old)); then
   echo "CREATE WAVE-SPECTRUM WS0 'kept' PIERSON-MOSKOWITZ SINGLE 3 9 ;" >first.cmd
@@ -59,7 +65,19 @@ wm="$3" old="$4" sessions="$5"
 # Lines an earlier session journalled.
 before="$(grep -vc '^%%' NEWCOMER.JNL 2>/dev/null)"
 before="${before:-0}"
-source "$source/tests/ui/windows/qt/xvfb_session.sh"
+fail() {
+  echo "$*" >failure
+  [ -z "${main:-}" ] || python3 "$source/tests/ui/windows/qt/xvfb_tools.py" close "$main" 2>/dev/null
+  exit 1
+}
+if ((wm)); then
+  openbox --sm-disable >wm.out 2>&1 &
+  for _ in $(seq 100); do
+    python3 "$source/tests/ui/windows/qt/xvfb_tools.py" manager >manager.name 2>/dev/null && break
+    sleep 0.1
+  done
+  [ -s manager.name ] || fail "the window manager did not start: $(cat wm.out)"
+fi
 "$1" >run.out 2>&1 &
 pid=$!
 echo "$pid" >pid
@@ -156,7 +174,11 @@ for text in "Amplitude of Response Variable" "Angular Frequency (rad/s)" "HEAVE"
 done
 # Closed as its close box does; under a window manager through the
 # manager's own close request.
-close_main
+if ((wm)); then
+  python3 "$source/tests/ui/windows/qt/xvfb_tools.py" ask-close "$main"
+else
+  python3 "$source/tests/ui/windows/qt/xvfb_tools.py" close "$main"
+fi
 code=0
 wait "$pid" || code=$?
 echo "$code" >exit.code
