@@ -89,10 +89,11 @@ type_line() {
   xdotool mousemove --window "$main" $((WIDTH - 180)) $((HEIGHT - 8)) click 1
   xdotool type --delay 10 "$1"
 }
-# Waits for the next command in the journal (it is journalled once it has run).
+# Waits for the next command in the journal (it is journalled once it has
+# run; a sanitizer build takes a while to read the large file).
 await_journal() {
   commands=$((commands + 1))
-  wait_until 300 journalled "$commands" || fail "$1"
+  wait_until 900 journalled "$commands" || fail "$1"
 }
 run_command() {
   type_line "$1"
@@ -108,7 +109,7 @@ button_y() { echo $((print_height - 14)); }
 print_all() {
   rm -f listing.pdf
   xdotool mousemove --window "$print" 130 "$(button_y)" click 1
-  wait_until 300 pdfinfo listing.pdf >/dev/null 2>&1
+  wait_until 900 pdfinfo listing.pdf >/dev/null 2>&1
   pdftotext -layout listing.pdf "$1" 2>pdf.err || fail "the hardcopy does not read back: $(cat pdf.err)"
 }
 run_command "${typed[0]}"
@@ -180,7 +181,7 @@ echo "$code" >exit.code
 pdftotext -layout listing.pdf shown4.txt 2>pdf.err || fail "the last hardcopy does not read back: $(cat pdf.err)"
 EOF
 
-timeout 230 xvfb-run -a -s "-screen 0 1280x1024x24" bash session.sh "$program" "$source" "$wm" "${typed[@]}" || true
+timeout 420 xvfb-run -a -s "-screen 0 1280x1024x24" bash session.sh "$program" "$source" "$wm" "${typed[@]}" || true
 [ -f failure ] && { cat failure; tail -n 20 run.out; cat PRINTS.JNL 2>/dev/null; exit 1; }
 [ -f exit.code ] || { echo "the session did not end"; tail -n 20 run.out; exit 1; }
 code="$(cat exit.code)"
