@@ -7,6 +7,11 @@
 //   cmake --build build --target box_fixture
 //   ./build/tools/box_fixture tests/fixtures/results BOX
 //   cp tests/fixtures/results/BOX.OIF examples/box.OIF
+//
+// A larger case (the tests of long listings): box_fixture DIR NAME HEADINGS
+// FREQUENCIES, headings evenly round the circle, frequencies from 2 down
+// to 0.1 rad/s.
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <cstdint>
@@ -71,8 +76,20 @@ void namedText(const std::string& group, int ref, const std::string& name, const
   put(group, r);
 }
 
+// The headings (degrees) and frequencies (descending) written: the
+// model's, or an even grid of a larger case.
+struct Grid {
+  std::vector<float> headings{wr::box::kHeadingDeg.begin(), wr::box::kHeadingDeg.end()};
+  std::vector<float> frequencies{wr::box::kFrequency.begin(), wr::box::kFrequency.end()};
+};
+Grid grid;
+
 void writeBox() {
   using namespace wr::box;
+  const auto& headings = grid.headings;
+  const auto& frequencies = grid.frequencies;
+  const int nh = static_cast<int>(headings.size());
+  const int nf = static_cast<int>(frequencies.size());
   // The pointer tables of the groups the predefined table does not know.
   const std::array<int, 3> sizes{10, 12, 10};
   for (const RifGroup& g : rifRecordGroups()) {
@@ -101,19 +118,19 @@ void writeBox() {
   }
   // First-order references: heading h, frequency f (descending in the file).
   int ref = 0;
-  std::array<std::array<int, kFrequencies>, kHeadings> w{};
-  for (int h = 0; h < kHeadings; ++h)
-    for (int f = 0; f < kFrequencies; ++f) {
+  std::vector<std::vector<int>> w(headings.size(), std::vector<int>(frequencies.size()));
+  for (int h = 0; h < nh; ++h)
+    for (int f = 0; f < nf; ++f) {
       w[static_cast<std::size_t>(h)][static_cast<std::size_t>(f)] = ++ref;
       put("WDRESREF", {static_cast<float>(ref), 1, 2, 1, static_cast<float>(h + 1),
-                       radians(kHeadingDeg[static_cast<std::size_t>(h)]), 2, static_cast<float>(f + 1),
-                       kFrequency[static_cast<std::size_t>(f)]});
+                       radians(headings[static_cast<std::size_t>(h)]), 2, static_cast<float>(f + 1),
+                       frequencies[static_cast<std::size_t>(f)]});
     }
   for (int r = 1; r <= kConditions; ++r)
-    for (int h = 0; h < kHeadings; ++h)
-      for (int f = 0; f < kFrequencies; ++f) {
-        const float om = kFrequency[static_cast<std::size_t>(f)];
-        const float hd = kHeadingDeg[static_cast<std::size_t>(h)];
+    for (int h = 0; h < nh; ++h)
+      for (int f = 0; f < nf; ++f) {
+        const float om = frequencies[static_cast<std::size_t>(f)];
+        const float hd = headings[static_cast<std::size_t>(h)];
         const float wr_ = static_cast<float>(w[static_cast<std::size_t>(h)][static_cast<std::size_t>(f)]);
         std::vector<float> mot{static_cast<float>(r), wr_, 1}, exc{static_cast<float>(r), wr_, 1};
         for (int m = 1; m <= 6; ++m) {
@@ -130,9 +147,9 @@ void writeBox() {
   for (int p = 1; p <= kPoints; ++p) {
     const auto& x = kPoint[static_cast<std::size_t>(p - 1)];
     put("WFKPOINT", {static_cast<float>(p), x[0], x[1], x[2]});
-    for (int h = 0; h < kHeadings; ++h)
-      for (int f = 0; f < kFrequencies; ++f) {
-        const auto k = kinematics(p, kFrequency[static_cast<std::size_t>(f)]);
+    for (int h = 0; h < nh; ++h)
+      for (int f = 0; f < nf; ++f) {
+        const auto k = kinematics(p, frequencies[static_cast<std::size_t>(f)]);
         put("WFLUIDKN", {static_cast<float>(w[static_cast<std::size_t>(h)][static_cast<std::size_t>(f)]),
                          static_cast<float>(p), 0, k[0], k[1], k[2], k[3]});
       }
@@ -150,14 +167,14 @@ void writeBox() {
     matrix(b, b, 0, 11, [&](int i, int j) { return bodyMass(b, i, j); });
     matrix(b, b, 0, 22, [&](int i, int j) { return viscousDamping(b, i, j); });
     matrix(b, b, 0, 31, [&](int i, int j) { return restoring(b, i, j); });
-    for (int f = 0; f < kFrequencies; ++f) {
-      const float om = kFrequency[static_cast<std::size_t>(f)];
+    for (int f = 0; f < nf; ++f) {
+      const float om = frequencies[static_cast<std::size_t>(f)];
       const int wref = w[0][static_cast<std::size_t>(f)];
       matrix(b, b, wref, 12, [&](int i, int j) { return addedMass(b, i, j, om); });
       matrix(b, b, wref, 21, [&](int i, int j) { return potentialDamping(b, i, j, om); });
     }
   }
-  matrix(1, 2, w[0][0], 12, [&](int i, int j) { return 0.5f * addedMass(1, i, j, kFrequency[0]); });
+  matrix(1, 2, w[0][0], 12, [&](int i, int j) { return 0.5f * addedMass(1, i, j, frequencies[0]); });
   // Second order: difference-frequency forces of body 1 (conditions 1, 3).
   for (int p = 0; p < kPairs; ++p)
     for (int i = 0; i < kQtfFrequencies; ++i)
@@ -178,7 +195,8 @@ void writeBox() {
       }
   // The scatter diagram (diagram 1, part 1): its direction record, kind 1
   // (probabilities), the sea states in all and in this part, 3 columns.
-  std::vector<float> scatter{1, 1, static_cast<float>(w[kScatterHeading][0]), 1, kScatterCells, kScatterCells, 3};
+  const auto scatterHeading = static_cast<std::size_t>(std::min(kScatterHeading, nh - 1));
+  std::vector<float> scatter{1, 1, static_cast<float>(w[scatterHeading][0]), 1, kScatterCells, kScatterCells, 3};
   for (const auto& cell : kScatter) scatter.insert(scatter.end(), cell.begin(), cell.end());
   put("WSCATTER", scatter);
 }
@@ -210,12 +228,30 @@ bool writeForm(const std::string& dir, const std::string& name, const std::strin
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 2) {
-    std::fprintf(stderr, "usage: box_fixture DIR [NAME]\n");
+  if (argc < 2 || argc == 4 || argc > 5) {
+    std::fprintf(stderr, "usage: box_fixture DIR [NAME [HEADINGS FREQUENCIES]]\n");
     return 2;
   }
   const std::string dir = argv[1];
   const std::string name = argc > 2 ? argv[2] : "BOX";
+  if (argc == 5) {
+    // A larger case: HEADINGS headings 360 / HEADINGS degrees apart from 0,
+    // FREQUENCIES frequencies from 2 down to 0.1 rad/s.
+    const int nh = std::atoi(argv[3]);
+    const int nf = std::atoi(argv[4]);
+    if (nh < 1 || nh > 360 || nf < 2 || nf > 200) {
+      std::fprintf(stderr, "box_fixture: 1 to 360 headings and 2 to 200 frequencies\n");
+      return 2;
+    }
+    grid.headings.resize(static_cast<std::size_t>(nh));
+    for (int h = 0; h < nh; ++h) {
+      grid.headings[static_cast<std::size_t>(h)] = 360.0f * static_cast<float>(h) / static_cast<float>(nh);
+    }
+    grid.frequencies.resize(static_cast<std::size_t>(nf));
+    for (int f = 0; f < nf; ++f) {
+      grid.frequencies[static_cast<std::size_t>(f)] = 2.0f - 1.9f * static_cast<float>(f) / static_cast<float>(nf - 1);
+    }
+  }
   // The toolkit's scratch files lie beside the output.
   ::setenv("TMPDIR", dir.c_str(), 1);
   int nstars = 5, mstaru = 2;

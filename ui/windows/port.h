@@ -335,6 +335,9 @@ class WiPort {
   virtual void setText(WiHandle w, std::string_view text) = 0;
   virtual std::string text(WiHandle w) const = 0;
   virtual void setFont(WiHandle w, const WiFont& font) = 0;
+  // The window and its controls (edit controls, buttons, scroll bars) on a
+  // background of the colour, their texts in the system's text colour.
+  virtual void setBackground(WiHandle w, WiColour colour) = 0;
   virtual void setStyle(WiHandle w, unsigned bits, bool on) = 0;
   virtual void setFocus(WiHandle w) = 0;
   virtual WiHandle focus() const = 0;
@@ -476,7 +479,9 @@ class WiPort {
   // Shows the dialog and takes events until endModal; gives its result.
   virtual int runModal(WiHandle dialog) = 0;
   virtual void endModal(WiHandle dialog, int result) = 0;
-  // Whether a left-button press on the window waits (it is left waiting).
+  // Whether a left-button press on the window waits (it is left waiting);
+  // the user's other input waits too and is handled afterwards, in its
+  // order.
   virtual bool leftButtonPending(WiHandle w) = 0;
 };
 

@@ -354,6 +354,10 @@ void WiRecordingPort::setFont(WiHandle w, const WiFont& font) {
   if (has(w)) rec(w).font = font;
 }
 
+void WiRecordingPort::setBackground(WiHandle w, WiColour colour) {
+  if (has(w)) rec(w).background = colour;
+}
+
 void WiRecordingPort::setStyle(WiHandle w, unsigned bits, bool on) {
   if (!has(w)) return;
   if (on) {

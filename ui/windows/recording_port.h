@@ -78,6 +78,7 @@ class WiRecordingPort : public WiPort {
     WiRect rect;
     unsigned style = 0;
     std::optional<WiFont> font;
+    std::optional<WiColour> background;
     bool visible = false;
     bool enabled = true;
     bool minimized = false;
@@ -230,6 +231,7 @@ class WiRecordingPort : public WiPort {
   void setText(WiHandle w, std::string_view text) override;
   std::string text(WiHandle w) const override;
   void setFont(WiHandle w, const WiFont& font) override;
+  void setBackground(WiHandle w, WiColour colour) override;
   void setStyle(WiHandle w, unsigned bits, bool on) override;
   void setFocus(WiHandle w) override;
   WiHandle focus() const override { return focus_; }

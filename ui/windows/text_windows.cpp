@@ -16,11 +16,27 @@ namespace {
 constexpr int kMaxWindows = 10;
 constexpr int kMaxButtons = 10;
 constexpr int kMargin = 4;
+// The background of the windows, their edit controls, buttons and scroll
+// bars.
+constexpr WiColour kLightGrey = wiRgb(192, 192, 192);
 
 struct PendingButton {
   std::string label;
   std::string tip;
   WiTextAction action = nullptr;
+};
+
+// The lines of a listing on their way to the Print window. `tail` is the
+// text the window is to hold once they are in, as appending them one by
+// one gives: the part of the window's text (as it was when the batch
+// began) that the appends keep, then the lines the appends keep.
+struct PrintBatch {
+  bool open = false;
+  WiHandle edit = 0;         // the edit control whose text the batch began on
+  std::size_t before = 0;    // the length of that text then
+  std::size_t dropped = 0;   // its characters the appends cut from its front
+  std::size_t kept = 0;      // its characters at the front of `tail`
+  std::string tail;
 };
 
 struct TextWindows {
@@ -34,7 +50,7 @@ struct TextWindows {
   bool printed = false;
   // Lines of the listing not yet in the Print window, and when the window
   // last took its lines (steady milliseconds).
-  std::string batch;
+  PrintBatch batch;
   std::int64_t flushedAt = 0;
 };
 
@@ -129,8 +145,59 @@ int textWindowProc(const WiEvent& e) {
   }
 }
 
+// How many characters at the front of a text an append of `added`
+// characters removes (all of them when the new text replaces it): with a
+// limit that would be passed, the text up to and including the first line
+// feed at or after its middle.
+std::size_t frontCut(std::string_view text, std::size_t added, int limit) {
+  const auto most = static_cast<std::size_t>(std::max(limit, 0));
+  if (text.empty() || (limit > 0 && added >= most)) return text.size();
+  if (limit <= 0 || text.size() + added <= most) return 0;
+  const std::size_t lf = text.find('\n', text.size() / 2);
+  return lf == std::string_view::npos ? text.size() : lf + 1;
+}
+
+int appendLimit(const WiTextRecord* r) { return r->trimOn && !r->trimOff ? r->limit : 0; }
+
+// The edit control scrolled to its last line when it holds more lines than
+// it shows.
+void showLastLine(WiHandle edit) {
+  WiPort& p = wiPort();
+  if (p.editLineCount(edit) > WiEditVisibleLines(edit)) p.editScrollToEnd(edit);
+}
+
+// Makes and shows the window when needed.
+void bringOut(WiTextRecord* r) {
+  witextw(r);
+  if (!r->shown || !wiPort().isVisible(r->window)) {
+    wiPort().show(r->window, WiShow::Normal);
+    r->shown = true;
+  }
+}
+
+// A line joins the batch as the append of the line alone would change the
+// window's text.
+void batchLine(WiTextRecord* r, std::string_view text) {
+  PrintBatch& b = tw().batch;
+  const int limit = appendLimit(r);
+  const std::string line = withCarriageReturns(text);
+  if (!b.open) {
+    b = PrintBatch{};
+    b.open = true;
+    b.edit = r->edit;
+    if (r->edit != 0) b.tail = wiPort().text(r->edit);
+    b.before = b.kept = b.tail.size();
+  }
+  const std::size_t cut = frontCut(b.tail, line.size(), limit);
+  const std::size_t own = std::min(cut, b.kept);
+  b.dropped += own;
+  b.kept -= own;
+  b.tail.erase(0, cut);
+  b.tail += line;
+}
+
 void clearAction(WiTextRecord* r) {
-  if (r == tw().print) tw().batch.clear();
+  if (r == tw().print) tw().batch = PrintBatch{};
   if (r->edit != 0) wiPort().setText(r->edit, "");
 }
 
@@ -228,6 +295,7 @@ void witextw(WiTextRecord* r) {
     if (!b.tip.empty()) WiToolTipAdd(r->toolTip, b.window, b.tip, false);
   }
   WiSetFixedFont(r->edit, 'C');
+  p.setBackground(r->window, kLightGrey);
   layout(r);
 }
 
@@ -245,29 +313,21 @@ void wiEditAppend(WiHandle edit, std::string_view text, int limit) {
   WiPort& p = wiPort();
   const std::string added = withCarriageReturns(text);
   const std::string old = p.text(edit);
-  const auto n = static_cast<int>(added.size());
-  if (old.empty() || (limit > 0 && n >= limit)) {
+  const std::size_t cut = frontCut(old, added.size(), limit);
+  if (cut == old.size()) {
     p.setText(edit, added);
   } else {
-    if (limit > 0 && static_cast<int>(old.size()) + n > limit) {
-      const std::size_t lf = old.find('\n', old.size() / 2);
-      const int cut = lf == std::string::npos ? static_cast<int>(old.size()) : static_cast<int>(lf) + 1;
-      p.editReplace(edit, 0, cut, "");
-    }
-    const int end = static_cast<int>(p.text(edit).size());
+    if (cut > 0) p.editReplace(edit, 0, static_cast<int>(cut), "");
+    const auto end = static_cast<int>(old.size() - cut);
     p.editReplace(edit, end, end, added);
   }
-  if (p.editLineCount(edit) > WiEditVisibleLines(edit)) p.editScrollToEnd(edit);
+  showLastLine(edit);
 }
 
 void WiTextAppend(WiTextRecord* r, std::string_view text) {
   if (r == nullptr) return;
-  witextw(r);
-  if (!r->shown || !wiPort().isVisible(r->window)) {
-    wiPort().show(r->window, WiShow::Normal);
-    r->shown = true;
-  }
-  wiEditAppend(r->edit, text, r->trimOn && !r->trimOff ? r->limit : 0);
+  bringOut(r);
+  wiEditAppend(r->edit, text, appendLimit(r));
 }
 
 void WiTextRestore(WiTextRecord* r) {
@@ -366,13 +426,7 @@ int WiPrintWinLine(VkTextIn text) {
   if (WiPrintWinPoll() == 2) return 2;
   if (t.print == nullptr) return 0;
   t.printed = true;
-  t.batch += withLineEnd(text.view());
-  // A trimmed window would drop the front of the batch: so does the batch.
-  const int limit = t.print->trimOn && !t.print->trimOff ? t.print->limit : 0;
-  if (limit > 0 && static_cast<int>(t.batch.size()) > limit) {
-    const std::size_t lf = t.batch.find('\n', t.batch.size() / 2);
-    t.batch.erase(0, lf == std::string::npos ? t.batch.size() : lf + 1);
-  }
+  batchLine(t.print, withLineEnd(text.view()));
   if (t.bringUp) {
     wiPrintWinFlush();
     WiTextRestore(t.print);
@@ -386,10 +440,23 @@ int WiPrintWinLine(VkTextIn text) {
 void wiPrintWinFlush() {
   TextWindows& t = tw();
   t.flushedAt = osSteadyMilliseconds();
-  if (t.print == nullptr || t.batch.empty()) return;
-  const std::string batch = std::move(t.batch);
-  t.batch.clear();
-  WiTextAppend(t.print, batch);
+  if (t.print == nullptr || !t.batch.open) return;
+  const PrintBatch b = std::move(t.batch);
+  t.batch = PrintBatch{};
+  bringOut(t.print);
+  WiPort& p = wiPort();
+  const WiHandle edit = t.print->edit;
+  if (edit != b.edit) {
+    // The window was made anew: its text is what the batch's own lines keep.
+    p.setText(edit, std::string_view(b.tail).substr(b.kept));
+  } else if (b.before > 0 && b.dropped == b.before) {
+    p.setText(edit, b.tail);
+  } else {
+    if (b.dropped > 0) p.editReplace(edit, 0, static_cast<int>(b.dropped), "");
+    const auto end = static_cast<int>(b.before - b.dropped);
+    p.editReplace(edit, end, end, std::string_view(b.tail).substr(b.kept));
+  }
+  showLastLine(edit);
 }
 
 int WiPrintWinReset() {

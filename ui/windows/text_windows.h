@@ -71,7 +71,8 @@ void WiTextHardcopy(WiTextRecord* record, std::string_view text);
 
 int WiPrintWinOpen(VkTextIn title, WiHandle owner);
 // A line joins the listing's batch; the batch reaches the window with the
-// listing's first line, then at most every 200 ms and at wiPrintWinFlush.
+// listing's first line, then at most every 200 ms and at wiPrintWinFlush,
+// the window then holding what appending its lines one by one gives.
 int WiPrintWinLine(VkTextIn text);
 // The lines of the batch into the window now (the end of a command, idle
 // time, a reset, a hardcopy).

@@ -5,6 +5,9 @@
 // rectangle and list helpers.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "ui/windows/desktop.h"
 #include "ui/windows/recording_port.h"
 #include "ui/windows/services.h"
@@ -47,6 +50,8 @@ class TextWindowsTest : public ::testing::Test {
 TEST_F(TextWindowsTest, ThePrintWindowHasItsButtonsAndTitle) {
   EXPECT_EQ(port_.rec(print_->window).text, "TEST    Print");
   EXPECT_EQ(print_->limit, 30000);
+  // Light grey under its text, buttons and scroll bars.
+  EXPECT_EQ(port_.rec(print_->window).background, wiRgb(192, 192, 192));
   const char* labels[] = {" Clear ", " Stop ", " Print All ", " Print Selected "};
   for (int i = 0; i < 4; ++i) {
     EXPECT_EQ(port_.rec(button(i)).text, labels[i]);
@@ -68,6 +73,64 @@ TEST_F(TextWindowsTest, AListingKeepsThePrintWindowUnderItsLimit) {
   // Whole lines only: the text starts with a line.
   EXPECT_EQ(text.substr(0, 80), line + "\r\n");
   EXPECT_TRUE(port_.rec(print_->window).visible);
+}
+
+// The window's text when each line is appended alone: the text up to the
+// first line feed at or after its middle goes when the limit would be
+// passed; a line that reaches the limit by itself replaces all.
+std::string appendedOneByOne(const std::vector<std::string>& lines, std::size_t limit) {
+  std::string text;
+  for (const std::string& l : lines) {
+    if (l.size() >= limit) {
+      text = l;
+      continue;
+    }
+    if (!text.empty() && text.size() + l.size() > limit) {
+      const std::size_t lf = text.find('\n', text.size() / 2);
+      text.erase(0, lf == std::string::npos ? text.size() : lf + 1);
+    }
+    text += l;
+  }
+  return text;
+}
+
+TEST_F(TextWindowsTest, AListingLongerThanTheWindowLeavesOneContiguousTail) {
+  // A first listing, then one of 60 000 characters (numbered rows, a
+  // heading row now and then, one row longer than the window holds near
+  // the end of the third case), with the window taking its lines at
+  // different moments (0: only at the end).
+  struct Case {
+    int flushEvery;
+    bool oneHugeRow;
+  };
+  for (const Case c : {Case{0, false}, Case{1, false}, Case{37, false}, Case{400, false}, Case{53, true}}) {
+    SCOPED_TRACE(c.flushEvery);
+    resetWiTextWindowsForTest();
+    ASSERT_EQ(WiPrintWinOpen("TEST", port_.create({WiKind::Main, 0, 0, "main", {0, 0, 600, 350}, 0, ""})), 1);
+    print_ = wiPrintWindow();
+    std::vector<std::string> written;
+    auto list = [&](int rows, char tag) {
+      ASSERT_EQ(WiPrintWinReset(), 1);
+      for (int i = 0; i < rows; ++i) {
+        std::string row = i % 25 == 0 ? "Name     WaveDir Froude  Frequency" : std::string(1, tag) + std::to_string(i);
+        row.resize(i % 7 == 3 ? 71 : 58, '.');
+        if (c.oneHugeRow && i == rows - 40) row.assign(31000, '#');
+        written.push_back(row + "\r\n");
+        ASSERT_EQ(WiPrintWinLine(written.back()), 1);
+        if (c.flushEvery > 0 && i % c.flushEvery == 0) wiPrintWinFlush();
+      }
+    };
+    list(300, 'A');
+    list(1000, 'B');
+    const std::string shown = printed();
+    const std::string expected = appendedOneByOne(written, 30000);
+    // (Compared whole; on a difference only the beginnings are shown.)
+    EXPECT_TRUE(shown == expected) << shown.substr(0, 300) << "\nnot\n" << expected.substr(0, 300);
+    std::string all;
+    for (const std::string& w : written) all += w;
+    EXPECT_TRUE(all.ends_with(shown));
+    EXPECT_LE(shown.size(), c.oneHugeRow ? 31000u + 40 * 80 : 30000u);
+  }
 }
 
 TEST_F(TextWindowsTest, StopStopsEveryLineUntilTheReset) {

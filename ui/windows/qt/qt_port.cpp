@@ -2,6 +2,7 @@
 #include "ui/windows/qt/qt_port.h"
 
 #include <QAbstractButton>
+#include <QAbstractEventDispatcher>
 #include <QAction>
 #include <QApplication>
 #include <QBuffer>
@@ -47,6 +48,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <deque>
 #include <functional>
 #include <optional>
 #include <string>
@@ -133,6 +135,21 @@ class ManualRadio final : public QRadioButton {
 
  protected:
   void nextCheckState() override {}
+};
+
+// A multi-line edit that shows its last line keeps it in view when it is
+// made smaller or larger.
+class PortEdit final : public QPlainTextEdit {
+ public:
+  using QPlainTextEdit::QPlainTextEdit;
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override {
+    QScrollBar* bar = verticalScrollBar();
+    const bool atEnd = bar->value() == bar->maximum();
+    QPlainTextEdit::resizeEvent(event);
+    if (atEnd) bar->setValue(bar->maximum());
+  }
 };
 
 // A dialog that tells the desktop when it is to be closed (Escape, the
@@ -362,6 +379,7 @@ class WiQtPort final : public WiPort, public QObject {
     if (!app_) return;
     qApp->removeEventFilter(this);
     sink_ = nullptr;
+    held_.clear();
     // Windows first (their children go with them), then the menus.
     for (Entry& e : entries_) {
       if (e.widget && e.widget->parent() == nullptr) delete e.widget.data();
@@ -417,7 +435,7 @@ class WiQtPort final : public WiPort, public QObject {
       case WiKind::Static: w = new QLabel(qs(c.text), parent); break;
       case WiKind::Edit: {
         if ((c.style & kWiMultiLine) != 0) {
-          auto* t = new QPlainTextEdit(parent);
+          auto* t = new PortEdit(parent);
           t->setReadOnly((c.style & kWiReadOnly) != 0);
           t->setLineWrapMode((c.style & (kWiHScroll | kWiAutoHScroll)) != 0 ? QPlainTextEdit::NoWrap
                                                                            : QPlainTextEdit::WidgetWidth);
@@ -508,7 +526,7 @@ class WiQtPort final : public WiPort, public QObject {
       // Registered first: placing and showing deliver events at once.
       objects_[w] = h;
       if (entries_.back().client != nullptr) objects_[entries_.back().client] = h;
-      place(w, entries_.back(), c.rect);
+      placeWindow(entries_.back(), c.rect);
       if (auto* g = dynamic_cast<GraphicsWidget*>(w)) {
         g->image = QImage(g->size(), QImage::Format_RGB32);
         g->image.fill(Qt::white);
@@ -546,7 +564,7 @@ class WiQtPort final : public WiPort, public QObject {
   void move(WiHandle w, const WiRect& r, bool /*repaint*/) override {
     Entry* e = entry(w);
     if (e == nullptr || !e->widget) return;
-    place(e->widget, *e, r);
+    placeWindow(*e, r);
     checkEnd();
   }
 
@@ -704,6 +722,20 @@ class WiQtPort final : public WiPort, public QObject {
   void setFont(WiHandle w, const WiFont& font) override {
     Entry* e = entry(w);
     if (e != nullptr && e->widget) e->widget->setFont(qfont(font));
+  }
+
+  void setBackground(WiHandle w, WiColour colour) override {
+    Entry* e = entry(w);
+    if (e == nullptr || !e->widget) return;
+    // The controls take the window's palette: its background roles alone
+    // change, the text roles stay the style's.
+    QPalette palette = e->widget->palette();
+    for (const QPalette::ColorRole role :
+         {QPalette::Window, QPalette::Base, QPalette::AlternateBase, QPalette::Button}) {
+      palette.setColor(role, qcolour(colour));
+    }
+    e->widget->setPalette(palette);
+    e->widget->setAutoFillBackground(true);
   }
 
   void setStyle(WiHandle w, unsigned bits, bool on) override {
@@ -1384,6 +1416,8 @@ class WiQtPort final : public WiPort, public QObject {
   }
   bool pumpEvents(bool wait) override {
     if (!app_) return false;
+    // Input held by a listing's polls is among the events waiting.
+    scheduleReplay();
     QCoreApplication::processEvents(wait ? QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents
                                          : QEventLoop::AllEvents);
     checkEnd();
@@ -1446,21 +1480,29 @@ class WiQtPort final : public WiPort, public QObject {
     d->done(result);
     endingModal_ = 0;
   }
+  // The window system's events are taken in while a listing polls: the
+  // user's input is held (and handed on once the listing is over), a
+  // left-button press on the watched control is noted.
   bool leftButtonPending(WiHandle w) override {
     Entry* e = entry(w);
     if (e == nullptr || !e->widget || !app_) return false;
-    Poll poll(e->widget.data());
-    qApp->installEventFilter(&poll);
+    watched_ = e->widget;
+    pressed_ = false;
     polling_ = true;
     QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     polling_ = false;
-    qApp->removeEventFilter(&poll);
-    return poll.pressed;
+    watched_.clear();
+    return pressed_;
   }
 
  protected:
   bool eventFilter(QObject* object, QEvent* event) override {
     if (ending_ || sink_ == nullptr) return false;
+    if (polling_ && event->type() == QEvent::MouseButtonPress && pressOnWatched(object, event)) pressed_ = true;
+    if (holds(object, event)) {
+      held_.push_back({object, std::unique_ptr<QEvent>(event->clone())});
+      return true;
+    }
     const auto it = objects_.find(object);
     switch (event->type()) {
       case QEvent::KeyRelease: {
@@ -1500,10 +1542,18 @@ class WiQtPort final : public WiPort, public QObject {
         closeRequested(it->second);
         return true;
       }
+      case QEvent::Move:
+      case QEvent::Show: {
+        if (it == objects_.end()) return false;
+        Entry* en = entry(it->second);
+        if (en != nullptr && en->widget == object) placeFramed(*en);
+        return false;
+      }
       case QEvent::Resize: {
         if (it == objects_.end()) return false;
-        const Entry* en = entry(it->second);
+        Entry* en = entry(it->second);
         if (en == nullptr || !topLevel(en->kind) || en->widget != object) return false;
+        placeFramed(*en);
         WiEvent e;
         e.kind = WiEventKind::Resized;
         e.window = it->second;
@@ -1555,7 +1605,27 @@ class WiQtPort final : public WiPort, public QObject {
     std::unique_ptr<QPainter> painter;
     bool pageEnded = false;  // the next page begins with what is drawn on it
     int defaultId = 0;
+    // The rectangle of a top-level window placed before its frame was known.
+    std::optional<WiRect> frameAwaited;
   };
+
+  // Places a window or control; a text window placed before a window
+  // manager framed it is placed again once its frame is known, its whole
+  // frame in the rectangle (its place is its frame's: the Print window ends
+  // at the desktop's bottom).
+  void placeWindow(Entry& e, const WiRect& r) {
+    QWidget* w = e.widget.data();
+    const bool unframed = w->frameGeometry() == w->geometry() && !w->isVisible();
+    place(w, e, r);
+    e.frameAwaited.reset();
+    if (unframed && e.kind == WiKind::TextWindow) e.frameAwaited = r;
+  }
+  void placeFramed(Entry& e) {
+    if (!e.frameAwaited || !e.widget || e.widget->frameGeometry() == e.widget->geometry()) return;
+    const WiRect r = *e.frameAwaited;
+    e.frameAwaited.reset();
+    place(e.widget.data(), e, r);
+  }
 
   // Sets a flag for the life of the object, so that the signals that the
   // port's own changes raise are not taken for the user's.
@@ -1566,29 +1636,73 @@ class WiQtPort final : public WiPort, public QObject {
     bool before_;
   };
 
-  // While a listing polls: user input goes nowhere but to the watched
-  // window, whose left-button press is noted.
-  struct Poll final : QObject {
-    explicit Poll(QWidget* watched) : watched_(watched) {}
-    bool eventFilter(QObject* object, QEvent* event) override {
-      switch (event->type()) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonDblClick: {
-          auto* w = qobject_cast<QWidget*>(object);
-          const bool on = w != nullptr && (w == watched_ || watched_->isAncestorOf(w));
-          if (on && event->type() == QEvent::MouseButtonPress) pressed = true;
-          return !on;
-        }
-        case QEvent::KeyPress:
-        case QEvent::KeyRelease:
-        case QEvent::Close: return true;
-        default: return false;
-      }
-    }
-    QWidget* watched_;
-    bool pressed = false;
+  // An input event held while a listing polls, for its receiver.
+  struct Held {
+    QPointer<QObject> receiver;
+    std::unique_ptr<QEvent> event;
   };
+
+  // Input from the window system (it comes to a window first) and the
+  // shortcuts of keys are held while a listing polls, and after it for as
+  // long as earlier ones wait, so that they keep their order.
+  bool holds(const QObject* object, const QEvent* event) const {
+    if (event == replaying_ || (!polling_ && held_.empty())) return false;
+    if (event->type() == QEvent::Shortcut) return true;
+    if (!event->spontaneous() || !object->isWindowType()) return false;
+    switch (event->type()) {
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonRelease:
+      case QEvent::MouseButtonDblClick:
+      case QEvent::MouseMove:
+      case QEvent::Wheel:
+      case QEvent::KeyPress:
+      case QEvent::KeyRelease:
+      case QEvent::Close:
+      case QEvent::TouchBegin:
+      case QEvent::TouchUpdate:
+      case QEvent::TouchEnd:
+      case QEvent::TouchCancel:
+      case QEvent::TabletPress:
+      case QEvent::TabletMove:
+      case QEvent::TabletRelease: return true;
+      default: return false;
+    }
+  }
+
+  // A left-button press on the watched control: sent to it (or to a part
+  // of it), or to the window that holds it at a point inside it.
+  bool pressOnWatched(const QObject* object, const QEvent* event) const {
+    QWidget* w = watched_.data();
+    const auto* m = static_cast<const QMouseEvent*>(event);
+    if (w == nullptr || m->button() != Qt::LeftButton) return false;
+    if (object->isWidgetType()) {
+      const auto* target = static_cast<const QWidget*>(object);
+      return target == w || w->isAncestorOf(target);
+    }
+    const QObject* window = w->window()->windowHandle();
+    if (object != window || !w->isVisible()) return false;
+    return w->rect().contains(w->mapFrom(w->window(), m->position().toPoint()));
+  }
+
+  // The held events go to their receivers in their order once the program
+  // waits for input again (outside a listing's polls).
+  void scheduleReplay() {
+    if (replayPosted_ || held_.empty() || polling_) return;
+    replayPosted_ = true;
+    QMetaObject::invokeMethod(this, [this] { replayHeld(); }, Qt::QueuedConnection);
+  }
+  void replayHeld() {
+    replayPosted_ = false;
+    while (!held_.empty() && !polling_ && !ending_) {
+      Held h = std::move(held_.front());
+      held_.pop_front();
+      if (!h.receiver) continue;
+      const QEvent* before = replaying_;
+      replaying_ = h.event.get();
+      QCoreApplication::sendEvent(h.receiver.data(), h.event.get());
+      replaying_ = before;
+    }
+  }
 
   static bool topLevel(WiKind k) { return k == WiKind::Main || k == WiKind::Dialog || k == WiKind::TextWindow; }
   // A window whose rectangle is a frame on the screen.
@@ -1606,6 +1720,9 @@ class WiQtPort final : public WiPort, public QObject {
     style_ = new IndicatorStyle;
     QApplication::setStyle(style_);  // the application owns it
     qApp->installEventFilter(this);
+    if (QAbstractEventDispatcher* d = QAbstractEventDispatcher::instance()) {
+      connect(d, &QAbstractEventDispatcher::aboutToBlock, this, [this] { scheduleReplay(); });
+    }
   }
   void ensureAppConst() const { const_cast<WiQtPort*>(this)->ensureApp(); }
 
@@ -1911,6 +2028,13 @@ class WiQtPort final : public WiPort, public QObject {
   bool setting_ = false;
   bool busy_ = false;
   bool polling_ = false;
+  // While a listing polls: the control looked at and whether it was pressed;
+  // the input held, the one being handed on and whether that is asked for.
+  QPointer<QWidget> watched_;
+  bool pressed_ = false;
+  std::deque<Held> held_;
+  const QEvent* replaying_ = nullptr;
+  bool replayPosted_ = false;
   bool ending_ = false;
   int endCode_ = 0;
   WiHandle endingModal_ = 0;

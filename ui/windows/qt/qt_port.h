@@ -14,6 +14,10 @@
 // a chooser returns, and after any call that delivered events at once),
 // so that no exception crosses Qt's frames.
 //
+// Listings: while a listing polls (leftButtonPending), the user's input
+// is held and handed on in its order once the program waits for input
+// again; a left-button press on the watched control is noted.
+//
 // Windows: shown only when a display can be reached (QT_QPA_PLATFORM,
 // DISPLAY or WAYLAND_DISPLAY set); otherwise available() is false and the
 // program runs line mode. Qt starts on the first window asked for.

@@ -9,9 +9,12 @@
 #                       title bar with it) begins on the screen: "X Y"
 #   extent WINDOW       that frame's place and size: "X Y WIDTH HEIGHT"
 #   yellow X Y W H      the number of yellow pixels in that part of the screen
+#   count R G B X Y W H the number of pixels of exactly that colour there
+#   digest X Y W H      a digest of what that part of the screen shows
 #   manager             succeeds once a window manager runs on the display
 #                       (the root window names its check window)
 import ctypes
+import hashlib
 import sys
 
 x = ctypes.cdll.LoadLibrary("libX11.so.6")
@@ -89,19 +92,32 @@ def frame(d, window):
 
 
 def yellow(d, left, top, width, height):
+    return sum(1 for red, green, blue in pixels(d, left, top, width, height)
+               if red > 200 and green > 200 and blue < 100)
+
+
+def count(d, colour, left, top, width, height):
+    return sum(1 for p in pixels(d, left, top, width, height) if p == colour)
+
+
+def digest(d, left, top, width, height):
+    h = hashlib.sha1()
+    for p in pixels(d, left, top, width, height):
+        h.update(bytes(p))
+    return h.hexdigest()
+
+
+def pixels(d, left, top, width, height):
+    """The screen's pixels there, row by row, as (red, green, blue)."""
     x.XGetImage.restype = ctypes.POINTER(XImage)
     x.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int, ctypes.c_uint,
                             ctypes.c_uint, ctypes.c_ulong, ctypes.c_int]
     image = x.XGetImage(d, x.XDefaultRootWindow(d), left, top, width, height, 0xFFFFFFFF, 2).contents
     raw = ctypes.string_at(image.data, image.bytes_per_line * height)
-    count = 0
     for row in range(height):
         line = raw[row * image.bytes_per_line:row * image.bytes_per_line + 4 * width]
         for k in range(0, 4 * width, 4):
-            blue, green, red = line[k], line[k + 1], line[k + 2]
-            if red > 200 and green > 200 and blue < 100:
-                count += 1
-    return count
+            yield line[k + 2], line[k + 1], line[k]
 
 
 def manager(d):
@@ -127,6 +143,10 @@ elif sys.argv[1] == "extent":
     print(*extent(display, int(sys.argv[2])))
 elif sys.argv[1] == "yellow":
     print(yellow(display, *(int(a) for a in sys.argv[2:6])))
+elif sys.argv[1] == "count":
+    print(count(display, tuple(int(a) for a in sys.argv[2:5]), *(int(a) for a in sys.argv[5:9])))
+elif sys.argv[1] == "digest":
+    print(digest(display, *(int(a) for a in sys.argv[2:6])))
 elif sys.argv[1] == "manager":
     if not manager(display):
         sys.exit(1)
