@@ -253,7 +253,7 @@ WiColour wiTableColour(const std::array<WiColour, 256>& table, int index) {
   switch (index) {
     case -1: return wiRgb(0, 0, 0);
     case -2: return wiRgb(255, 255, 255);
-    case -3: return wiRgb(192, 192, 192);
+    case -3: return kWiLightGrey;
     default: return table[static_cast<std::size_t>(std::clamp(index, 0, 255))];
   }
 }

@@ -129,6 +129,7 @@ void dialogCreate(VkMenuItem* item) {
   const WiHandle w = p.create(c);
   wiSetWindowProc(w, &dialogProc);
   WiSetVarFont(w, 'V');
+  p.setBackground(w, kWiLightGrey);
   d->controlWindow = w;
   WiRect r = p.windowRect(w);
   const VkPair at = d->posGlob ? *d->posGlob : VkPair{100, 100};

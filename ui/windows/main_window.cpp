@@ -381,6 +381,7 @@ void WiStart(int /*count*/, std::span<const VkText> /*vector*/) {
   m.window = p.create(c);
   m.instance = m.window;
   wiSetWindowProc(m.window, &mainWindowProc);
+  p.setBackground(m.window, kWiLightGrey);
   measureFonts();
   WiScreenMetrics& sm = wiMetrics();
   sm.marginX = sm.charWidth + sm.edge;

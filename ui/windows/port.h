@@ -240,6 +240,8 @@ using WiColour = std::uint32_t;  // 0xRRGGBB
 constexpr WiColour wiRgb(int red, int green, int blue) {
   return static_cast<WiColour>(((red & 255) << 16) | ((green & 255) << 8) | (blue & 255));
 }
+// The light grey under the desktop's windows and their controls.
+constexpr WiColour kWiLightGrey = wiRgb(192, 192, 192);
 
 enum class WiPenStyle { Null, Solid, Dot, Dash, DashDot };
 struct WiPen {

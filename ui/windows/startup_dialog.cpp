@@ -119,6 +119,7 @@ void runDialog(VkMenuItem* jnlDbs, VkTextIn title) {
   su().dialog = w;
   wiSetWindowProc(w, &startupProc);
   WiSetVarFont(w, 'V');
+  p.setBackground(w, kWiLightGrey);
   p.setText(w, title.view());
   jnlDbs->controlWindow = w;
   VkItemChildrenCreate(jnlDbs);

@@ -18,7 +18,6 @@ constexpr int kMaxButtons = 10;
 constexpr int kMargin = 4;
 // The background of the windows, their edit controls, buttons and scroll
 // bars.
-constexpr WiColour kLightGrey = wiRgb(192, 192, 192);
 
 struct PendingButton {
   std::string label;
@@ -295,7 +294,7 @@ void witextw(WiTextRecord* r) {
     if (!b.tip.empty()) WiToolTipAdd(r->toolTip, b.window, b.tip, false);
   }
   WiSetFixedFont(r->edit, 'C');
-  p.setBackground(r->window, kLightGrey);
+  p.setBackground(r->window, kWiLightGrey);
   layout(r);
 }
 

@@ -113,6 +113,7 @@ TEST_F(DialogsTest, ADialogIsPlacedByItsItemsPositionsAndFittedAroundThem) {
   // the client origin (108, 142) of the dialog at PosGlob (104, 122).
   EXPECT_EQ(rectOf(d), (WiRect{104, 122, 108 + 258 + 13, 142 + 168 + 27}));
   EXPECT_TRUE(port_.rec(d).visible);
+  EXPECT_EQ(port_.rec(d).background, wiRgb(192, 192, 192));
   EXPECT_EQ(test::recorded().codes, (std::vector<std::string>{"Fil+Rea+Upd"}));
 }
 

@@ -41,6 +41,8 @@ TEST_F(MainWindowTest, TheWindowIsPlacedByTheDesktopsWidth) {
     start(kMenu);
     EXPECT_EQ(rectOf(wiMainWindow()), c.window);
     EXPECT_EQ(port_.rec(wiMainWindow()).text, "Varnik Application");
+    // Light grey under the panes and the buttons.
+    EXPECT_EQ(port_.rec(wiMainWindow()).background, wiRgb(192, 192, 192));
   }
   // An unreadable desktop counts as 1024 x 768.
   reset();

@@ -51,6 +51,7 @@ TEST_F(StartupDialogTest, WithoutArgumentsTheDialogAsksAndOkOpensTheJournal) {
   loop();
   ASSERT_NE(shown, 0);
   EXPECT_EQ(port_.rec(shown).text, "TEST");
+  EXPECT_EQ(port_.rec(shown).background, wiRgb(192, 192, 192));
   // Status offers New and Old only; the Device field is not shown.
   EXPECT_NE(std::find(labels.begin(), labels.end(), "New"), labels.end());
   EXPECT_NE(std::find(labels.begin(), labels.end(), "Old"), labels.end());

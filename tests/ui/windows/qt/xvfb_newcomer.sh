@@ -113,6 +113,10 @@ kill -0 "$pid" 2>/dev/null || fail "the program ended after the start-up dialog'
 xdotool search --onlyvisible --name '^WAVEREST' | grep -qx "$main" || fail "the main window is gone"
 ! xdotool search --onlyvisible --name '^WAVEREST' | grep -qx "$dialog" || fail "the start-up dialog stayed"
 ((!wm)) || active "$main" || fail "the main window is not active after the start-up dialog"
+# Light grey under the main window's panes and buttons.
+eval "$(xdotool getwindowgeometry --shell "$main")"
+grey="$(python3 "$source/tests/ui/windows/qt/xvfb_tools.py" count 192 192 192 "$X" "$Y" "$WIDTH" "$HEIGHT")"
+((grey * 2 > WIDTH * HEIGHT)) || fail "the main window is not light grey: $grey of $((WIDTH * HEIGHT)) pixels"
 # The command-pane toggle: the second tool button.
 xdotool mousemove --window "$main" 50 40 click 1
 sleep 0.5
