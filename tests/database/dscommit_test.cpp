@@ -2,7 +2,8 @@
 // of a file at once (dsCommit), as a session makes it after each command:
 // what it writes and syncs, and that a process that ends at any write of a
 // session of such commits leaves a file that opens with exactly what the
-// last commit (or the one in flight) held, in both directories.
+// last commit (or the one in flight) held, in both directories; the work
+// since the last commit taken back at the close, or while the work goes on.
 #include <cstring>
 #include <filesystem>
 #include <map>

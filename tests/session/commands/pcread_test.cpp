@@ -2,8 +2,8 @@
 // (tests/fixtures/results, written by tools/box/box_fixture from the closed
 // forms of tools/box/box_model.h) in each form, against those closed forms;
 // the scatter diagram under its direction and read again; broken files,
-// each with its message; the limits and names of data sets;
-// the read options.
+// each with its message; the limits and names of data sets; a read
+// stopped part-way, which keeps nothing; the read options.
 #include <gtest/gtest.h>
 
 #include <algorithm>
