@@ -164,8 +164,9 @@ void dsDropUncommitted();
 // save left it (its header area as then, the records taken since cut off),
 // each directory changed since is read again as then saved, and one made
 // since is released; the current directory stays current where it is still
-// open. A file still being opened or whose write failed is left to its
-// close. status: 0, or that of a transfer that failed (reported).
+// open. A record made since is gone: an address of one kept by a caller is
+// no longer valid. A file still being opened or whose write failed is left
+// to its close. status: 0, or that of a transfer that failed (reported).
 void dsTakeBackUncommitted(int& status);
 // Saves and closes: option 0 every directory in the block and every file
 // (dbuni 0), 1 save and close, 2 save only, 3 close without saving, 5 close
