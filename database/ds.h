@@ -158,6 +158,16 @@ void dsOpenComplete(int dbuni, int& status);
 // with one more close, and the records taken since cut off. A close after
 // a failed write does the same.
 void dsDropUncommitted();
+// What was changed since the last save is taken back, and the work goes
+// on: for a command that failed, so that nothing of it is kept and the next
+// commit saves only what comes after. Each file is put back as its last
+// save left it (its header area as then, the records taken since cut off),
+// each directory changed since is read again as then saved, and one made
+// since is released; the current directory stays current where it is still
+// open. A record made since is gone: an address of one kept by a caller is
+// no longer valid. A file still being opened or whose write failed is left
+// to its close. status: 0, or that of a transfer that failed (reported).
+void dsTakeBackUncommitted(int& status);
 // Saves and closes: option 0 every directory in the block and every file
 // (dbuni 0), 1 save and close, 2 save only, 3 close without saving, 5 close
 // and delete the file.
@@ -187,9 +197,12 @@ std::optional<DsWriteFailure> dsWriteFailure();
 void dsSetWriteFailureHook(void (*hook)());
 // Brings directory iddir of the file on dbuni (0: memory only) into the
 // block and makes it current. code JNEWRW creates it (text, mxtab, mxfld,
-// msdir are inputs); JOLDRW / JOLDR open it (they are outputs; an image
-// whose descriptor tables cannot be trusted is refused, -13). kind
-// JCOMON or JPARAM. xxuni: a further unit, checked to be free.
+// msdir are inputs): on a file that has its name it reaches the file with
+// its first save (dsCommit, DSDIRS), so that a process that ends before
+// leaves the file without it; a new file's first directory is saved at
+// once and gives the file its name. JOLDRW / JOLDR open it (they are
+// outputs; an image whose descriptor tables cannot be trusted is refused,
+// -13). kind JCOMON or JPARAM. xxuni: a further unit, checked to be free.
 void DSDIRO(int dbuni, int iddir, int code, int xxuni, int kind, FText text, int& mxtab,
             int& mxfld, int& msdir, int& status);
 // Saves and/or releases one directory: option 0 save and release, 1 save

@@ -324,7 +324,7 @@ void DSIDRE(int mode, int unit, int iddir, FText text, int& dbdir, int& szddt, i
 void DSIDRL(int code, int dbuni, int iddir, int& slot, int& status);
 // Saves the directory in the slot (pages, image, entry, header); keep: the
 // file is in its kept state after it (a save the caller asked for), not
-// while a directory is being created.
+// for a new file's first directory, saved as it is made.
 void dsSaveDirectory(int slot, bool keep, int& status);
 
 // ---- values in place ----

@@ -113,29 +113,30 @@ int cutToKept(const DsFile& file) {
   return dsState().ops.cut(file.unit, file.keptRecords);
 }
 
-// Puts the file back as its last save left it, with one more close: the
-// header area as it was then (copied before the first write since, else the
-// one on the file), written past a failed write since nothing else of the
-// file changes, then the records taken since cut off. A file whose sync
-// failed is left as it is: what reached its disc is unknown. The status of
-// a transfer that failed (reported when the file had not failed before).
-int putBackKept(DsFile& file) {
+// Puts the file back as its last save left it, with `closes` more closes:
+// the header area as it was then (copied before the first write since, else
+// the one on the file, which is written again only for the closes), written
+// past a failed write since nothing else of the file changes, then the
+// records taken since cut off. A file whose sync failed is left as it is:
+// what reached its disc is unknown. The status of a transfer that failed
+// (reported when the file had not failed before).
+int putBackKept(DsFile& file, int closes) {
   if (file.syncFailed) return file.poison;
   DsFileOps& ops = dsState().ops;
   std::vector<int> area = file.keptHeader;
   int ios = 0;
-  if (area.empty()) {
+  if (area.empty() && closes > 0) {
     area.assign(static_cast<std::size_t>(kRec) * file.headerRecords, 0);
     for (int r = 1; r <= file.headerRecords && ios == 0; ++r)
       ios = ops.read(file.unit, r, std::span<int>(area).subspan(static_cast<std::size_t>(kRec) * (r - 1), kRec));
   }
-  if (ios == 0) {
-    dsCountSessions(area[4], area[5], 0, 1);
+  if (ios == 0 && !area.empty()) {
+    dsCountSessions(area[4], area[5], 0, closes);
     // Record 1, the commit point, last.
     for (int r = file.headerRecords; r >= 1 && ios == 0; --r)
       ios = ops.write(file.unit, r, std::span<int>(area).subspan(static_cast<std::size_t>(kRec) * (r - 1), kRec));
+    if (ios == 0) ios = ops.sync(file.unit);
   }
-  if (ios == 0) ios = ops.sync(file.unit);
   if (ios == 0) ios = cutToKept(file);
   if (ios != 0 && file.poison == 0) {
     file.poison = ios;
@@ -155,7 +156,7 @@ void closeFile(DsFile& file, bool keep, int& status) {
   if (keep && file.untouched) {
     status = cutToKept(file);
   } else if (keep && file.published && (dsState().dropUncommitted || failed)) {
-    const int ios = putBackKept(file);
+    const int ios = putBackKept(file, 1);
     // A failed file has been reported already.
     if (!failed) status = ios;
   } else if (keep && !failed) {
@@ -715,6 +716,68 @@ void dsCommit(int dbuni, bool durable, int& status) {
   }
 }
 
+void dsTakeBackUncommitted(int& status) {
+  status = 0;
+  if (dsState().dropUncommitted) return;
+  int currentUnit = 0;
+  int currentDir = 0;
+  DSGDIR(currentUnit, currentDir);
+  for (std::size_t i = 0; i < dsState().files.size() && status == 0; ++i) {
+    DsFile& file = dsState().files[i];
+    // A file still being opened, one without its name yet, or one whose
+    // write failed is left to its close.
+    if (file.scratch || file.untouched || !file.published || file.poison != 0) continue;
+    struct Released {
+      int iddir, code, xxuni, kind;
+    };
+    std::vector<Released> released;
+    for (int s = 1; s <= dsW(cMCDIR); ++s) {
+      if (!slotInUse(s) || dsSlot(cUNDIR, s) != file.unit || !dsSlotChanged(s)) continue;
+      released.push_back(
+          {dsSlot(cIDDIR, s), dsSlot(cDOSTA, s) == JOLDR ? JOLDR : JOLDRW, dsSlot(cXXUNI, s), dsSlot(cPMDIR, s)});
+      DSDIRS(file.unit, dsSlot(cIDDIR, s), 3, status);
+      if (status != 0) return;
+    }
+    status = putBackKept(file, 0);
+    if (status != 0) {
+      dsWriteFailed();
+      return;
+    }
+    // The records taken since are gone; those freed since are named again.
+    file.keptHeader.clear();
+    file.heldFree.clear();
+    file.freeRecs.erase(file.freeRecs.upper_bound(file.keptRecords), file.freeRecs.end());
+    if (file.freshOwner.size() > static_cast<std::size_t>(file.keptRecords) + 1)
+      file.freshOwner.resize(static_cast<std::size_t>(file.keptRecords) + 1);
+    file.lstrc = file.keptRecords;
+    for (int s = 1; s <= dsW(cMCDIR); ++s) {
+      if (slotInUse(s) && dsSlot(cUNDIR, s) == file.unit) dsSlot(cLSTRC, s) = file.lstrc;
+    }
+    // Each directory released comes back as saved; one made since is gone.
+    for (const Released& r : released) {
+      std::array<char, kMtdir> text{};
+      int dbdir = 0;
+      int szddt = 0;
+      int msdir = 0;
+      DSIDRE(1, file.unit, r.iddir, text, dbdir, szddt, msdir, status);
+      if (status == 0 && dbdir > 0) {
+        int mxtab = 0;
+        int mxfld = 0;
+        // The further unit, in use by its owner, is recorded again unchecked.
+        DSDIRO(file.unit, r.iddir, r.code, 0, r.kind, text, mxtab, mxfld, msdir, status);
+        if (status == 0) dsSlot(cXXUNI, dsCurrentSlot()) = r.xxuni;
+      }
+      if (status != 0) return;
+    }
+  }
+  // The directory that was current stays current where it is still open.
+  int current = 0;
+  for (int s = 1; s <= dsW(cMCDIR); ++s) {
+    if (slotInUse(s) && dsSlot(cUNDIR, s) == currentUnit && dsSlot(cIDDIR, s) == currentDir) current = s;
+  }
+  DSICDR(current);
+}
+
 namespace {
 void (*&writeFailureHook())() {
   static void (*hook)() = nullptr;
@@ -842,8 +905,12 @@ void DSDIRO(int dbuni, int iddir, int code, int xxuni, int kind, FText text, int
     DSICDR(slot);
     if (dbuni == 0) return;
     dsStampTime(first + dhITIME);
-    // The new directory is on the file at once (image and entry); the file
+    // On a file that has its name the new directory counts once it is saved
+    // (the commit of the command that made it): a process that ends before
+    // leaves the file as its last save left it. A new file's first
+    // directory is on it at once, which gives the file its name; the file
     // is kept as it was before until its next save.
+    if (file != nullptr && file->published) return;
     dsSaveDirectory(slot, false, status);
     if (status != 0) abandonSlot(slot);
     return;

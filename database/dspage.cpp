@@ -40,10 +40,11 @@
 // 11. The kept state of a file is the file as its last save left it (its
 //     opening or creation, DSDIRS, dsCommit, dsOpenComplete). Until the next
 //     save, a record that the kept header area names is never written: the
-//     records a save in between (a directory created) frees are held
-//     (heldFree), and the header area is copied before it is first written
-//     (keptHeader). So the kept state can always be put back: its header
-//     area written again and the records taken since cut off.
+//     records a save in between (a new file's first directory) frees are
+//     held (heldFree), and the header area is copied before it is first
+//     written (keptHeader, also for a directory erased). So the kept state
+//     can always be put back: its header area written again and the
+//     records taken since cut off.
 #include <algorithm>
 #include <array>
 #include <bit>

@@ -120,10 +120,11 @@ struct DsFile {
   bool repaired = false;       // untouched: the opening repaired an unclean close
   bool syncFailed = false;     // poisoned by a failed sync: what reached the disc is unknown
   // The kept state: the file as its last save left it (its opening or
-  // creation, a save of a directory, a commit). A directory created or
-  // erased since is on the file at once; a close that keeps nothing of the
-  // work since (dsDropUncommitted, or a failed write) puts the file back to
-  // the kept state.
+  // creation, a save of a directory, a commit). A directory erased since
+  // is off the file at once (and a new file's first directory on it); a
+  // close that keeps nothing of the work since (dsDropUncommitted, or a
+  // failed write), and dsTakeBackUncommitted, put the file back to the kept
+  // state.
   int keptRecords = 0;         // records of the file then
   std::vector<int> keptHeader; // the header area then, copied before the first write to it since; empty until then
   std::set<int> heldFree;      // records freed since that the kept header may name: free once a save keeps them

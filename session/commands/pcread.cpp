@@ -32,6 +32,7 @@ namespace {
 
 constexpr int kMaxDataSets = 50;
 constexpr int kMaxConditions = 10;
+constexpr std::string_view kEarlierBodiesDropped = "None of the bodies the command read before is kept.";
 
 struct BodyEntry {
   int number = 0;
@@ -114,6 +115,15 @@ void failureExit(int& status) {
   status = 1;
 }
 
+// A read that fails keeps nothing of what it stored (the data sets of the
+// bodies read before, the settings it changed): the database is as the last
+// command left it, which the journal, where the read is not, replays.
+void refuseRead(int& status) {
+  int st = 0;
+  dsTakeBackUncommitted(st);
+  failureExit(status);
+}
+
 void reportChange(std::string_view key, float value) {
   float old = value;
   DAGERC(key, old);
@@ -164,7 +174,7 @@ void PCREAD(FText action, int& status) {
   if (form == "MIT") RSRWAM(prefix, name, file, st);
   else RSRRIF(prefix, name, pad(form, 20), file, st);
   if (st < 0) {
-    failureExit(status);
+    refuseRead(status);
     return;
   }
   installKinematicsFlag(&readKinematics);
@@ -197,7 +207,7 @@ void PCREAD(FText action, int& status) {
           MSGFIN(kMaxDataSets);
           MSGUSE(2);
           closeFile(file);
-          failureExit(status);
+          refuseRead(status);
           return;
         }
         bodies.push_back(BodyEntry{body, {}, {}});
@@ -210,7 +220,7 @@ void PCREAD(FText action, int& status) {
         MSGPUT("is terminated");
         MSGUSE(2);
         closeFile(file);
-        failureExit(status);
+        refuseRead(status);
         return;
       }
       it->records.push_back(r);
@@ -236,7 +246,7 @@ void PCREAD(FText action, int& status) {
       MSGPUT("The FILE READ command is terminated");
       MSGUSE(2);
       closeFile(file);
-      failureExit(status);
+      refuseRead(status);
       return;
     }
     RSSDIR(here, st);
@@ -292,9 +302,10 @@ void PCREAD(FText action, int& status) {
         // An interrupt (or a signal ending the session) between two bodies.
         if (aiInterrupted()) {
           MSGPUT("The FILE READ command is interrupted");
+          if (read > 0) MSGPUT(kEarlierBodiesDropped);
           MSGUSE(2);
           closeFile(file);
-          failureExit(status);
+          refuseRead(status);
           return;
         }
         RSSDIR(1, st);
@@ -317,7 +328,7 @@ void PCREAD(FText action, int& status) {
         bname = freeName(bname);
         if (bname.empty()) {
           closeFile(file);
-          failureExit(status);
+          refuseRead(status);
           return;
         }
         MSGPUT(" ");
@@ -350,18 +361,15 @@ void PCREAD(FText action, int& status) {
           MSGPUT("S/R PCREAD, Call to $$$$$$, Status = $$$$$");
           MSGFTX(step);
           MSGFIN(ds);
-          MSGPUT(step != "DSDIRO" ? "The data set of body $$$$$$$$$$$$$$$$ is removed. The FILE READ command is terminated"
-                                  : "No data set for body $$$$$$$$$$$$$$$$ can be made. The FILE READ command is terminated");
+          MSGPUT(step != "DSDIRO" ? "The data set made for body $$$$$$$$$$$$$$$$"
+                                  : "No data set can be made for body $$$$$$$$$$$$$$$$");
           MSGFTX(trimmedView(bname));
+          if (step != "DSDIRO") MSGPUT("is removed.");
+          if (read > 0) MSGPUT(kEarlierBodiesDropped);
+          MSGPUT("The FILE READ command is terminated");
           MSGUSE(2);
-          // Only a directory this command made is erased: one that was
-          // there before (the open refused it) is left as it is.
-          if (step != "DSDIRO") {
-            int rm = 0;
-            DSDIRS(dbunit, dir, 5, rm);
-          }
           closeFile(file);
-          failureExit(status);
+          refuseRead(status);
           return;
         }
         int bs = 0, mst = 0;

@@ -4,8 +4,8 @@
 // database, but at most the last), and ended by the signals of a closed
 // terminal, a kill and an interrupt (the framework's exit: the database
 // closed, the journal's closing lines, the exit code of the signal); a
-// FILE READ whose work is not kept (a signal part-way, a full disc) leaves
-// the database file as it was before it.
+// FILE READ whose work is not kept (a signal part-way, a kill, a full disc)
+// leaves the database holding what it held before it.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -17,6 +17,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <chrono>
@@ -171,30 +172,38 @@ TEST_F(DurabilityProcessTest, ASignalEndsTheSessionThroughTheFrameworksExit) {
   }
 }
 
-// Writes the text to the named pipe once its reader has it open (at most
-// about ten seconds), until the reader closes it; false when no reader
-// came.
-bool feedPipe(const std::string& path, const std::string& text) {
+// The writing end of the named pipe once its reader has it open (at most
+// about ten seconds); -1 when no reader came.
+int readerOpened(const std::string& path) {
   for (int i = 0; i < 1000; ++i) {
     const int fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK);
     if (fd >= 0) {
       (void)::fcntl(fd, F_SETFL, 0);
-      // A reader that stops early closes the pipe: the write fails, the
-      // test goes on.
-      const auto before = std::signal(SIGPIPE, SIG_IGN);
-      for (std::size_t done = 0; done < text.size();) {
-        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n <= 0) break;
-        done += static_cast<std::size_t>(n);
-      }
-      ::close(fd);
-      std::signal(SIGPIPE, before);
-      return true;
+      return fd;
     }
-    if (errno != ENXIO) return false;
+    if (errno != ENXIO) return -1;
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
-  return false;
+  return -1;
+}
+
+// Writes the text to the named pipe once its reader has it open (at most
+// about ten seconds), until the reader closes it; false when no reader
+// came.
+bool feedPipe(const std::string& path, const std::string& text) {
+  const int fd = readerOpened(path);
+  if (fd < 0) return false;
+  // A reader that stops early closes the pipe: the write fails, the test
+  // goes on.
+  const auto before = std::signal(SIGPIPE, SIG_IGN);
+  for (std::size_t done = 0; done < text.size();) {
+    const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+    if (n <= 0) break;
+    done += static_cast<std::size_t>(n);
+  }
+  ::close(fd);
+  std::signal(SIGPIPE, before);
+  return true;
 }
 
 // A signal while a command is still at work (a results file read from a
@@ -222,71 +231,151 @@ TEST_F(DurabilityProcessTest, ASignalDuringACommandKeepsNothingOfThatCommand) {
   EXPECT_FALSE(has(back.out, "%DS")) << back.out;
 }
 
-// The folder's database R.MOD after a FILE READ whose work was not kept,
-// against its bytes before the read: no larger, every value as before (the
-// bytes before dumped from a copy), and a results file reads into it again
-// (the read made no data set that stays on the file unregistered).
-void expectAsBefore(const std::string& folder, const std::string& before) {
+// Every value the database of the bytes holds, as the session driver dumps
+// it from a copy in the folder's "before".
+std::vector<std::string> dumpOf(const std::string& folder, const std::string& bytes) {
   namespace fs = std::filesystem;
-  EXPECT_LE(fs::file_size(folder + "/R.MOD"), before.size());
+  fs::remove_all(folder + "/before");
   fs::create_directories(folder + "/before");
-  std::ofstream(folder + "/before/R.MOD", std::ios::binary) << before;
-  const std::vector<std::string> saved = databaseDump("/NAME=R", folder + "/before");
-  EXPECT_FALSE(saved.empty());
-  EXPECT_EQ(databaseDump("/NAME=R", folder), saved);
+  std::ofstream(folder + "/before/R.MOD", std::ios::binary) << bytes;
+  return databaseDump("/NAME=R", folder + "/before");
+}
+
+// The same results file reads into the folder's database R.MOD again, its
+// bodies under their own names: the read before left no data set behind,
+// on the file or in its register.
+void expectReadsAgain(const std::string& folder) {
   std::ofstream(folder + "/again.cmd") << "FILE READ OIF-FORMATTED 'examples/' 'box'\n";
   const ProcessRun again = runProcess("cd '" + folder + "' && " + std::string(WR_PROGRAM) +
                                           " /NAME=R /STATUS=OLD /COMMAND-FILE=again.cmd /FORCED-EXIT=ON -L",
                                       "/dev/null");
   EXPECT_EQ(again.code, 0) << again.out;
   EXPECT_TRUE(has(again.out, "FILE READ:  2 bodies")) << again.out;
+  EXPECT_TRUE(has(again.out, "Transferring data for body BOX\n")) << again.out;
   EXPECT_FALSE(has(again.out, "%DS")) << again.out;
 }
 
-using FileReadNotKeptTest = BoxProcessTest;
+// The folder's database R.MOD after a FILE READ whose work was not kept
+// holds every value the database of the bytes before held, and reads the
+// file again.
+void expectHoldsWhatItHeld(const std::string& folder, const std::string& before) {
+  const std::vector<std::string> saved = dumpOf(folder, before);
+  EXPECT_FALSE(saved.empty());
+  EXPECT_EQ(databaseDump("/NAME=R", folder), saved);
+  expectReadsAgain(folder);
+}
 
-// A signal once the read has begun to write its data sets to the file (it
-// makes a directory for each body at once): the session ends through the
-// framework's exit, and the file is put back as the last command left it.
-TEST_F(FileReadNotKeptTest, ASignalPartWayLeavesTheFileAsItWasBeforeTheRead) {
-  std::ofstream("w1.cmd") << "CREATE WAVE-SPECTRUM W1 'sea' PIERSON-MOSKOWITZ SINGLE 2 8 ;\n";
-  ASSERT_EQ(runProcess(std::string(WR_PROGRAM) + " /NAME=R /STATUS=NEW /COMMAND-FILE=w1.cmd /FORCED-EXIT=ON -L",
-                       "/dev/null")
-                .code,
-            0);
-  const std::string before = readFile("R.MOD");
-  ASSERT_EQ(::mkfifo("go.fifo", 0644), 0);
-  // The session waits at the first line until the test lets it go, its
-  // start written; the read's first write to the database is then its own.
-  std::ofstream("read.cmd") << "!cat go.fifo\nFILE READ OIF-FORMATTED 'examples/' 'box'\n";
-  const std::string journal = readFile("R.JNL");
-  // The signal may come too late for a slow read to see it (the read is
-  // then kept and journalled): a few tries.
-  for (int attempt = 1; attempt <= 3; ++attempt) {
-    SCOPED_TRACE("attempt " + std::to_string(attempt));
-    std::ofstream("R.MOD", std::ios::binary | std::ios::trunc) << before;
-    std::ofstream("R.JNL", std::ios::binary | std::ios::trunc) << journal;
-    const int watch = ::inotify_init1(IN_CLOEXEC | IN_NONBLOCK);
-    ASSERT_GE(watch, 0);
-    ASSERT_GE(::inotify_add_watch(watch, "R.MOD", IN_MODIFY), 0);
-    const Started s = start("/NAME=R /STATUS=OLD /COMMAND-FILE=read.cmd");
-    ASSERT_GT(s.pid, 0);
-    ASSERT_TRUE(feedPipe("go.fifo", "")) << readFile("out.txt");
+// A FILE READ on a database that holds one wave spectrum, stopped as it
+// runs: R.MOD and R.JNL as they were before it, and read.cmd, which waits
+// at go.fifo until the test lets it go (the session's start written), so
+// that the read's writes to the database are its own.
+class FileReadNotKeptTest : public BoxProcessTest {
+ protected:
+  void prepareRead() {
+    std::ofstream("w1.cmd") << "CREATE WAVE-SPECTRUM W1 'sea' PIERSON-MOSKOWITZ SINGLE 2 8 ;\n";
+    ASSERT_EQ(runProcess(std::string(WR_PROGRAM) + " /NAME=R /STATUS=NEW /COMMAND-FILE=w1.cmd /FORCED-EXIT=ON -L",
+                         "/dev/null")
+                  .code,
+              0);
+    before_ = readFile("R.MOD");
+    journal_ = readFile("R.JNL");
+    ASSERT_EQ(::mkfifo("go.fifo", 0644), 0);
+    std::ofstream("read.cmd") << "!cat go.fifo\nFILE READ OIF-FORMATTED 'examples/' 'box'\n";
+  }
+  // A session on the database as it was before the read, in line mode on
+  // read.cmd.
+  Started startRead() {
+    std::ofstream("R.MOD", std::ios::binary | std::ios::trunc) << before_;
+    std::ofstream("R.JNL", std::ios::binary | std::ios::trunc) << journal_;
+    return start("/NAME=R /STATUS=OLD /COMMAND-FILE=read.cmd");
+  }
+  std::string before_, journal_;
+};
+
+// The moments of a read at work: once it says it has transferred its first
+// body (out.txt), and at its first write to the database (R.MOD).
+struct Moment {
+  const char* name;
+  const char* watched;
+  bool (*reached)();
+};
+const Moment kTransferring{"once it has transferred a body", "out.txt",
+                           [] { return has(readFile("out.txt"), "Transfer of body data completed"); }};
+const Moment kFirstWrite{"at its first write to the database", "R.MOD", [] { return true; }};
+
+// Lets the session that waits at go.fifo go on, and sends it the signal at
+// the first change of the moment's file after that at which the moment is
+// reached (within about ten seconds); false when it was not.
+bool signalAt(const Started& s, const Moment& moment, int signal) {
+  const int go = readerOpened("go.fifo");
+  if (go < 0) return false;
+  const int watch = ::inotify_init1(IN_CLOEXEC | IN_NONBLOCK);
+  const bool watching = watch >= 0 && ::inotify_add_watch(watch, moment.watched, IN_MODIFY) >= 0;
+  ::close(go);
+  bool reached = false;
+  while (watching && !reached) {
+    pollfd p{watch, POLLIN, 0};
+    if (::poll(&p, 1, 10000) != 1) break;
     alignas(inotify_event) char events[4096];
     while (::read(watch, events, sizeof events) > 0) {
     }
-    pollfd p{watch, POLLIN, 0};
-    const bool written = ::poll(&p, 1, 10000) == 1;
-    ::kill(s.pid, SIGTERM);
-    ::close(watch);
-    ASSERT_TRUE(written) << readFile("out.txt");
+    reached = moment.reached();
+  }
+  ::kill(s.pid, signal);
+  if (watch >= 0) ::close(watch);
+  return reached;
+}
+
+// A signal once the read has transferred a body: the session ends through
+// the framework's exit, and the file is as the last command left it, no
+// larger.
+TEST_F(FileReadNotKeptTest, ASignalPartWayLeavesTheFileAsItWasBeforeTheRead) {
+  ASSERT_NO_FATAL_FAILURE(prepareRead());
+  // The signal may come too late for a quick read to see it (the read is
+  // then kept and journalled): a few tries.
+  for (int attempt = 1; attempt <= 3; ++attempt) {
+    SCOPED_TRACE("attempt " + std::to_string(attempt));
+    const Started s = startRead();
+    ASSERT_GT(s.pid, 0);
+    ASSERT_TRUE(signalAt(s, kTransferring, SIGTERM)) << readFile("out.txt");
     ASSERT_NO_FATAL_FAILURE(expectEndedBySignal(s, SIGTERM));
     if (has(readFile("R.JNL"), "FILE READ")) continue;
-    EXPECT_TRUE(has(readFile("out.txt"), "Transferring data for body")) << readFile("out.txt");
-    expectAsBefore(".", before);
+    EXPECT_LE(std::filesystem::file_size("R.MOD"), before_.size());
+    expectHoldsWhatItHeld(".", before_);
     return;
   }
   FAIL() << "the signal never came while the read was at work";
+}
+
+// A session killed outright once the read has transferred a body, and at
+// its first write to the database (its commit): no close runs. The file
+// reopens holding every value the last command saved, and the same file
+// reads into it again under its own names.
+TEST_F(FileReadNotKeptTest, AKillDuringAReadLeavesWhatTheLastCommandSaved) {
+  ASSERT_NO_FATAL_FAILURE(prepareRead());
+  for (const Moment& moment : {kTransferring, kFirstWrite}) {
+    SCOPED_TRACE(moment.name);
+    // A kill that comes once the commit is complete leaves the read kept:
+    // a few tries.
+    bool killed = false;
+    for (int attempt = 1; attempt <= 3 && !killed; ++attempt) {
+      SCOPED_TRACE("attempt " + std::to_string(attempt));
+      const Started s = startRead();
+      ASSERT_GT(s.pid, 0);
+      ASSERT_TRUE(signalAt(s, moment, SIGKILL)) << readFile("out.txt");
+      const int status = wait(s);
+      ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
+      EXPECT_FALSE(has(readFile("out.txt"), "Your WAVEREST session is terminated"));
+      const std::vector<std::string> held = databaseDump("/NAME=R");
+      const auto read = [](const std::string& line) { return has(line, "dump COMMON SUP 'BOX'"); };
+      if (std::any_of(held.begin(), held.end(), read)) continue;
+      killed = true;
+      EXPECT_FALSE(has(readFile("R.JNL"), "FILE READ"));
+      EXPECT_EQ(held, dumpOf(".", before_));
+      expectReadsAgain(".");
+    }
+    EXPECT_TRUE(killed) << "the kill never came before the read was saved";
+  }
 }
 
 // A full disc (a private small tmpfs, filled but for room for the read's
@@ -311,7 +400,9 @@ TEST_F(FileReadNotKeptTest, AReadRefusedOnAFullDiscLeavesTheFileAsItWasBeforeIt)
                                    "could not be written (No space left on device)."}),
             "")
       << r.out;
-  expectAsBefore("disc", readFile("disc/before.MOD"));
+  const std::string before = readFile("disc/before.MOD");
+  EXPECT_LE(fs::file_size("disc/R.MOD"), before.size());
+  expectHoldsWhatItHeld("disc", before);
 }
 
 }  // namespace

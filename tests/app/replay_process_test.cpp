@@ -56,6 +56,13 @@ struct Session {
 const std::string kRun = "/NAME=RUN /STATUS=NEW /COMMAND-FILE=run.cmd /FORCED-EXIT=ON";
 const std::string kTitle = "SET TITLE kept ' ' ' ' ' '\n";
 const std::string kStoredTitle = "dump COMMON DCC 'TITLE USER 1' DCC.CUR = 'kept'";
+const std::string kReadBox = "FILE READ OIF-FORMATTED 'examples/' 'box'\n";
+
+std::string repeated(const std::string& text, int times) {
+  std::string all;
+  for (int i = 0; i < times; ++i) all += text;
+  return all;
+}
 
 std::vector<Session> sessions() {
   std::map<std::string, std::string> chain;
@@ -152,6 +159,16 @@ std::vector<Session> sessions() {
         "dump COMMON DCC 'TITLE USER 2' DCC.CUR = 'tab\there'",
         "dump COMMON FUN 'W1' FUN.TXT = ( '" + long80.substr(0, 72) + "'",
         "dump COMMON FUN 'W2' FUN.TXT = ( '" + e36 + "'"}},
+      // A read refused part-way (with the largest storage size the block has
+      // no room left for the fifth read's second data set) keeps nothing of
+      // what it stored; the commands after it go on and are journalled.
+      {"a results file read refused part-way", {}, "/NAME=RUN /STATUS=NEW",
+       "FILE READ-OPTIONS YES 16\n" + repeated(kReadBox, 5) + "SET TITLE kept ;\n", 0, true,
+       {"Transfer of body data completed", "Call to DSDIRO, Status =   -10",
+        "No data set can be made for body BARGE_5", "None of the bodies the command read before is kept.",
+        "The FILE READ command is terminated", "END OF INPUT"},
+       "FILE READ-OPTIONS YES 16\n" + repeated(kReadBox, 4) + kTitle,
+       {"dump COMMON SUP 'BARGE_4' SUP.NAM = 'BARGE_4'", kStoredTitle}},
       // A begun row of a value list abandoned with <<<: the complete rows
       // before it, and the action word, stay journalled as stored.
       {"a half-typed row of a value list abandoned",

@@ -2,7 +2,8 @@
 // of a file at once (dsCommit), as a session makes it after each command:
 // what it writes and syncs, and that a process that ends at any write of a
 // session of such commits leaves a file that opens with exactly what the
-// last commit (or the one in flight) held, in both directories.
+// last commit (or the one in flight) held, in both directories; the work
+// since the last commit taken back at the close, or while the work goes on.
 #include <cstring>
 #include <filesystem>
 #include <map>
@@ -79,9 +80,9 @@ class DsCommitTest : public DsCoreTest {
     DSRECD(tab_, findInt(tab_, key_, key));
     live[iddir].erase(key);
   }
-  Values read() {
+  Values read(std::initializer_list<int> dirs = {1, 2}) {
     Values found;
-    for (int iddir : {1, 2}) {
+    for (int iddir : dirs) {
       select(iddir);
       for (int r = JNOADR;;) {
         DSADAD(tab_, JALLNX, r);
@@ -202,8 +203,8 @@ TEST_F(DsCommitTest, AProcessThatEndsAtAnyWriteLeavesTheLastCommit) {
 
 // The work since the last commit not kept (dropped after a signal, or a
 // commit whose first write failed): the close puts the file back as that
-// commit left it, with one more close. A directory made since, which is on
-// the file at once, is no longer named; records taken since are cut off;
+// commit left it, with one more close. A directory made since is not
+// named; records taken since are cut off;
 // the free-record list the commit wrote is whole. The next opening finds
 // the file closed cleanly, holding the commit, and the directory can be
 // made again.
@@ -264,6 +265,95 @@ TEST_F(DsCommitTest, WorkNotKeptIsTakenBackToTheLastCommitAtTheClose) {
     EXPECT_EQ(st, 0);
     processEnds();
   }
+}
+
+// The words of the header area of the file (its header and 8 entries).
+std::vector<int> headerArea(const std::string& bytes) {
+  std::vector<int> area(kWdbct + kWdbdr * 8);
+  std::memcpy(area.data(), bytes.data(), 4 * area.size());
+  return area;
+}
+
+// A directory made after the last commit reaches the file with the next
+// commit: a process that ends before it (after pages of the new directory
+// were written out, the block being full) leaves the header as the commit
+// wrote it, and the next opening finds the commit alone and makes the
+// directory again.
+TEST_F(DsCommitTest, ADirectoryMadeSinceTheLastCommitIsNotOnTheFileBeforeTheNext) {
+  ASSERT_EQ(openNewFile(path(), 9, 8), 0);
+  ASSERT_TRUE(open(1, true));
+  Values live;
+  for (int k = 1; k <= 30; ++k) set(live, 1, k, k);
+  ASSERT_TRUE(commit(live));
+  const std::vector<int> kept = headerArea(readFile(path()));
+  const auto size = fs::file_size(path());
+  ASSERT_TRUE(open(2, true));
+  Values lost = live;
+  for (int k = 1; k <= 120; ++k) set(lost, 2, k, k);
+  EXPECT_GT(fs::file_size(path()), size);
+  EXPECT_EQ(headerArea(readFile(path())), kept);
+  processEnds();
+  ASSERT_EQ(openOldFile(path()), 0);
+  EXPECT_TRUE(emitted("NOT BEEN CLOSED"));
+  ASSERT_TRUE(open(1, false));
+  ASSERT_TRUE(open(2, true));
+  EXPECT_EQ(read(), live);
+  int st = 0;
+  DSDBFS(0, 0, st);
+  EXPECT_EQ(st, 0);
+}
+
+// Work taken back while the session goes on (a command that failed): the
+// file as the last commit left it (its header area as then, a directory
+// the work erased named again, the records taken since cut off), the
+// directory changed read again as saved and still current, the one made
+// since gone; what comes after is committed and opens again as the later
+// commits left it.
+TEST_F(DsCommitTest, WorkTakenBackLeavesTheLastCommitAndTheWorkGoesOn) {
+  ASSERT_EQ(openNewFile(path(), 9, 8), 0);
+  ASSERT_TRUE(open(3, true));
+  ASSERT_TRUE(open(1, true));
+  Values live;
+  for (int k = 1; k <= 30; ++k) set(live, 1, k, k);
+  ASSERT_TRUE(commit(live));
+  const std::string kept = readFile(path());
+  // Every record changed and more than the block holds, one erased, a
+  // directory made and one erased.
+  Values lost = live;
+  ASSERT_TRUE(open(2, true));
+  set(lost, 2, 1, 1);
+  for (int k = 1; k <= 120; ++k) set(lost, 1, k, -k);
+  erase(lost, 1, 5);
+  int st = 0;
+  DSDIRS(9, 3, 5, st);
+  ASSERT_EQ(st, 0);
+  ASSERT_GT(fs::file_size(path()), kept.size());
+  ASSERT_NE(headerArea(readFile(path())), headerArea(kept));
+  dsTakeBackUncommitted(st);
+  ASSERT_EQ(st, 0);
+  EXPECT_EQ(fs::file_size(path()), kept.size());
+  EXPECT_EQ(headerArea(readFile(path())), headerArea(kept));
+  int unit = 0, iddir = 0;
+  DSGDIR(unit, iddir);
+  EXPECT_EQ(iddir, 1);
+  EXPECT_EQ(read({1}), live);
+  ASSERT_TRUE(open(2, true));
+  ASSERT_EQ(oldDirectory(9, 3), 0);
+  // The work after it, in two commits, the first taking more records than
+  // the file has free.
+  for (int k = 1; k <= 160; ++k) set(live, 1, k, 100 + k);
+  set(live, 2, 7, 70);
+  ASSERT_TRUE(commit(live));
+  for (int k = 1; k <= 40; k += 3) set(live, 1, k, 200 + k);
+  ASSERT_TRUE(commit(live));
+  processEnds();
+  ASSERT_EQ(openOldFile(path()), 0);
+  ASSERT_TRUE(open(1, false));
+  ASSERT_TRUE(open(2, false));
+  EXPECT_EQ(oldDirectory(9, 3), 0);
+  EXPECT_EQ(read(), live);
+  DSDBFS(0, 0, st);
+  EXPECT_EQ(st, 0);
 }
 
 }  // namespace

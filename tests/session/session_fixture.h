@@ -28,6 +28,7 @@
 #include "results/schema/rsdatasets.h"
 #include "results/schema/rsschema.h"
 #include "session/commands/pccmds.h"
+#include "session/end.h"
 #include "session/registration.h"
 #include "session/start.h"
 #include "support/test_support.h"
@@ -109,14 +110,17 @@ class SessionTest : public ::testing::Test {
     return o;
   }
   // Update, then accept, of a session on the database prefix + model,
-  // then the end of the start as the framework makes it.
+  // then the end of the start as the framework makes it: the save that
+  // ends the accepted command, then the start-done action.
   static Outcome start(std::optional<std::string> prefix, const std::string& model,
                        const std::string& status) {
     Outcome o = callPcinit("Initiate+Upd");
     if (o.code || o.status != 0) return o;
     dialog(std::move(prefix), model, status);
     o = callPcinit("Initiate+Acc");
-    if (!o.code && o.status == 0) o.code = exitCodeOf([] { vkStartDone(); });
+    if (!o.code && o.status == 0) o.code = exitCodeOf([] {
+      if (RSSAVE() == 0) vkStartDone();
+    });
     return o;
   }
   static Outcome startNew(const std::string& model = "TESTDB") { return start("", model, "New"); }

@@ -20,6 +20,7 @@
 
 #include "results/access/rsaccess.h"
 #include "results/schema/rsdatasets.h"
+#include "session/end.h"
 #include "session/session_fixture.h"
 
 namespace wr::test {
@@ -66,12 +67,18 @@ class WamitRead : public SessionTest {
     for (const auto& e : fs::directory_iterator(kFixtures / folder))
       fs::copy_file(e.path(), dir_.path() / e.path().filename(), fs::copy_options::overwrite_existing);
   }
+  // A read accepted ends with the session's save, as the framework ends
+  // every accepted command.
   static int fileRead(const std::string& name) {
     int st = 0;
     XSPALT("Format", "WAMIT Results", st);
     XSPTXT("Prefix", "", st);
     XSPTXT("Name", name, st);
-    return VkCbkCallByName("PCREAD", "Fil+Rea+Acc");
+    const int status = VkCbkCallByName("PCREAD", "Fil+Rea+Acc");
+    if (status == 0) {
+      EXPECT_EQ(RSSAVE(), 0);
+    }
+    return status;
   }
   static void selectBody(const std::string& body) {
     int st = 0;
@@ -329,6 +336,7 @@ TEST_F(WamitRead, ARunOf1000PeriodsWithTheLimitsKeepsEveryFrequencyAndTheLimitsB
 TEST_F(WamitRead, ARunOfMoreThan1001PeriodsIsRefusedWholeWithItsHeadingInDegrees) {
   writeRun(dir_.path(), "LONG", 30.0f, periodsOf(1002));
   DACHRC("GRAVITY", 9.80665f);
+  ASSERT_EQ(RSSAVE(), 0);
   EXPECT_EQ(fileRead("LONG"), 1);
   EXPECT_TRUE(said("Wave heading 30.0 of LONG.3 has 1002 frequencies: at most 1001 can be stored.")) << allLines();
   int st = 0;
@@ -455,6 +463,8 @@ TEST_P(BrokenRun, IsRefusedWithItsMessageAndStoresNothing) {
   const std::array<float, 1> one{1.5f};
   int st = 0;
   DAPURA("CHAR LENGTH", 1, one, 1, st);
+  // Set by a command before, which saved them.
+  ASSERT_EQ(RSSAVE(), 0);
   EXPECT_EQ(fileRead("SYN"), 1);
   EXPECT_EQ(linesHolding(b.message), 1) << allLines();
   EXPECT_EQ(said("data from WAMIT files."), b.transferred) << allLines();

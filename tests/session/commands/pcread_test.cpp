@@ -2,8 +2,8 @@
 // (tests/fixtures/results, written by tools/box/box_fixture from the closed
 // forms of tools/box/box_model.h) in each form, against those closed forms;
 // the scatter diagram under its direction and read again; broken files,
-// each with its message; the limits and names of data sets;
-// the read options.
+// each with its message; the limits and names of data sets; a read
+// stopped part-way, which keeps nothing; the read options.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -22,6 +22,7 @@
 #include "results/import/rsimport.h"
 #include "results/schema/rsdatasets.h"
 #include "session/commands/pccmds.h"
+#include "session/end.h"
 #include "session/session_fixture.h"
 #include "tools/box/box_model.h"
 #include "ui/framework/base/binding.h"
@@ -75,13 +76,18 @@ class ReadTest : public SessionTest {
     sessionLines().clear();
   }
   // FILE READ of prefix + name in the form (the Format alternative); the
-  // callback's status.
+  // callback's status. A read accepted ends with the session's save, as
+  // the framework ends every accepted command.
   static int fileRead(const std::string& format, const std::string& name, const std::string& prefix = "") {
     int st = 0;
     XSPALT("Format", format, st);
     XSPTXT("Prefix", prefix, st);
     XSPTXT("Name", name, st);
-    return VkCbkCallByName("PCREAD", "Fil+Rea+Acc");
+    const int status = VkCbkCallByName("PCREAD", "Fil+Rea+Acc");
+    if (status == 0) {
+      EXPECT_EQ(RSSAVE(), 0);
+    }
+    return status;
   }
   // Rows of SUP in the common data set: the data sets stored.
   static int storedDataSetCount() {
@@ -449,6 +455,49 @@ TEST_F(ReadTest, TheLimitOnDataSetsCountsTheFilesBodiesBeforeAnythingIsStored) {
   // The data sets read before stay.
   select("BOX_24");
   select("BARGE_24");
+}
+
+// An interrupt as the desktop's Stop gives it: once the first body of the
+// file is stored, before the second.
+bool stopArmed = false;
+int stopAfterTheFirstBody() {
+  if (!stopArmed) return 0;
+  for (const std::string& l : sessionLines())
+    if (l == "Transfer of body data completed") return 1;
+  return 0;
+}
+
+// A read stopped part-way keeps nothing of what it stored, on the file
+// either: the data set of the body read and the settings the read changed
+// are as before it, the same file reads again under its own names, and the
+// next session finds that read alone.
+TEST_F(ReadTest, AReadStoppedPartWayKeepsNothingOfIt) {
+  DACHRC("GRAVITY", 9.80665f);
+  ASSERT_EQ(RSSAVE(), 0);
+  AiServices services = aiServices();
+  services.interrupted = &stopAfterTheFirstBody;
+  installAiServices(services);
+  stopArmed = true;
+  EXPECT_EQ(fileRead("OIN Direct Access", "BOX"), 1);
+  stopArmed = false;
+  EXPECT_TRUE(said("Transferring data for body BOX")) << allLines();
+  EXPECT_EQ(at("None of the bodies the command read before is kept."), at("The FILE READ command is interrupted") + 1)
+      << allLines();
+  EXPECT_EQ(storedDataSetCount(), 1);
+  EXPECT_EQ(intSetting("MULTIPLE BODY"), 0);
+  EXPECT_FLOAT_EQ(realSetting("GRAVITY"), 9.80665f);
+  EXPECT_EQ(currentDirectory(), 1);
+  sessionLines().clear();
+  ASSERT_EQ(fileRead("OIN Direct Access", "BOX"), 0) << allLines();
+  EXPECT_TRUE(said("Transferring data for body BOX")) << allLines();
+  EXPECT_TRUE(said("Transferring data for body BARGE"));
+  EXPECT_EQ(fileExit(), 1);
+  newRun();
+  ASSERT_EQ(startOld().code, std::nullopt) << allLines();
+  EXPECT_EQ(storedDataSetCount(), 3);
+  select("BOX");
+  select("BARGE");
+  EXPECT_EQ(textSetting("BODY NAME"), "BARGE");
 }
 
 TEST_F(ReadTest, FluidKinematicsFollowTheReadOptionAndGiveTheSurfaceElevation) {
