@@ -73,6 +73,7 @@ TEST_F(ButtonsTest, AnOptionMenuOffersItsActiveChoicesAndGivesBackTheOneChosen) 
   EXPECT_EQ(port_.rec(combo()).items, (std::vector<std::string>{"A", "B"}));
   EXPECT_EQ(port_.listCurrent(combo()), 1);
   port_.choose(combo(), 0);
+  port_.type(port_.child(d, port_.rec(control(d, "Count")).id + 1), "3");
   test::recorded().codes.clear();
   port_.click(control(d, "  OK  "));
   ASSERT_EQ(test::recorded().codes, (std::vector<std::string>{"Opt+Acc"}));

@@ -24,6 +24,7 @@ MenuBar "# " {
   PullDownMenu "File" ActTxt "Fil" {
     RefCopy DialogBox Read PosGlob (104, 122)
     RefCopy DialogBox Choose PosGlob (300, 200)
+    RefCopy DialogBox New PosGlob (320, 220)
   }
 }
 Read: {
@@ -44,14 +45,31 @@ Choose: {
     MListBox "Some" Ident "Some" List "Names" PosLab (20, 2)
     FinalButtons CbkAcc REC Action ("Apply", "Close") PosInp (1, 9)
   }
+}
+New: {
+  DialogBox "New" ActTxt "+New" CbkUpd REC TopLabel "New Name" {
+    Name "Name" Ident "Name" NotFromList "Names" PosLab (1, 1) PosInp (12, 1)
+    Real "Height" Ident "Height" Default "2.0" PosLab (1, 2.4) PosInp (12, 2.4)
+    Real "Level" Ident "Level" AppDef PosLab (1, 3.8) PosInp (12, 3.8)
+    FinalButtons CbkAcc MAKE Action ("OK", "Apply", "Cancel") PosInp (1, 5.2)
+  }
 })";
 
 std::vector<std::string> gSome;
+VkTextVec gNames;
 
 void fill(const char* /*text*/, int& status) {
-  const VkTextVec names = {std::string("ALPHA"), std::string("BETA"), std::string("GAMMA")};
-  (void)VkAiPutTvc("Names", names);
+  (void)VkAiPutTvc("Names", gNames);
   status = 0;
+}
+
+// Makes the name it is given one of the list's, which it asks to be
+// filled again.
+void make(const char* text, int& status) {
+  test::recordCallback(text, status);
+  VkText name;
+  if (VkAiGetTxt("Name", name) == 0) gNames.push_back(name);
+  (void)VkAiPutInt("Names", 1);
 }
 
 void recordSome(const char* text, int& status) {
@@ -71,8 +89,10 @@ class DialogsTest : public test::DesktopTest {
     start(kMenu);
     (void)VkCbkInstall(reinterpret_cast<AiRoutine>(&fill), "FILL", 2);
     (void)VkCbkInstall(reinterpret_cast<AiRoutine>(&recordSome), "REC", 2);
+    (void)VkCbkInstall(reinterpret_cast<AiRoutine>(&make), "MAKE", 2);
+    gNames = {std::string("ALPHA"), std::string("BETA"), std::string("GAMMA")};
     loop();
-    test::recorded().idents = {"Format", "Prefix", "Name", "Count", "One"};
+    test::recorded().idents = {"Format", "Prefix", "Name", "Count", "One", "Height", "Level"};
   }
   // The dialog of the File menu's entry (opened through the menu).
   WiHandle open(const std::string& entry, const std::string& title) {
@@ -87,6 +107,16 @@ class DialogsTest : public test::DesktopTest {
       }
     }
     return dialog(title);
+  }
+  // The edit of the field with the label (created right after it).
+  WiHandle edit(WiHandle d, const std::string& label) const {
+    return port_.child(d, port_.rec(control(d, label)).id + 1);
+  }
+  // The texts of the boxes shown since the log was last cleared.
+  std::vector<std::string> boxTexts() const {
+    std::vector<std::string> texts;
+    for (const std::string& b : port_.logged("box ")) texts.push_back(b.substr(b.find("] ") + 2));
+    return texts;
   }
 };
 
@@ -180,6 +210,7 @@ TEST_F(DialogsTest, ListBoxesFillFromTheirListAndGiveBackTheChosenNames) {
   EXPECT_EQ(rectOf(oneList).left, 7);
   port_.choose(oneList, 1);
   port_.chooseRows(someList, {0, 2});
+  port_.type(port_.child(d, port_.rec(control(d, "Count")).id + 1), "3");
   test::recorded().codes.clear();
   port_.click(control(d, " Apply "));
   ASSERT_EQ(test::recorded().codes, (std::vector<std::string>{"Fil+Cho+Acc"}));
@@ -275,6 +306,73 @@ TEST_F(DialogsTest, ACommandAnsweredInThePaneTakesOnlyTheValuesTypedThere) {
   EXPECT_EQ(v.at("Name"), "box");
   EXPECT_NE(test::readFile(dir_.file("t.jnl")).find("\nFILE READ OIF-FORMATTED examples/ box\n"), std::string::npos)
       << test::readFile(dir_.file("t.jnl"));
+}
+
+// A name typed and created, then left in the dialog: it has come to exist
+// since it was typed. Its dialog opened again says nothing, and keeps it;
+// Apply or OK refuses it with the reason and runs nothing.
+TEST_F(DialogsTest, ANameThatHasComeToExistIsRefusedAtApplyOrOkNotAtTheOpening) {
+  WiHandle d = open("New", "New Name");
+  ASSERT_NE(d, 0);
+  port_.type(edit(d, "Name"), "DELTA");
+  test::recorded().codes.clear();
+  port_.click(control(d, " Apply "));
+  ASSERT_EQ(test::recorded().codes, (std::vector<std::string>{"Fil+New+Acc"}));
+  ASSERT_EQ(test::recorded().values.back().at("Name"), "DELTA");
+  ASSERT_EQ(VkJnlOpen(dir_.file("t.jnl"), "New"), 1);
+  const std::string refusal = "Name: DELTA matches the name of an existing Names.\n";
+  struct Step {
+    const char* what;
+    const char* button;  // nullptr: the dialog closed and opened again
+  };
+  for (const Step& step : {Step{"Apply again", " Apply "}, Step{"opened again", nullptr}, Step{"OK", "  OK  "}}) {
+    test::recorded().codes.clear();
+    port_.log.clear();
+    if (step.button != nullptr) {
+      port_.setFocus(control(d, step.button));
+      port_.click(control(d, step.button));
+      EXPECT_EQ(boxTexts(), (std::vector<std::string>{refusal})) << step.what;
+      EXPECT_TRUE(test::recorded().codes.empty()) << step.what;
+      EXPECT_EQ(port_.focus(), edit(d, "Name")) << step.what;
+    } else {
+      port_.close(d);
+      d = open("New", "New Name");
+      EXPECT_TRUE(boxTexts().empty()) << step.what;
+      EXPECT_EQ(test::recorded().codes, (std::vector<std::string>{"Fil+New+Upd"})) << step.what;
+    }
+    EXPECT_EQ(port_.text(edit(d, "Name")), "DELTA") << step.what;
+    EXPECT_TRUE(port_.rec(d).visible) << step.what;
+  }
+  VkJnlClose();
+  for (const std::string& l : test::splitLines(test::readFile(dir_.file("t.jnl")))) {
+    EXPECT_EQ(l.rfind("%%", 0), 0u) << "journalled: " << l;
+  }
+}
+
+// OK with every field empty says why it refuses, once, for the first field
+// line mode would ask for again; a field with a default of either kind
+// left empty goes to the callback as undefined.
+TEST_F(DialogsTest, OkWithAnEmptyFieldLineModeAsksForSaysSoAndRunsNothing) {
+  const WiHandle d = open("New", "New Name");
+  ASSERT_NE(d, 0);
+  for (const char* field : {"Name", "Height", "Level"}) port_.type(edit(d, field), "");
+  test::recorded().codes.clear();
+  port_.log.clear();
+  port_.click(control(d, "  OK  "));
+  EXPECT_EQ(boxTexts(), (std::vector<std::string>{"No input to: Name.\n"}));
+  EXPECT_TRUE(test::recorded().codes.empty());
+  EXPECT_EQ(port_.focus(), edit(d, "Name"));
+  EXPECT_TRUE(port_.rec(d).visible);
+  port_.type(edit(d, "Name"), "EPSILON");
+  port_.log.clear();
+  port_.click(control(d, "  OK  "));
+  EXPECT_TRUE(boxTexts().empty());
+  ASSERT_EQ(test::recorded().codes, (std::vector<std::string>{"Fil+New+Acc"}));
+  const auto& v = test::recorded().values.back();
+  EXPECT_EQ(v.at("Name"), "EPSILON");
+  EXPECT_EQ(v.at("Height"), "-");
+  EXPECT_EQ(v.at("Level"), "-");
+  EXPECT_FALSE(port_.rec(d).visible);
 }
 
 TEST_F(DialogsTest, AWindowCommandWaitsForALineModeCommandInHand) {
