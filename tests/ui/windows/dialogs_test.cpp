@@ -306,6 +306,13 @@ TEST_F(DialogsTest, ACommandAnsweredInThePaneTakesOnlyTheValuesTypedThere) {
   EXPECT_EQ(v.at("Name"), "box");
   EXPECT_NE(test::readFile(dir_.file("t.jnl")).find("\nFILE READ OIF-FORMATTED examples/ box\n"), std::string::npos)
       << test::readFile(dir_.file("t.jnl"));
+  // Left beside the pane, the dialog brought up from the menu takes the
+  // keyboard in its first field.
+  ASSERT_TRUE(port_.rec(d).visible);
+  ASSERT_EQ(open("Read", "Read Response File"), d);
+  EXPECT_EQ(port_.active(), d);
+  EXPECT_EQ(port_.topLevel(port_.focus()), d);
+  EXPECT_NE(port_.focus(), d);
 }
 
 // A name typed and created, then left in the dialog: it has come to exist
