@@ -49,9 +49,10 @@ Choose: {
 New: {
   DialogBox "New" ActTxt "+New" CbkUpd REC TopLabel "New Name" {
     Name "Name" Ident "Name" NotFromList "Names" PosLab (1, 1) PosInp (12, 1)
-    Real "Height" Ident "Height" Default "2.0" PosLab (1, 2.4) PosInp (12, 2.4)
-    Real "Level" Ident "Level" AppDef PosLab (1, 3.8) PosInp (12, 3.8)
-    FinalButtons CbkAcc MAKE Action ("OK", "Apply", "Cancel") PosInp (1, 5.2)
+    Integer "Rows" Ident "Rows" PosLab (1, 2.4) PosInp (12, 2.4)
+    Real "Height" Ident "Height" Default "2.0" PosLab (1, 3.8) PosInp (12, 3.8)
+    Real "Level" Ident "Level" AppDef PosLab (1, 5.2) PosInp (12, 5.2)
+    FinalButtons CbkAcc MAKE Action ("OK", "Apply", "Cancel") PosInp (1, 6.6)
   }
 })";
 
@@ -108,10 +109,6 @@ class DialogsTest : public test::DesktopTest {
     }
     return dialog(title);
   }
-  // The edit of the field with the label (created right after it).
-  WiHandle edit(WiHandle d, const std::string& label) const {
-    return port_.child(d, port_.rec(control(d, label)).id + 1);
-  }
   // The texts of the boxes shown since the log was last cleared.
   std::vector<std::string> boxTexts() const {
     std::vector<std::string> texts;
@@ -149,10 +146,10 @@ TEST_F(DialogsTest, ADialogIsPlacedByItsItemsPositionsAndFittedAroundThem) {
 TEST_F(DialogsTest, AcceptedValuesReachTheCallbackAndTheJournalForm) {
   const WiHandle d = open("Read", "Read Response File");
   port_.click(control(d, "OIF Formatted"));
-  const WiHandle prefix = port_.child(d, port_.rec(control(d, "File Prefix")).id + 1);
+  const WiHandle prefix = edit(d, "File Prefix");
   port_.type(prefix, "examples/");
   port_.focusOut(prefix);
-  const WiHandle name = port_.child(d, port_.rec(control(d, "File Name")).id + 1);
+  const WiHandle name = edit(d, "File Name");
   port_.type(name, "my box");
   ASSERT_EQ(VkJnlOpen(dir_.file("t.jnl"), "New"), 1);
   test::recorded().codes.clear();
@@ -174,7 +171,7 @@ TEST_F(DialogsTest, AcceptedValuesReachTheCallbackAndTheJournalForm) {
 
 TEST_F(DialogsTest, ARefusedValueIsReportedInABoxOfTheField) {
   const WiHandle d = open("Choose", "Choose");
-  const WiHandle count = port_.child(d, port_.rec(control(d, "Count")).id + 1);
+  const WiHandle count = edit(d, "Count");
   test::recorded().codes.clear();
   port_.type(count, "12x");
   port_.keyUp(count, kWiKeyReturn);
@@ -210,7 +207,7 @@ TEST_F(DialogsTest, ListBoxesFillFromTheirListAndGiveBackTheChosenNames) {
   EXPECT_EQ(rectOf(oneList).left, 7);
   port_.choose(oneList, 1);
   port_.chooseRows(someList, {0, 2});
-  port_.type(port_.child(d, port_.rec(control(d, "Count")).id + 1), "3");
+  port_.type(edit(d, "Count"), "3");
   test::recorded().codes.clear();
   port_.click(control(d, " Apply "));
   ASSERT_EQ(test::recorded().codes, (std::vector<std::string>{"Fil+Cho+Acc"}));
@@ -236,7 +233,7 @@ TEST_F(DialogsTest, ClosingADialogHidesItAndReopeningShowsTheSameControls) {
 
 TEST_F(DialogsTest, EachShowingOfADialogGivesTheKeyboardToItsFirstField) {
   const WiHandle d = open("Choose", "Choose");
-  const WiHandle count = port_.child(d, port_.rec(control(d, "Count")).id + 1);
+  const WiHandle count = edit(d, "Count");
   EXPECT_EQ(port_.focus(), count);
   EXPECT_EQ(port_.active(), d);
   // The keyboard moved on, the dialog closed and opened again.
@@ -280,8 +277,8 @@ TEST_F(DialogsTest, ADialogTallerThanTheDesktopStaysOnItAndItsContentsScroll) {
 // show; the dialog is shown beside the pane, which keeps the keyboard.
 TEST_F(DialogsTest, ACommandAnsweredInThePaneTakesOnlyTheValuesTypedThere) {
   const WiHandle d = open("Read", "Read Response File");
-  const WiHandle prefix = port_.child(d, port_.rec(control(d, "File Prefix")).id + 1);
-  const WiHandle name = port_.child(d, port_.rec(control(d, "File Name")).id + 1);
+  const WiHandle prefix = edit(d, "File Prefix");
+  const WiHandle name = edit(d, "File Name");
   port_.type(prefix, "shown/");
   port_.type(name, "left");
   port_.close(d);
@@ -322,6 +319,7 @@ TEST_F(DialogsTest, ANameThatHasComeToExistIsRefusedAtApplyOrOkNotAtTheOpening) 
   WiHandle d = open("New", "New Name");
   ASSERT_NE(d, 0);
   port_.type(edit(d, "Name"), "DELTA");
+  port_.type(edit(d, "Rows"), "4");
   test::recorded().codes.clear();
   port_.click(control(d, " Apply "));
   ASSERT_EQ(test::recorded().codes, (std::vector<std::string>{"Fil+New+Acc"}));
@@ -357,22 +355,33 @@ TEST_F(DialogsTest, ANameThatHasComeToExistIsRefusedAtApplyOrOkNotAtTheOpening) 
 }
 
 // OK with every field empty says why it refuses, once, for the first field
-// line mode would ask for again; a field with a default of either kind
-// left empty goes to the callback as undefined.
+// line mode would ask for again, whose field takes the keyboard; a field
+// with a default of either kind left empty goes to the callback as
+// undefined.
 TEST_F(DialogsTest, OkWithAnEmptyFieldLineModeAsksForSaysSoAndRunsNothing) {
   const WiHandle d = open("New", "New Name");
   ASSERT_NE(d, 0);
-  for (const char* field : {"Name", "Height", "Level"}) port_.type(edit(d, field), "");
-  test::recorded().codes.clear();
-  port_.log.clear();
-  port_.click(control(d, "  OK  "));
-  EXPECT_EQ(boxTexts(), (std::vector<std::string>{"No input to: Name.\n"}));
-  EXPECT_TRUE(test::recorded().codes.empty());
-  EXPECT_EQ(port_.focus(), edit(d, "Name"));
-  EXPECT_TRUE(port_.rec(d).visible);
-  port_.type(edit(d, "Name"), "EPSILON");
-  port_.log.clear();
-  port_.click(control(d, "  OK  "));
+  for (const char* field : {"Name", "Rows", "Height", "Level"}) port_.type(edit(d, field), "");
+  struct Step {
+    const char* field;    // typed before OK (nullptr: none)
+    const char* text;
+    const char* refusal;  // nullptr: accepted
+    const char* refused;  // the field that takes the keyboard
+  };
+  for (const Step& step : {Step{nullptr, nullptr, "No input to: Name.\n", "Name"},
+                           Step{"Name", "EPSILON", "No input to: Rows.\n", "Rows"},
+                           Step{"Rows", "4", nullptr, nullptr}}) {
+    if (step.field != nullptr) port_.type(edit(d, step.field), step.text);
+    test::recorded().codes.clear();
+    port_.log.clear();
+    port_.click(control(d, "  OK  "));
+    if (step.refusal != nullptr) {
+      EXPECT_EQ(boxTexts(), (std::vector<std::string>{step.refusal}));
+      EXPECT_TRUE(test::recorded().codes.empty());
+      EXPECT_EQ(port_.focus(), edit(d, step.refused));
+      EXPECT_TRUE(port_.rec(d).visible);
+    }
+  }
   EXPECT_TRUE(boxTexts().empty());
   ASSERT_EQ(test::recorded().codes, (std::vector<std::string>{"Fil+New+Acc"}));
   const auto& v = test::recorded().values.back();
