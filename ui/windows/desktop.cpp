@@ -27,7 +27,6 @@ struct Desktop {
   std::unordered_map<const VkMenuItem*, WiItemState> items;
   std::map<WiHandle, WiWindowProc> procs;
   bool errorPending = false;
-  bool collecting = false;
   bool startupStep = false;
   bool startupDialog = false;
 };
@@ -170,14 +169,6 @@ class DesktopLayer final : public WindowLayer {
   }
   void WiItemOp(VkItemOp op, VkMenuItem* item, VkTextIn /*label*/) override {
     if (line() || item == nullptr || wiMainWindow() == 0) return;
-    if (op == VkItemOp::ReadControl) {
-      // The framework reads the controls only to collect a callback's values.
-      const bool before = dt().collecting;
-      dt().collecting = true;
-      wiItemOp(op, item);
-      dt().collecting = before;
-      return;
-    }
     wiItemOp(op, item);
   }
 
@@ -248,7 +239,6 @@ void wiRefreshList(VkMenuItem* item) { wiItemOp(VkItemOp::RefreshList, item); }
 void wiReadControl(VkMenuItem* item) { wiItemOp(VkItemOp::ReadControl, item); }
 
 bool& wiErrorPending() { return dt().errorPending; }
-bool& wiCollecting() { return dt().collecting; }
 bool& wiStartupStep() { return dt().startupStep; }
 bool& wiStartupDialog() { return dt().startupDialog; }
 

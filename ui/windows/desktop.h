@@ -106,8 +106,6 @@ void wiReadControl(VkMenuItem* item);
 // A typed value was refused (cleared when a field takes the focus or sees
 // a change).
 bool& wiErrorPending();
-// Set while the framework collects the dialog's values for a callback.
-bool& wiCollecting();
 // Set while WiMainLoop runs the start-up step (VkCreateJnlDbs).
 bool& wiStartupStep();
 // Set while the modal start-up dialog runs.

@@ -43,6 +43,7 @@ struct Dialogs {
   WiDispatchState dispatch;
   std::map<std::pair<WiHandle, int>, WiHandle> ids;
   std::map<WiHandle, WiSize> wanted;  // each dialog's frame with all its contents
+  const VkMenuItem* popping = nullptr;  // the dialog being brought up (WiPopDialog)
 };
 
 Dialogs& dl() {
@@ -190,8 +191,9 @@ void dialogUpdate(VkMenuItem* item) {
   p.enable(w, true);
   p.repaint(w);
   VkDialogPickFocus(item);
-  // Each showing gives the keyboard to the first field.
-  if (showing && !lineMode) {
+  // Each showing gives the keyboard to the first field, also to a dialog
+  // that stood beside the command pane when it is brought up.
+  if ((showing || dl().popping == item) && !lineMode) {
     if (const WiHandle first = firstField(item)) p.setFocus(first);
   }
 }
@@ -324,7 +326,10 @@ void WiPopDialog(VkMenuItem* item) {
   } else {
     wiOpenDialogAdd(item);
   }
+  const VkMenuItem* before = dl().popping;
+  dl().popping = item;
   (void)VkItemActivate(0, item);
+  dl().popping = before;
 }
 
 // ---------------------------------------------------------------- events

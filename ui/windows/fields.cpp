@@ -30,6 +30,15 @@ bool inListOrMatrix(const VkMenuItem* item) {
   return p != nullptr && (p->type == kVkMatrix || p->type == kVkPFListBox);
 }
 
+// A field of the dialog's own that line mode asks for again when it is
+// given no value: no default of any kind (not a list's mask or a matrix's
+// column either).
+bool asksForAValue(const VkMenuItem* item, const VkInputFieldItem* f) {
+  const VkMenuItem* p = item->parent;
+  const bool own = p == nullptr || !(inListOrMatrix(item) || p->type == kVkListBox || p->type == kVkMListBox);
+  return own && f->appDef == 0 && f->lastAsDef == 0 && f->defaults.empty();
+}
+
 std::string fieldText(VkInputFieldItem* f) {
   const std::string typed = wiPort().text(controlOf(f));
   if (f->valueType == kVkTextType) return typed;
@@ -242,6 +251,9 @@ void wiFieldCommit(VkMenuItem* item, bool leaving) {
   if (f == nullptr || item->controlWindow == 0) return;
   WiItemState& s = wiState(item);
   if (!s.modified) return;
+  // Committed once: a box the commit shows takes the keyboard out of the
+  // field, which must not commit it again.
+  s.modified = false;
   VkText text = fieldText(f);
   if (f->valueType != kVkTextType && text && text->empty()) text.reset();
   const int code = VkFieldCheckInput(item, text);
@@ -255,7 +267,6 @@ void wiFieldCommit(VkMenuItem* item, bool leaving) {
   } else if (text) {
     (void)VkItemActivate(0, item);
   }
-  s.modified = false;
 }
 
 void wiFieldReturn(VkMenuItem* field) { wiFieldCommit(field, false); }
@@ -267,19 +278,33 @@ void wiFieldRead(VkMenuItem* item) {
   while (text && !text->empty() && (text->back() == '\n' || text->back() == '\r')) text->pop_back();
   if (!isPath(f) && f->valueType != kVkTextType && text && text->empty()) text.reset();
   const int code = VkFieldCheckInput(item, text);
-  // An empty field reads as no value, without a report (as leaving one is).
+  // An empty field reads as no value, said only for a command that cannot
+  // go without it (as leaving one is not said); at most one refusal of a
+  // read is said.
   const bool empty = !text || VkStrBlank(text) == 1;
+  VkControlRead& read = vkControlRead();
+  const bool collecting = read.why == VkReadFor::Callback || read.why == VkReadFor::Command;
+  const bool said = collecting && !read.refused && VkItemIsReachable(item) &&
+                    (!empty || (read.why == VkReadFor::Command && asksForAValue(item, f)));
   if (code != 1) {
-    if (wiCollecting() && VkItemIsReachable(item) && !empty) {
+    if (said) {
+      // Said here, the text is not the field's commit to say again (the
+      // box's own loop takes the keyboard out of the field).
+      if (!truncatedAccepted(f, code)) wiState(item).modified = false;
       reportRefusal(item, text, code);
       if (!truncatedAccepted(f, code)) {
         wiErrorPending() = true;
+        read.refused = true;
         wiPort().setFocus(controlOf(item));
       }
     } else if (truncatedAccepted(f, code)) {
       text = VkStrNDup(text, f->length);
     }
-    if (!truncatedAccepted(f, code)) text.reset();
+    // Read quietly, a text of the value's form stays what the field holds
+    // (and shows): its bounds, or a name that has come to exist since it
+    // was typed, are the command's to refuse.
+    const bool kept = read.why == VkReadFor::Quiet && code != 0 && code != -9;
+    if (!truncatedAccepted(f, code) && !kept) text.reset();
   }
   f->value = text;
 }

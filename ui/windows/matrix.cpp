@@ -252,16 +252,16 @@ void columnEvent(VkMenuItem* field) {
   int i = 0;
   while (i < m->columns && m->cols[static_cast<std::size_t>(i)].field != field) ++i;
   if (i == m->columns) return;
-  const bool collecting = wiCollecting();
+  const VkControlRead read = vkControlRead();
   const bool pending = wiErrorPending();
-  wiCollecting() = true;
+  vkControlRead() = VkControlRead{VkReadFor::Callback, false};
   wiErrorPending() = false;
   wiFieldReturn(field);
   // The value the check took is the one shown (and the row's).
   wiFieldRead(field);
   vkItemCall(field, &VkItemOps::showValue);
   const bool raised = wiErrorPending();
-  wiCollecting() = collecting;
+  vkControlRead() = read;
   wiErrorPending() = pending;
   if (raised) return;
   int next = i + 1;

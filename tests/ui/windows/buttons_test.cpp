@@ -73,6 +73,7 @@ TEST_F(ButtonsTest, AnOptionMenuOffersItsActiveChoicesAndGivesBackTheOneChosen) 
   EXPECT_EQ(port_.rec(combo()).items, (std::vector<std::string>{"A", "B"}));
   EXPECT_EQ(port_.listCurrent(combo()), 1);
   port_.choose(combo(), 0);
+  port_.type(edit(d, "Count"), "3");
   test::recorded().codes.clear();
   port_.click(control(d, "  OK  "));
   ASSERT_EQ(test::recorded().codes, (std::vector<std::string>{"Opt+Acc"}));
@@ -106,7 +107,7 @@ TEST_F(ButtonsTest, AToggleStartsAtItsDefaultAndGivesItsState) {
 
 TEST_F(ButtonsTest, F1OnAFieldShowsItsHelpInABoxOfTheField) {
   const WiHandle d = open();
-  const WiHandle count = port_.child(d, port_.rec(control(d, "Count")).id + 1);
+  const WiHandle count = edit(d, "Count");
   port_.log.clear();
   port_.keyUp(count, kWiKeyF1);
   const std::vector<std::string> boxes = port_.logged("box ");

@@ -108,6 +108,10 @@ class DesktopTest : public ::testing::Test {
 
   // The live control of the window with the text.
   WiHandle control(WiHandle window, const std::string& text) const { return port_.childByText(window, text); }
+  // The edit of the dialog's field with the label (created right after it).
+  WiHandle edit(WiHandle dialog, const std::string& label) const {
+    return port_.child(dialog, port_.rec(control(dialog, label)).id + 1);
+  }
   // The live dialog window of that title.
   WiHandle dialog(const std::string& title) const {
     for (WiHandle d : port_.all(WiKind::Dialog)) {

@@ -24,6 +24,7 @@ MenuBar "# " {
   PullDownMenu "File" ActTxt "Fil" {
     RefCopy DialogBox Read PosGlob (104, 122)
     RefCopy DialogBox Choose PosGlob (300, 200)
+    RefCopy DialogBox New PosGlob (320, 220)
   }
 }
 Read: {
@@ -44,14 +45,32 @@ Choose: {
     MListBox "Some" Ident "Some" List "Names" PosLab (20, 2)
     FinalButtons CbkAcc REC Action ("Apply", "Close") PosInp (1, 9)
   }
+}
+New: {
+  DialogBox "New" ActTxt "+New" CbkUpd REC TopLabel "New Name" {
+    Name "Name" Ident "Name" NotFromList "Names" PosLab (1, 1) PosInp (12, 1)
+    Integer "Rows" Ident "Rows" PosLab (1, 2.4) PosInp (12, 2.4)
+    Real "Height" Ident "Height" Default "2.0" PosLab (1, 3.8) PosInp (12, 3.8)
+    Real "Level" Ident "Level" AppDef PosLab (1, 5.2) PosInp (12, 5.2)
+    FinalButtons CbkAcc MAKE Action ("OK", "Apply", "Cancel") PosInp (1, 6.6)
+  }
 })";
 
 std::vector<std::string> gSome;
+VkTextVec gNames;
 
 void fill(const char* /*text*/, int& status) {
-  const VkTextVec names = {std::string("ALPHA"), std::string("BETA"), std::string("GAMMA")};
-  (void)VkAiPutTvc("Names", names);
+  (void)VkAiPutTvc("Names", gNames);
   status = 0;
+}
+
+// Makes the name it is given one of the list's, which it asks to be
+// filled again.
+void make(const char* text, int& status) {
+  test::recordCallback(text, status);
+  VkText name;
+  if (VkAiGetTxt("Name", name) == 0) gNames.push_back(name);
+  (void)VkAiPutInt("Names", 1);
 }
 
 void recordSome(const char* text, int& status) {
@@ -71,8 +90,10 @@ class DialogsTest : public test::DesktopTest {
     start(kMenu);
     (void)VkCbkInstall(reinterpret_cast<AiRoutine>(&fill), "FILL", 2);
     (void)VkCbkInstall(reinterpret_cast<AiRoutine>(&recordSome), "REC", 2);
+    (void)VkCbkInstall(reinterpret_cast<AiRoutine>(&make), "MAKE", 2);
+    gNames = {std::string("ALPHA"), std::string("BETA"), std::string("GAMMA")};
     loop();
-    test::recorded().idents = {"Format", "Prefix", "Name", "Count", "One"};
+    test::recorded().idents = {"Format", "Prefix", "Name", "Count", "One", "Height", "Level"};
   }
   // The dialog of the File menu's entry (opened through the menu).
   WiHandle open(const std::string& entry, const std::string& title) {
@@ -87,6 +108,12 @@ class DialogsTest : public test::DesktopTest {
       }
     }
     return dialog(title);
+  }
+  // The texts of the boxes shown since the log was last cleared.
+  std::vector<std::string> boxTexts() const {
+    std::vector<std::string> texts;
+    for (const std::string& b : port_.logged("box ")) texts.push_back(b.substr(b.find("] ") + 2));
+    return texts;
   }
 };
 
@@ -120,10 +147,10 @@ TEST_F(DialogsTest, ADialogIsPlacedByItsItemsPositionsAndFittedAroundThem) {
 TEST_F(DialogsTest, AcceptedValuesReachTheCallbackAndTheJournalForm) {
   const WiHandle d = open("Read", "Read Response File");
   port_.click(control(d, "OIF Formatted"));
-  const WiHandle prefix = port_.child(d, port_.rec(control(d, "File Prefix")).id + 1);
+  const WiHandle prefix = edit(d, "File Prefix");
   port_.type(prefix, "examples/");
   port_.focusOut(prefix);
-  const WiHandle name = port_.child(d, port_.rec(control(d, "File Name")).id + 1);
+  const WiHandle name = edit(d, "File Name");
   port_.type(name, "my box");
   ASSERT_EQ(VkJnlOpen(dir_.file("t.jnl"), "New"), 1);
   test::recorded().codes.clear();
@@ -145,7 +172,7 @@ TEST_F(DialogsTest, AcceptedValuesReachTheCallbackAndTheJournalForm) {
 
 TEST_F(DialogsTest, ARefusedValueIsReportedInABoxOfTheField) {
   const WiHandle d = open("Choose", "Choose");
-  const WiHandle count = port_.child(d, port_.rec(control(d, "Count")).id + 1);
+  const WiHandle count = edit(d, "Count");
   test::recorded().codes.clear();
   port_.type(count, "12x");
   port_.keyUp(count, kWiKeyReturn);
@@ -181,6 +208,7 @@ TEST_F(DialogsTest, ListBoxesFillFromTheirListAndGiveBackTheChosenNames) {
   EXPECT_EQ(rectOf(oneList).left, 7);
   port_.choose(oneList, 1);
   port_.chooseRows(someList, {0, 2});
+  port_.type(edit(d, "Count"), "3");
   test::recorded().codes.clear();
   port_.click(control(d, " Apply "));
   ASSERT_EQ(test::recorded().codes, (std::vector<std::string>{"Fil+Cho+Acc"}));
@@ -206,7 +234,7 @@ TEST_F(DialogsTest, ClosingADialogHidesItAndReopeningShowsTheSameControls) {
 
 TEST_F(DialogsTest, EachShowingOfADialogGivesTheKeyboardToItsFirstField) {
   const WiHandle d = open("Choose", "Choose");
-  const WiHandle count = port_.child(d, port_.rec(control(d, "Count")).id + 1);
+  const WiHandle count = edit(d, "Count");
   EXPECT_EQ(port_.focus(), count);
   EXPECT_EQ(port_.active(), d);
   // The keyboard moved on, the dialog closed and opened again.
@@ -250,8 +278,8 @@ TEST_F(DialogsTest, ADialogTallerThanTheDesktopStaysOnItAndItsContentsScroll) {
 // show; the dialog is shown beside the pane, which keeps the keyboard.
 TEST_F(DialogsTest, ACommandAnsweredInThePaneTakesOnlyTheValuesTypedThere) {
   const WiHandle d = open("Read", "Read Response File");
-  const WiHandle prefix = port_.child(d, port_.rec(control(d, "File Prefix")).id + 1);
-  const WiHandle name = port_.child(d, port_.rec(control(d, "File Name")).id + 1);
+  const WiHandle prefix = edit(d, "File Prefix");
+  const WiHandle name = edit(d, "File Name");
   port_.type(prefix, "shown/");
   port_.type(name, "left");
   port_.close(d);
@@ -276,6 +304,92 @@ TEST_F(DialogsTest, ACommandAnsweredInThePaneTakesOnlyTheValuesTypedThere) {
   EXPECT_EQ(v.at("Name"), "box");
   EXPECT_NE(test::readFile(dir_.file("t.jnl")).find("\nFILE READ OIF-FORMATTED examples/ box\n"), std::string::npos)
       << test::readFile(dir_.file("t.jnl"));
+  // Left beside the pane, the dialog brought up from the menu takes the
+  // keyboard in its first field.
+  ASSERT_TRUE(port_.rec(d).visible);
+  ASSERT_EQ(open("Read", "Read Response File"), d);
+  EXPECT_EQ(port_.active(), d);
+  EXPECT_EQ(port_.topLevel(port_.focus()), d);
+  EXPECT_NE(port_.focus(), d);
+}
+
+// A name typed and created, then left in the dialog: it has come to exist
+// since it was typed. Its dialog opened again says nothing, and keeps it;
+// Apply or OK refuses it with the reason and runs nothing.
+TEST_F(DialogsTest, ANameThatHasComeToExistIsRefusedAtApplyOrOkNotAtTheOpening) {
+  WiHandle d = open("New", "New Name");
+  ASSERT_NE(d, 0);
+  port_.type(edit(d, "Name"), "DELTA");
+  port_.type(edit(d, "Rows"), "4");
+  test::recorded().codes.clear();
+  port_.click(control(d, " Apply "));
+  ASSERT_EQ(test::recorded().codes, (std::vector<std::string>{"Fil+New+Acc"}));
+  ASSERT_EQ(test::recorded().values.back().at("Name"), "DELTA");
+  ASSERT_EQ(VkJnlOpen(dir_.file("t.jnl"), "New"), 1);
+  const std::string refusal = "Name: DELTA matches the name of an existing Names.\n";
+  struct Step {
+    const char* what;
+    const char* button;  // nullptr: the dialog closed and opened again
+  };
+  for (const Step& step : {Step{"Apply again", " Apply "}, Step{"opened again", nullptr}, Step{"OK", "  OK  "}}) {
+    test::recorded().codes.clear();
+    port_.log.clear();
+    if (step.button != nullptr) {
+      port_.setFocus(control(d, step.button));
+      port_.click(control(d, step.button));
+      EXPECT_EQ(boxTexts(), (std::vector<std::string>{refusal})) << step.what;
+      EXPECT_TRUE(test::recorded().codes.empty()) << step.what;
+      EXPECT_EQ(port_.focus(), edit(d, "Name")) << step.what;
+    } else {
+      port_.close(d);
+      d = open("New", "New Name");
+      EXPECT_TRUE(boxTexts().empty()) << step.what;
+      EXPECT_EQ(test::recorded().codes, (std::vector<std::string>{"Fil+New+Upd"})) << step.what;
+    }
+    EXPECT_EQ(port_.text(edit(d, "Name")), "DELTA") << step.what;
+    EXPECT_TRUE(port_.rec(d).visible) << step.what;
+  }
+  VkJnlClose();
+  for (const std::string& l : test::splitLines(test::readFile(dir_.file("t.jnl")))) {
+    EXPECT_EQ(l.rfind("%%", 0), 0u) << "journalled: " << l;
+  }
+}
+
+// OK with every field empty says why it refuses, once, for the first field
+// line mode would ask for again, whose field takes the keyboard; a field
+// with a default of either kind left empty goes to the callback as
+// undefined.
+TEST_F(DialogsTest, OkWithAnEmptyFieldLineModeAsksForSaysSoAndRunsNothing) {
+  const WiHandle d = open("New", "New Name");
+  ASSERT_NE(d, 0);
+  for (const char* field : {"Name", "Rows", "Height", "Level"}) port_.type(edit(d, field), "");
+  struct Step {
+    const char* field;    // typed before OK (nullptr: none)
+    const char* text;
+    const char* refusal;  // nullptr: accepted
+    const char* refused;  // the field that takes the keyboard
+  };
+  for (const Step& step : {Step{nullptr, nullptr, "No input to: Name.\n", "Name"},
+                           Step{"Name", "EPSILON", "No input to: Rows.\n", "Rows"},
+                           Step{"Rows", "4", nullptr, nullptr}}) {
+    if (step.field != nullptr) port_.type(edit(d, step.field), step.text);
+    test::recorded().codes.clear();
+    port_.log.clear();
+    port_.click(control(d, "  OK  "));
+    if (step.refusal != nullptr) {
+      EXPECT_EQ(boxTexts(), (std::vector<std::string>{step.refusal}));
+      EXPECT_TRUE(test::recorded().codes.empty());
+      EXPECT_EQ(port_.focus(), edit(d, step.refused));
+      EXPECT_TRUE(port_.rec(d).visible);
+    }
+  }
+  EXPECT_TRUE(boxTexts().empty());
+  ASSERT_EQ(test::recorded().codes, (std::vector<std::string>{"Fil+New+Acc"}));
+  const auto& v = test::recorded().values.back();
+  EXPECT_EQ(v.at("Name"), "EPSILON");
+  EXPECT_EQ(v.at("Height"), "-");
+  EXPECT_EQ(v.at("Level"), "-");
+  EXPECT_FALSE(port_.rec(d).visible);
 }
 
 TEST_F(DialogsTest, AWindowCommandWaitsForALineModeCommandInHand) {

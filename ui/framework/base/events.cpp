@@ -75,11 +75,12 @@ void arrowCursor() {
 }
 
 // The framework's state, and the fields of the item's dialog, into the
-// cleared buffer: 1 when a field failed validation.
-int prepareBuffer(VkMenuItem* item, int mode) {
+// cleared buffer for an event of the kind: 1 when a field failed
+// validation.
+int prepareBuffer(VkMenuItem* item, int mode, int kind) {
   VkAiClear();
   if (hooks().stateToBuffer) hooks().stateToBuffer(item);
-  return hooks().fieldsToBuffer ? hooks().fieldsToBuffer(item, mode) : 0;
+  return hooks().fieldsToBuffer ? hooks().fieldsToBuffer(item, mode, kind) : 0;
 }
 
 VkCallbackRequests takeBack(VkMenuItem* item, int mode) {
@@ -230,7 +231,7 @@ int VkCbkAccept(int mode, VkMenuItem* item) {
   int status = 0;
   VkCallbackRequests req;
   if (name) {
-    if (prepareBuffer(item, mode) != 0) return 1;
+    if (prepareBuffer(item, mode, kVkCbkAccept) != 0) return 1;
     if (hooks().lineModeGate && hooks().lineModeGate(item, mode, kVkCbkAccept) != 0) return 1;
     if (commandGate() && commandGate()(VkCbkActionTxt(item, kVkCbkAccept)) != 0) return 1;
     status = callFor(name, item, kVkCbkAccept);
@@ -279,7 +280,7 @@ int VkCbkUpdate(int mode, VkMenuItem* item) {
   if (!name) name = callbackOf(dialog, kVkCbkUpdate);
   if (!name) return 0;
   VkMsgSetItem(dialog);
-  if (prepareBuffer(item, mode) != 0) return 1;
+  if (prepareBuffer(item, mode, kVkCbkUpdate) != 0) return 1;
   if (hooks().lineModeGate && hooks().lineModeGate(item, mode, kVkCbkUpdate) != 0) return 1;
   const int status = callFor(name, item, kVkCbkUpdate);
   if (status == -1) VkExit();
@@ -327,7 +328,7 @@ int VkCbkFillDialog(int mode, VkMenuItem* dialog) {
   for (VkMenuItem* it : items) {
     if (first) {
       if (hooks().stateToBuffer) hooks().stateToBuffer(dialog);
-      if (hooks().fieldsToBuffer) hooks().fieldsToBuffer(dialog, mode);
+      if (hooks().fieldsToBuffer) hooks().fieldsToBuffer(dialog, mode, kVkCbkFill);
       first = false;
     }
     const int s = VkCbkFill(mode, it);
@@ -340,7 +341,7 @@ int VkCbkHelp(int mode, VkMenuItem* item) {
   const int printed = hooks().helpTexts ? hooks().helpTexts(item) : 0;
   if (const VkText name = callbackOf(item, kVkCbkHelp)) {
     busyCursor();
-    prepareBuffer(item, mode);
+    prepareBuffer(item, mode, kVkCbkHelp);
     const int status = callFor(name, item, kVkCbkHelp);
     arrowCursor();
     if (status == -1) VkExit();

@@ -65,7 +65,9 @@ struct VkItemHooks {
   void (*mainMenuRefresh)() = nullptr;
   // The exchange with the framework's buffer.
   void (*stateToBuffer)(VkMenuItem* item) = nullptr;       // flags, states, lists, requests cleared
-  int (*fieldsToBuffer)(VkMenuItem* item, int mode) = nullptr;  // controls and fields; 1: validation failed
+  // The controls (read for the event kVkCbk..., window mode) and the
+  // fields; 1: a control refused its value (said), the callback is not run.
+  int (*fieldsToBuffer)(VkMenuItem* item, int mode, int kind) = nullptr;
   VkCallbackRequests (*fromBuffer)(VkMenuItem* item, int mode) = nullptr;
   void (*bufferToItems)(VkMenuItem* dialog, int mode) = nullptr;  // values into the items (and controls)
   void (*refreshLists)(VkMenuItem* item) = nullptr;        // the lists that depend on the dialog

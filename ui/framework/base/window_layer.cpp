@@ -11,6 +11,7 @@ struct WindowLayerState {
   HeadlessWindowLayer headless;
   WindowLayer* installed = nullptr;  // nullptr: the headless one
   VkInterfaceMode mode = VkInterfaceMode::Window;
+  VkControlRead read;
 };
 
 WindowLayerState& state() {
@@ -30,6 +31,8 @@ WindowLayer& windowLayer() {
   return s.installed ? *s.installed : s.headless;
 }
 
+VkControlRead& vkControlRead() { return state().read; }
+
 void installWindowLayer(WindowLayer* layer) { state().installed = layer; }
 HeadlessWindowLayer& headlessWindowLayer() { return state().headless; }
 
@@ -38,6 +41,7 @@ void resetWindowLayerForTest() {
   s.headless = HeadlessWindowLayer{};
   s.installed = nullptr;
   s.mode = VkInterfaceMode::Window;
+  s.read = VkControlRead{};
 }
 
 std::string_view vkItemOpName(VkItemOp op) {

@@ -12,9 +12,10 @@
 // Interface mode: window mode (the initial value) or line mode, chosen once
 // by VkInit; every framework module reads it.
 //
-// State block: the installed window layer, the headless layer and the
-// interface mode (resetWindowLayerForTest()). Units: none. Statuses: the
-// answers of the operations below.
+// State block: the installed window layer, the headless layer, the
+// interface mode and the read of controls in progress
+// (resetWindowLayerForTest()). Units: none. Statuses: the answers of the
+// operations below.
 #pragma once
 
 #include <cstdint>
@@ -45,6 +46,28 @@ inline bool vkLineMode() { return vkInterfaceMode() == VkInterfaceMode::Line; }
 // nothing).
 enum class VkItemOp { ReadControl, ShowValue, RefreshList, Create, Update, Hide };
 std::string_view vkItemOpName(VkItemOp op);
+
+// Why the framework reads the controls of a dialog into its items (window
+// mode), which says what the read of a control does with a value its
+// check refuses:
+//   Quiet     the dialog opens, or is brought up to date at a callback's
+//             request: the controls hold nothing the user typed just then,
+//             so nothing is said; a text of the value's form stays the
+//             field's value, out of its bounds or a name now taken as it
+//             may be, for the command to refuse, any other is dropped;
+//   Callback  the user's action in the dialog runs a callback (a field
+//             changed or accepted, help): a refused typed value is said,
+//             its field takes the keyboard, and the callback does not run;
+//   Command   the dialog's command (OK, Apply): as Callback, and a field
+//             left empty that line mode would ask for again (no default
+//             of any kind) is refused too.
+// Only the first refusal of a read is said. None: no dialog is being read.
+enum class VkReadFor { None, Quiet, Callback, Command };
+struct VkControlRead {
+  VkReadFor why = VkReadFor::None;
+  bool refused = false;  // a control refused its value
+};
+VkControlRead& vkControlRead();
 
 class WindowLayer {
  public:
@@ -160,7 +183,8 @@ void installWindowLayer(WindowLayer* layer);
 // The headless layer of the run (also when another is installed).
 HeadlessWindowLayer& headlessWindowLayer();
 
-// For tests: the headless layer installed and emptied, window mode.
+// For tests: the headless layer installed and emptied, window mode, no
+// read of controls in progress.
 void resetWindowLayerForTest();
 
 }  // namespace wr

@@ -82,11 +82,26 @@ void stateToBuffer(VkMenuItem* item) {
   vkSelectionBeforeCallback(item);
 }
 
+// What the controls are read for at an event of the kind on the item: a
+// dialog's opening (its update, the fills after it) and an update a
+// callback asked for are quiet; the accept of a dialog's button is its
+// command.
+VkReadFor readFor(const VkMenuItem* item, int kind) {
+  if (kind == kVkCbkFill || (kind == kVkCbkUpdate && vkIsDialog(item))) return VkReadFor::Quiet;
+  if (kind == kVkCbkAccept && item->type == kVkPushButton && VkItemDialog(mutableItem(item)) != nullptr) {
+    return VkReadFor::Command;
+  }
+  return VkReadFor::Callback;
+}
+
 // The controls are read for a window's event only: a command answered in
 // line mode (also in the command pane) holds the values line mode gave its
-// items, whatever the dialog's controls show.
-int fieldsToBuffer(VkMenuItem* item, int mode) {
+// items, whatever the dialog's controls show. 1 when a control refused its
+// value.
+int fieldsToBuffer(VkMenuItem* item, int mode, int kind) {
   const bool window = !vkLineMode() && mode == 0;
+  const VkControlRead before = vkControlRead();
+  vkControlRead() = VkControlRead{window ? readFor(item, kind) : VkReadFor::None, false};
   forFields(item, [window](VkMenuItem* i) {
     if (window) vkItemCall(i, &VkItemOps::readControl);
     if (i->ident.empty()) return;
@@ -96,7 +111,9 @@ int fieldsToBuffer(VkMenuItem* item, int mode) {
       VkAiDelete(VkItemIdent(i));
     }
   });
-  return 0;
+  const bool refused = vkControlRead().refused;
+  vkControlRead() = before;
+  return refused ? 1 : 0;
 }
 
 VkTextVec textsOf(const char* key) {

@@ -97,7 +97,7 @@ VkItemHooks testHooks() {
   h.debugMenu = [] { return gDebugMenu; };
   h.mainMenuRefresh = [] { gLog.push_back("mainMenuRefresh"); };
   h.stateToBuffer = [](VkMenuItem* i) { gLog.push_back("state " + name(i)); };
-  h.fieldsToBuffer = [](VkMenuItem* i, int mode) {
+  h.fieldsToBuffer = [](VkMenuItem* i, int mode, int) {
     gLog.push_back("fields " + name(i) + " " + std::to_string(mode));
     return gValidation;
   };

@@ -3,15 +3,23 @@
 # real X server (Xvfb), driven by xdotool, in two sessions started without
 # arguments (the start-up dialog filled: New, then Old). In the first, CREATE
 # WAVE-SPECTRUM is typed in the command pane, then at its prompt the answer
-# (the keyboard stays in the pane); Set > Title... is opened, closed by
-# Escape and opened again: the text typed then is its first field's (the
-# title's first line, journalled); Print > Second Order Statistics...,
-# taller than the screen, lies on the screen, and scrolled to its end its
-# Cancel is clicked and closes it. In the second, Create > Wave Spectrum...
-# is opened from the menu and cancelled, then the same command is answered
-# in the pane. Both spectra are created, the journal holds the commands as
-# line mode journals the same lines, each session ends with exit code 0
-# when its window is closed, and the database keeps both spectra.
+# (the keyboard stays in the pane); Create > Wave Spectrum... opened from
+# the menu then says nothing, and its OK (Return) says why it refuses the
+# name line mode gave it, which now exists, and then the name left out;
+# Set > Graph offers the entries its validity allows, as line mode the
+# words (not Histogram and Pie Chart), and each one opens its dialog;
+# Set > Title... is opened, closed by Escape and opened again: the text
+# typed then is its first field's (the title's first line, journalled);
+# Print > Second Order Statistics..., taller than the screen, lies on the
+# screen, and scrolled to its end its Cancel is clicked and closes it. In
+# the second, Create > Wave Spectrum... is opened from the menu and
+# cancelled, then the same command is answered in the pane; then one
+# object of each other Create dialog with a name of its own is made in
+# the pane, and each of those dialogs, opened from the menu, does as the
+# wave spectrum's did. Both spectra are created, the journal holds the
+# commands as line mode journals the same lines (none of the refused
+# ones), each session ends with exit code 0 when its window is closed, and
+# the database keeps both spectra.
 #   usage: xvfb_dialogs.sh PROGRAM SOURCE_DIR [--window-manager]
 #   --window-manager  a window manager runs on the display first (openbox)
 #                     and activates each window it maps
@@ -32,8 +40,23 @@ typed=(
   "CREATE WAVE-SPECTRUM" "WS3 'three' PIERSON-MOSKOWITZ SINGLE 3 9"
   "CREATE WAVE-SPECTRUM" "WS4 'four' PIERSON-MOSKOWITZ SINGLE 4 10"
 )
-# The reference: the same lines in line mode.
-line_mode_reference 2 "${typed[@]}"
+# One object of each other Create dialog with a name of its own, typed
+# in the pane (a line each).
+made=(
+  "FILE READ OIF-FORMATTED examples/ box"
+  "SELECT DATA-SET BARGE"
+  "CREATE RESPONSE-VARIABLE HEAVEV 'Heave velocity' FIRST-DERIVATED HEAVE"
+  "CREATE SPECIFIC-POINT P1 'Bow' 30 0 5"
+  "CREATE SPEED-REDUCTION-CURVE SC1 'Curve' ( 1 0.1 3 0.05 )"
+  "ASSIGN WAVE-STATISTICS 0 HLX-NA"
+  "ASSIGN WAVE-DIRECTION-PROBABILITY 0 1.0"
+  "CREATE WORKABILITY WORK1 'heave and force' ( ONLY HEAVE 6.0 FORCE3 3.0E7 ) ( 0 )"
+  "CREATE SN-CURVE C1 USER 'welded' 3 1.0E8 7 DEFAULT-TAIL"
+  "CREATE WAVE-SPREADING-FUNCTION COS2 'cos squared' COSINE-POWER 2"
+  "CREATE WAVE-STATISTICS S1 'North' SCATTER-DIAGRAM OCCURENCE ( 1.0 5.5 10 1.0 6.5 30 3.0 5.5 60 ) ;"
+)
+# The reference: the same lines in line mode (their journal 20 lines).
+line_mode_reference 20 "${typed[@]}" "${made[@]}"
 
 cat >session.sh <<'EOF'
 set -uo pipefail
@@ -46,6 +69,39 @@ window() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1; }
 has_window() { [ -n "$(window "$1")" ]; }
 # Waits until the window of that title is shown.
 shown() { wait_until 50 has_window "$1"; }
+closed() { [ -z "$(window "$1")" ]; }
+# The menus dropped down, and the last one: "X Y WIDTH HEIGHT".
+popups() { [ "$(python3 "$tools" popups | wc -l)" -ge "$1" ]; }
+last_popup() { python3 "$tools" popups | tail -n 1; }
+row=22  # the height of a menu entry
+# The menu of the menu bar's title at x clicked open: its place in $menu.
+open_menu() {
+  xdotool mousemove --window "$main" "$1" 9 click 1
+  wait_until 30 popups 1 || fail "the menu at $1 did not drop down"
+  sleep 0.3
+  read -r -a menu < <(last_popup)
+}
+# The pointer on the entry of the index (from 0) of the menu in $menu.
+entry_point() { echo $((menu[0] + menu[2] / 2)) $((menu[1] + $1 * row + row / 2)); }
+# A message box shown: its empty caption is the program's name (in
+# _NET_WM_NAME alone, which xdotool's search does not read); answered:
+# its OK clicked.
+box() {
+  local w
+  for w in $(xdotool search --onlyvisible --name '.*' 2>/dev/null); do
+    [ "$(xdotool getwindowname "$w" 2>/dev/null)" = waverest ] && echo "$w" && return
+  done
+}
+has_box() { [ -n "$(box)" ]; }
+box_gone() { [ -z "$(box)" ]; }
+shown_or_box() { has_window "$1" || has_box; }
+answer_box() {
+  local b
+  b="$(box)"
+  eval "$(xdotool getwindowgeometry --shell "$b")"
+  xdotool mousemove --window "$b" $((WIDTH - 51)) $((HEIGHT - 24)) click 1
+  wait_until 30 box_gone || fail "the message box was not closed by its OK"
+}
 # Whether the journal holds n commands, or n sessions' opening lines.
 holds() { [ "$(grep -vc '^%%' DIALOGS.JNL 2>/dev/null)" -ge "$1" ]; }
 opened() { [ "$(grep -c '^%% Opened' DIALOGS.JNL 2>/dev/null)" -ge "$1" ]; }
@@ -103,10 +159,78 @@ answer_in_pane() {
   sleep 0.5
 }
 mapfile -t lines <typed.lines
+# The Create dialogs with a name of their own: the entry's index in
+# Create, the title, the name field's label, and how OK refuses the name
+# that line mode gave the field, which now exists: in a box, or in the
+# message pane alone.
+creates=(
+  "10|Create Wave Spectrum|Name|box"
+  "5|Create Response Variable|Name|pane"
+  "7|Create SN curve|SN curve name|box"
+  "8|Create Specific Point|Name|pane"
+  "9|Speed-reduction curve|Name|pane"
+  "11|Create Spreading Function|Name|box"
+  "12|Create Wave Statistics|Name|box"
+  "13|Create Workability|Name|pane"
+)
+# One of them opened from the menu after its object was made in the pane
+# says nothing; OK (Return in the name field) with the name line mode
+# gave it says why it refuses (what it says the message log holds after
+# the session), and OK with the name left out says so in a box.
+refuses_taken_name() {
+  local index title label refusal
+  IFS='|' read -r index title label refusal <<<"$1"
+  open_menu 168
+  xdotool mousemove $(entry_point "$index") click 1
+  wait_until 50 shown_or_box "^$title\$"
+  sleep 0.5
+  ! has_box || fail "$title showed a message box at its opening"
+  has_window "^$title\$" || fail "Create's entry $((index + 1)) showed no $title dialog"
+  xdotool key Return
+  if [ "$refusal" = box ]; then
+    wait_until 50 has_box || fail "$title's OK showed no box for the name that exists"
+    answer_box
+  else
+    sleep 1
+    ! has_box || fail "$title's OK showed a box, not its refusal in the pane"
+  fi
+  has_window "^$title\$" || fail "$title's OK with the name that exists closed the dialog"
+  xdotool key ctrl+a BackSpace Return
+  wait_until 50 has_box || fail "$title's OK without a name showed no box"
+  answer_box
+  xdotool key Escape
+  wait_until 30 closed "^$title\$" || fail "Escape left $title open"
+}
 
 # The first session: the command in the pane, no dialog used before.
 start 1 158
 answer_in_pane "${lines[0]}" "${lines[1]}"
+# The wave spectrum made, its dialog opened from the menu.
+refuses_taken_name "${creates[0]}"
+# Set > Graph on a new database: its entries those whose validity holds,
+# every one opening its dialog (line mode offers no HISTOGRAM or
+# PIE-CHART there).
+graph_pages=("Graph Line Options" "Graph XAxis Attributes" "Graph YAxis Attributes" "Graph ZAxis Attributes")
+open_graph() {
+  open_menu 487
+  # Graph, Set's fourth entry: the pointer on it drops its menu down.
+  xdotool mousemove $(entry_point 3)
+  wait_until 30 popups 2 || fail "Set > Graph dropped no menu down"
+  sleep 0.3
+  read -r -a menu < <(last_popup)
+}
+open_graph
+entries=$((menu[3] / row))
+((entries == ${#graph_pages[@]})) ||
+  fail "Set > Graph offers $entries entries, not the ${#graph_pages[@]} whose validity holds"
+for k in "${!graph_pages[@]}"; do
+  ((k == 0)) || open_graph
+  xdotool mousemove $(entry_point "$k") click 1
+  shown "^${graph_pages[k]}\$" || fail "Set > Graph's entry $((k + 1)) opened no ${graph_pages[k]} dialog"
+  sleep 0.3
+  xdotool key Escape
+  wait_until 30 closed "^${graph_pages[k]}\$" || fail "Escape left ${graph_pages[k]} open"
+done
 # Set > Title... opened, closed by Escape and opened again, then typed
 # into; Return presses its OK.
 open_title() {
@@ -163,17 +287,67 @@ xdotool mousemove --window "$(window '^Create Wave Spectrum')" 185 399 click 1
 sleep 0.5
 [ -z "$(window '^Create Wave Spectrum')" ] || fail "Cancel left the wave spectrum dialog open"
 answer_in_pane "${lines[2]}" "${lines[3]}"
+# The objects made in the pane, each command clicked into the input line,
+# Return after it.
+for ((i = 4; i < ${#lines[@]}; i++)); do
+  eval "$(xdotool getwindowgeometry --shell "$main")"
+  xdotool mousemove --window "$main" $((WIDTH - 180)) $((HEIGHT - 8)) click 1
+  xdotool type --delay 10 "${lines[i]}"
+  xdotool key Return
+  sleep 0.5
+done
+# The reference's lines and the title's.
+wait_until 300 holds $(($(wc -l <reference.lines) + 1)) || fail "the objects were not all made ($(tail -n 5 WAVEREST.MLG))"
+sleep 0.5
+# The other Create dialogs with a name of their own (the wave spectrum's
+# was the first session's).
+for create in "${creates[@]:1}"; do refuses_taken_name "$create"; done
 finish 2
 echo passed >session.passed
 EOF
 
-timeout 200 xvfb-run -a -s "-screen 0 1280x1024x24" bash session.sh "$program" "$source" "$wm" || true
+timeout 400 xvfb-run -a -s "-screen 0 1280x1024x24" bash session.sh "$program" "$source" "$wm" || true
 [ -f failure ] && { cat failure; cat run.out; cat DIALOGS.JNL 2>/dev/null; exit 1; }
 [ -f session.passed ] || { echo "the sessions did not end"; cat run.out; exit 1; }
 # The commands answered in the pane, as line mode journals them.
 grep -v '^%%' DIALOGS.JNL | grep -v '^SET TITLE' >typed.journal
 if ! diff reference.lines typed.journal; then
   echo "the journal of the commands answered in the pane differs from line mode's (above)"
+  exit 1
+fi
+# What the Create dialogs said, in the order of the table: the log of
+# each session after its last object was made, up to its end.
+said() {
+  sed -n "/$1/,/Your WAVEREST session is terminated/p" "$2" |
+    sed -e '1d' -e '$d' -e 's/^ *//' -e 's/ *$//' -e '/^$/d'
+}
+if ! diff - <(said 'Created Pierson Moskowitz spectrum WS3' WAVEREST.MLG.bak) <<'SAID'; then
+Name: WS3 matches the name of an existing Wave Spectrum.
+No input to: Name.
+SAID
+  echo "the wave spectrum's dialog said other than the above (its opening nothing, each OK why it refused)"
+  exit 1
+fi
+if ! diff - <(said 'Total Occurence of scatter diagram S1 is:' WAVEREST.MLG) <<'SAID'; then
+** Response variable HEAVEV   already exist
+Combination terminated
+No input to: Name.
+SN curve name: C1 matches the name of an existing SN Curve.
+No input to: SN curve name.
+** Specific point named P1       already exist
+Creation of specific point terminated
+No input to: Name.
+** No values for a user specifed Speed-reduction
+curve given. The curve is not stored
+No input to: Name.
+Name: COS2 matches the name of an existing Wave Spreading Function.
+No input to: Name.
+Name: S1 matches the name of an existing Wave Statistics.
+No input to: Name.
+** No response variables specified
+No input to: Name.
+SAID
+  echo "the Create dialogs said other than the above (their opening nothing, each OK why it refused)"
   exit 1
 fi
 grep -q "^SET TITLE 'SEA TWO'" title.line || { echo "the typed title is not the first line's: $(cat title.line)"; exit 1; }

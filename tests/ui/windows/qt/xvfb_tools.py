@@ -13,6 +13,9 @@
 #   digest X Y W H      a digest of what that part of the screen shows
 #   manager             succeeds once a window manager runs on the display
 #                       (the root window names its check window)
+#   popups              the menus dropped down on the screen (the mapped
+#                       windows no window manager places): "X Y WIDTH HEIGHT"
+#                       each, in their stacking order, the top one last
 import ctypes
 import hashlib
 import sys
@@ -132,6 +135,34 @@ def manager(d):
     return count.value == 1 and size.value == 32 and ctypes.cast(data, ctypes.POINTER(ctypes.c_ulong))[0] != 0
 
 
+class Attributes(ctypes.Structure):
+    _fields_ = [("x", ctypes.c_int), ("y", ctypes.c_int), ("width", ctypes.c_int), ("height", ctypes.c_int),
+                ("border_width", ctypes.c_int), ("depth", ctypes.c_int), ("visual", ctypes.c_void_p),
+                ("root", ctypes.c_ulong), ("c_class", ctypes.c_int), ("bit_gravity", ctypes.c_int),
+                ("win_gravity", ctypes.c_int), ("backing_store", ctypes.c_int), ("backing_planes", ctypes.c_ulong),
+                ("backing_pixel", ctypes.c_ulong), ("save_under", ctypes.c_int), ("colormap", ctypes.c_ulong),
+                ("map_installed", ctypes.c_int), ("map_state", ctypes.c_int), ("all_event_masks", ctypes.c_long),
+                ("your_event_mask", ctypes.c_long), ("do_not_propagate_mask", ctypes.c_long),
+                ("override_redirect", ctypes.c_int), ("screen", ctypes.c_void_p)]
+
+
+def popups(d):
+    root, parent, children, count = ctypes.c_ulong(), ctypes.c_ulong(), ctypes.POINTER(ctypes.c_ulong)(), ctypes.c_uint()
+    x.XQueryTree.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.POINTER(ctypes.c_ulong),
+                             ctypes.POINTER(ctypes.c_ulong), ctypes.POINTER(ctypes.POINTER(ctypes.c_ulong)),
+                             ctypes.POINTER(ctypes.c_uint)]
+    x.XGetWindowAttributes.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.POINTER(Attributes)]
+    x.XQueryTree(d, x.XDefaultRootWindow(d), ctypes.byref(root), ctypes.byref(parent), ctypes.byref(children),
+                 ctypes.byref(count))
+    found = []
+    for i in range(count.value):
+        a = Attributes()
+        x.XGetWindowAttributes(d, children[i], ctypes.byref(a))
+        if a.map_state == 2 and a.override_redirect:  # IsViewable
+            found.append((a.x, a.y, a.width, a.height))
+    return found
+
+
 display = x.XOpenDisplay(None)
 if sys.argv[1] == "close":
     close(display, int(sys.argv[2]))
@@ -147,6 +178,9 @@ elif sys.argv[1] == "count":
     print(count(display, tuple(int(a) for a in sys.argv[2:5]), *(int(a) for a in sys.argv[5:9])))
 elif sys.argv[1] == "digest":
     print(digest(display, *(int(a) for a in sys.argv[2:6])))
+elif sys.argv[1] == "popups":
+    for p in popups(display):
+        print(*p)
 elif sys.argv[1] == "manager":
     if not manager(display):
         sys.exit(1)
