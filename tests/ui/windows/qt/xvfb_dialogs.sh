@@ -26,14 +26,8 @@
 set -euo pipefail
 program="$1"
 source="$2"
-wm=0
-for option in "${@:3}"; do
-  case "$option" in
-    --window-manager) wm=1 ;;
-    *) echo "unknown option $option"; exit 2 ;;
-  esac
-done
 source "$source/tests/ui/windows/qt/xvfb_work.sh"
+window_manager_option "${@:3}"
 
 # Each command as two lines: the command, then the answer at its prompt.
 typed=(

@@ -27,14 +27,8 @@ set -euo pipefail
 program="$1"
 fixture="$2"
 source="$3"
-wm=0
-for option in "${@:4}"; do
-  case "$option" in
-    --window-manager) wm=1 ;;
-    *) echo "unknown option $option"; exit 2 ;;
-  esac
-done
 source "$source/tests/ui/windows/qt/xvfb_work.sh"
+window_manager_option "${@:4}"
 "$fixture" "$work/examples" LONG 72 150 >fixture.out 2>&1 || { echo "box_fixture failed"; cat fixture.out; exit 1; }
 rm -f examples/LONG.OIN examples/LONG.OIU
 # The printer: a PDF file.
@@ -49,10 +43,7 @@ typed=(
   "PRINT WAVE-SPECTRUM ( WS2 )"
 )
 # The reference: the listings of the same commands in line mode.
-mkdir line
-printf '%s\n' "${typed[@]}" >line/typed.cmd
-"$program" /PREFIX=line/ /NAME=REF /STATUS=NEW /COMMAND-FILE=line/typed.cmd /FORCED-EXIT=ON -L </dev/null \
-  >line/run.out 2>&1 || { echo "the line-mode reference failed"; tail -n 20 line/run.out; exit 1; }
+line_mode_reference 6 "${typed[@]}"
 
 cat >session.sh <<'EOF'
 set -uo pipefail

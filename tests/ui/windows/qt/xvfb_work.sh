@@ -12,6 +12,18 @@ mkdir -p "$XDG_CONFIG_HOME/waverest" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
 # Under the sanitizers: what the system's libraries keep is not reported.
 export LSAN_OPTIONS="suppressions=$source/tests/ui/windows/qt/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+# The options after a script's positional arguments: --window-manager sets
+# wm (a window manager runs on the display first); any other is refused.
+window_manager_option() {
+  wm=0
+  local option
+  for option; do
+    case "$option" in
+      --window-manager) wm=1 ;;
+      *) echo "unknown option $option"; exit 2 ;;
+    esac
+  done
+}
 # The reference of typed lines (with $program set): the lines run in line
 # mode as a command file on a new database in line/; the journal's command
 # lines, as many as given first, go to reference.lines, the lines
