@@ -105,25 +105,13 @@ journalled() {
   done=$((done + 1))
   wait_until 300 holds "$done"
 }
-# The main window and the start-up dialog over it.
-two_windows() { [ "$(xdotool search --onlyvisible --name '^WAVEREST' 2>/dev/null | wc -l)" -ge 2 ]; }
 # A start without arguments: in the start-up dialog the name typed over,
 # the status clicked (New, or Old for the database the first session
 # made), OK; then the command pane shown (the second tool button).
 start() {
   "$program" >>run.out 2>&1 &
   pid=$!
-  wait_until 100 two_windows
-  main="$(xdotool search --onlyvisible --name '^WAVEREST' | head -n 1)"
-  local dialog
-  dialog="$(xdotool search --onlyvisible --name '^WAVEREST' | tail -n 1)"
-  [ "$main" != "$dialog" ] || fail "no start-up dialog"
-  sleep 0.5
-  xdotool mousemove --window "$dialog" 122 111 click 1
-  xdotool key ctrl+a
-  xdotool type --delay 20 "DIALOGS"
-  xdotool mousemove --window "$dialog" 67 "$2" click 1
-  sleep 0.3
+  startup_dialog DIALOGS "$2"
   xdotool mousemove --window "$dialog" 29 228 click 1
   wait_until 100 opened "$1" || fail "no journal opened by session $1"
   sleep 1

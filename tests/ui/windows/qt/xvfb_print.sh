@@ -53,19 +53,8 @@ typed=("${@:4}")
 source "$source/tests/ui/windows/qt/xvfb_session.sh"
 "$1" >run.out 2>&1 &
 pid=$!
-# The main window comes first, the start-up dialog over it.
-twice() { [ "$(xdotool search --onlyvisible --name '^WAVEREST' 2>/dev/null | wc -l)" -ge 2 ]; }
-wait_until 100 twice
-main="$(xdotool search --onlyvisible --name '^WAVEREST' | head -n 1)"
-dialog="$(xdotool search --onlyvisible --name '^WAVEREST' | tail -n 1)"
-[ "$main" != "$dialog" ] || fail "no start-up dialog"
-sleep 0.5
-# The start-up dialog: the Name field typed over, New, Return for OK.
-xdotool mousemove --window "$dialog" 122 111 click 1
-xdotool key ctrl+a
-xdotool type --delay 20 "PRINTS"
-xdotool mousemove --window "$dialog" 67 158 click 1
-sleep 0.3
+# The start-up dialog: New, Return for OK.
+startup_dialog PRINTS 158
 xdotool key Return
 wait_until 100 grep -q '^%% Opened' PRINTS.JNL 2>/dev/null || fail "no journal opened after the start-up dialog"
 sleep 1

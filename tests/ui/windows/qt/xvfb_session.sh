@@ -5,7 +5,8 @@
 # main window ($main) when there is one; close_main, which closes it as its
 # close box does (under a window manager through the manager's own close
 # request); wait_until, which tries a command every tenth of a second, at
-# most the given number of times, until it succeeds.
+# most the given number of times, until it succeeds; startup_dialog, which
+# fills the start-up dialog of a program started without arguments.
 tools="$source/tests/ui/windows/qt/xvfb_tools.py"
 wait_until() {
   local tries="$1"
@@ -27,6 +28,22 @@ close_main() {
   else
     python3 "$tools" close "$main"
   fi
+}
+# The main window comes first, the start-up dialog over it ($main and
+# $dialog): the name typed over the Name field, the status clicked at its
+# height in the dialog (158 New, 180 Old).
+startup_dialog() {
+  twice() { [ "$(xdotool search --onlyvisible --name '^WAVEREST' 2>/dev/null | wc -l)" -ge 2 ]; }
+  wait_until 100 twice
+  main="$(xdotool search --onlyvisible --name '^WAVEREST' | head -n 1)"
+  dialog="$(xdotool search --onlyvisible --name '^WAVEREST' | tail -n 1)"
+  [ "$main" != "$dialog" ] || fail "no start-up dialog"
+  sleep 0.5
+  xdotool mousemove --window "$dialog" 122 111 click 1
+  xdotool key ctrl+a
+  xdotool type --delay 20 "$1"
+  xdotool mousemove --window "$dialog" 67 "$2" click 1
+  sleep 0.3
 }
 if ((wm)); then
   openbox --sm-disable >wm.out 2>&1 &
