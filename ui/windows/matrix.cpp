@@ -331,6 +331,9 @@ void matrixCreate(VkMenuItem* item) {
     vkItemCall(f, &VkItemOps::create);
     for (int kind : {kWiFocusInEvent, kWiFocusOutEvent, kWiReturnKeyEvent}) wiCtlRegister(f, kind, f, &columnEvent);
   }
+  // The list starts with the rows the item holds (those line mode gave it
+  // before the dialog was first shown), as a field starts with its value.
+  showRows(item);
 }
 
 void matrixUpdate(VkMenuItem* item) {

@@ -3,7 +3,7 @@
 // after a separator), lines typed into its input and chosen from its list
 // run in line mode, the toggle that abandons a half-entered command, the
 // command-file buttons shown while a file is open, an interrupt that turns
-// the line into "..".
+// the line into "..", a dialog that shows what a command in the pane took.
 #include <gtest/gtest.h>
 
 #include "desktop_fixture.h"
@@ -11,6 +11,7 @@
 #include "ui/framework/linemode/journal.h"
 #include "ui/framework/tty/interpreter.h"
 #include "ui/windows/command_pane.h"
+#include "ui/windows/dialogs.h"
 #include "ui/framework/base/program_exit.h"
 #include "ui/windows/text_windows.h"
 
@@ -176,6 +177,35 @@ TEST_F(CommandPaneTest, AnInterruptTurnsTheLineIntoAnAbort) {
   WiRunCommand(1, "'a title'");
   EXPECT_FALSE(vkTtyCommandInProgress());
   EXPECT_TRUE(test::recorded().codes.empty());
+}
+
+// A dialog shown after a command typed in the pane offers the values the
+// command took, not what its controls held before (an unfinished edit of
+// an earlier showing); its OK then takes them.
+TEST_F(CommandPaneTest, ADialogShownAfterACommandInThePaneOffersWhatTheCommandTook) {
+  test::recorded().idents = {"Line"};
+  VkMenuItem* title = wiFindItem(
+      [](VkMenuItem* i, const void*) { return i->type == kVkDialogBox && VkStrEqual(VkItemLabel(i), "Title") == 1; },
+      nullptr);
+  ASSERT_NE(title, nullptr);
+  WiPopDialog(title);
+  const auto d = static_cast<WiHandle>(title->controlWindow);
+  port_.type(edit(d, "Line"), "a draft");
+  wiDialogHide(title);
+  port_.type(wiPaneInput(), "TITLE 'a title'\r\n");
+  ASSERT_EQ(test::recorded().values.size(), 1u);
+  EXPECT_EQ(test::recorded().values[0]["Line"], "a title");
+  WiPopDialog(title);
+  EXPECT_EQ(port_.text(edit(d, "Line")), "a title");
+  // The answer given at the prompt, the dialog shown beside the pane.
+  port_.type(wiPaneInput(), "TITLE\r\n");
+  port_.type(wiPaneInput(), "'at the prompt'\r\n");
+  ASSERT_EQ(test::recorded().values.size(), 2u);
+  EXPECT_EQ(test::recorded().values[1]["Line"], "at the prompt");
+  EXPECT_EQ(port_.text(edit(d, "Line")), "at the prompt");
+  port_.click(control(d, "  OK  "));
+  ASSERT_EQ(test::recorded().values.size(), 3u);
+  EXPECT_EQ(test::recorded().values[2]["Line"], "at the prompt");
 }
 
 }  // namespace

@@ -2,13 +2,16 @@
 // taken from the column fields by Return in the last column and by the
 // buttons, the overwrite that moves on to the next row and then falls
 // back to include, insert before without a selection, and the columns the
-// callback receives.
+// callback receives, and the dialog showing the rows that a command typed
+// in the command pane gave.
 #include <gtest/gtest.h>
 
 #include "desktop_fixture.h"
 #include "ui/framework/base/data_buffer.h"
 #include "ui/framework/items/item_parts.h"
 #include "ui/windows/dialogs.h"
+#include "ui/windows/command_pane.h"
+#include "ui/windows/main_window.h"
 
 namespace wr {
 namespace {
@@ -131,6 +134,55 @@ TEST_F(MatrixWindowTest, InsertBeforeWithoutASelectionAppendsAndClearEmpties) {
   port_.click(control(d_, "Clear"));
   apply();
   EXPECT_TRUE(gX.empty());
+}
+
+// The rows a command typed in the command pane gave: the dialog shows them
+// at its first showing and at a later one, and its Apply takes them.
+class MatrixPaneTest : public test::DesktopTest {
+ protected:
+  VkMenuItem* dialog_ = nullptr;
+  void SetUp() override {
+    DesktopTest::SetUp();
+    start(kMenu);
+    (void)VkCbkInstall(reinterpret_cast<AiRoutine>(&columns), "COLS", 2);
+    loop();
+    port_.click(wiToolButton(kWiToggleButton));
+    ASSERT_TRUE(wiPaneOn());
+    dialog_ = wiFindItem(
+        [](VkMenuItem* i, const void*) { return i->type == kVkDialogBox && VkStrEqual(VkItemLabel(i), "Points") == 1; },
+        nullptr);
+    ASSERT_NE(dialog_, nullptr);
+  }
+  // The rows the dialog's list shows once it is opened from the menu.
+  std::vector<std::string> shownRows() {
+    WiPopDialog(dialog_);
+    return port_.rec(static_cast<WiHandle>(dialog_->firstChild->controlWindow)).items;
+  }
+  void typeInPane(const std::string& line) { port_.type(wiPaneInput(), line + "\r\n"); }
+  void apply() { port_.click(control(static_cast<WiHandle>(dialog_->controlWindow), " Apply ")); }
+};
+
+TEST_F(MatrixPaneTest, TheDialogShowsTheRowsTheCommandInThePaneGave) {
+  typeInPane("POINTS ( 1 2 3 4 )");
+  ASSERT_EQ(gX, (std::vector<std::string>{"1", "3"}));
+  gX.clear();
+  // First shown after the command: its rows, which Apply takes.
+  EXPECT_EQ(shownRows().size(), 2u);
+  apply();
+  EXPECT_EQ(gX, (std::vector<std::string>{"1", "3"}));
+  EXPECT_EQ(gY, (std::vector<std::string>{"2", "4"}));
+  // Hidden, a command that replaces the rows, shown again.
+  wiDialogHide(dialog_);
+  typeInPane("POINTS ( ONLY 5 6 )");
+  ASSERT_EQ(gX, (std::vector<std::string>{"5"}));
+  gX.clear();
+  const std::vector<std::string> rows = shownRows();
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_NE(rows[0].find('5'), std::string::npos);
+  EXPECT_NE(rows[0].find('6'), std::string::npos);
+  apply();
+  EXPECT_EQ(gX, (std::vector<std::string>{"5"}));
+  EXPECT_EQ(gY, (std::vector<std::string>{"6"}));
 }
 
 }  // namespace

@@ -309,6 +309,13 @@ void VkDialogPickDisarm(VkMenuItem* item) {
   d->pickItem = nullptr;
 }
 
+void VkDialogShowValues(VkMenuItem* dialog) {
+  if (dialog == nullptr || dialog->controlWindow == 0) return;
+  for (VkMenuItem* i = dialog->firstChild; i != nullptr; i = VkDialogWalkNext(i)) {
+    vkItemCall(i, &VkItemOps::showValue);
+  }
+}
+
 void VkDialogPickFocus(VkMenuItem* item) {
   if (vkLineMode()) return;
   VkDialogBoxItem* d = vkDialogBox(VkItemDialogBox(item));

@@ -24,6 +24,11 @@ int VkFinalButtonAdd(VkMenuItem* finalButtons, VkTextIn name);
 void VkDialogRegister(VkTextIn name, VkMenuItem* dialog);
 VkMenuItem* VkDialogByName(VkTextIn name);
 
+// Every control of the dialog shows its item's value again (nothing for
+// items without a control): after line mode gave the items their values,
+// so that the dialog, when it is shown, offers what the command took.
+void VkDialogShowValues(VkMenuItem* dialog);
+
 // ---- graphics picks (window mode; nothing in line mode) ----
 void VkDialogPickFocus(VkMenuItem* item);
 void VkDialogPickArm(VkMenuItem* item);

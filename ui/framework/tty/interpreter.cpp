@@ -118,6 +118,8 @@ void popEntry() {
   const bool point = loopPoint(t.path.size() - 1);
   VkMenuItem* popped = t.path.back();
   t.path.pop_back();
+  // A dialog that line mode leaves shows the values its command gave.
+  if (vkIsDialog(popped)) VkDialogShowValues(popped);
   if (!point) return;
   if (t.path.empty() || t.path.back() != popped) {
     endsLoop(popped);

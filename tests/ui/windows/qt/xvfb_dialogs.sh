@@ -16,10 +16,12 @@
 # cancelled, then the same command is answered in the pane; then one
 # object of each other Create dialog with a name of its own is made in
 # the pane, and each of those dialogs, opened from the menu, does as the
-# wave spectrum's did. Both spectra are created, the journal holds the
-# commands as line mode journals the same lines (none of the refused
-# ones), each session ends with exit code 0 when its window is closed, and
-# the database keeps both spectra.
+# wave spectrum's did, but the speed-reduction curve's OK makes the curve
+# again from the rows the pane gave, as line mode does. Both spectra are
+# created, the journal holds the commands as line mode journals the same
+# lines (none of the refused ones), each session ends with exit code 0
+# when its window is closed, and the database keeps both spectra and the
+# curve's rows.
 #   usage: xvfb_dialogs.sh PROGRAM SOURCE_DIR [--window-manager]
 #   --window-manager  a window manager runs on the display first (openbox)
 #                     and activates each window it maps
@@ -144,13 +146,16 @@ mapfile -t lines <typed.lines
 # The Create dialogs with a name of their own: the entry's index in
 # Create, the title, the name field's label, and how OK refuses the name
 # that line mode gave the field, which now exists: in a box, or in the
-# message pane alone.
+# message pane alone; or "replaces" where the command, as in line mode,
+# makes the object again over the one of that name (a speed-reduction
+# curve) from the values the pane gave. (The workability dialog's
+# preparation empties its variables, in line mode too.)
 creates=(
   "10|Create Wave Spectrum|Name|box"
   "5|Create Response Variable|Name|pane"
   "7|Create SN curve|SN curve name|box"
   "8|Create Specific Point|Name|pane"
-  "9|Speed-reduction curve|Name|pane"
+  "9|Speed-reduction curve|Name|replaces"
   "11|Create Spreading Function|Name|box"
   "12|Create Wave Statistics|Name|box"
   "13|Create Workability|Name|pane"
@@ -158,18 +163,28 @@ creates=(
 # One of them opened from the menu after its object was made in the pane
 # says nothing; OK (Return in the name field) with the name line mode
 # gave it says why it refuses (what it says the message log holds after
-# the session), and OK with the name left out says so in a box.
+# the session), or, for those that make it again, runs the command with
+# the values the pane gave (its journal line kept in replaced.lines); and
+# OK with the name left out says so in a box.
+open_create() {
+  open_menu 168
+  xdotool mousemove $(entry_point "$1") click 1
+  wait_until 50 shown_or_box "^$2\$"
+  sleep 0.5
+  ! has_box || fail "$2 showed a message box at its opening"
+  has_window "^$2\$" || fail "Create's entry $(($1 + 1)) showed no $2 dialog"
+}
 refuses_taken_name() {
   local index title label refusal
   IFS='|' read -r index title label refusal <<<"$1"
-  open_menu 168
-  xdotool mousemove $(entry_point "$index") click 1
-  wait_until 50 shown_or_box "^$title\$"
-  sleep 0.5
-  ! has_box || fail "$title showed a message box at its opening"
-  has_window "^$title\$" || fail "Create's entry $((index + 1)) showed no $title dialog"
+  open_create "$index" "$title"
   xdotool key Return
-  if [ "$refusal" = box ]; then
+  if [ "$refusal" = replaces ]; then
+    journalled || fail "$title's OK with the values the pane gave was not journalled ($(tail -n 5 WAVEREST.MLG))"
+    wait_until 50 closed "^$title\$" || fail "$title's OK with the values the pane gave left the dialog open"
+    grep -v '^%%' DIALOGS.JNL | tail -n 1 >>replaced.lines
+    open_create "$index" "$title"
+  elif [ "$refusal" = box ]; then
     wait_until 50 has_box || fail "$title's OK showed no box for the name that exists"
     answer_box
   else
@@ -280,6 +295,7 @@ for ((i = 4; i < ${#lines[@]}; i++)); do
 done
 # The reference's lines and the title's.
 wait_until 300 holds $(($(wc -l <reference.lines) + 1)) || fail "the objects were not all made ($(tail -n 5 WAVEREST.MLG))"
+done=$(grep -vc '^%%' DIALOGS.JNL)
 sleep 0.5
 # The other Create dialogs with a name of their own (the wave spectrum's
 # was the first session's).
@@ -292,7 +308,9 @@ timeout 400 xvfb-run -a -s "-screen 0 1280x1024x24" bash session.sh "$program" "
 [ -f failure ] && { cat failure; cat run.out; cat DIALOGS.JNL 2>/dev/null; exit 1; }
 [ -f session.passed ] || { echo "the sessions did not end"; cat run.out; exit 1; }
 # The commands answered in the pane, as line mode journals them.
-grep -v '^%%' DIALOGS.JNL | grep -v '^SET TITLE' >typed.journal
+touch replaced.lines
+grep -v '^%%' DIALOGS.JNL | grep -v '^SET TITLE' | grep -vxF -f replaced.lines >typed.journal
+[ "$(wc -l <replaced.lines)" = 1 ] || { echo "not one command made again from the dialogs"; cat replaced.lines; exit 1; }
 if ! diff reference.lines typed.journal; then
   echo "the journal of the commands answered in the pane differs from line mode's (above)"
   exit 1
@@ -319,8 +337,6 @@ No input to: SN curve name.
 ** Specific point named P1       already exist
 Creation of specific point terminated
 No input to: Name.
-** No values for a user specifed Speed-reduction
-curve given. The curve is not stored
 No input to: Name.
 Name: COS2 matches the name of an existing Wave Spreading Function.
 No input to: Name.
@@ -334,8 +350,11 @@ SAID
 fi
 grep -q "^SET TITLE 'SEA TWO'" title.line || { echo "the typed title is not the first line's: $(cat title.line)"; exit 1; }
 [ "$(grep -c '^%% Closed' DIALOGS.JNL)" = 2 ] || { echo "the journal lacks its closing lines"; cat DIALOGS.JNL; exit 1; }
-echo "PRINT WAVE-SPECTRUM ( WS3 WS4 )" >kept.cmd
+printf '%s\n' "PRINT WAVE-SPECTRUM ( WS3 WS4 )" "PRINT SPEED-REDUCTION ( SC1 )" >kept.cmd
 "$program" /NAME=DIALOGS /STATUS=OLD /COMMAND-FILE=kept.cmd /FORCED-EXIT=ON -L </dev/null >kept.out 2>&1 &&
   grep -Eq "^WS3 +3\.000E\+00 +9\.000 " kept.out && grep -Eq "^WS4 +4\.000E\+00 +10\.000 " kept.out ||
   { echo "the database lacks the spectra created in the pane"; cat kept.out; exit 1; }
+# The curve made again from the dialog holds the rows the pane gave it.
+grep -Eq "^SC1 +1\.000 +1\.000E-01$" kept.out && grep -Eq "^ +3\.000 +5\.000E-02$" kept.out ||
+  { echo "the speed-reduction curve lacks the rows given in the pane"; cat kept.out; exit 1; }
 echo "passed"
