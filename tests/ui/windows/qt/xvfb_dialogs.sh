@@ -310,7 +310,8 @@ timeout 400 xvfb-run -a -s "-screen 0 1280x1024x24" bash session.sh "$program" "
 # The commands answered in the pane, as line mode journals them.
 touch replaced.lines
 grep -v '^%%' DIALOGS.JNL | grep -v '^SET TITLE' | grep -vxF -f replaced.lines >typed.journal
-[ "$(wc -l <replaced.lines)" = 1 ] || { echo "not one command made again from the dialogs"; cat replaced.lines; exit 1; }
+[ "$(wc -l <replaced.lines)" = 1 ] && grep -Eq "^CREATE SPEED-REDUCTION-CURVE SC1 .*\( ONLY 1 +0\.1 3 +0\.05 \)$" replaced.lines ||
+  { echo "not the curve made again from the rows the pane gave"; cat replaced.lines; exit 1; }
 if ! diff reference.lines typed.journal; then
   echo "the journal of the commands answered in the pane differs from line mode's (above)"
   exit 1
