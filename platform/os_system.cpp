@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -282,6 +283,13 @@ int osWriteBytes(int descriptor, std::span<const char> bytes, long* calls) {
     done += static_cast<std::size_t>(w);
   }
   return 0;
+}
+
+long osFileOffset(int descriptor) {
+  struct stat sb;
+  if (::fstat(descriptor, &sb) != 0 || !S_ISREG(sb.st_mode)) return -1;
+  const off_t at = ::lseek(descriptor, 0, SEEK_CUR);
+  return at < 0 ? -1 : static_cast<long>(at);
 }
 
 int osCutFile(int descriptor, long length) {

@@ -97,6 +97,9 @@ int OSWRTX(int descriptor, std::span<const int> text, int n);
 // the call that failed (what follows it is not written). calls, when given,
 // counts the system calls made.
 int osWriteBytes(int descriptor, std::span<const char> bytes, long* calls = nullptr);
+// The offset at which a descriptor of a regular file writes on; -1 for
+// any other descriptor (a terminal, a pipe, a device) and on a failure.
+long osFileOffset(int descriptor);
 // Cuts the file of the descriptor to its first length bytes and writes on
 // from there: 0 done, else the system's error number.
 int osCutFile(int descriptor, long length);

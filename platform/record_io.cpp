@@ -586,6 +586,36 @@ int flush(int unit) {
   return 0;
 }
 
+namespace {
+
+// A sequential unit on a regular file, its buffered output handed on: its
+// position, -1 for another unit or a failure.
+off_t sequentialPosition(int unit, Unit*& u) {
+  if (usable(unit, u) != 0 || !u->connected || u->access != Access::Sequential || !u->regular ||
+      u->stream == nullptr || std::fflush(u->stream) != 0) {
+    return -1;
+  }
+  return ::ftello(u->stream);
+}
+
+}  // namespace
+
+long writtenLength(int unit) {
+  Unit* u = nullptr;
+  return static_cast<long>(sequentialPosition(unit, u));
+}
+
+int cutTo(int unit, long length) {
+  Unit* u = nullptr;
+  const off_t at = sequentialPosition(unit, u);
+  if (at < 0 || length < 0 || length > at || u->readOnly) return kWriteError;
+  if (::ftruncate(u->fd, static_cast<off_t>(length)) != 0) return systemFailure(kWriteError);
+  if (::fseeko(u->stream, static_cast<off_t>(length), SEEK_SET) != 0) return systemFailure(kWriteError);
+  u->last = LastOp::Write;
+  u->afterEndfile = false;
+  return 0;
+}
+
 std::string lastSystemErrorText() {
   const int e = lastErrorNumber();
   return e == 0 ? std::string() : std::string(std::strerror(e));

@@ -117,6 +117,14 @@ bool lastLineEnded(int unit);
 [[nodiscard]] int backspace(int unit);
 // Hands buffered output to the system (any kind of unit).
 [[nodiscard]] int flush(int unit);
+// A sequential unit on a regular file: the length of the file up to the
+// unit's position, its buffered output handed to the system first; -1 for
+// any other unit and on a failure.
+long writtenLength(int unit);
+// Cuts a sequential unit's regular file to its first length bytes (no
+// more than writtenLength gives) and writes on from there: 0 done, else
+// an I/O status (38), the file then as it was as far as the system tells.
+[[nodiscard]] int cutTo(int unit, long length);
 // The system's text of the reason for the last failed open, write or
 // close of any unit ("No space left on device"); empty before any.
 std::string lastSystemErrorText();

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <cmath>
 #include <complex>
 #include <filesystem>
@@ -536,11 +537,13 @@ TEST_F(DisplayProcessTest, AxisLimitsBeyondTheRealRangeRefuseTheDisplayAndTheSes
 }
 
 // A display the graphics refuse adds nothing to a plot file, as the
-// program writes PostScript and SVG. Its own file (the first drawing into
+// program writes PostScript, SVG, the neutral plot file and HP-GL for a
+// pen plotter. Its own file (the first drawing into
 // it, or the next file of a series of one-picture files) is removed, and
 // the next display of the series takes its name; a file with earlier pages
 // ends as the same session without the refused display writes it (but for
-// its date), opened by its standard tool. Each refusal is said once, with
+// its date), opened by its standard tool (the neutral file, of the
+// program's own format, compared byte for byte). Each refusal is said once, with
 // the axis and its limits, and is not journalled; the session ends with
 // exit code 0.
 TEST_F(DisplayProcessTest, ARefusedDisplayLeavesNothingInItsPlotFile) {
@@ -558,7 +561,8 @@ TEST_F(DisplayProcessTest, ARefusedDisplayLeavesNothingInItsPlotFile) {
       if (!has(l, "CreationDate")) out += l + "\n";
     return out;
   };
-  for (const Kind& k : {Kind{"POSTSCRIPT", ".PS"}, Kind{"SVG", ".svg"}}) {
+  for (const Kind& k : {Kind{"POSTSCRIPT", ".PS"}, Kind{"SVG", ".svg"}, Kind{"OMBRA-NEUTRAL", ".PLO"},
+                        Kind{"HPGL-7550", ".HP70"}}) {
     SCOPED_TRACE(k.format);
     std::array<ProgramOutput, 2> runs;
     for (const bool refused : {true, false}) {
@@ -586,14 +590,30 @@ TEST_F(DisplayProcessTest, ARefusedDisplayLeavesNothingInItsPlotFile) {
     // The pictures of the file (or of its series) with and without the
     // refused display between them.
     const std::vector<std::pair<std::string, std::string>> files =
-        k.extension == ".PS" ? std::vector<std::pair<std::string, std::string>>{{"WITH.PS", "WITHOUT.PS"}}
-                             : std::vector<std::pair<std::string, std::string>>{{"WITH.svg", "WITHOUT.svg"},
-                                                                                {"WITI.svg", "WITHOUU.svg"}};
+        k.extension == ".svg" ? std::vector<std::pair<std::string, std::string>>{{"WITH.svg", "WITHOUT.svg"},
+                                                                                 {"WITI.svg", "WITHOUU.svg"}}
+                              : std::vector<std::pair<std::string, std::string>>{{"WITH" + k.extension,
+                                                                                  "WITHOUT" + k.extension}};
     for (const auto& [with, without] : files) {
       SCOPED_TRACE(with);
       ASSERT_TRUE(std::filesystem::exists(with));
       EXPECT_TRUE(undated(with) == undated(without));
-      if (k.extension == ".PS") {
+      EXPECT_TRUE(k.extension == ".PS" || readFile(with) == readFile(without));
+      if (k.extension == ".PLO") {
+        // The file begins with its start item (0, unit, 6), also after the
+        // file removed before it.
+        const std::string bytes = readFile(with);
+        ASSERT_GT(bytes.size(), 16u);
+        std::array<float, 3> start{};
+        std::memcpy(start.data(), bytes.data() + 4, sizeof start);
+        EXPECT_EQ(start[0], 0.0f);
+        EXPECT_EQ(start[2], 6.0f);
+      } else if (k.extension == ".HP70") {
+        // (hp2xx's PNG output takes one page; its SVG output reads them all.)
+        const ProgramOutput hp = runWithInput("timeout 60 hp2xx -q -m svg -f '" + with + ".svg' '" + with + "' 2>&1", "");
+        EXPECT_EQ(hp.code, 0) << hp.out;
+        EXPECT_FALSE(has(hp.out, "rror")) << hp.out;
+      } else if (k.extension == ".PS") {
         const ProgramOutput gs = runWithInput("gs -dSAFER -dBATCH -dNOPAUSE -q -sDEVICE=bbox '" + with + "'", "");
         EXPECT_EQ(gs.code, 0) << gs.out;
         EXPECT_EQ(occurrences(gs.out, "%%HiResBoundingBox:"), 2u) << gs.out;  // two pages

@@ -222,6 +222,29 @@ TEST_F(RecordIo, BackspaceAfterEndOfFileThenWriteAppendsLikeGfortran) {
   EXPECT_EQ(readFile("e.txt"), readFile(kFixtures + "gf_eofback.txt"));
 }
 
+// The length written so far, and a cut back to it: what follows is
+// written from there. Units that are not sequential on a regular file
+// have no length and are not cut.
+TEST_F(RecordIo, WrittenLengthAndACutBackToIt) {
+  ASSERT_EQ(rio::open(14, spec("cut.txt", "REPLACE")), 0);
+  ASSERT_EQ(rio::writeLine(14, "first"), 0);
+  const long mark = rio::writtenLength(14);
+  EXPECT_EQ(mark, 6);
+  ASSERT_EQ(rio::writeLine(14, "second"), 0);
+  ASSERT_EQ(rio::writeLine(14, "third"), 0);
+  EXPECT_EQ(rio::cutTo(14, mark + 100), 38);  // beyond what was written
+  ASSERT_EQ(rio::cutTo(14, mark), 0);
+  EXPECT_EQ(rio::writtenLength(14), mark);
+  ASSERT_EQ(rio::writeLine(14, "fourth"), 0);
+  ASSERT_EQ(rio::close(14), 0);
+  EXPECT_EQ(readFile("cut.txt"), "first\nfourth\n");
+  EXPECT_EQ(rio::writtenLength(14), -1);  // not connected
+  EXPECT_NE(rio::cutTo(14, 0), 0);
+  ASSERT_EQ(rio::open(15, directSpec("cut.bin", "REPLACE", 8)), 0);
+  EXPECT_EQ(rio::writtenLength(15), -1);  // direct access
+  ASSERT_EQ(rio::close(15), 0);
+}
+
 TEST_F(RecordIo, UnformattedBackspace) {
   ASSERT_EQ(rio::open(22, spec("ub.bin", "NEW", rio::Form::Unformatted)), 0);
   for (const char* r : {"one", "", "three"}) ASSERT_EQ(rio::writeRecord(22, bytesOf(r)), 0);

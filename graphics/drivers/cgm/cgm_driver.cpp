@@ -7,13 +7,14 @@
 
 #include "graphics/drivers/cgm/cgm.h"
 #include "graphics/drivers/cgm/cgm_state.h"
+#include "platform/record_io.h"
 
 namespace wr {
 namespace cgm {
 namespace {
 
 State g_state;
-OutputMark<State> g_mark;
+DriverMark<State> g_mark;
 
 // The buffer status of a picture command refused after the end of the
 // metafile: nothing may follow END METAFILE.
@@ -114,11 +115,25 @@ void control(DrvBuf& buffer, DevCtl& c) {
       if (state().open && !state().ended) flushPolyline();
       break;
     case 11:
-    case 12:
-      // The clear text goes to a record file, which is not cut.
-      c.p(1) = 0;
-      if (state().open && !state().ended && state().variant != kClearText) g_mark.control(c.function(), state(), c);
+    case 12: {
+      // The byte encodings go to the plot file, the clear text to a record
+      // unit; either is cut back to its length at the mark.
+      State& s = state();
+      const bool text = s.variant == kClearText;
+      long length = -1;
+      if (s.open && !s.ended) {
+        if (text) {
+          length = s.recordError == 0 ? rio::writtenLength(s.channel) : -1;
+        } else {
+          length = s.out.error() == 0 ? s.out.bytes() : -1;
+        }
+      }
+      g_mark.control(
+          c.function(), c, s, length,
+          [&s, text](long n) { return text ? rio::cutTo(s.channel, n) == 0 : s.out.cutTo(n); },
+          [&s](const State& saved) { s = saved; });
       break;
+    }
     default: break;
   }
 }

@@ -5,11 +5,14 @@
 
 #include "graphics/drivers/hpgl/hpgl_state.h"
 #include "graphics/drivers/plotfile/plot_output.h"
+#include "platform/os_system.h"
 
 namespace wr {
 namespace hpgl {
 
 namespace {
+
+DriverMark<State> g_mark;
 
 struct Model {
   int external, model, pens;
@@ -34,6 +37,7 @@ void open(DevCtl& c) {
   State& s = st();
   const bool operatorPen = s.operatorPen;  // survives from one plot to the next
   s = State{};
+  g_mark.clear();
   s.operatorPen = operatorPen;
   s.inOpen = true;
   s.descriptor = std::max(c.p(1) & 255, c.p(7) > 0 ? c.p(7) : 1);
@@ -262,6 +266,20 @@ void onControl(const GraphicsDriver&, DrvBuf& buffer, DevCtl& c) {
       break;
     case 8: readBack(buffer, c); break;
     case 9: deviceEscape(buffer, c); break;
+    case 11:
+    case 12: {
+      // A plot file (not a plotter on a line) is cut back to its length at
+      // the mark.
+      long length = -1;
+      if (s.offline && s.descriptor > 2 && s.writeError == 0 && !s.ended) {
+        flush();
+        if (s.writeError == 0) length = osFileOffset(s.descriptor);
+      }
+      g_mark.control(
+          c.function(), c, s, length, [&s](long n) { return osCutFile(s.descriptor, n) == 0; },
+          [&s](const State& saved) { s = saved; });
+      break;
+    }
     default: break;
   }
 }

@@ -9,6 +9,7 @@
 #include "graphics/drivers/neutral/neutral_state.h"
 #include "graphics/drivers/plotfile/plot_output.h"
 #include "graphics/kernel/driver.h"
+#include "platform/record_io.h"
 
 namespace wr {
 
@@ -44,6 +45,14 @@ Neutral& st() {
   static Neutral s;
   return s;
 }
+
+// What a mark keeps: the driver's state and its record writer's, with the
+// record being filled.
+struct Saved {
+  Neutral driver;
+  NeutralWriter writer;
+};
+DriverMark<Saved> g_mark;
 
 void firstCall() {
   Neutral& s = st();
@@ -359,6 +368,7 @@ void control(const GraphicsDriver&, DrvBuf& buffer, DevCtl& c) {
       int unit = std::max(option, c.p(1) & 127);
       if (unit == 1) unit = 13;
       s.ended = false;
+      g_mark.clear();
       NEUOPN(0.0f, unit);
       s.variant = c.p(3) & 255;
       c.p(4) = 0;
@@ -379,6 +389,18 @@ void control(const GraphicsDriver&, DrvBuf& buffer, DevCtl& c) {
     case 3:
       c.p(1) = neutralWriteError() != 0 ? kNeutralWriteError : 0;
       break;
+    case 11:
+    case 12: {
+      NeutralWriter& w = neutralWriter();
+      const long length = w.error == 0 && !s.ended ? rio::writtenLength(w.unit) : -1;
+      g_mark.control(
+          c.function(), c, Saved{s, w}, length, [&w](long n) { return rio::cutTo(w.unit, n) == 0; },
+          [&s, &w](const Saved& saved) {
+            s = saved.driver;
+            w = saved.writer;
+          });
+      break;
+    }
     case 9:
       if (c.p(1) == 2317 && c.p(4) >= 1) {
         // A scale of no length (0, negative or not a number) would never

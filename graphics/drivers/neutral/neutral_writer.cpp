@@ -71,6 +71,10 @@ NeutralWriter& neutralWriter() {
 
 void NEUOPN(float first, int unit) {
   NeutralWriter& w = neutralWriter();
+  // The unit holding a file with nothing written yet (the file of the
+  // earlier plots closed, a new one opened on the unit): a new plot file,
+  // which begins with its start item.
+  if (w.state == 1 && unit == w.unit && rio::writtenLength(unit) == 0) w = NeutralWriter{};
   if (w.state == 1 && unit == w.unit) return;
   if (w.state == 1) {
     char line[80];

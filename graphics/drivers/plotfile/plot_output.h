@@ -71,22 +71,29 @@ class PlotOutput {
 };
 
 // The mark of a driver's output (control functions 11 and 12 of the
-// kernel's MRKDEV and BAKDEV): a copy of the driver's state block, whose
-// PlotOutput is its member `out`, taken at the mark. Taking back cuts the
-// file to the bytes it held at the mark and puts the copy back, so that
-// the pages or pictures begun since are gone and the driver goes on as it
-// stood; p1 answers 1 when done, 0 when not (no mark, or the file could
-// not be cut: the output is then left as it is).
-template <class State>
-class OutputMark {
+// kernel's MRKDEV and BAKDEV): a copy of what the driver holds, taken at
+// the mark with the length its file had then. Taking back cuts the file to
+// that length and puts the copy back, so that the pages or pictures begun
+// since are gone and the driver goes on as it stood; p1 answers 1 when
+// done, 0 when not (no mark, a file whose length cannot be told, or one
+// that could not be cut: the output is then left as it is).
+template <class Saved>
+class DriverMark {
  public:
-  void control(int function, State& state, DevCtl& control) {
+  // length: the file's length now, below 0 when it cannot be told; cut
+  // (length) true when the file was cut to it; restore(saved) puts the
+  // copy back.
+  template <class Cut, class Restore>
+  void control(int function, DevCtl& control, const Saved& now, long length, Cut cut, Restore restore) {
     control.p(1) = 0;
     if (function == ctl::kMark - 64) {
-      saved_ = std::make_unique<State>(state);
+      saved_.reset();
+      if (length < 0) return;
+      saved_ = std::make_unique<Saved>(now);
+      length_ = length;
       control.p(1) = 1;
-    } else if (function == ctl::kTakeBack - 64 && saved_ && state.out.cutTo(saved_->out.bytes())) {
-      state = *saved_;
+    } else if (function == ctl::kTakeBack - 64 && saved_ && cut(length_)) {
+      restore(*saved_);
       saved_.reset();
       control.p(1) = 1;
     }
@@ -95,7 +102,23 @@ class OutputMark {
   void clear() { saved_.reset(); }
 
  private:
-  std::unique_ptr<State> saved_;
+  std::unique_ptr<Saved> saved_;
+  long length_ = 0;
+};
+
+// The mark of a driver whose state block holds its PlotOutput as `out`.
+template <class State>
+class OutputMark {
+ public:
+  void control(int function, State& state, DevCtl& control) {
+    mark_.control(
+        function, control, state, state.out.error() == 0 ? state.out.bytes() : -1,
+        [&state](long length) { return state.out.cutTo(length); }, [&state](const State& saved) { state = saved; });
+  }
+  void clear() { mark_.clear(); }
+
+ private:
+  DriverMark<State> mark_;
 };
 
 // The system's error number of the last failed write of any plot file's

@@ -206,8 +206,8 @@ TEST_F(CgmFrameTest, FullDiskReportedAtOpenAndRelease) {
 }
 
 // A picture drawn after a mark and taken back leaves the metafile as if it
-// had never been drawn, in both byte encodings; the clear text, written to
-// a record file, takes no mark. The files are read by the readers of the
+// had never been drawn, in both byte encodings and in the clear text,
+// written to a record file. The files are read by the readers of the
 // standard.
 TEST_F(CgmFrameTest, APictureTakenBackToItsMarkLeavesTheMetafileAsIfItWasNeverDrawn) {
   registerCgmDriver();
@@ -230,17 +230,27 @@ TEST_F(CgmFrameTest, APictureTakenBackToItsMarkLeavesTheMetafileAsIfItWasNeverDr
       EXPECT_FALSE(readCharacter(files[1]).empty());
     }
   }
-  rio::OpenSpec spec;
-  spec.file = dir_.file("text.cgm");
-  ASSERT_EQ(rio::open(21, spec), 0);
-  const std::array<int, 3> options{21, 0, 4};
-  ASSERT_EQ(NITOPT(options, 3), 0);
-  ASSERT_EQ(NITDEV(435), 0);
-  int done = -1;
-  EXPECT_EQ(MRKDEV(done), 0);
-  EXPECT_EQ(done, 0);
-  EXPECT_EQ(RLSDEV(435), 0);
-  rio::close(21);
+  std::array<std::string, 2> texts;
+  for (const bool taken : {false, true}) {
+    SCOPED_TRACE(taken);
+    rio::OpenSpec spec;
+    spec.file = dir_.file(taken ? "back.txt.cgm" : "plain.txt.cgm");
+    ASSERT_EQ(rio::open(21, spec), 0);
+    const std::array<int, 3> options{21, 0, 4};
+    ASSERT_EQ(NITOPT(options, 3), 0);
+    ASSERT_EQ(NITDEV(435), 0);
+    std::array<int, 2> done{};
+    drawPagesTakingOneBack(435, taken, done);
+    if (taken) {
+      EXPECT_EQ(done, (std::array<int, 2>{1, 1}));
+    }
+    ASSERT_EQ(rio::close(21), 0);
+    texts[taken ? 1 : 0] = readFile(spec.file);
+  }
+  EXPECT_TRUE(texts[1] == texts[0]);
+  int pictures = 0;
+  for (const TextElement& e : readClearText(texts[1])) pictures += canonicalKeyword(e.name) == "BEGPIC";
+  EXPECT_EQ(pictures, 2);
 }
 
 }  // namespace

@@ -359,6 +359,22 @@ TEST_F(Hpgl, PictureThroughTheKernelRendersWithHp2xx) {
   EXPECT_NE(readFile(path).find("SPPG;"), std::string::npos);
 }
 
+// A page drawn after a mark and taken back leaves the plot file as if it
+// had never been drawn; hp2xx reads it.
+TEST_F(Hpgl, APageTakenBackToItsMarkLeavesTheFileAsIfItWasNeverDrawn) {
+  const auto files = pagesWithoutAndWithOneTakenBack(80, dir_.file("plain.hpgl"), dir_.file("back.hpgl"),
+                                                     [](const std::string& path) {
+                                                       std::vector<int> name(path.begin(), path.end());
+                                                       const int fd = OSOPNW(name, static_cast<int>(name.size()));
+                                                       const int options[] = {fd, 0, 1, 3};
+                                                       return fd >= 0 && NITOPT(options, 4) == 0 && NITDEV(80) == 0
+                                                                  ? fd
+                                                                  : -1;
+                                                     });
+  EXPECT_TRUE(files[1] == files[0]);
+  renderedByHp2xx(dir_.file("back.hpgl"));
+}
+
 // ---- a plotter on a pseudo-terminal ----
 class FakePlotter {
  public:
@@ -434,6 +450,10 @@ TEST_F(Hpgl, OnlinePlotterAnswersItsStatusAndPaperLimits) {
   ASSERT_EQ(DATDEV(ints, 24, reals, 6), 0);
   EXPECT_FLOAT_EQ(reals[0], 15970.0f / 10870);  // the limits the plotter gave
   EXPECT_EQ(hpgl::st().x2, 15970);
+  // What went down the line cannot be taken back: no mark.
+  int marked = -1;
+  EXPECT_EQ(MRKDEV(marked), 0);
+  EXPECT_EQ(marked, 0);
   EXPECT_EQ(RLSDEV(80), 0);
 }
 

@@ -23,6 +23,7 @@
 #include "graphics/kernel/primitives.h"
 #include "graphics/kernel/transform.h"
 #include "platform/record_io.h"
+#include "graphics/drivers/driver_harness.h"
 #include "graphics/drivers/record_file.h"
 #include "support/test_support.h"
 
@@ -447,6 +448,50 @@ TEST_F(Neutral, PictureThroughTheKernel) {
   ASSERT_EQ(ENDPIC(), 0);
   ASSERT_EQ(RLSDEV(13), 0);
   EXPECT_EQ(plotItems(file), (std::vector<Item>{{0, 13, 6}, {1, 0, 12}, {20, 40, 3}, {60, 40, 2}, {0, 0, 999}}));
+}
+
+// A file opened anew on the unit, once the file of the plot before is
+// closed, is a plot file of its own: it begins with its start item, as
+// the first did.
+TEST_F(Neutral, AFileOpenedAnewOnTheUnitBeginsWithItsStartItem) {
+  std::array<std::string, 2> files;
+  for (int k = 0; k < 2; ++k) {
+    const std::string file = connect(13, k == 0 ? "first.plt" : "second.plt");
+    ASSERT_EQ(NITDEV(13), 0);
+    ASSERT_EQ(BGNPIC(1), 0);
+    LINE(0.25f, 0.5f, 0);
+    LINE(0.75f, 0.5f, 1);
+    ASSERT_EQ(ENDPIC(), 0);
+    ASSERT_EQ(RLSDEV(13), 0);
+    ASSERT_EQ(rio::close(13), 0);
+    files[static_cast<std::size_t>(k)] = file;
+  }
+  const std::vector<Item> first = plotItems(files[0]);
+  ASSERT_FALSE(first.empty());
+  EXPECT_EQ(first[0], (Item{0, 13, 6}));
+  EXPECT_EQ(plotItems(files[1]), first);
+}
+
+// A page drawn after a mark and taken back leaves the plot file as if it
+// had never been drawn: the records already written are cut off, the
+// record being filled is as it was at the mark.
+TEST_F(Neutral, APageTakenBackToItsMarkLeavesTheFileAsIfItWasNeverDrawn) {
+  std::array<std::string, 2> files;
+  for (const bool taken : {false, true}) {
+    SCOPED_TRACE(taken);
+    resetNeutralDriverForTest();  // each file a plot of its own
+    const std::string file = connect(13, taken ? "back.plt" : "plain.plt");
+    ASSERT_EQ(NITDEV(13), 0);
+    std::array<int, 2> done{};
+    test::drawPagesTakingOneBack(13, taken, done);
+    if (taken) {
+      EXPECT_EQ(done, (std::array<int, 2>{1, 1}));
+    }
+    ASSERT_EQ(rio::close(13), 0);
+    files[taken ? 1 : 0] = test::readFile(file);
+  }
+  EXPECT_TRUE(files[1] == files[0]);
+  EXPECT_GT(files[0].size(), 3u * 200 * 4);
 }
 
 }  // namespace
