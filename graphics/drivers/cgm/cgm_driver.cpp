@@ -122,11 +122,7 @@ void control(DrvBuf& buffer, DevCtl& c) {
       const bool text = s.variant == kClearText;
       long length = -1;
       if (s.open && !s.ended) {
-        if (text) {
-          length = s.recordError == 0 ? rio::writtenLength(s.channel) : -1;
-        } else {
-          length = s.out.error() == 0 ? s.out.bytes() : -1;
-        }
+        length = !text ? s.out.markLength() : s.recordError == 0 ? rio::writtenLength(s.channel) : -1;
       }
       g_mark.control(
           c.function(), c, s, length,

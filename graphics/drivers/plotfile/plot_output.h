@@ -58,6 +58,9 @@ class PlotOutput {
   // Bytes handed to the file and the system calls that took them.
   long bytes() const { return bytes_; }
   long writes() const { return writes_; }
+  // The length a mark keeps: the bytes handed to the file, -1 after a
+  // failed write (no mark).
+  long markLength() const { return error_ == 0 ? bytes_ : -1; }
 
  private:
   void spill();
@@ -112,7 +115,7 @@ class OutputMark {
  public:
   void control(int function, State& state, DevCtl& control) {
     mark_.control(
-        function, control, state, state.out.error() == 0 ? state.out.bytes() : -1,
+        function, control, state, state.out.markLength(),
         [&state](long length) { return state.out.cutTo(length); }, [&state](const State& saved) { state = saved; });
   }
   void clear() { mark_.clear(); }
