@@ -289,13 +289,13 @@ void MAOP02(std::int64_t IFILE, std::int64_t& MNWS, std::int64_t IUNIT, std::str
           }
           std::int64_t kind = 0, used = 0;
           if (cnt == 3 || type == 1) {
-            kind = 1000 + v[1];
+            kind = 1000 + static_cast<std::int64_t>(v[1]);
             used = (static_cast<std::int64_t>(v[0]) + 1) / 2;
           } else if (cnt == 4) {
             kind = v[1];
             used = v[0];
           } else {
-            kind = 2000 + v[1];
+            kind = 2000 + static_cast<std::int64_t>(v[1]);
             used = join64(v[3], cnt >= 6 ? v[4] : 0);
           }
           if (kind % 1000 < 1 || kind / 1000 < 1 || kind / 1000 > 2) {

@@ -282,6 +282,7 @@ TEST_F(MdFileTest, DamagedAndForeignFiles) {
   variant("huge.oin", [&](std::string& b) { put32(b, 9, 5); });            // used length beyond the file
   variant("kind.oin", [&](std::string& b) { put32(b, 6, 0); });            // no words per double value
   variant("negative.oin", [&](std::string& b) { put32(b, 9, -1); });       // a negative used length
+  variant("kindmax.oin", [&](std::string& b) { put32(b, 6, INT32_MAX); });  // a kind beyond every range
   variant("head.oin", [](std::string& b) { b.resize(20); });               // cut inside the first record
   variant("alloc.oin", [&](std::string& b) {  // IPL1 below IPLU
     std::int32_t count = 0;  // of "FILENAME": the name's words + 1, at single 14
@@ -299,7 +300,7 @@ TEST_F(MdFileTest, DamagedAndForeignFiles) {
   };
   const Case cases[] = {{"cut.oin", "ERROR", -207},     {"count.oin", "ERROR", -204}, {"huge.oin", "ERROR", -207},
                         {"head.oin", "ERROR", -207},    {"alloc.oin", "ERROR", -207}, {"kind.oin", "ERROR", -207},
-                        {"negative.oin", "ERROR", -207}, {"garbage.oin", "OLD", 0},
+                        {"negative.oin", "ERROR", -207}, {"kindmax.oin", "ERROR", -207}, {"garbage.oin", "OLD", 0},
                         {"good.oin", "OLD", 0}};
   for (const Case& c : cases) {
     DHSPAR().IERR = 0;
