@@ -56,7 +56,14 @@ std::string_view vkItemOpName(VkItemOp op) {
   return "?";
 }
 
-void HeadlessWindowLayer::record(std::string call) { calls.push_back(std::move(call)); }
+void HeadlessWindowLayer::record(std::string call) {
+  // The older half goes once twice the kept calls are held: each call costs
+  // a constant on average.
+  if (calls.size() >= 2 * kKeptCalls) {
+    calls.erase(calls.begin(), calls.begin() + static_cast<std::ptrdiff_t>(calls.size() - kKeptCalls));
+  }
+  calls.push_back(std::move(call));
+}
 
 void HeadlessWindowLayer::WiItemOp(VkItemOp op, VkMenuItem* /*item*/, VkTextIn label) {
   record("WiItem " + std::string(vkItemOpName(op)) + " " + shown(label));

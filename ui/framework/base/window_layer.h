@@ -18,6 +18,7 @@
 // operations below.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -136,9 +137,12 @@ inline constexpr int kVkIconQuestion = 4;
 
 // The window layer of line mode and of the tests: shows nothing, records
 // each call as one line ("WiMsgBox 101 text", "WiItem Update File", ...),
-// answers as set below.
+// answers as set below. It keeps the latest calls only (at least
+// kKeptCalls of them), so that a long line-mode session does not grow
+// with every message it shows.
 class HeadlessWindowLayer : public WindowLayer {
  public:
+  static constexpr std::size_t kKeptCalls = 10000;
   std::vector<std::string> calls;
   int msgBoxAnswer = 0;    // WiMsgBox
   int dlgPollAnswer = 0;   // WiMsgDlgPoll

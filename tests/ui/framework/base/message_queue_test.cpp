@@ -233,6 +233,24 @@ TEST_F(MessageQueueTest, TheWindowLayerIsOfferedEveryTextFirst) {
   EXPECT_EQ(gHook[0].text, "to a box\n");
 }
 
+// A long line-mode session: the headless layer keeps its latest calls, in
+// order, and no more than twice the number it keeps.
+TEST_F(MessageQueueTest, TheHeadlessLayerKeepsItsLatestCallsOnly) {
+  HeadlessWindowLayer& w = headlessWindowLayer();
+  const std::size_t shown = 5 * HeadlessWindowLayer::kKeptCalls + 7;
+  for (std::size_t i = 0; i < shown; ++i) {
+    VkMsgAppend("line " + std::to_string(i) + "\n");
+    VkMsgFlush(kVkMsgInfo, nullptr);
+  }
+  ASSERT_GE(w.calls.size(), HeadlessWindowLayer::kKeptCalls);
+  EXPECT_LE(w.calls.size(), 2 * HeadlessWindowLayer::kKeptCalls);
+  const std::size_t first = shown - w.calls.size();
+  for (std::size_t k = 0; k < w.calls.size(); k += 997) {
+    EXPECT_EQ(w.calls[k], "WiMsgBox 100 line " + std::to_string(first + k) + "\n");
+  }
+  EXPECT_EQ(w.calls.back(), "WiMsgBox 100 line " + std::to_string(shown - 1) + "\n");
+}
+
 TEST_F(MessageQueueTest, TheInterruptButtonIsPolledThroughTheWindowLayer) {
   HeadlessWindowLayer& w = headlessWindowLayer();
   VkInterruptBegin("Listing ...");
