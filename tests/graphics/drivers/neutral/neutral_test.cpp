@@ -84,6 +84,18 @@ class Neutral : public ::testing::Test {
     EXPECT_EQ(rio::open(unit, spec), 0);
     return spec.file;
   }
+  // A picture of one line drawn through the kernel on unit 13, connected to
+  // the file of that name: the file.
+  std::string lineThroughTheKernel(const char* name) {
+    const std::string file = connect(13, name);
+    EXPECT_EQ(NITDEV(13), 0);
+    EXPECT_EQ(BGNPIC(1), 0);
+    LINE(0.25f, 0.5f, 0);
+    LINE(0.75f, 0.5f, 1);
+    EXPECT_EQ(ENDPIC(), 0);
+    EXPECT_EQ(RLSDEV(13), 0);
+    return file;
+  }
   // Feeds the driver picture code directly: a command word and its reals.
   void send(int word, std::vector<float> reals = {}) {
     DrvBuf b;
@@ -440,13 +452,7 @@ TEST_F(Neutral, FailedWriteIsTheStatusAtTheRelease) {
 }
 
 TEST_F(Neutral, PictureThroughTheKernel) {
-  const std::string file = connect(13, "kernel.plt");
-  ASSERT_EQ(NITDEV(13), 0);
-  ASSERT_EQ(BGNPIC(1), 0);
-  LINE(0.25f, 0.5f, 0);
-  LINE(0.75f, 0.5f, 1);
-  ASSERT_EQ(ENDPIC(), 0);
-  ASSERT_EQ(RLSDEV(13), 0);
+  const std::string file = lineThroughTheKernel("kernel.plt");
   EXPECT_EQ(plotItems(file), (std::vector<Item>{{0, 13, 6}, {1, 0, 12}, {20, 40, 3}, {60, 40, 2}, {0, 0, 999}}));
 }
 
@@ -456,15 +462,8 @@ TEST_F(Neutral, PictureThroughTheKernel) {
 TEST_F(Neutral, AFileOpenedAnewOnTheUnitBeginsWithItsStartItem) {
   std::array<std::string, 2> files;
   for (int k = 0; k < 2; ++k) {
-    const std::string file = connect(13, k == 0 ? "first.plt" : "second.plt");
-    ASSERT_EQ(NITDEV(13), 0);
-    ASSERT_EQ(BGNPIC(1), 0);
-    LINE(0.25f, 0.5f, 0);
-    LINE(0.75f, 0.5f, 1);
-    ASSERT_EQ(ENDPIC(), 0);
-    ASSERT_EQ(RLSDEV(13), 0);
+    files[static_cast<std::size_t>(k)] = lineThroughTheKernel(k == 0 ? "first.plt" : "second.plt");
     ASSERT_EQ(rio::close(13), 0);
-    files[static_cast<std::size_t>(k)] = file;
   }
   const std::vector<Item> first = plotItems(files[0]);
   ASSERT_FALSE(first.empty());
