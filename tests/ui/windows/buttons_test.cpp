@@ -46,9 +46,7 @@ class ButtonsTest : public test::DesktopTest {
   }
   WiHandle bar() const { return port_.rec(wiMainWindow()).menuBar; }
   VkMenuItem* opts() const {
-    return wiFindItem(
-        [](VkMenuItem* i, const void*) { return i->type == kVkDialogBox && VkStrEqual(VkItemLabel(i), "Opts") == 1; },
-        nullptr);
+    return dialogItem("Opts");
   }
   WiHandle open() {
     WiPopDialog(opts());

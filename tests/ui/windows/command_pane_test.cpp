@@ -184,9 +184,7 @@ TEST_F(CommandPaneTest, AnInterruptTurnsTheLineIntoAnAbort) {
 // an earlier showing); its OK then takes them.
 TEST_F(CommandPaneTest, ADialogShownAfterACommandInThePaneOffersWhatTheCommandTook) {
   test::recorded().idents = {"Line"};
-  VkMenuItem* title = wiFindItem(
-      [](VkMenuItem* i, const void*) { return i->type == kVkDialogBox && VkStrEqual(VkItemLabel(i), "Title") == 1; },
-      nullptr);
+  VkMenuItem* title = dialogItem("Title");
   ASSERT_NE(title, nullptr);
   WiPopDialog(title);
   const auto d = static_cast<WiHandle>(title->controlWindow);

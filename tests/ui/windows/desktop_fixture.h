@@ -119,6 +119,14 @@ class DesktopTest : public ::testing::Test {
     }
     return 0;
   }
+  // The dialog item of that label (nullptr none).
+  static VkMenuItem* dialogItem(const char* label) {
+    return wiFindItem(
+        [](VkMenuItem* i, const void* l) {
+          return i->type == kVkDialogBox && VkStrEqual(VkItemLabel(i), static_cast<const char*>(l)) == 1;
+        },
+        label);
+  }
   WiRect rectOf(WiHandle h) const { return port_.rec(h).rect; }
   std::string paneText() const { return port_.text(wiMessagePane()); }
 };

@@ -51,9 +51,7 @@ class MatrixWindowTest : public test::DesktopTest {
     start(kMenu);
     (void)VkCbkInstall(reinterpret_cast<AiRoutine>(&columns), "COLS", 2);
     loop();
-    VkMenuItem* dialog = wiFindItem(
-        [](VkMenuItem* i, const void*) { return i->type == kVkDialogBox && VkStrEqual(VkItemLabel(i), "Points") == 1; },
-        nullptr);
+    VkMenuItem* dialog = dialogItem("Points");
     ASSERT_NE(dialog, nullptr);
     WiPopDialog(dialog);
     d_ = static_cast<WiHandle>(dialog->controlWindow);
@@ -148,9 +146,7 @@ class MatrixPaneTest : public test::DesktopTest {
     loop();
     port_.click(wiToolButton(kWiToggleButton));
     ASSERT_TRUE(wiPaneOn());
-    dialog_ = wiFindItem(
-        [](VkMenuItem* i, const void*) { return i->type == kVkDialogBox && VkStrEqual(VkItemLabel(i), "Points") == 1; },
-        nullptr);
+    dialog_ = dialogItem("Points");
     ASSERT_NE(dialog_, nullptr);
   }
   // The rows the dialog's list shows once it is opened from the menu.
