@@ -149,13 +149,13 @@ void RSRWAM(std::string_view prefix, std::string_view name, int& file, int& stat
 
   bool open = false;
   for (const char* ext : {".3", ".2", ".4"}) {
-    std::string file = pre + nam + ext;  // found ignoring case
-    if (!rsInputFile(file)) {
+    std::string reference = pre + nam + ext;  // found ignoring case
+    if (!rsInputFile(reference)) {
       saved.restore();
       status = -1;
       return;
     }
-    FILOPN(kUnit, "", file, "", "OLD", "FORMATTED", io);
+    FILOPN(kUnit, "", reference, "", "OLD", "FORMATTED", io);
     if (io == 0) {
       if (std::string_view(ext) == ".3") {
         options[1] = 0;
