@@ -167,6 +167,10 @@ std::string matchCurrent(Lines& inU, Lines& inV, int ints, float tolDir, float t
 
 // ---- helpers ----
 
+// Opens base + ext on the unit as an existing formatted file, the name
+// found ignoring case (rsInputFile): true when it is open.
+bool openRunFile(int unit, std::string_view base, std::string_view ext);
+
 // The angular frequency of a period: 2 pi / T; 0 for a negative period
 // (the zero-frequency limit); -1 for a period from 0 up to tolFr (the
 // infinite-frequency limit).

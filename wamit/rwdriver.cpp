@@ -13,8 +13,8 @@
 #include "common/numfmt.h"
 #include "iffile/riffile.h"
 #include "platform/fixed_text.h"
-#include "platform/record_io.h"
 #include "results/import/rsimport.h"
+#include "results/import/rsinput.h"
 #include "wamit/rw_internal.h"
 #include "wamit/rw_transfers.h"
 #include "wamit/wamit.h"
@@ -136,11 +136,7 @@ class RunFiles {
   RunFiles(const RwFileRun& run, std::string_view prefix, std::string_view name)
       : run_(run), base_(std::string(trimmedView(prefix)) + std::string(trimmedView(name))) {}
   // Opens base + ext on unit k (0, 1, 2); false when it cannot be opened.
-  bool open(int k, std::string_view ext) {
-    int io = 0;
-    FILOPN(unit(k), "", base_, ext, "OLD", "FORMATTED", io);
-    return io == 0;
-  }
+  bool open(int k, std::string_view ext) { return rw::openRunFile(unit(k), base_, ext); }
   void close(int k) {
     int io = 0;
     CLSFIL(unit(k), io);
@@ -161,10 +157,8 @@ class RunFiles {
   std::string base_;
 };
 
-}  // namespace
-
-void RWFILE(const RwFileRun& run, std::string_view prefix, std::string_view name, int nref,
-            std::span<const float> ref, int& npan, int& npt, int& status) {
+void convertFiles(const RwFileRun& run, std::string_view prefix, std::string_view name, int nref,
+                  std::span<const float> ref, int& npan, int& npt, int& status) {
   status = 0;
   if (run.iop.size() < 16) {
     rw::report({"Array IOP does not have the required length"});
@@ -224,7 +218,7 @@ void RWFILE(const RwFileRun& run, std::string_view prefix, std::string_view name
   } else if (iop(2) == 1) {
     ok = one(".2", -10, [&](int un, int& ts) { RW1EXF(un, "W1EXFORC", tolDir, tolFr, ts); });
   } else if (speed) {
-    const bool three3 = rio::fileExists(files.base() + ".3");
+    const bool three3 = rsInputExists(files.base() + ".3");
     ok = three(three3 ? ".3" : ".2", three3 ? ".3U" : ".2U", three3 ? ".3V" : ".2V", -10,
                [&](int a, int b, int c, int& ts) { RW1EXC(a, b, c, "W1EXFORC", tolDir, tolFr, g, u, v, ts); });
   }
@@ -395,6 +389,17 @@ void RWFILE(const RwFileRun& run, std::string_view prefix, std::string_view name
         return;
     }
   }
+}
+
+}  // namespace
+
+void RWFILE(const RwFileRun& run, std::string_view prefix, std::string_view name, int nref,
+            std::span<const float> ref, int& npan, int& npt, int& status) {
+  // A file whose name fits more than one file ignoring case is refused
+  // (and said) where it is opened; the conversion then fails as a whole.
+  const int refused = rsInputRefusals();
+  convertFiles(run, prefix, name, nref, ref, npan, npt, status);
+  if (rsInputRefusals() != refused && status >= 0) status = -1;
 }
 
 namespace {

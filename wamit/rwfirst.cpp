@@ -211,8 +211,7 @@ void RW1MAT_TNK(char /*opt*/, std::string_view dir, std::string_view prefix, int
     // The tank's own file, opened by its name: ".1" + "1_" + the tank.
     const std::string ext = ".11_" + std::to_string(t);
     int io = 0;
-    FILOPN(unit, dir, prefix, ext, "OLD", "FORMATTED", io);
-    if (io != 0) return;
+    if (!rw::openRunFile(unit, std::string(dir) + std::string(prefix), ext)) return;
     Lines in(unit);
     std::array<float, 3> fa{}, fd{};
     float last = 0;

@@ -229,8 +229,7 @@ void RW1PAP_TNK(int unit, std::string_view dir, std::string_view prefix, std::st
     if (s.tanks[static_cast<std::size_t>(t - 1)] & 1) continue;
     // The tank's own file, opened by its name: ".5p" + "1_" + the tank.
     int io = 0;
-    FILOPN(unit, dir, prefix, ".5p1_" + std::to_string(t), "OLD", "FORMATTED", io);
-    if (io != 0) return;
+    if (!rw::openRunFile(unit, std::string(dir) + std::string(prefix), ".5p1_" + std::to_string(t))) return;
     Lines in(unit);
     auto fail = [&](const std::string& cause) {
       status = rw::aborted(cause, {kTank});

@@ -5,11 +5,13 @@
 #include <cmath>
 #include <string>
 
+#include "common/files.h"
 #include "common/interp.h"
 #include "common/messag.h"
 #include "iffile/riffile.h"
 #include "platform/fixed_text.h"
 #include "platform/record_io.h"
+#include "results/import/rsinput.h"
 #include "wamit/rw_internal.h"
 #include "wamit/wamit.h"
 
@@ -19,6 +21,14 @@ namespace rw {
 State& state() {
   static State s;
   return s;
+}
+
+bool openRunFile(int unit, std::string_view base, std::string_view ext) {
+  std::string file = std::string(trimmedView(base)) + std::string(ext);
+  if (!rsInputFile(file)) return false;
+  int io = 0;
+  FILOPN(unit, "", file, "", "OLD", "FORMATTED", io);
+  return io == 0;
 }
 
 std::string field16(std::string_view text) { return padded(text.substr(0, std::min<std::size_t>(16, text.size())), 16); }

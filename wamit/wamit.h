@@ -110,7 +110,8 @@ struct RwFileRun {
 };
 // Converts every selected file prefix + name + extension. npan (out) the
 // panels found by the pressure transfers; npt (in and out) the field
-// points. status 0, -1 or -10.
+// points. status 0, -1 or -10; -1 also when a file's name fits more than
+// one file ignoring case (reported where it was opened).
 void RWFILE(const RwFileRun& run, std::string_view prefix, std::string_view name, int nref,
             std::span<const float> ref, int& npan, int& npt, int& status);
 

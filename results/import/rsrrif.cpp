@@ -12,6 +12,7 @@
 #include "iffile/riffile.h"
 #include "results/import/rsimport.h"
 #include "results/import/rsimport_internal.h"
+#include "results/import/rsinput.h"
 
 namespace wr {
 namespace {
@@ -62,9 +63,14 @@ void RSRRIF(std::string_view prefix, std::string_view name, std::string_view for
   const std::string ext = "." + code;
   const std::string fileName =
       std::string(trimmedView(prefix)) + std::string(trimmedView(name)) + ext;
+  std::string input = fileName;  // the one opened: found ignoring case
+  if ((code == "OIN" || code == "OIF" || code == "OIU") && !rsInputFile(input)) {
+    status = -1;
+    return;
+  }
   if (code == "OIN") {
     std::string st = padded("OLD", 7);
-    OPEN73(1, trimmedView(prefix), trimmedView(name), ext, FText(st));
+    OPEN73(1, "", input, "", FText(st));
     const std::string_view answer = trimmedView(st);
     if (answer == "EMPTY" || answer == "ERROR") {
       failure("Cannot open Results Interface File", fileName, status);
@@ -99,7 +105,7 @@ void RSRRIF(std::string_view prefix, std::string_view name, std::string_view for
     return;
   }
   int iostat = 0;
-  OPNOLD(unit, "", fileName, "", "OLD", code == "OIF" ? "FORMATTED" : "UNFORMATTED", iostat);
+  OPNOLD(unit, "", input, "", "OLD", code == "OIF" ? "FORMATTED" : "UNFORMATTED", iostat);
   if (iostat != 0) {
     failure("Cannot open Result Interface File", fileName, status);
     return;

@@ -14,6 +14,7 @@
 #include "platform/record_io.h"
 #include "results/import/rsimport.h"
 #include "results/import/rsimport_internal.h"
+#include "results/import/rsinput.h"
 
 namespace wr {
 namespace {
@@ -94,7 +95,12 @@ void RSRWAM(std::string_view prefix, std::string_view name, int& file, int& stat
   constexpr int kUnit = 36;
   float length = 1.0f;
   int io = 0;
-  FILOPN(kUnit, "", pre + nam, ".GDF", "OLD", "FORMATTED", io);
+  std::string geometry = pre + nam + ".GDF";  // found ignoring case
+  if (!rsInputFile(geometry)) {
+    status = -1;
+    return;
+  }
+  FILOPN(kUnit, "", geometry, "", "OLD", "FORMATTED", io);
   bool fromFile = false;
   if (io == 0) {
     std::string title, line;
@@ -143,7 +149,13 @@ void RSRWAM(std::string_view prefix, std::string_view name, int& file, int& stat
 
   bool open = false;
   for (const char* ext : {".3", ".2", ".4"}) {
-    FILOPN(kUnit, "", pre + nam, ext, "OLD", "FORMATTED", io);
+    std::string reference = pre + nam + ext;  // found ignoring case
+    if (!rsInputFile(reference)) {
+      saved.restore();
+      status = -1;
+      return;
+    }
+    FILOPN(kUnit, "", reference, "", "OLD", "FORMATTED", io);
     if (io == 0) {
       if (std::string_view(ext) == ".3") {
         options[1] = 0;

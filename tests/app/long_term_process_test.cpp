@@ -378,5 +378,120 @@ TEST_F(LongTermProcessTest, ARunReadOnlyFromWamitNeedsNoSpecificPoint) {
   EXPECT_GT(refitted[5], 0.0);
 }
 
+// The Weibull fatigue of a long-term response without the fit: FORCE3 of
+// the float of rm3 without fit beside STRESS1 = 1.0 x FORCE3 with the fit.
+// The print says that FORCE3 has no Weibull damage (no rows of 0), prints
+// STRESS1's rows, keeps status 0 and the command file goes on, in the print
+// file and in the semicolon-separated file (read by Python's csv module).
+// STRESS1's damage is the Miner sum of its Weibull stress ranges (scale
+// twice the stored scale A, shape B) over the S-N curve, T / Td times
+// Int exp(-u) S(u)^m / a du with S(u) = 2 A u^(1/B): in closed form for the
+// one slope of HLXC-Ib, by Simpson's rule for the two slopes of
+// HLX2010_D-SEACP.
+TEST_F(LongTermProcessTest, TheWeibullFatigueOfAResponseWithoutTheFitSaysItHasNone) {
+  const std::filesystem::path run = std::filesystem::path(WR_FIXTURES) / "wamit" / "rm3";
+  for (const auto& e : std::filesystem::directory_iterator(run))
+    std::filesystem::copy_file(e.path(), e.path().filename());
+  const ProgramOutput made = runCommandFile("make.cmd",
+                                            "FILE READ WAMIT-RESULTS '' 'rm3'\n"
+                                            "ASSIGN WAVE-STATISTICS 0 HLX-NA\n"
+                                            "ASSIGN WAVE-DIRECTION-PROBABILITY 0 1.0\n"
+                                            "CREATE RESPONSE-VARIABLE STRESS1 'Stress' GENERAL-COMBINATION ( FORCE3 1.0 )\n"
+                                            "CREATE LONG-TERM-RESPONSE NO-WEIBULL-FIT ( FORCE3 ) ( 0 )\n"
+                                            "CREATE LONG-TERM-RESPONSE RESPONSE-VARIABLE ( STRESS1 ) ( 0 )\n",
+                                            "LTP", "NEW");
+  ASSERT_EQ(made.code, 0) << made.out;
+  const ProgramOutput back = driver("curve HLXC-Ib curve HLX2010_D-SEACP longterm BODY1 STRESS1 0 0");
+  const std::vector<double> par = numbersAfter(lineWith(back.out, "longterm BODY1 STRESS1: status 0"), "par ");
+  ASSERT_EQ(par.size(), 9u) << back.out;
+  ASSERT_EQ(par[8], 1.0);  // two parameters: the slope is item 6
+  const double range = 2.0 * par[4], shape = par[5], period = par[3], duration = 630720000.0;
+  ASSERT_GT(range, 0.0);
+  // The curves: slope m1, change S1, log a1, slope m2, log a2.
+  const std::vector<double> one = numbersAfter(lineWith(back.out, "curve HLXC-Ib: status 0"), ", par "),
+                            two = numbersAfter(lineWith(back.out, "curve HLX2010_D-SEACP: status 0"), ", par ");
+  ASSERT_EQ(one.size(), 10u) << back.out;
+  ASSERT_EQ(two.size(), 10u) << back.out;
+  ASSERT_TRUE(has(back.out, "HLXC-Ib: status 0, LIBRARY-HLXOLD_NONE")) << back.out;
+  const double oneSlope = duration / period * std::pow(range, one[0]) * std::tgamma(1.0 + one[0] / shape) /
+                          std::pow(10.0, one[3]);
+  const auto integrand = [&](double u) {
+    const double stress = range * std::pow(u, 1.0 / shape);
+    return std::exp(-u) * (stress > two[1] ? std::pow(stress, two[0]) / std::pow(10.0, two[3])
+                                           : std::pow(stress, two[4]) / std::pow(10.0, two[7]));
+  };
+  const auto simpson = [&](double a, double b) {
+    constexpr int n = 20000;
+    const double h = (b - a) / n;
+    double sum = integrand(a) + integrand(b);
+    for (int i = 1; i < n; ++i) sum += (i % 2 ? 4.0 : 2.0) * integrand(a + i * h);
+    return sum * h / 3.0;
+  };
+  const double change = std::pow(two[1] / range, shape);
+  const double twoSlopes = duration / period * (simpson(0.0, change) + simpson(change, change + 80.0));
+
+  for (const auto& [destination, curve, damage] :
+       {std::tuple{"FILE", "HLX2010_D-SEACP", twoSlopes}, std::tuple{"CSV-FILE", "HLXC-Ib", oneSlope}}) {
+    SCOPED_TRACE(destination);
+    const std::string print = std::string("PRINT LONG-TERM-FATIGUE WEIBULL ( FORCE3 STRESS1 ) ") + curve + " ( 630720000 )";
+    const ProgramOutput r = runCommandFile("print.cmd",
+                                           std::string("SET PRINT DESTINATION ") + destination + " ;\n" + print +
+                                               "\nSELECT DATA-SET BODY1\n",
+                                           "LTP", "OLD");
+    EXPECT_EQ(r.code, 0) << r.out;
+    EXPECT_EQ(missingInOrder(r.out, {print, "SELECT DATA-SET BODY1", "Current data set or body changed from"}), "")
+        << r.out;
+    EXPECT_EQ(missingInOrder(journalCommandLines(readFile("LTP.JNL")),
+                             {"PRINT LONG-TERM-FATIGUE WEIBULL ( INCLUDE FORCE3 STRESS1 ) " + std::string(curve),
+                              "SELECT DATA-SET BODY1"}),
+              "");
+    // The rows (of the print file, or of the semicolon-separated file as
+    // Python's csv module reads them), fields split.
+    std::vector<std::vector<std::string>> rows;
+    if (std::string(destination) == "FILE") {
+      for (const std::string& line : splitLines(readFile("LTP.LIS"))) {
+        std::istringstream in(line);
+        std::vector<std::string> words;
+        for (std::string w; in >> w;) words.push_back(w);
+        const bool row = words.size() == 5 && (words[0] == "0." || words[0] == "All");
+        rows.push_back(row ? words : std::vector<std::string>{line});
+      }
+    } else {
+      const ProgramOutput csv = pythonCsvRows("LTP.csv", 1);
+      ASSERT_EQ(csv.code, 0) << csv.out;
+      for (const std::string& line : splitLines(csv.out)) {
+        std::vector<std::string> fields;
+        std::istringstream in(line);
+        for (std::string f; std::getline(in, f, '|');) fields.push_back(f);
+        rows.push_back(fields);
+      }
+    }
+    // FORCE3: the two lines, and no row, before STRESS1's heading.
+    std::vector<std::string> texts;
+    for (const auto& row : rows)
+      if (row.size() == 1) {
+        const std::size_t from = row[0].find_first_not_of(' '), to = row[0].find_last_not_of(' ');
+        texts.push_back(from == std::string::npos ? "" : row[0].substr(from, to - from + 1));
+      }
+    std::string joined;
+    for (const std::string& t : texts) joined += t + "\n";
+    EXPECT_EQ(missingInOrder(joined, {"Long term fatigue for: FORCE3\nSN-curve             : " + std::string(curve),
+                                      "FORCE3 has no Weibull damage:\n"
+                                      "its long term response was made without the Weibull fit.\n",
+                                      "Long term fatigue for: STRESS1"}),
+              "")
+        << joined;
+    // STRESS1: the direction and all directions, the damage in the duration.
+    std::vector<std::vector<std::string>> data;
+    for (const auto& row : rows)
+      if (row.size() == 5 && (row[0] == "0." || row[0] == "All inc." || row[0] == "All")) data.push_back(row);
+    ASSERT_EQ(data.size(), 2u) << joined;
+    for (const auto& row : data) {
+      EXPECT_NEAR(std::stod(row[2]), 1.0 / period, 1e-3 / period) << row[2];
+      EXPECT_NEAR(std::stod(row[4]), damage, 1e-3 * damage) << row[4];
+    }
+  }
+}
+
 }  // namespace
 }  // namespace wr::test

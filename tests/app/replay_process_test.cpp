@@ -235,6 +235,16 @@ std::vector<Session> sessions() {
        "SET TITLE 'Wave run 7' ' ' ' ' ' '\nCREATE WAVE-SPECTRUM W1 'pm' PIERSON-MOSKOWITZ SINGLE 2 8\n"
        "SET COMPANY-NAME Yard\n",
        {"dump COMMON DCC 'TITLE USER 1' DCC.CUR = 'Wave run 7'", "dump COMMON FUN 'W1' FUN.NAM = 'W1'"}},
+      // The Weibull fatigue print of a long-term response without the fit
+      // says it has none, keeps status 0 and the command file goes on.
+      {"a Weibull fatigue print of a response without the fit",
+       {{"run.cmd", kReadBox + "ASSIGN WAVE-STATISTICS 0 HLX-NA\nASSIGN WAVE-DIRECTION-PROBABILITY 0 1.0\n"
+                    "CREATE LONG-TERM-RESPONSE NO-WEIBULL-FIT ( HEAVE ) ( 0 )\n"
+                    "PRINT LONG-TERM-FATIGUE WEIBULL ( HEAVE ) HLXC-Ib ( 10800 )\n" + kTitle}},
+       kRun, "", 0, true,
+       {"HEAVE has no Weibull damage:", "its long term response was made without the Weibull fit.",
+        "Program exit requested from command line"},
+       "*", {"dump BARGE LTC 'HEAVE' LTC.NAM = 'HEAVE'", kStoredTitle}},
       // At a terminal a print refused after its selection matched nothing
       // ends the command with the selection's own message; the next line
       // is a new command.

@@ -8,6 +8,7 @@
 // message and nothing stored.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -520,6 +521,81 @@ INSTANTIATE_TEST_SUITE_P(
         Broken{"LastFluidPressureLineMissing", ".6", 9, "", "Line 8 of SYN.6: period 3.14159 at heading 0.0 has 1 of the file's 2 points."},
         Broken{"LastFluidPressureGroupMissing", ".6", 8, "", "SYN.6 ends at line 7 without period 3.14159 at heading 0.0.", 2},
         Broken{"LastVelocityLineMissing", ".7x", 9, "", "Line 8 of SYN.7x: period 3.14159 at heading 0.0 has 1 of the file's 2 points."}),
+    [](const auto& info) { return info.param.label; });
+
+// Runs whose files were named on a file system that ignores case: a file
+// missing by its exact name is the one file of the folder with that name
+// in another case; where two have it, FILE READ is refused naming both and
+// keeps GRAVITY, CHAR LENGTH and the database as they were.
+struct CaseRun {
+  std::string label;
+  std::vector<std::pair<std::string, std::string>> moves;   // renamed
+  std::vector<std::pair<std::string, std::string>> copies;  // then copied
+  std::vector<std::string> lines;  // said, each once
+  bool lowerAll = false;           // every file of the run "syn.*"
+};
+
+class CaseNamedRun : public WamitRead, public ::testing::WithParamInterface<CaseRun> {};
+
+TEST_P(CaseNamedRun, IsReadFromTheOneFileOfEachNameOrRefused) {
+  const CaseRun& c = GetParam();
+  copyRun("synthetic");
+  if (c.lowerAll)
+    for (const auto& e : fs::directory_iterator(kFixtures / "synthetic")) {
+      std::string lower = e.path().filename().string();
+      for (char& ch : lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+      fs::rename(dir_.path() / e.path().filename(), dir_.path() / lower);
+    }
+  for (const auto& [from, to] : c.moves) fs::rename(dir_.path() / from, dir_.path() / to);
+  for (const auto& [from, to] : c.copies) fs::copy_file(dir_.path() / from, dir_.path() / to);
+  // Not the geometry file's 9.81 and 2, so that a default shows.
+  DACHRC("GRAVITY", 9.80665f);
+  const std::array<float, 1> other{1.5f};
+  int st = 0;
+  DAPURA("CHAR LENGTH", 1, other, 1, st);
+  ASSERT_EQ(RSSAVE(), 0);
+  const bool refused = c.copies.size() > 0;
+  EXPECT_EQ(fileRead("SYN"), refused ? 1 : 0) << allLines();
+  for (const std::string& line : c.lines) EXPECT_EQ(linesHolding(line), 1) << line << "\n" << allLines();
+  if (refused) {
+    EXPECT_EQ(linesHolding("Cannot choose the file to read: there is no file"), 1) << allLines();
+    RSSBOD(padded("BODY1", 16), st);
+    EXPECT_NE(st, 0) << "a body was stored";
+    EXPECT_EQ(realSetting("GRAVITY"), 9.80665f);
+    EXPECT_EQ(charLength(), 1.5f);
+    return;
+  }
+  EXPECT_FALSE(said("Default values for gravity and characteristic length used.")) << allLines();
+  EXPECT_EQ(realSetting("GRAVITY"), 9.81f);
+  EXPECT_EQ(charLength(), 2.0f);
+  selectBody("BODY1");
+  // FORCE3 at every heading and frequency: rho g L^2 with L = 2.
+  int checked = 0;
+  for (const std::vector<double>& row : numbers(kFixtures / "synthetic" / "SYN.3")) {
+    if (static_cast<int>(row[2]) != 3) continue;
+    float re = 0, im = 0;
+    ASSERT_TRUE(stored("FORCE3", static_cast<float>(row[1]), kTwoPi / row[0], re, im)) << row[0];
+    EXPECT_TRUE(near(re, row[5] * density() * 9.81 * 4)) << re;
+    EXPECT_TRUE(near(im, row[6] * density() * 9.81 * 4)) << im;
+    ++checked;
+  }
+  EXPECT_EQ(checked, 4);
+  // The field points (".fpt") and their pressures (".6"): rho g A.
+  float re = 0, im = 0;
+  ASSERT_TRUE(stored("PRES1", 0.0f, 1.0, re, im)) << allLines();
+  EXPECT_TRUE(near(re, density() * 9.81 * 121.0)) << re;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, CaseNamedRun,
+    ::testing::Values(
+        CaseRun{"GeometryInLowerCase", {{"SYN.GDF", "SYN.gdf"}}, {}, {"Gravity and characteristic length read from WAMIT files."}},
+        CaseRun{"EveryFileInLowerCase", {}, {}, {"Gravity and characteristic length read from WAMIT files."}, true},
+        CaseRun{"TwoGeometryFiles", {{"SYN.GDF", "SYN.gdf"}}, {{"SYN.gdf", "SYN.Gdf"}},
+                {"SYN.GDF", "  SYN.Gdf", "  SYN.gdf", "and 2 files have its name in another case:"}},
+        CaseRun{"TwoForceFiles", {{"SYN.3", "syn.3"}}, {{"syn.3", "Syn.3"}}, {"  Syn.3", "  syn.3"}},
+        CaseRun{"TwoFieldPointFiles", {{"SYN.fpt", "SYN.FPT"}}, {{"SYN.FPT", "SYN.Fpt"}},
+                {"  SYN.FPT", "  SYN.Fpt", "data from WAMIT files."}}),
     [](const auto& info) { return info.param.label; });
 
 }  // namespace

@@ -64,6 +64,8 @@ void PRTRV2(int op, std::string_view name, float dir1, float dir2, float fws, in
 
 // ---- long-term responses and fatigue ----
 void PRTLTR(std::string_view name, int& status);
+// A long-term response made without the Weibull fit has no Weibull
+// damage: its table says so in two lines instead of rows (status 0).
 void PRTLFW(std::string_view name, std::string_view snCurve, int ndur,
             std::span<const float> durations, int& status);
 // format "Full" adds the partial results of every sea state.

@@ -55,6 +55,9 @@ struct LtRecord {
   // The form of the fit: 1 two parameters, 2 three parameters.
   int form() const { return npar >= 9 && std::lround(par[8]) != 1 ? 2 : 1; }
   bool fitted() const { return at(5) != 0.0f; }
+  // A record of a long-term response made without the Weibull fit: a
+  // period but no scale (a fit that failed stores neither).
+  bool withoutFit() const { return !fitted() && at(4) > 0.0f; }
 };
 
 std::vector<LtRecord> readRecords(const std::string& name, const Cases& c, float fws) {
@@ -241,20 +244,22 @@ void PRTLTR(std::string_view given, int& status) {
 
 namespace {
 
-// The heading lines of the fatigue tables.
-bool fatigueLines(prt::Table& t, std::string_view name, std::string_view curve, float fws) {
+// The heading lines of the fatigue tables, then the column heads unless
+// no rows follow.
+bool fatigueLines(prt::Table& t, std::string_view name, std::string_view curve, float fws, bool heads) {
   return t.blank() && t.blank() && t.text("Long term fatigue for: " + std::string(trimmedView(name))) &&
          t.text("SN-curve             : " + std::string(trimmedView(curve))) &&
-         t.text("Froude number        : " + prt::formatted(fws, "(F7.3)", true)) && t.blank() && t.advance();
+         t.text("Froude number        : " + prt::formatted(fws, "(F7.3)", true)) && t.blank() &&
+         (!heads || t.advance());
 }
 
 // Opens a fatigue table with its nomenclature and its heading lines:
 // false when it cannot print or after a break.
-bool openFatigue(prt::Table& t, std::string_view table, std::string_view title,
-                 const std::vector<Column>& columns, std::string_view name, std::string_view curve, float fws) {
+bool openFatigue(prt::Table& t, std::string_view table, std::string_view title, const std::vector<Column>& columns,
+                 std::string_view name, std::string_view curve, float fws, bool heads = true) {
   int opened = 0;
   t = prt::openTable(table, {std::string(title)}, columns, {true, false, false, false}, opened);
-  return t.slot() != 0 && fatigueLines(t, name, curve, fws);
+  return t.slot() != 0 && fatigueLines(t, name, curve, fws, heads);
 }
 
 }  // namespace
@@ -279,6 +284,10 @@ void PRTLFW(std::string_view given, std::string_view snCurve, int ndur, std::spa
   int last = 0;
   for (int k = 0; k < std::clamp(c.nfws, 0, kMaxCases); ++k) {
     const float fws = c.fws[static_cast<std::size_t>(k)];
+    const std::vector<LtRecord> records = readRecords(name, c, fws);
+    // Made without the Weibull fit, the response has no Weibull parameters
+    // and so no Weibull damage: said instead of rows of damage 0.
+    const bool withoutFit = std::any_of(records.begin(), records.end(), [](const LtRecord& x) { return x.withoutFit(); });
     prt::Table t;
     if (!openFatigue(t, "LOTFAT", "Long term fatigue, Weibull distribution",
                      {{"HEADING", "Wave direction in degrees", "F", 9, 0},
@@ -286,11 +295,21 @@ void PRTLFW(std::string_view given, std::string_view snCurve, int ndur, std::spa
                       {"Mean-rate", "Long term mean rate (1/Td) for the response", "E", 10, 3},
                       {"Duration", "Sea state duration", "E", 10, 0},
                       {"Damage", "Expected fatigue damage", "E", 10, 3}},
-                     given, snCurve, fws)) {
+                     given, snCurve, fws, !withoutFit)) {
       status = -1;
       return;
     }
-    for (const LtRecord& x : readRecords(name, c, fws)) {
+    if (withoutFit) {
+      if (!t.text(prt::firstOf(given, 72) + " has no Weibull damage:") ||
+          !t.text("its long term response was made without the Weibull fit.") || !t.blank()) {
+        status = -1;
+        return;
+      }
+      last = t.last;
+      t.remove();
+      continue;
+    }
+    for (const LtRecord& x : records) {
       // The stress ranges of the response amplitudes: twice the scale; the
       // slope of the fit is the shape of the distribution.
       const float shape = x.form() == 1 ? x.at(6) : x.at(7);
