@@ -186,10 +186,7 @@ bool openScratchCopy(std::string_view headline) {
   OPEN73(1, "", "", "OIN", FText(st));
   if (trimmedView(st) != "ERROR") return true;
   MSGPUT(headline);
-  if (const FileLayerFailure f = lastFileLayerFailure(); !f.file.empty()) {
-    MSGPUT(f.file);
-    MSGPUT("could not be " + f.what + " (" + f.reason + ").");
-  }
+  for (const std::string& line : fileLayerFailureLines(lastFileLayerFailure())) MSGPUT(line);
   MSGUSE(2);
   return false;
 }
@@ -205,6 +202,16 @@ std::string pad(std::string_view text, std::size_t width) {
 }  // namespace rsimp
 
 void rsForgetReferences() { rsimp::forget(); }
+
+void rsBeginTransfers() { forgetFileLayerFailure(); }
+
+bool rsTransfersFailed() { return fileLayerFailed(); }
+
+void rsReportTransferFailure(std::string_view headline, std::string_view resultsFile) {
+  MSGPUT(headline);
+  MSGPUT(resultsFile.substr(0, std::min<std::size_t>(resultsFile.size(), 90)));
+  for (const std::string& line : fileLayerFailureLines(lastFileLayerFailure())) MSGPUT(line);
+}
 bool rsRecordComplete(std::string_view group, std::initializer_list<int> refs, int nw, int need) {
   rsimp::Record r;
   r.nw = nw;
