@@ -71,7 +71,8 @@ void rsForgetReferences();
 // forgets the failures before the read; rsTransfersFailed is true once a
 // write or read of one of them failed since (whatever the layers above made
 // of it: a record that could not be read counts as missing there, so a read
-// that went on would keep less than the file holds).
+// that went on would keep less than the file holds; the import's record
+// reads are refused from then on, until the next rsBeginTransfers).
 // rsReportTransferFailure puts the headline, the results file's name (90
 // characters) and the failed file with the system's reason as message
 // lines; the caller gives the severity.

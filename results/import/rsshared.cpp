@@ -25,6 +25,7 @@ struct ImportState {
   FrequencyIndex byFrequency;
   int (*kinematics)() = nullptr;
   int refused = 0;
+  bool watched = false;  // a read has begun its transfers (rsBeginTransfers)
 };
 ImportState& state() {
   static ImportState s;
@@ -65,6 +66,13 @@ int Record::I(int i) const {
 
 int read(std::string_view group, std::initializer_list<int> refs, Record& rec) {
   if (rec.w.size() < static_cast<std::size_t>(kRsRecordRoom)) rec.w.assign(kRsRecordRoom, 0.0f);
+  // Once a transfer of the files the read goes through failed, the read
+  // fails as a whole (FILE READ checks it between its steps): no record is
+  // read after it, each of which would try the failed write again.
+  if (state().watched && rsTransfersFailed()) {
+    rec.nw = 0;
+    return -7325;
+  }
   const std::vector<int> r(refs);
   int nw = 0, st = 0;
   GRES73(padded(group, 8), nw, r, static_cast<int>(r.size()), rec.w, kRsRecordRoom, st);
@@ -203,7 +211,10 @@ std::string pad(std::string_view text, std::size_t width) {
 
 void rsForgetReferences() { rsimp::forget(); }
 
-void rsBeginTransfers() { forgetFileLayerFailure(); }
+void rsBeginTransfers() {
+  rsimp::state().watched = true;
+  forgetFileLayerFailure();
+}
 
 bool rsTransfersFailed() { return fileLayerFailed(); }
 

@@ -5,7 +5,8 @@
 // limit of the process (SIGXFSZ ignored; no privileges needed), each for a
 // formatted and an unformatted read, failing in the copy and in the
 // transfer of the bodies. Each time the read fails with the results file,
-// the scratch file and the system's reason; the command file stops (exit
+// the scratch file and the system's reason, stopping at the failure; the
+// command file stops (exit
 // code 2 after FORCED-EXIT); the read is not journalled; the database holds
 // exactly what its journal replays into a new one, value by value; no
 // database dump is left; and the same read then works on a disc with room.
@@ -127,6 +128,9 @@ TEST_F(DiscFillProcessTest, AReadWhoseScratchCopyFillsTheDiscFailsKeepsNothingAn
     EXPECT_FALSE(has(r.out, "FILE READ:")) << r.out;
     EXPECT_FALSE(has(r.out, "SET TITLE after")) << r.out;
     EXPECT_FALSE(fs::exists(f.name + "/dsdump.dmp"));
+    // The read stopped at the failure: a few failed writes in the message
+    // log, not one for every record that came after it.
+    EXPECT_LT(occurrences(readFile(f.name + "/WAVEREST.MLG"), "Error status from direct access CIO write:"), 50u);
     const std::string journal = readFile(f.name + "/R.JNL");
     EXPECT_EQ(journalCommandLines(journal), "SET TITLE before ' ' ' ' ' '\n") << journal;
 
