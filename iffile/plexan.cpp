@@ -175,9 +175,8 @@ void PLEXAN(int outputUnit, int printSwitch, int& slotCount, std::span<const int
     refusal("*****    CANNOT INITIATE I/O SYSTEM     *****", "*****        (  VALDOR/DHS  )           *****");
     // Its scratch files lie in the temporary folder (TMPDIR): which one
     // failed and why, else the reason is only in the message log.
-    if (const FileLayerFailure f = lastFileLayerFailure(); !f.file.empty()) {
-      MSGPUT("The scratch file " + f.file);
-      MSGPUT("could not be " + f.what + " (" + f.reason + ").");
+    if (const std::vector<std::string> lines = fileLayerFailureLines(lastFileLayerFailure()); !lines.empty()) {
+      for (const std::string& line : lines) MSGPUT(line);
       MSGUSE(0);
     }
     status = static_cast<int>(p.IERR);

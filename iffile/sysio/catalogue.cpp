@@ -31,6 +31,7 @@ struct CatalogueState {
   bool prefixRead = false;
   std::map<std::int64_t, std::pair<std::int64_t, std::int64_t>> open;  // entry -> (IORG, IUIDNT) of its open file
   std::map<std::int64_t, std::string> names;                            // entry -> the name its file was opened by
+  std::map<std::int64_t, bool> scratch;                                 // entry -> its file is a scratch file
   FileLayerFailure failure;
 };
 
@@ -129,7 +130,7 @@ std::int64_t openSequential(std::int64_t IU, std::string& status, std::int64_t& 
   }
   const int ios = rio::open(static_cast<int>(IU), spec);
   if (ios != 0) {
-    s.failure = {s.fileName, "opened", ioReason(ios, rio::lastSystemErrorText())};
+    s.failure = {s.fileName, "opened", ioReason(ios, rio::lastSystemErrorText()), status == "SCRATCH"};
     sysio::report(" *** ERROR ***, ICAT00 has detected a record I/O error:",
                   Line("     Sequential OPEN failed, IOSTAT = ").i(ios, 10).str(), sysio::Stars::None,
                   sysio::ioStatusText(ios));
@@ -183,7 +184,8 @@ std::int64_t ICAT00(std::int64_t INDU, std::int64_t NWS, std::int64_t& MXPHYS, s
       readOnly = fd >= 0;
     }
     if (fd < 0) {
-      s.failure = {name, "opened", err != 0 ? sysio::errnoText(err) : "status " + std::to_string(fd)};
+      s.failure = {name, "opened", err != 0 ? sysio::errnoText(err) : "status " + std::to_string(fd),
+                   status == "SCRATCH"};
       sysio::report(" *** ERROR ***, ICAT00 has detected CIO I/O  error:",
                     Line("     Direct access CIO OPEN failed, IOSTAT = ").i(fd, 10).str(),
                     sysio::Stars::None, sysio::errnoText(err));
@@ -246,6 +248,7 @@ std::int64_t ICAT00(std::int64_t INDU, std::int64_t NWS, std::int64_t& MXPHYS, s
   controlWord(INDU + 6) = ident;
   s.open[INDU] = {IORG, ident};
   s.names[INDU] = name;
+  s.scratch[INDU] = status == "SCRATCH";
   return 0;
 }
 
@@ -307,12 +310,21 @@ std::int64_t ICMT00(std::int64_t INDU) {
 
 FileLayerFailure lastFileLayerFailure() { return state().failure; }
 
+bool fileLayerFailed() { return !state().failure.what.empty(); }
+
 void forgetFileLayerFailure() { state().failure = FileLayerFailure{}; }
 
 void noteFileLayerFailure(std::int64_t INDU, bool write, std::string reason) {
   const auto named = state().names.find(INDU);
+  const auto scratch = state().scratch.find(INDU);
   state().failure = {named != state().names.end() ? named->second : std::string(), write ? "written" : "read",
-                     std::move(reason)};
+                     std::move(reason), scratch != state().scratch.end() && scratch->second};
+}
+
+std::vector<std::string> fileLayerFailureLines(const FileLayerFailure& failure) {
+  if (failure.what.empty()) return {};
+  return {(failure.scratch ? "The scratch file " : "The file ") + failure.file,
+          "could not be " + failure.what + " (" + failure.reason + ")."};
 }
 
 void resetCatalogueForTest() {

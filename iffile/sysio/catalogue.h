@@ -35,6 +35,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace wr {
 
@@ -66,14 +67,21 @@ std::int64_t ICLS00(std::int64_t INDU);
 // The last open or direct transfer of a catalogued file that failed: the
 // file's name as it was opened (a scratch file's in the temporary folder,
 // though it has no name in the folder once open), what failed ("opened",
-// "written" or "read") and the system's reason. The file is empty when
+// "written" or "read") and the system's reason. What failed is empty when
 // none failed since forgetFileLayerFailure().
 struct FileLayerFailure {
   std::string file;
   std::string what;
   std::string reason;
+  bool scratch = false;  // a scratch file of the temporary folder
 };
 FileLayerFailure lastFileLayerFailure();
+// Whether a failure is kept (cheap enough to ask after every record).
+bool fileLayerFailed();
+// The two lines that tell the failure: "The scratch file " (or "The file ")
+// and its name, then "could not be " what failed and the reason in
+// parentheses; none when no failure is kept.
+std::vector<std::string> fileLayerFailureLines(const FileLayerFailure& failure);
 void forgetFileLayerFailure();
 // Keeps the failure of a transfer on the entry's file (transfer.h).
 void noteFileLayerFailure(std::int64_t INDU, bool write, std::string reason);

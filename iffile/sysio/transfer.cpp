@@ -91,7 +91,9 @@ std::int64_t directTransfer(bool write, std::int64_t i, std::int64_t N, std::spa
     std::int64_t r = 0;
     if (whole > 0) {
       CIORW(fd, 1, IADR, whole, BUF.first(static_cast<std::size_t>(whole)), err, r);
-      if (r < 0) return failed(true, i, r, fd, IADR, whole, err);
+      // A write the system cut short (the disc filled, the file reached its
+      // size limit) failed with the system's reason.
+      if (r < 0 || (r < whole && err != 0)) return failed(true, i, r < 0 ? r : -1, fd, IADR, whole, err);
       moved = r;
     }
     if (tail > 0 && moved == whole) {
@@ -99,7 +101,7 @@ std::int64_t directTransfer(bool write, std::int64_t i, std::int64_t N, std::spa
       std::vector<std::int64_t> sector(static_cast<std::size_t>(nws), 0);
       std::memcpy(sector.data(), BUF.data() + whole, static_cast<std::size_t>(tail) * 8);
       CIORW(fd, 1, IADR + whole, nws, sector, err, r);
-      if (r < 0) return failed(true, i, r, fd, IADR + whole, nws, err);
+      if (r < 0 || (r < nws && err != 0)) return failed(true, i, r < 0 ? r : -1, fd, IADR + whole, nws, err);
       moved += r;
     }
     if (moved == 0) return failed(true, i, -100, fd, IADR, whole + (tail > 0 ? nws : 0), err);

@@ -97,8 +97,9 @@ void CIORW(std::int64_t fd, std::int64_t op, std::int64_t pos, std::int64_t coun
       }
     }
   }
+  // A write cut short keeps the system's reason beside the words it moved.
+  err = e;
   if (bytes < 0) {
-    err = e;
     result = -1;
     return;
   }

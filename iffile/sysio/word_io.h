@@ -35,7 +35,8 @@ void CIOOPN(std::int64_t mode, std::int64_t& err, std::int64_t& fd, std::int64_t
             std::string_view name);
 // Transfers count words (op 1 writes, any other reads) at word position
 // pos between the file and buffer (never more than buffer holds, nor more
-// than kCioMaxWords). result: whole words moved, or negative with err.
+// than kCioMaxWords). result: whole words moved, or negative with err; a
+// write the system cut short gives the words it moved with err set.
 // With the descriptor's swap flag set, every 4-byte group of the bytes read
 // is reversed in place (a last incomplete group as a whole group).
 void CIORW(std::int64_t fd, std::int64_t op, std::int64_t pos, std::int64_t count,

@@ -65,6 +65,20 @@ std::span<const RifGroup> rifRecordGroups();
 // Forgets the index of result references (the caller does it when it opens
 // or closes a file).
 void rsForgetReferences();
+
+// The transfers of the files a read goes through (the results file, its
+// scratch copy, the toolkit's own scratch storage): rsBeginTransfers
+// forgets the failures before the read; rsTransfersFailed is true once a
+// write or read of one of them failed since (whatever the layers above made
+// of it: a record that could not be read counts as missing there, so a read
+// that went on would keep less than the file holds; the import's record
+// reads are refused from then on, until the next rsBeginTransfers).
+// rsReportTransferFailure puts the headline, the results file's name (90
+// characters) and the failed file with the system's reason as message
+// lines; the caller gives the severity.
+void rsBeginTransfers();
+bool rsTransfersFailed();
+void rsReportTransferFailure(std::string_view headline, std::string_view resultsFile);
 // Whether a record of nw words read by references holds the `need` words
 // its layout asks for; a shorter one is reported as refused (not stored).
 bool rsRecordComplete(std::string_view group, std::initializer_list<int> refs, int nw, int need);

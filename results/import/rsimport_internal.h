@@ -23,7 +23,8 @@ struct Record {
 };
 
 // GRES73 of group (8 characters) at the reference values: 0 done (also a
-// record cut to the room), else the toolkit's status.
+// record cut to the room), else the toolkit's status; -7325 without a read
+// once a transfer failed since rsBeginTransfers.
 int read(std::string_view group, std::initializer_list<int> refs, Record& rec);
 // The number of records of a group (0 for an unknown group; status out).
 int count(std::string_view group, int* status = nullptr);

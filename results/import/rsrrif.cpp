@@ -176,8 +176,11 @@ void RSRRIF(std::string_view prefix, std::string_view name, std::string_view for
       int stored = std::min(nw, kRsRecordRoom);
       int pst = 0;
       PRES73(group, nw, buffer, stored, pst);
-      if (pst < 0) {
-        failure("A record of the Result Interface File cannot be copied", fileName, status);
+      if (pst < 0 || rsTransfersFailed()) {
+        // The scratch file that failed and why (a full disc, a size limit).
+        rsReportTransferFailure("A record of the Result Interface File cannot be copied", fileName);
+        MSGUSE(2);
+        status = -1;
         break;
       }
       if (pst != 0 && pst != 7305) {

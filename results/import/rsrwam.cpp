@@ -11,6 +11,7 @@
 #include "common/messag.h"
 #include "database/dalib.h"
 #include "iffile/riffile.h"
+#include "iffile/sysio/catalogue.h"
 #include "platform/record_io.h"
 #include "results/import/rsimport.h"
 #include "results/import/rsimport_internal.h"
@@ -34,6 +35,9 @@ bool put(std::string_view group, std::vector<float> values) {
 void aborted() {
   MSGPUT("Error detected when transferring");
   MSGPUT("data from WAMIT files.");
+  // The scratch file that failed and why (a full disc, a size limit).
+  if (rsTransfersFailed())
+    for (const std::string& line : fileLayerFailureLines(lastFileLayerFailure())) MSGPUT(line);
   MSGPUT("The operation has been aborted.");
   MSGUSE(2);
 }
@@ -214,7 +218,7 @@ void RSRWAM(std::string_view prefix, std::string_view name, int& file, int& stat
     const std::array<int, 3> units{36, 37, 38};
     int rs = 0;
     wamit().rwfile(pre, nam, units, options, refs, tolDir, tolFreq, density, gravity, length, 1.0f, rs);
-    ok = rs >= 0 && put("IEND", {2, 0, 0, 0});
+    ok = rs >= 0 && put("IEND", {2, 0, 0, 0}) && !rsTransfersFailed();
   }
   if (!ok) {
     aborted();

@@ -25,6 +25,7 @@ struct ImportState {
   FrequencyIndex byFrequency;
   int (*kinematics)() = nullptr;
   int refused = 0;
+  bool watched = false;  // a read has begun its transfers (rsBeginTransfers)
 };
 ImportState& state() {
   static ImportState s;
@@ -65,6 +66,13 @@ int Record::I(int i) const {
 
 int read(std::string_view group, std::initializer_list<int> refs, Record& rec) {
   if (rec.w.size() < static_cast<std::size_t>(kRsRecordRoom)) rec.w.assign(kRsRecordRoom, 0.0f);
+  // Once a transfer of the files the read goes through failed, the read
+  // fails as a whole (FILE READ checks it between its steps): no record is
+  // read after it, each of which would try the failed write again.
+  if (state().watched && rsTransfersFailed()) {
+    rec.nw = 0;
+    return -7325;
+  }
   const std::vector<int> r(refs);
   int nw = 0, st = 0;
   GRES73(padded(group, 8), nw, r, static_cast<int>(r.size()), rec.w, kRsRecordRoom, st);
@@ -186,10 +194,7 @@ bool openScratchCopy(std::string_view headline) {
   OPEN73(1, "", "", "OIN", FText(st));
   if (trimmedView(st) != "ERROR") return true;
   MSGPUT(headline);
-  if (const FileLayerFailure f = lastFileLayerFailure(); !f.file.empty()) {
-    MSGPUT(f.file);
-    MSGPUT("could not be " + f.what + " (" + f.reason + ").");
-  }
+  for (const std::string& line : fileLayerFailureLines(lastFileLayerFailure())) MSGPUT(line);
   MSGUSE(2);
   return false;
 }
@@ -205,6 +210,19 @@ std::string pad(std::string_view text, std::size_t width) {
 }  // namespace rsimp
 
 void rsForgetReferences() { rsimp::forget(); }
+
+void rsBeginTransfers() {
+  rsimp::state().watched = true;
+  forgetFileLayerFailure();
+}
+
+bool rsTransfersFailed() { return fileLayerFailed(); }
+
+void rsReportTransferFailure(std::string_view headline, std::string_view resultsFile) {
+  MSGPUT(headline);
+  MSGPUT(resultsFile.substr(0, std::min<std::size_t>(resultsFile.size(), 90)));
+  for (const std::string& line : fileLayerFailureLines(lastFileLayerFailure())) MSGPUT(line);
+}
 bool rsRecordComplete(std::string_view group, std::initializer_list<int> refs, int nw, int need) {
   rsimp::Record r;
   r.nw = nw;

@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -33,6 +34,7 @@ namespace {
 constexpr int kMaxDataSets = 50;
 constexpr int kMaxConditions = 10;
 constexpr std::string_view kEarlierBodiesDropped = "None of the bodies the command read before is kept.";
+constexpr std::string_view kNothingKept = "Nothing the command read is kept.";
 
 struct BodyEntry {
   int number = 0;
@@ -124,6 +126,22 @@ void refuseRead(int& status) {
   failureExit(status);
 }
 
+// A write or read of a file the read goes through (the scratch copy of the
+// results file, above all, on a disc that filled as it ran) failed: the
+// records behind it would count as missing, so the read ends, keeping
+// nothing, with the results file, the file that failed and the reason.
+// The file is closed when it is still open.
+bool refusedOnFailedTransfer(std::string_view resultsFile, std::optional<int> file, int& status) {
+  if (!rsTransfersFailed()) return false;
+  rsReportTransferFailure("The Result Interface File cannot be read to its end", resultsFile);
+  MSGPUT(kNothingKept);
+  MSGPUT("The FILE READ command is terminated");
+  MSGUSE(2);
+  if (file) closeFile(*file);
+  refuseRead(status);
+  return true;
+}
+
 void reportChange(std::string_view key, float value) {
   float old = value;
   DAGERC(key, old);
@@ -170,7 +188,10 @@ void PCREAD(FText action, int& status) {
   }
   std::string form = format.substr(0, 3);
   if (form != "OIF" && form != "OIN" && form != "OIU") form = "MIT";
+  const std::string resultsFile = std::string(trimmedView(prefix)) + std::string(trimmedView(name)) +
+                                  (form == "MIT" ? std::string() : "." + form);
   int file = 1, st = 0;
+  rsBeginTransfers();
   if (form == "MIT") RSRWAM(prefix, name, file, st);
   else RSRRIF(prefix, name, pad(form, 20), file, st);
   if (st < 0) {
@@ -296,6 +317,7 @@ void PCREAD(FText action, int& status) {
         DAGERC("WATER DENSITY", density);
       }
       if (nb > 1) DACHIC("MULTIPLE BODY", 1);
+      if (refusedOnFailedTransfer(resultsFile, file, status)) return;
       std::string lastName;
       int failedBodies = 0;
       for (BodyEntry& b : bodies) {
@@ -378,6 +400,7 @@ void PCREAD(FText action, int& status) {
         const int k = static_cast<int>(&b - bodies.data()) + 1;
         RSRMAT(k, k, b.records, b.records, depth, mst);
         if (bs != 0 || mst != 0) ++failedBodies;
+        if (refusedOnFailedTransfer(resultsFile, file, status)) return;
         RSSDIR(1, st);
         std::string date(11, ' ');
         DATTXT(FText(date));
@@ -402,6 +425,7 @@ void PCREAD(FText action, int& status) {
                    bodies[static_cast<std::size_t>(k - 1)].records, depth, mst);
             if (mst != 0) ++failedBodies;
           }
+        if (refusedOnFailedTransfer(resultsFile, file, status)) return;
       }
       RSSDIR(1, st);
       RSSDIR(storedDataSets(), st);
@@ -439,12 +463,23 @@ void PCREAD(FText action, int& status) {
       MSGUSE(2);
     }
   }
+  // The close writes the scratch copy's modified buffers back: a failure
+  // there fails the read as one before it.
   closeFile(file);
+  if (refusedOnFailedTransfer(resultsFile, std::nullopt, status)) return;
+  // A signal that came after the last body: the session ends without the
+  // read, which is said here rather than its success.
+  if (aiInterrupted()) {
+    MSGPUT("The FILE READ command is interrupted");
+    MSGPUT(kNothingKept);
+    MSGUSE(2);
+    refuseRead(status);
+    return;
+  }
   MSGPUT("FILE READ: $$ bodies and $$$$ scatter-diagram records read from");
   MSGFIN(read);
   MSGFIN(scat);
-  MSGAPT(1, std::string(trimmedView(prefix)) + std::string(trimmedView(name)) +
-                (form == "MIT" ? std::string() : "." + form));
+  MSGAPT(1, resultsFile);
   MSGUSE(0);
 }
 

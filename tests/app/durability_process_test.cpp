@@ -5,7 +5,7 @@
 // terminal, a kill and an interrupt (the framework's exit: the database
 // closed, the journal's closing lines, the exit code of the signal); a
 // FILE READ whose work is not kept (a signal part-way, a kill, a full disc)
-// leaves the database holding what it held before it.
+// leaves the database holding what it held before it, and says so last.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -302,6 +302,26 @@ struct Moment {
 const Moment kTransferring{"once it has transferred a body", "out.txt",
                            [] { return has(readFile("out.txt"), "Transfer of body data completed"); }};
 const Moment kFirstWrite{"at its first write to the database", "R.MOD", [] { return true; }};
+const Moment kLastBody{"once it has transferred its last body", "out.txt",
+                       [] { return has(readFile("out.txt"), "Current body is now:"); }};
+
+// The last word about a read that is not kept says so: after its success
+// line, when it printed one, and before the session's end.
+void expectSaidNotKept(const std::string& out) {
+  const std::size_t end = out.find("ENDED BY SIGNAL");
+  ASSERT_NE(end, std::string::npos) << out;
+  const std::size_t success = out.rfind("FILE READ:  2 bodies", end);
+  std::size_t said = std::string::npos;
+  for (const char* notKept : {"None of the bodies the command read before is kept.", "Nothing the command read is kept.",
+                              "The command is not kept: a signal ends the session."}) {
+    const std::size_t at = out.rfind(notKept, end);
+    if (at != std::string::npos && (said == std::string::npos || at > said)) said = at;
+  }
+  ASSERT_NE(said, std::string::npos) << out;
+  if (success != std::string::npos) {
+    EXPECT_GT(said, success) << out;
+  }
+}
 
 // Lets the session that waits at go.fifo go on, and sends it the signal at
 // the first change of the moment's file after that at which the moment is
@@ -326,25 +346,31 @@ bool signalAt(const Started& s, const Moment& moment, int signal) {
   return reached;
 }
 
-// A signal once the read has transferred a body: the session ends through
-// the framework's exit, and the file is as the last command left it, no
-// larger.
+// A signal once the read has transferred a body, and once it has
+// transferred its last: the session ends through the framework's exit,
+// saying that the read is not kept (never its success last), and the file
+// is as the last command left it, no larger.
 TEST_F(FileReadNotKeptTest, ASignalPartWayLeavesTheFileAsItWasBeforeTheRead) {
   ASSERT_NO_FATAL_FAILURE(prepareRead());
-  // The signal may come too late for a quick read to see it (the read is
-  // then kept and journalled): a few tries.
-  for (int attempt = 1; attempt <= 3; ++attempt) {
-    SCOPED_TRACE("attempt " + std::to_string(attempt));
-    const Started s = startRead();
-    ASSERT_GT(s.pid, 0);
-    ASSERT_TRUE(signalAt(s, kTransferring, SIGTERM)) << readFile("out.txt");
-    ASSERT_NO_FATAL_FAILURE(expectEndedBySignal(s, SIGTERM));
-    if (has(readFile("R.JNL"), "FILE READ")) continue;
-    EXPECT_LE(std::filesystem::file_size("R.MOD"), before_.size());
-    expectHoldsWhatItHeld(".", before_);
-    return;
+  for (const Moment& moment : {kTransferring, kLastBody}) {
+    SCOPED_TRACE(moment.name);
+    // The signal may come too late for a quick read to see it (the read is
+    // then kept and journalled): a few tries.
+    bool signalled = false;
+    for (int attempt = 1; attempt <= 3 && !signalled; ++attempt) {
+      SCOPED_TRACE("attempt " + std::to_string(attempt));
+      const Started s = startRead();
+      ASSERT_GT(s.pid, 0);
+      ASSERT_TRUE(signalAt(s, moment, SIGTERM)) << readFile("out.txt");
+      ASSERT_NO_FATAL_FAILURE(expectEndedBySignal(s, SIGTERM));
+      if (has(readFile("R.JNL"), "FILE READ")) continue;
+      signalled = true;
+      expectSaidNotKept(readFile("out.txt"));
+      EXPECT_LE(std::filesystem::file_size("R.MOD"), before_.size());
+      expectHoldsWhatItHeld(".", before_);
+    }
+    EXPECT_TRUE(signalled) << "the signal never came while the read was at work";
   }
-  FAIL() << "the signal never came while the read was at work";
 }
 
 // A session killed outright once the read has transferred a body, and at

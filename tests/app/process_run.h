@@ -164,6 +164,18 @@ inline std::vector<std::string> databaseDump(const std::string& arguments, const
   return lines;
 }
 
+// The journal file replayed as a command file, to its end, into a new
+// database of the name in the folder (made when missing): the run of the
+// program there.
+inline ProcessRun replayJournal(const std::string& journal, const std::string& folder, const std::string& name) {
+  std::filesystem::create_directories(folder);
+  std::filesystem::copy_file(journal, std::filesystem::path(folder) / "replay.jnl",
+                             std::filesystem::copy_options::overwrite_existing);
+  return runProcess("cd '" + folder + "' && " + std::string(WR_PROGRAM) + " /NAME=" + name +
+                        " /STATUS=NEW /COMMAND-FILE=replay.jnl /FORCED-EXIT=ON -L",
+                    "/dev/null");
+}
+
 // Which of the asked wave spectra the database the arguments name holds
 // (/NAME=, /PREFIX=), as the session driver reads them back, and whether
 // it opened the database.

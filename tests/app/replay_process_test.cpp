@@ -298,9 +298,7 @@ TEST_F(ReplayProcessTest, EachSessionReplaysFromItsJournalToTheSameDatabase) {
     }
 
     // The journal as a command file, to its end, into a new database.
-    fs::copy_file(run / "RUN.JNL", replay / "replay.jnl");
-    const ProcessRun second =
-        runIn(replay, program + " /NAME=RUN /STATUS=NEW /COMMAND-FILE=replay.jnl /FORCED-EXIT=ON -L", "");
+    const ProcessRun second = replayJournal((run / "RUN.JNL").string(), replay.string(), "RUN");
     EXPECT_EQ(second.code, 0) << second.out;
     EXPECT_FALSE(has(second.out, "stopped at line")) << second.out;
     EXPECT_EQ(journalCommandLines(readFile((replay / "RUN.JNL").string())), journalCommandLines(journal));

@@ -1,7 +1,10 @@
 // tests/support/test_support.h: helpers shared by the unit tests.
 #pragma once
 
+#include <sys/resource.h>
+
 #include <array>
+#include <csignal>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -66,6 +69,31 @@ ProgramOutput pythonCsvRows(const std::string& path, int least, int most = 1 << 
 // Python fails). The script is written to "hls.py" in the working
 // directory.
 std::vector<std::array<double, 3>> colorsysHlsToRgb(const std::vector<std::array<double, 3>>& hls);
+
+// A file-size limit of the process for the scope (SIGXFSZ ignored, so that
+// a write past it fails with "File too large" instead of ending the tests;
+// the processes started in the scope inherit both).
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) : handler_(std::signal(SIGXFSZ, SIG_IGN)) {
+    if (::getrlimit(RLIMIT_FSIZE, &saved_) != 0) return;
+    struct rlimit limit = saved_;
+    limit.rlim_cur = bytes;
+    set_ = ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
+  }
+  ~FileSizeLimit() {
+    if (set_) ::setrlimit(RLIMIT_FSIZE, &saved_);
+    std::signal(SIGXFSZ, handler_);
+  }
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+  bool set() const { return set_; }
+
+ private:
+  struct rlimit saved_ {};
+  void (*handler_)(int);
+  bool set_ = false;
+};
 
 // Restores (or removes) an environment variable when it goes away.
 class EnvGuard {

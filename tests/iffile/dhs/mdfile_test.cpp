@@ -96,6 +96,43 @@ TEST_F(MdFileTest, ScratchFileWithoutName) {
   EXPECT_FALSE(fs::exists(dir_.file("s.oin")));
 }
 
+// Closed under a file-size limit below its modified buffers: the close
+// fails, and the file layer keeps which file and why, a scratch file's (in
+// the temporary folder) as a new file's, for the caller to report; the
+// buffers stay, written once the limit is lifted.
+TEST_F(MdFileTest, AWriteBackThatFailsAtTheCloseIsKeptWithTheFileAndTheReason) {
+  for (const char* keyword : {"SCRATCH", "NEW"}) {
+    SCOPED_TRACE(keyword);
+    const bool scratch = std::string(keyword) == "SCRATCH";
+    ASSERT_EQ(openMd(1, "limited.oin", keyword), "EMPTY");
+    std::vector<std::int64_t> w(500, 3);
+    std::int64_t ip = 2000;
+    MAWI02(1, ip, 500, w);
+    ASSERT_EQ(DHSPAR().IERR, 0);
+    forgetFileLayerFailure();
+    std::int64_t closed = 0;
+    {
+      const test::FileSizeLimit limit(8192);
+      ASSERT_TRUE(limit.set());
+      closed = closeMdFile(1);
+    }
+    EXPECT_LT(closed, 0);
+    const FileLayerFailure f = lastFileLayerFailure();
+    EXPECT_EQ(f.what, "written");
+    EXPECT_EQ(f.reason, "File too large");
+    EXPECT_EQ(f.scratch, scratch);
+    if (scratch) {
+      EXPECT_EQ(f.file.rfind(dir_.path().string(), 0), 0u) << f.file;
+    } else {
+      EXPECT_EQ(f.file, dir_.file("limited.oin"));
+    }
+    // The buffers stay: once the limit is lifted the close writes them.
+    DHSPAR().IERR = 0;
+    EXPECT_EQ(closeMdFile(1), 0);
+    EXPECT_FALSE(mdFileOpen(1));
+  }
+}
+
 TEST_F(MdFileTest, FilledClosedAndOpenedAgainEveryWordComesBack) {
   ASSERT_EQ(openMd(1, "round.oin", "NEW"), "EMPTY");
   std::mt19937_64 gen(11);

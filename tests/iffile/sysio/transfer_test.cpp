@@ -119,6 +119,32 @@ TEST_F(TransferTest, FullDeviceSetsTheErrorFlag) {
   EXPECT_TRUE(contains(l, "No space left on device"));
 }
 
+// A file-size limit below the file's end (SIGXFSZ ignored): the system
+// writes the words up to the limit and then refuses the rest. The write
+// fails with the system's reason, kept for the caller with the file's name,
+// instead of passing for a short count.
+TEST_F(TransferTest, AWriteCutShortAtTheFileSizeLimitFailsWithTheSystemsReason) {
+  openDirect("limited");
+  forgetFileLayerFailure();
+  auto data = iota(1024);
+  std::int64_t first = 0, second = 0;
+  {
+    const test::FileSizeLimit limit(8192 + 4096);  // one sector and a half
+    ASSERT_TRUE(limit.set());
+    first = IOUT00(1, 1024, data, 0, 1);
+    second = IOUT00(1, 1024, data, 1024, 1);
+  }
+  EXPECT_EQ(first, 1024);
+  EXPECT_LT(second, 0);
+  EXPECT_EQ(controlWord(1), 1024);  // the length stays at the last whole write
+  const FileLayerFailure f = lastFileLayerFailure();
+  EXPECT_EQ(f.file, dir_.file("limited"));
+  EXPECT_FALSE(f.scratch);
+  EXPECT_EQ(fileLayerFailureLines(f), (std::vector<std::string>{"The file " + dir_.file("limited"),
+                                                                 "could not be written (File too large)."}));
+  EXPECT_TRUE(contains(lines(), "Error status from direct access CIO write:"));
+}
+
 TEST_F(TransferTest, FailedReadIsReportedWithTheSystemsText) {
   openDirect("bad");
   auto data = iota(1024);

@@ -43,10 +43,17 @@ bool windowMode() { return !vkLineMode(); }
 
 // A signal that came while a command's callback ran ends the session: what
 // the command changed (all of it, or the part done before it stopped) is
-// not kept, and the command counts as refused, so it is not journalled.
-bool abandonedBySignal() {
+// not kept, and the command counts as refused, so it is not journalled. A
+// callback that finished its work (status 0) may have said so: the last
+// word about the command is that it is not kept (one that stopped has said
+// why).
+bool abandonedBySignal(int status = 0) {
   if (endSignal() == 0) return false;
   if (commandAbandoned()) commandAbandoned()();
+  if (status == 0) {
+    VkMsgAppend("The command is not kept: a signal ends the session.\n");
+    VkMsgFlush(kVkMsgWarning, nullptr);
+  }
   return true;
 }
 
@@ -236,7 +243,7 @@ int VkCbkAccept(int mode, VkMenuItem* item) {
     if (commandGate() && commandGate()(VkCbkActionTxt(item, kVkCbkAccept)) != 0) return 1;
     status = callFor(name, item, kVkCbkAccept);
     req = takeBack(item, mode);
-    if (abandonedBySignal()) return 1;
+    if (abandonedBySignal(status)) return 1;
     if (status == 1) return 1;
     if (status == -1 || queryOf(item, VkItemQuery::Exit) != 0) VkExit();
   }
@@ -248,7 +255,7 @@ int VkCbkAccept(int mode, VkMenuItem* item) {
     const VkText action = req.nextAction ? req.nextAction : VkCbkActionTxt(item, kVkCbkAccept);
     status = VkCbkCallByName(req.nextCallback, action);
     VkCallbackRequests next = takeBack(item, mode);
-    if (abandonedBySignal()) return 1;
+    if (abandonedBySignal(status)) return 1;
     if (status == 1) return 1;
     if (status == -1) VkExit();
     if (status != 0) return status;

@@ -11,11 +11,13 @@
 
 #include <algorithm>
 #include <array>
+#include <csignal>
 #include <string>
 #include <vector>
 
 #include "common/messag.h"
 #include "common/msgstw.h"
+#include "platform/end_signals.h"
 #include "platform/program_end.h"
 #include "platform/record_io.h"
 #include "support/common_support.h"
@@ -146,6 +148,12 @@ void pickCallback(FText action, int& status) {
   VkAiPutTvc("PickHitValue", values);
   VkAiPutTvc("PickHitDesc", descs);
   status = 0;
+}
+
+// A callback during which a signal that ends the session comes.
+void signalledCallback(FText action, int& status) {
+  appCallback(action, status);
+  std::raise(SIGTERM);
 }
 
 class EventsTest : public ::testing::Test {
@@ -284,6 +292,27 @@ TEST_F(EventsTest, ARefusingCallbackStopsTheAcceptAndNothingIsJournalled) {
   gValidation = 1;
   EXPECT_EQ(VkCbkAccept(1, &field_), 1);
   EXPECT_EQ(gLog, (std::vector<std::string>{"state Direction", "fields Direction 1"}));
+}
+
+// A signal that comes while the callback runs: the command is refused and
+// not journalled; one that had done its work says, last, that it is not
+// kept (one that stopped has said why itself).
+TEST_F(EventsTest, ASignalDuringTheCallbackRefusesTheCommandAndSaysItIsNotKept) {
+  (void)VkCbkInstall(reinterpret_cast<AiRoutine>(&signalledCallback), "PCSIGN", 1);
+  field_.callbacks[kVkCbkAccept] = "PCSIGN";
+  for (const int done : {0, 1}) {
+    SCOPED_TRACE(done);
+    gStatus = done;
+    gLog.clear();
+    catchEndSignals();
+    testing::internal::CaptureStdout();
+    const int status = VkCbkAccept(1, &field_);
+    const std::string out = testing::internal::GetCapturedStdout();
+    resetEndSignalsForTest();
+    EXPECT_EQ(status, 1);
+    EXPECT_EQ(std::find(gLog.begin(), gLog.end(), "journal Direction"), gLog.end());
+    EXPECT_EQ(out.find("The command is not kept: a signal ends the session.") != std::string::npos, done == 0) << out;
+  }
 }
 
 TEST_F(EventsTest, MinusOneEndsTheProgramThroughTheExitOnce) {
