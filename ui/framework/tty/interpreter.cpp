@@ -6,6 +6,7 @@
 #include <deque>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -76,6 +77,9 @@ struct Tty {
   // The place on the path of each loop's item: an inserted command that
   // passes the same item is not the loop.
   std::map<const VkMenuItem*, std::size_t> loopAt;
+  // A command file read from another ended inside a command: its name and
+  // the command, named when the input that follows it is refused.
+  std::optional<std::pair<std::string, std::string>> unfinished;
 };
 
 Tty& tty() {
@@ -232,6 +236,12 @@ void recursiveEntrance() {
   clearJournal();
 }
 
+// A command file ended inside the command, which did not run (a warning).
+void sayEndedInside(const std::string& file, const std::string& command) {
+  VkMsgAppend("The command file " + file + " ended inside the command\n" + command + "\nwhich was not run.\n");
+  VkMsgFlush(kVkMsgWarning, nullptr);
+}
+
 // An input that the item refused (its message queued).
 void inputError(VkMenuItem* q) {
   Tty& t = tty();
@@ -241,6 +251,12 @@ void inputError(VkMenuItem* q) {
     return;
   }
   ++t.errors;
+  if (t.unfinished) {
+    // The input refused answered a command that a command file read from
+    // another left unfinished.
+    sayEndedInside(t.unfinished->first, t.unfinished->second);
+    t.unfinished.reset();
+  }
   if (!t.pane) {
     VkMsgAppend("Input file error. Please correct command.\n");
     VkMsgAppend("Forgot Exit at end of input file or\n");
@@ -458,24 +474,50 @@ bool readLine(std::FILE* f, std::string& line) {
 std::string processLine(std::string line, bool user);
 void workQueue();
 
-// A command file whose reading ends while a command it began is still
-// waiting for words (its last command unfinished): that command did not
-// run. Said as a warning; under FORCED-EXIT the run then counts as one
-// whose command file stopped early. An open LOOP whose commands ran is no
-// unfinished command.
-void endedInsideCommand(const std::string& file) {
+// The command still waiting for words (as the journal would write it, then
+// a continued line's first half); none at the top command level or at a
+// loop whose commands ran, without a continued line.
+std::optional<std::string> unfinishedCommand() {
   Tty& t = tty();
-  if (t.path.size() <= 1 || loopPoint(t.path.size() - 1)) return;
+  const bool waiting = t.path.size() > 1 && !loopPoint(t.path.size() - 1);
+  if (!waiting && !t.hasPending) return std::nullopt;
   std::string command;
-  for (const std::string& l : vkJnlCommandLines()) {
-    const std::string_view w = trimmedView(l);
-    if (w.empty()) continue;
+  const auto add = [&command](std::string_view part) {
+    const std::string_view w = trimmedView(part);
+    if (w.empty()) return;
     if (!command.empty()) command += ' ';
     command += w;
+  };
+  if (waiting) {
+    for (const std::string& l : vkJnlCommandLines()) add(l);
+    if (command.empty()) command = labelOf(top());
   }
-  if (command.empty()) command = labelOf(top());
-  warn("The command file " + file + " ended inside the command\n" + command + "\nwhich was not run.\n");
+  if (t.hasPending) add(t.pending);
+  return command;
+}
+
+// A command file whose reading ends while a command it began is still
+// waiting for words (its last command unfinished, or its last line ending
+// in the continuation "\\"): that command did not run. Said as a warning;
+// under FORCED-EXIT the run then counts as one whose command file stopped
+// early. The typed input may still finish it. An open LOOP whose commands
+// ran is no unfinished command.
+void endedInsideCommand(const std::string& file) {
+  Tty& t = tty();
+  const std::optional<std::string> command = unfinishedCommand();
+  if (!command) return;
+  // A file read from this one left the command unfinished: it is named.
+  sayEndedInside(t.unfinished ? t.unfinished->first : file, *command);
+  t.unfinished.reset();
   t.stoppedEarly = true;
+}
+
+// A command file read from another ends inside a command: the reading goes
+// on with the file that opened it, which may finish the command; should
+// the input that follows be refused, the file and the command are named.
+void noteUnfinished(const std::string& file) {
+  Tty& t = tty();
+  if (const std::optional<std::string> command = unfinishedCommand()) t.unfinished.emplace(file, *command);
 }
 
 // The most command input files open at one time: 1000, fewer when the
@@ -551,11 +593,13 @@ bool readFiles() {
         t.queue.insert(t.queue.begin(), rest.begin(), rest.end());
         break;
       }
+      noteUnfinished(name);
       if (!rest.empty()) {
         t.lineError = false;
         t.queue.insert(t.queue.begin(), rest.begin(), rest.end());
         workQueue();
         failed = t.lineError;
+        t.unfinished.reset();
       }
       continue;
     }
@@ -563,6 +607,8 @@ bool readFiles() {
     VkMsgAppend(line + "\n");
     VkMsgFlush(kVkMsgPlain, nullptr);
     (void)processLine(line, true);
+    // Only the input right after a file's end answers its unfinished command.
+    if (!t.hasPending) t.unfinished.reset();
     failed = t.lineError;
     if (t.linesLeft > 0 && --t.linesLeft == 0) break;
   }
@@ -983,7 +1029,12 @@ void workQueue() {
   }
 }
 
-std::string currentPrompt() { return VkTtyPrompt(top(), tty().path.size() <= 1).value_or(""); }
+// The prompt of the current item; ">> " while a continued line waits for
+// its second half.
+std::string currentPrompt() {
+  if (tty().hasPending) return ">> ";
+  return VkTtyPrompt(top(), tty().path.size() <= 1).value_or("");
+}
 
 std::string processLine(std::string line, bool user) {
   Tty& t = tty();
