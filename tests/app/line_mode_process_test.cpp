@@ -416,9 +416,12 @@ TEST_F(LineModeProcessTest, ACommandFileThatEndsInsideACommandSaysSoAndDoesNotRu
     std::string command;  // the unfinished command as it is named; "" when none is
     std::vector<std::string> journalled;  // after the first spectrum
     std::set<std::string> stored;
+    bool newline = true;  // the file ends with a line end
   };
   const std::string w1 = "CREATE WAVE-SPECTRUM W1 'sea' PIERSON-MOSKOWITZ SINGLE 2 8";
   const std::string forced = "/COMMAND-FILE=u.cmd /FORCED-EXIT=ON";
+  const std::string w2 = "CREATE WAVE-SPECTRUM W2 'sea' PIERSON-MOSKOWITZ SINGLE 2 8 ;";
+  const std::string continued = w2 + " \\";
   const std::vector<Case> cases = {
       {"display", "DISPLAY WAVE-SPECTRUM ( W1", forced, "", 2, "DISPLAY WAVE-SPECTRUM ( INCLUDE W1", {}, {"W1"}},
       {"create", "CREATE WAVE-SPECTRUM W2 'sea' PIERSON-MOSKOWITZ", forced, "", 2,
@@ -429,10 +432,16 @@ TEST_F(LineModeProcessTest, ACommandFileThatEndsInsideACommandSaysSoAndDoesNotRu
        {"W1", "W2"}},
       {"line-count", "CREATE WAVE-SPECTRUM W2 'sea' PIERSON-MOSKOWITZ", "", "@u.cmd 2\nSINGLE 3 9 ;\n", 0, "",
        {"CREATE WAVE-SPECTRUM W2 'sea' PIERSON-MOSKOWITZ SINGLE 3 9"}, {"W1", "W2"}},
+      // A last line that goes on in the next, which the file does not have;
+      // typed input is that next line.
+      {"continued", continued, forced, "", 2, w2, {}, {"W1"}},
+      {"continued-unended", continued, forced, "", 2, w2, {}, {"W1"}, false},
+      {"continued-typed", continued, "/COMMAND-FILE=u.cmd", "SET TITLE x ;\n", 0, w2,
+       {"CREATE WAVE-SPECTRUM W2 'sea' PIERSON-MOSKOWITZ SINGLE 2 8", "SET TITLE x ' ' ' ' ' '"}, {"W1", "W2"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    write("u.cmd", w1 + " ;\n" + c.last + "\n");
+    write("u.cmd", w1 + " ;\n" + c.last + (c.newline ? "\n" : ""));
     const ProcessRun r = run(program("/NAME=" + c.name + " /STATUS=NEW " + c.start), c.typed);
     EXPECT_EQ(r.code, c.code) << r.out;
     if (c.command.empty()) {
@@ -448,6 +457,57 @@ TEST_F(LineModeProcessTest, ACommandFileThatEndsInsideACommandSaysSoAndDoesNotRu
     EXPECT_EQ(splitLines(journalCommandLines(readFile(c.name + ".JNL"))), journal);
     bool opened = false;
     EXPECT_EQ(storedSpectra("/NAME=" + c.name, {"W1", "W2"}, opened), c.stored);
+    EXPECT_TRUE(opened);
+  }
+}
+
+// A command file read from another that ends inside a command: the file
+// that opened it goes on, and may finish the command (a command split
+// across two files runs and is journalled); when the line after is refused
+// as an answer to it, the error names the inner file and its unfinished
+// command, which did not run.
+TEST_F(LineModeProcessTest, ANestedCommandFileThatEndsInsideACommandIsNamedWhenTheNextLineIsRefused) {
+  struct Case {
+    std::string name;
+    std::string outer;  // after the first spectrum
+    std::string inner;  // inner.cmd
+    int code;
+    std::string command;  // the unfinished command as it is named; "" when none is
+    std::vector<std::string> journalled;  // after the first spectrum
+    std::set<std::string> stored;
+  };
+  const std::string w1 = "CREATE WAVE-SPECTRUM W1 'sea' PIERSON-MOSKOWITZ SINGLE 2 8";
+  const std::string w2 = "CREATE WAVE-SPECTRUM W2 'two' PIERSON-MOSKOWITZ";
+  const std::string w3 = "CREATE WAVE-SPECTRUM W3 'three' PIERSON-MOSKOWITZ SINGLE 2 8 ;\n";
+  const std::vector<Case> cases = {
+      {"refused", "@inner.cmd\n" + w3, w2 + "\n", 2, w2, {}, {"W1"}},
+      {"continued", "@inner.cmd\nWRONG\n", w2 + " \\\n", 2, w2, {}, {"W1"}},
+      {"last", "@inner.cmd\n", w2 + "\n", 2, w2, {}, {"W1"}},
+      {"split", "CREATE WAVE-SPECTRUM @inner.cmd\nSINGLE 2 8 ;\n", "W6 'six' PIERSON-MOSKOWITZ\n", 0, "",
+       {"CREATE WAVE-SPECTRUM W6 'six' PIERSON-MOSKOWITZ SINGLE 2 8"}, {"W1", "W6"}},
+      {"whole", "@inner.cmd\n" + w3, w2 + " SINGLE 2 8 ;\n", 0, "",
+       {w2 + " SINGLE 2 8", "CREATE WAVE-SPECTRUM W3 'three' PIERSON-MOSKOWITZ SINGLE 2 8"}, {"W1", "W2", "W3"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    write("u.cmd", w1 + " ;\n" + c.outer);
+    write("inner.cmd", c.inner);
+    const ProcessRun r = run(program("/NAME=" + c.name + " /STATUS=NEW /COMMAND-FILE=u.cmd /FORCED-EXIT=ON"));
+    EXPECT_EQ(r.code, c.code) << r.out;
+    if (c.command.empty()) {
+      EXPECT_FALSE(has(r.out, "ended inside")) << r.out;
+    } else {
+      EXPECT_EQ(missingInOrder(r.out, {"Closing input file: inner.cmd",
+                                       "The command file inner.cmd ended inside the command\n" + c.command +
+                                           "\nwhich was not run.\n"}),
+                "")
+          << r.out;
+    }
+    std::vector<std::string> journal = {w1};
+    journal.insert(journal.end(), c.journalled.begin(), c.journalled.end());
+    EXPECT_EQ(splitLines(journalCommandLines(readFile(c.name + ".JNL"))), journal);
+    bool opened = false;
+    EXPECT_EQ(storedSpectra("/NAME=" + c.name, {"W1", "W2", "W3", "W6"}, opened), c.stored);
     EXPECT_TRUE(opened);
   }
 }
