@@ -400,6 +400,32 @@ TEST_F(LineModeProcessTest, ExitCodesTellAnInputErrorFromFileExitAndTheEndOfInpu
   EXPECT_EQ(run(program(""), "").code, 0);
 }
 
+// The run said, after the file's close, that the file ended inside the
+// command, which was not run; with no command, that nothing ended inside one.
+void expectEndedInside(const ProcessRun& r, const std::string& file, const std::string& command) {
+  if (command.empty()) {
+    EXPECT_FALSE(has(r.out, "ended inside")) << r.out;
+    return;
+  }
+  EXPECT_EQ(missingInOrder(r.out, {"Closing input file: " + file, "The command file " + file +
+                                                                      " ended inside the command\n" + command +
+                                                                      "\nwhich was not run.\n"}),
+            "")
+      << r.out;
+}
+
+// The database of the name journalled the first command and then the
+// commands given, and holds the stored ones of the asked spectra.
+void expectKept(const std::string& name, const std::string& first, const std::vector<std::string>& journalled,
+                const std::vector<std::string>& asked, const std::set<std::string>& stored) {
+  std::vector<std::string> journal = {first};
+  journal.insert(journal.end(), journalled.begin(), journalled.end());
+  EXPECT_EQ(splitLines(journalCommandLines(readFile(name + ".JNL"))), journal);
+  bool opened = false;
+  EXPECT_EQ(storedSpectra("/NAME=" + name, asked, opened), stored);
+  EXPECT_TRUE(opened);
+}
+
 // A command file whose last command is unfinished: the file and the
 // command are named, the command is not run (nothing of it in the journal
 // or the database); FORCED-EXIT then ends as after a command file that
@@ -444,20 +470,8 @@ TEST_F(LineModeProcessTest, ACommandFileThatEndsInsideACommandSaysSoAndDoesNotRu
     write("u.cmd", w1 + " ;\n" + c.last + (c.newline ? "\n" : ""));
     const ProcessRun r = run(program("/NAME=" + c.name + " /STATUS=NEW " + c.start), c.typed);
     EXPECT_EQ(r.code, c.code) << r.out;
-    if (c.command.empty()) {
-      EXPECT_FALSE(has(r.out, "ended inside")) << r.out;
-    } else {
-      EXPECT_EQ(missingInOrder(r.out, {"Closing input file: u.cmd", "The command file u.cmd ended inside the command\n" +
-                                                                        c.command + "\nwhich was not run.\n"}),
-                "")
-          << r.out;
-    }
-    std::vector<std::string> journal = {w1};
-    journal.insert(journal.end(), c.journalled.begin(), c.journalled.end());
-    EXPECT_EQ(splitLines(journalCommandLines(readFile(c.name + ".JNL"))), journal);
-    bool opened = false;
-    EXPECT_EQ(storedSpectra("/NAME=" + c.name, {"W1", "W2"}, opened), c.stored);
-    EXPECT_TRUE(opened);
+    expectEndedInside(r, "u.cmd", c.command);
+    expectKept(c.name, w1, c.journalled, {"W1", "W2"}, c.stored);
   }
 }
 
@@ -494,21 +508,8 @@ TEST_F(LineModeProcessTest, ANestedCommandFileThatEndsInsideACommandIsNamedWhenT
     write("inner.cmd", c.inner);
     const ProcessRun r = run(program("/NAME=" + c.name + " /STATUS=NEW /COMMAND-FILE=u.cmd /FORCED-EXIT=ON"));
     EXPECT_EQ(r.code, c.code) << r.out;
-    if (c.command.empty()) {
-      EXPECT_FALSE(has(r.out, "ended inside")) << r.out;
-    } else {
-      EXPECT_EQ(missingInOrder(r.out, {"Closing input file: inner.cmd",
-                                       "The command file inner.cmd ended inside the command\n" + c.command +
-                                           "\nwhich was not run.\n"}),
-                "")
-          << r.out;
-    }
-    std::vector<std::string> journal = {w1};
-    journal.insert(journal.end(), c.journalled.begin(), c.journalled.end());
-    EXPECT_EQ(splitLines(journalCommandLines(readFile(c.name + ".JNL"))), journal);
-    bool opened = false;
-    EXPECT_EQ(storedSpectra("/NAME=" + c.name, {"W1", "W2", "W3", "W6"}, opened), c.stored);
-    EXPECT_TRUE(opened);
+    expectEndedInside(r, "inner.cmd", c.command);
+    expectKept(c.name, w1, c.journalled, {"W1", "W2", "W3", "W6"}, c.stored);
   }
 }
 

@@ -498,7 +498,7 @@ std::optional<std::string> unfinishedCommand() {
 
 // A command file whose reading ends while a command it began is still
 // waiting for words (its last command unfinished, or its last line ending
-// in the continuation "\\"): that command did not run. Said as a warning;
+// in the continuation "\"): that command did not run. Said as a warning;
 // under FORCED-EXIT the run then counts as one whose command file stopped
 // early. The typed input may still finish it. An open LOOP whose commands
 // ran is no unfinished command.
