@@ -497,6 +497,9 @@ TEST_F(LineModeProcessTest, ANestedCommandFileThatEndsInsideACommandIsNamedWhenT
       {"refused", "@inner.cmd\n" + w3, w2 + "\n", 2, w2, {}, {"W1"}},
       {"continued", "@inner.cmd\nWRONG\n", w2 + " \\\n", 2, w2, {}, {"W1"}},
       {"last", "@inner.cmd\n", w2 + "\n", 2, w2, {}, {"W1"}},
+      {"after-a-note", "@inner.cmd\n\n% a note\n" + w3, w2 + "\n", 2, w2, {}, {"W1"}},
+      // Finished by the outer file: a later error is its own.
+      {"finished", "@inner.cmd\nSINGLE 2 8 ;\nSET TITEL\n", w2 + "\n", 2, "", {w2 + " SINGLE 2 8"}, {"W1", "W2"}},
       {"split", "CREATE WAVE-SPECTRUM @inner.cmd\nSINGLE 2 8 ;\n", "W6 'six' PIERSON-MOSKOWITZ\n", 0, "",
        {"CREATE WAVE-SPECTRUM W6 'six' PIERSON-MOSKOWITZ SINGLE 2 8"}, {"W1", "W6"}},
       {"whole", "@inner.cmd\n" + w3, w2 + " SINGLE 2 8 ;\n", 0, "",

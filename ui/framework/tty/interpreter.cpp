@@ -78,8 +78,14 @@ struct Tty {
   // passes the same item is not the loop.
   std::map<const VkMenuItem*, std::size_t> loopAt;
   // A command file read from another ended inside a command: its name and
-  // the command, named when the input that follows it is refused.
-  std::optional<std::pair<std::string, std::string>> unfinished;
+  // the command, named when input to that command is refused. It holds
+  // while that command is in hand (no command completed since, the path not
+  // back at the root).
+  struct Unfinished {
+    std::string file, command;
+    long commands = 0;
+  };
+  std::optional<Unfinished> unfinished;
 };
 
 Tty& tty() {
@@ -139,8 +145,18 @@ void toRoot() {
   if (t.path.front() != t.root) t.path = {t.root};
 }
 
+// The command in hand is dropped (at the root).
 void clearJournal() {
   for (int guard = 0; VkJnlPending() && guard < 100000; ++guard) VkJnlDrop(-2);
+  tty().unfinished.reset();
+}
+
+// The note of an unfinished command left by a nested command file, while
+// that command is still in hand.
+const Tty::Unfinished* leftUnfinished() {
+  Tty& t = tty();
+  if (t.unfinished && (t.unfinished->commands != t.commands || t.path.size() <= 1)) t.unfinished.reset();
+  return t.unfinished ? &*t.unfinished : nullptr;
 }
 
 // n < 0 to the root; 0 to the last loop point (or the suspended command);
@@ -251,10 +267,10 @@ void inputError(VkMenuItem* q) {
     return;
   }
   ++t.errors;
-  if (t.unfinished) {
+  if (const Tty::Unfinished* u = leftUnfinished()) {
     // The input refused answered a command that a command file read from
     // another left unfinished.
-    sayEndedInside(t.unfinished->first, t.unfinished->second);
+    sayEndedInside(u->file, u->command);
     t.unfinished.reset();
   }
   if (!t.pane) {
@@ -507,7 +523,8 @@ void endedInsideCommand(const std::string& file) {
   const std::optional<std::string> command = unfinishedCommand();
   if (!command) return;
   // A file read from this one left the command unfinished: it is named.
-  sayEndedInside(t.unfinished ? t.unfinished->first : file, *command);
+  const Tty::Unfinished* u = leftUnfinished();
+  sayEndedInside(u != nullptr ? u->file : file, *command);
   t.unfinished.reset();
   t.stoppedEarly = true;
 }
@@ -517,7 +534,9 @@ void endedInsideCommand(const std::string& file) {
 // the input that follows be refused, the file and the command are named.
 void noteUnfinished(const std::string& file) {
   Tty& t = tty();
-  if (const std::optional<std::string> command = unfinishedCommand()) t.unfinished.emplace(file, *command);
+  if (const std::optional<std::string> command = unfinishedCommand()) {
+    t.unfinished = Tty::Unfinished{file, *command, t.commands};
+  }
 }
 
 // The most command input files open at one time: 1000, fewer when the
@@ -599,7 +618,6 @@ bool readFiles() {
         t.queue.insert(t.queue.begin(), rest.begin(), rest.end());
         workQueue();
         failed = t.lineError;
-        t.unfinished.reset();
       }
       continue;
     }
@@ -607,8 +625,6 @@ bool readFiles() {
     VkMsgAppend(line + "\n");
     VkMsgFlush(kVkMsgPlain, nullptr);
     (void)processLine(line, true);
-    // Only the input right after a file's end answers its unfinished command.
-    if (!t.hasPending) t.unfinished.reset();
     failed = t.lineError;
     if (t.linesLeft > 0 && --t.linesLeft == 0) break;
   }
