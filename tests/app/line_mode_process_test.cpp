@@ -477,10 +477,10 @@ TEST_F(LineModeProcessTest, ACommandFileThatEndsInsideACommandSaysSoAndDoesNotRu
 
 // A command file read from another that ends inside a command: the file
 // that opened it goes on, and may finish the command (a command split
-// across two files runs and is journalled); when the line after is refused
-// as an answer to it, the error names the inner file and its unfinished
+// across two files runs and is journalled); when input to it is refused
+// while it is in hand, the error names the inner file and its unfinished
 // command, which did not run.
-TEST_F(LineModeProcessTest, ANestedCommandFileThatEndsInsideACommandIsNamedWhenTheNextLineIsRefused) {
+TEST_F(LineModeProcessTest, ANestedCommandFileThatEndsInsideACommandIsNamedWhenInputToItIsRefused) {
   struct Case {
     std::string name;
     std::string outer;  // after the first spectrum

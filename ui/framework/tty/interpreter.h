@@ -26,8 +26,8 @@
 // the continuation "\") names the file and the command, which has not run,
 // and counts as stopped early (the typed input may still finish it). A file
 // read from another that ends inside a command leaves it to the file that
-// opened it; when the input right after is refused, the error names the
-// inner file and that command. At most 1000 command files are open at once; a
+// opened it; when input to that command is refused while it is in hand, the
+// error names the inner file and the command. At most 1000 command files are open at once; a
 // file opened by a line of another is read by the same reading, not a
 // nested one. (An application end that says work was not kept turns an
 // exit code 0 into kVkFailedRunExit, program_exit.h.)
