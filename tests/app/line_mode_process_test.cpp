@@ -400,6 +400,32 @@ TEST_F(LineModeProcessTest, ExitCodesTellAnInputErrorFromFileExitAndTheEndOfInpu
   EXPECT_EQ(run(program(""), "").code, 0);
 }
 
+// The run said, after the file's close, that the file ended inside the
+// command, which was not run; with no command, that nothing ended inside one.
+void expectEndedInside(const ProcessRun& r, const std::string& file, const std::string& command) {
+  if (command.empty()) {
+    EXPECT_FALSE(has(r.out, "ended inside")) << r.out;
+    return;
+  }
+  EXPECT_EQ(missingInOrder(r.out, {"Closing input file: " + file, "The command file " + file +
+                                                                      " ended inside the command\n" + command +
+                                                                      "\nwhich was not run.\n"}),
+            "")
+      << r.out;
+}
+
+// The database of the name journalled the first command and then the
+// commands given, and holds the stored ones of the asked spectra.
+void expectKept(const std::string& name, const std::string& first, const std::vector<std::string>& journalled,
+                const std::vector<std::string>& asked, const std::set<std::string>& stored) {
+  std::vector<std::string> journal = {first};
+  journal.insert(journal.end(), journalled.begin(), journalled.end());
+  EXPECT_EQ(splitLines(journalCommandLines(readFile(name + ".JNL"))), journal);
+  bool opened = false;
+  EXPECT_EQ(storedSpectra("/NAME=" + name, asked, opened), stored);
+  EXPECT_TRUE(opened);
+}
+
 // A command file whose last command is unfinished: the file and the
 // command are named, the command is not run (nothing of it in the journal
 // or the database); FORCED-EXIT then ends as after a command file that
@@ -416,9 +442,12 @@ TEST_F(LineModeProcessTest, ACommandFileThatEndsInsideACommandSaysSoAndDoesNotRu
     std::string command;  // the unfinished command as it is named; "" when none is
     std::vector<std::string> journalled;  // after the first spectrum
     std::set<std::string> stored;
+    bool newline = true;  // the file ends with a line end
   };
   const std::string w1 = "CREATE WAVE-SPECTRUM W1 'sea' PIERSON-MOSKOWITZ SINGLE 2 8";
   const std::string forced = "/COMMAND-FILE=u.cmd /FORCED-EXIT=ON";
+  const std::string w2 = "CREATE WAVE-SPECTRUM W2 'sea' PIERSON-MOSKOWITZ SINGLE 2 8 ;";
+  const std::string continued = w2 + " \\";
   const std::vector<Case> cases = {
       {"display", "DISPLAY WAVE-SPECTRUM ( W1", forced, "", 2, "DISPLAY WAVE-SPECTRUM ( INCLUDE W1", {}, {"W1"}},
       {"create", "CREATE WAVE-SPECTRUM W2 'sea' PIERSON-MOSKOWITZ", forced, "", 2,
@@ -429,26 +458,61 @@ TEST_F(LineModeProcessTest, ACommandFileThatEndsInsideACommandSaysSoAndDoesNotRu
        {"W1", "W2"}},
       {"line-count", "CREATE WAVE-SPECTRUM W2 'sea' PIERSON-MOSKOWITZ", "", "@u.cmd 2\nSINGLE 3 9 ;\n", 0, "",
        {"CREATE WAVE-SPECTRUM W2 'sea' PIERSON-MOSKOWITZ SINGLE 3 9"}, {"W1", "W2"}},
+      // A last line that goes on in the next, which the file does not have;
+      // typed input is that next line.
+      {"continued", continued, forced, "", 2, w2, {}, {"W1"}},
+      {"continued-unended", continued, forced, "", 2, w2, {}, {"W1"}, false},
+      {"continued-typed", continued, "/COMMAND-FILE=u.cmd", "SET TITLE x ;\n", 0, w2,
+       {"CREATE WAVE-SPECTRUM W2 'sea' PIERSON-MOSKOWITZ SINGLE 2 8", "SET TITLE x ' ' ' ' ' '"}, {"W1", "W2"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    write("u.cmd", w1 + " ;\n" + c.last + "\n");
+    write("u.cmd", w1 + " ;\n" + c.last + (c.newline ? "\n" : ""));
     const ProcessRun r = run(program("/NAME=" + c.name + " /STATUS=NEW " + c.start), c.typed);
     EXPECT_EQ(r.code, c.code) << r.out;
-    if (c.command.empty()) {
-      EXPECT_FALSE(has(r.out, "ended inside")) << r.out;
-    } else {
-      EXPECT_EQ(missingInOrder(r.out, {"Closing input file: u.cmd", "The command file u.cmd ended inside the command\n" +
-                                                                        c.command + "\nwhich was not run.\n"}),
-                "")
-          << r.out;
-    }
-    std::vector<std::string> journal = {w1};
-    journal.insert(journal.end(), c.journalled.begin(), c.journalled.end());
-    EXPECT_EQ(splitLines(journalCommandLines(readFile(c.name + ".JNL"))), journal);
-    bool opened = false;
-    EXPECT_EQ(storedSpectra("/NAME=" + c.name, {"W1", "W2"}, opened), c.stored);
-    EXPECT_TRUE(opened);
+    expectEndedInside(r, "u.cmd", c.command);
+    expectKept(c.name, w1, c.journalled, {"W1", "W2"}, c.stored);
+  }
+}
+
+// A command file read from another that ends inside a command: the file
+// that opened it goes on, and may finish the command (a command split
+// across two files runs and is journalled); when input to it is refused
+// while it is in hand, the error names the inner file and its unfinished
+// command, which did not run.
+TEST_F(LineModeProcessTest, ANestedCommandFileThatEndsInsideACommandIsNamedWhenInputToItIsRefused) {
+  struct Case {
+    std::string name;
+    std::string outer;  // after the first spectrum
+    std::string inner;  // inner.cmd
+    int code;
+    std::string command;  // the unfinished command as it is named; "" when none is
+    std::vector<std::string> journalled;  // after the first spectrum
+    std::set<std::string> stored;
+  };
+  const std::string w1 = "CREATE WAVE-SPECTRUM W1 'sea' PIERSON-MOSKOWITZ SINGLE 2 8";
+  const std::string w2 = "CREATE WAVE-SPECTRUM W2 'two' PIERSON-MOSKOWITZ";
+  const std::string w3 = "CREATE WAVE-SPECTRUM W3 'three' PIERSON-MOSKOWITZ SINGLE 2 8 ;\n";
+  const std::vector<Case> cases = {
+      {"refused", "@inner.cmd\n" + w3, w2 + "\n", 2, w2, {}, {"W1"}},
+      {"continued", "@inner.cmd\nWRONG\n", w2 + " \\\n", 2, w2, {}, {"W1"}},
+      {"last", "@inner.cmd\n", w2 + "\n", 2, w2, {}, {"W1"}},
+      {"after-a-note", "@inner.cmd\n\n% a note\n" + w3, w2 + "\n", 2, w2, {}, {"W1"}},
+      // Finished by the outer file: a later error is its own.
+      {"finished", "@inner.cmd\nSINGLE 2 8 ;\nSET TITEL\n", w2 + "\n", 2, "", {w2 + " SINGLE 2 8"}, {"W1", "W2"}},
+      {"split", "CREATE WAVE-SPECTRUM @inner.cmd\nSINGLE 2 8 ;\n", "W6 'six' PIERSON-MOSKOWITZ\n", 0, "",
+       {"CREATE WAVE-SPECTRUM W6 'six' PIERSON-MOSKOWITZ SINGLE 2 8"}, {"W1", "W6"}},
+      {"whole", "@inner.cmd\n" + w3, w2 + " SINGLE 2 8 ;\n", 0, "",
+       {w2 + " SINGLE 2 8", "CREATE WAVE-SPECTRUM W3 'three' PIERSON-MOSKOWITZ SINGLE 2 8"}, {"W1", "W2", "W3"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    write("u.cmd", w1 + " ;\n" + c.outer);
+    write("inner.cmd", c.inner);
+    const ProcessRun r = run(program("/NAME=" + c.name + " /STATUS=NEW /COMMAND-FILE=u.cmd /FORCED-EXIT=ON"));
+    EXPECT_EQ(r.code, c.code) << r.out;
+    expectEndedInside(r, "inner.cmd", c.command);
+    expectKept(c.name, w1, c.journalled, {"W1", "W2", "W3", "W6"}, c.stored);
   }
 }
 

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -51,6 +52,7 @@ struct Session {
   std::string journal;                       // its command lines; "*" not checked
   std::vector<std::string> stored;           // beginnings of lines of the database's dump
   bool terminal = false;                     // standard input read through a pseudo-terminal
+  std::string nextDay = {};                  // typed input of a later session on its database (OLD)
 };
 
 const std::string kRun = "/NAME=RUN /STATUS=NEW /COMMAND-FILE=run.cmd /FORCED-EXIT=ON";
@@ -62,6 +64,76 @@ std::string repeated(const std::string& text, int times) {
   std::string all;
   for (int i = 0; i < times; ++i) all += text;
   return all;
+}
+
+// Names that line mode reads, bare, as its own words, given to a wave
+// spectrum, a spreading function and an S-N curve and chosen at the lists
+// of the commands that use them, typed and taken by ":" as the list's
+// default; the spectrum's description "<<<" is taken by ":" too.
+std::vector<Session> wordNameSessions() {
+  struct Names {
+    const char* spectrum;
+    const char* spreading;
+    const char* curve;
+  };
+  const Names names[] = {{"END", "loop", "End"}, {"End", "LOOP", "loop"}, {"LOOP", "End", "END"},
+                         {"loop", "END", "LOOP"}};
+  std::vector<Session> rows;
+  for (const Names& n : names) {
+    const std::string w = "'" + std::string(n.spectrum) + "'";
+    const std::string c = "'" + std::string(n.curve) + "'";
+    const std::string second = " DIFFERENCE FRCDIF3 SECOND-ORDER-ONLY ";
+    const std::string levels = " NONE 0 ( 0.1 0.5 0.9 ) 10800\n";
+    std::string stored = std::string(n.spectrum);
+    for (char& ch : stored) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    rows.push_back(
+        {"names that are line mode's words", {{"run.cmd", kReadBox + "SELECT DATA-SET BARGE\n"
+                                                   "CREATE WAVE-SPECTRUM " + w + " '<<<' PIERSON-MOSKOWITZ SINGLE 2 8 ;\n"
+                                                   "CREATE WAVE-SPECTRUM W2 'second' PIERSON-MOSKOWITZ SINGLE 2 8 ;\n"
+                                                   "CHANGE WAVE-SPECTRUM " + w + " : PIERSON-MOSKOWITZ 3 9 ;\n"
+                                                   "CHANGE WAVE-SPECTRUM : : PIERSON-MOSKOWITZ 3 10 ;\n"
+                                                   "CREATE WAVE-SPREADING-FUNCTION '" + n.spreading +
+                                                   "' 'cos squared' COSINE-POWER 2\n"
+                                                   "CREATE RESPONSE-SPECTRUM ( HEAVE ) ( 0 ) ( " + w + " ) '" +
+                                                   n.spreading + "'\n"
+                                                   "CREATE SN-CURVE " + c + " USER 'welded' 3 1.0E8 7 DEFAULT-TAIL\n"
+                                                   "ASSIGN WAVE-STATISTICS 0 HLX-NA\n"
+                                                   "ASSIGN WAVE-DIRECTION-PROBABILITY 0 1.0\n"
+                                                   "CREATE LONG-TERM-FATIGUE ( FORCE3 ) ( 0 ) " + c + "\n"
+                                                   "CREATE LONG-TERM-FATIGUE ( FORCE2 ) ( 0 ) :\n"
+                                                   "SELECT DATA-SET BOX\n"
+                                                   "PRINT SECOND-ORDER-STATISTICS" + second + w + levels +
+                                                   "PRINT SECOND-ORDER-STATISTICS" + second + ":" + levels + kTitle}},
+         kRun, "", 0, true, {"Created response spectrum", "Second Order Statistics", "Second Order Statistics"}, "*",
+         {"dump COMMON FUN '" + stored + "' FUN.TXT = ( '<<<'", "dump COMMON FUN '" + stored + "' FUN.PAR = ( 1001 3 10 ",
+          kStoredTitle}});
+  }
+  return rows;
+}
+
+// A session that ends inside a loop (its commands journalled), and the
+// next day's session on the same database.
+std::vector<Session> openLoopSessions() {
+  const std::string loop = "CREATE WAVE-SPECTRUM LOOP D1 'd one' PIERSON-MOSKOWITZ SINGLE 1 5 ;\n"
+                           "D2 'd two' PIERSON-MOSKOWITZ SINGLE 1 5 ;\n";
+  const std::string day2 = "SET TITLE 'day two' ;\nCREATE WAVE-SPECTRUM D3 'd three' PIERSON-MOSKOWITZ SINGLE 1 5 ;\n";
+  const std::string journal = "CREATE WAVE-SPECTRUM LOOP D1 'd one' PIERSON-MOSKOWITZ SINGLE 1 5\n"
+                              "D2 'd two' PIERSON-MOSKOWITZ SINGLE 1 5\nEND\n"
+                              "SET TITLE 'day two' ' ' ' ' ' '\n"
+                              "CREATE WAVE-SPECTRUM D3 'd three' PIERSON-MOSKOWITZ SINGLE 1 5\n";
+  const std::vector<std::string> stored = {"dump COMMON FUN 'D2' FUN.NAM = 'D2'", "dump COMMON FUN 'D3' FUN.NAM = 'D3'",
+                                           "dump COMMON DCC 'TITLE USER 1' DCC.CUR = 'day two'"};
+  const std::string typed = "/NAME=RUN /STATUS=NEW";
+  return {
+      {"the end of input inside a loop", {}, typed, loop, 0, true, {"END OF INPUT"}, journal, stored, false, day2},
+      {"an input error inside a loop", {}, typed, loop + "D4 'd four' PIERSON-MOSKOWITZ WRONG\n", 2, true,
+       {"INPUT FILE ERROR"}, journal, stored, false, day2},
+      // The shell's parent is the session.
+      {"a signal inside a loop", {}, typed, loop + "!kill -TERM $PPID\nD4 'never' PIERSON-MOSKOWITZ SINGLE 1 5 ;\n",
+       143, true, {"ENDED BY SIGNAL"}, journal, stored, false, day2},
+      {"a command file that forgets its END", {{"run.cmd", loop}}, kRun, "", 0, true, {}, journal, stored, false,
+       day2},
+  };
 }
 
 std::vector<Session> sessions() {
@@ -256,6 +328,14 @@ std::vector<Session> sessions() {
   };
 }
 
+std::vector<Session> allSessions() {
+  std::vector<Session> all = sessions();
+  for (auto* more : {&wordNameSessions, &openLoopSessions}) {
+    for (Session& s : more()) all.push_back(std::move(s));
+  }
+  return all;
+}
+
 class ReplayProcessTest : public ::testing::Test {
  protected:
   TempDir dir_;
@@ -266,7 +346,7 @@ class ReplayProcessTest : public ::testing::Test {
 TEST_F(ReplayProcessTest, EachSessionReplaysFromItsJournalToTheSameDatabase) {
   const std::string program = std::string(WR_PROGRAM);
   int row = 0;
-  for (const Session& s : sessions()) {
+  for (const Session& s : allSessions()) {
     SCOPED_TRACE(s.name);
     const fs::path run = dir_.path() / ("run" + std::to_string(++row));
     const fs::path replay = dir_.path() / ("replay" + std::to_string(row));
@@ -280,6 +360,10 @@ TEST_F(ReplayProcessTest, EachSessionReplaysFromItsJournalToTheSameDatabase) {
     EXPECT_EQ(first.code, s.code) << first.out;
     EXPECT_FALSE(has(first.out, "Illegal MenuItem type")) << first.out;
     EXPECT_EQ(missingInOrder(first.out, s.said), "") << first.out;
+    if (!s.nextDay.empty()) {
+      const ProcessRun later = runIn(run, program + " /NAME=RUN /STATUS=OLD -L", s.nextDay);
+      EXPECT_EQ(later.code, 0) << later.out;
+    }
     const std::string journal = readFile((run / "RUN.JNL").string());
     if (s.journal != "*") {
       EXPECT_EQ(journalCommandLines(journal), s.journal) << journal;
@@ -302,7 +386,17 @@ TEST_F(ReplayProcessTest, EachSessionReplaysFromItsJournalToTheSameDatabase) {
     EXPECT_EQ(second.code, 0) << second.out;
     EXPECT_FALSE(has(second.out, "stopped at line")) << second.out;
     EXPECT_EQ(journalCommandLines(readFile((replay / "RUN.JNL").string())), journalCommandLines(journal));
-    EXPECT_EQ(dump(replay), original);
+    if (s.nextDay.empty()) {
+      EXPECT_EQ(dump(replay), original);
+    } else {
+      // One session replays two: the database's records of its sessions
+      // differ by one, everything else is the same.
+      const auto withoutSessions = [](std::vector<std::string> lines) {
+        std::erase_if(lines, [](const std::string& l) { return l.rfind("dump COMMON ADM ", 0) == 0; });
+        return lines;
+      };
+      EXPECT_EQ(withoutSessions(dump(replay)), withoutSessions(original));
+    }
   }
 }
 

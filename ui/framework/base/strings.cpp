@@ -205,16 +205,19 @@ VkText VkStrQuoteIfBlank(VkTextIn text, char q) {
   return text.text();
 }
 
+int vkStrIsLineWord(VkTextIn text) {
+  if (text.null()) return 0;
+  const std::string_view v = *text;
+  return v.starts_with("<<<") || VkStrEqualIC(v, "LOOP") == 1 || VkStrEqualIC(v, "END") == 1 ? 1 : 0;
+}
+
 VkText vkStrLineValue(VkTextIn text) {
   if (text.null()) return {};
   std::string v(*text);
   if (!v.empty() && v.back() == '\n') v.back() = ' ';
   if (v.empty()) return std::string("' '");
-  // Bare, LOOP and END (in any case) and "<<<" would be read as line
-  // mode's own words.
   const bool quote = v.front() == '\'' || v.find_first_of("()?#$!;:%@\\ \t\r\v\f\n") != std::string::npos ||
-                     v.find("..") != std::string::npos || v.starts_with("<<<") || VkStrEqualIC(v, "LOOP") == 1 ||
-                     VkStrEqualIC(v, "END") == 1;
+                     v.find("..") != std::string::npos || vkStrIsLineWord(v) == 1;
   if (!quote) return v;
   std::string r(1, '\'');
   for (char c : v) {

@@ -84,6 +84,9 @@ VkText VkStrQuoteIfBlank(VkTextIn text, char q);
 // $ ! ; : % @ \ or "..", or white space, or is LOOP or END in any case; an
 // empty value "' '"; else as it is.
 VkText vkStrLineValue(VkTextIn text);
+// 1 when line mode reads the text, bare, as one of its own words: LOOP or
+// END in any case, or a text beginning with "<<<" (vkStrLineValue quotes it).
+int vkStrIsLineWord(VkTextIn text);
 // The content of the quoted text starting at pos (which must hold q): runs
 // to the next single q, a doubled q standing for one. pos is set behind the
 // closing q. None (pos unchanged) when pos does not hold q or there is no

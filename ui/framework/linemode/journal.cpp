@@ -229,6 +229,19 @@ int popStep() {
   return kind;
 }
 
+// A session that ends inside loops whose commands were journalled: one END
+// for each, innermost first, so that what a later session appends is read
+// at the top command level when the journal is replayed. The pending
+// entries stay as they are. False when the file did not take them.
+bool closeOpenLoops() {
+  Journal& j = jnl();
+  std::string ends;
+  for (const VkJnlEntry& e : j.entries) {
+    if (e.kind == kJnlLoop && e.written) ends += "END\n";
+  }
+  return ends.empty() || j.file.append(ends);
+}
+
 }  // namespace
 
 void installJournalHooks(const VkJnlHooks& hooks) { jnl().hooks = hooks; }
@@ -265,7 +278,7 @@ void VkJnlClose() {
   Journal& j = jnl();
   if (!j.file.isOpen()) return;
   const std::string path = j.file.path();
-  const bool written = j.file.append("%% \n%% Closed   : " + vkJnlDate() + "\n%% \n");
+  const bool written = closeOpenLoops() && j.file.append("%% \n%% Closed   : " + vkJnlDate() + "\n%% \n");
   if (j.file.close() && written) return;
   VkMsgAppend("The journal file " + path + " could not be closed (" + j.file.failureText() +
               "): its last lines may be missing.\n");
@@ -274,7 +287,9 @@ void VkJnlClose() {
 
 void vkJnlCloseFile() {
   Journal& j = jnl();
-  if (j.file.isOpen()) (void)j.file.close();
+  if (!j.file.isOpen()) return;
+  (void)closeOpenLoops();
+  (void)j.file.close();
 }
 
 void vkJnlKeepOpening() { jnl().before.held = false; }
@@ -301,12 +316,40 @@ bool vkJnlIsOpen() { return jnl().file.isOpen(); }
 
 VkText vkJnlPath() { return jnl().file.isOpen() ? VkText(jnl().file.path()) : VkText(); }
 
+namespace {
+
+// Whether entries of the kind stand for what was given at an item (a value,
+// a chosen name, a word): not the journal's own marks, plain lines and loop
+// words.
+bool givenKind(int kind) {
+  switch (kind) {
+    case kJnlInsert:
+    case kJnlPlain:
+    case kJnlPlainOutside:
+    case kJnlLoop:
+    case kJnlEnd:
+    case kJnlOpen:
+    case kJnlClose:
+    case kJnlReplace:
+    case kJnlNewline:
+      return false;
+    default:
+      return true;
+  }
+}
+
+}  // namespace
+
 void VkJnlPush(int kind, VkTextIn text, const VkMenuItem* item) {
   if ((kind == kJnlWord6 || kind == kJnlWord7) && VkStrLen(text) == 1) {
     if (*text == "(") kind = kJnlOpen;
     if (*text == ")") kind = kJnlClose;
   }
-  jnl().entries.push_back(VkJnlEntry{kind, text.text(), item, false});
+  // Whatever path brings it (typed, a list's choice, a default, a
+  // selection, a matrix cell), a given text that bare would be read back as
+  // LOOP, END or "<<<" is journalled quoted.
+  VkText t = givenKind(kind) && vkStrIsLineWord(text) == 1 ? vkJnlQuoteValue(text) : text.text();
+  jnl().entries.push_back(VkJnlEntry{kind, std::move(t), item, false});
 }
 
 VkText vkJnlQuoteValue(VkTextIn text) { return vkStrLineValue(text); }

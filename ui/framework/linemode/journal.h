@@ -85,9 +85,13 @@ int VkJnlOpen(VkTextIn path, VkTextIn status);
 // (newFile) or for appending, as VkJnlOpen does. 1 done, 0 not opened.
 int VkJnlReopen(VkTextIn path, bool newFile);
 // Writes the closing lines and closes; nothing when no journal is open.
+// Before them, one END for each loop still open whose LOOP the journal
+// holds, innermost first, so that what a later session appends replays
+// at the top command level.
 void VkJnlClose();
-// Closes the file as it stands, without closing lines: the end of a session
-// through File > Exit, which leaves the journal unclosed by design.
+// Closes the file as it stands (the ENDs of open loops written), without
+// closing lines: the end of a session through File > Exit, which leaves
+// the journal unclosed by design.
 void vkJnlCloseFile();
 // The session's start is complete: the journal VkJnlOpen opened stays,
 // whatever ends the session.
@@ -101,6 +105,10 @@ void vkJnlCloseAtStop();
 bool vkJnlIsOpen();
 VkText vkJnlPath();
 
+// An entry, other than the journal's own marks, plain lines and loop words,
+// whose text bare would be read back as LOOP, END or "<<<"
+// (vkStrIsLineWord) is kept quoted (vkJnlQuoteValue), whichever path
+// pushes it: typed, a list's choice, a default, a selection, a matrix cell.
 void VkJnlPush(int kind, VkTextIn text, const VkMenuItem* item);
 // A value, quoted for the command language (kind 3).
 void VkJnlPushValue(VkTextIn text, const VkMenuItem* item);

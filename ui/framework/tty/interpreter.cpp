@@ -6,6 +6,7 @@
 #include <deque>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -76,6 +77,15 @@ struct Tty {
   // The place on the path of each loop's item: an inserted command that
   // passes the same item is not the loop.
   std::map<const VkMenuItem*, std::size_t> loopAt;
+  // A command file read from another ended inside a command: its name and
+  // the command, named when input to that command is refused. It holds
+  // while that command is in hand (no command completed since, the path not
+  // back at the root).
+  struct Unfinished {
+    std::string file, command;
+    long commands = 0;
+  };
+  std::optional<Unfinished> unfinished;
 };
 
 Tty& tty() {
@@ -135,8 +145,18 @@ void toRoot() {
   if (t.path.front() != t.root) t.path = {t.root};
 }
 
+// The command in hand is dropped (at the root).
 void clearJournal() {
   for (int guard = 0; VkJnlPending() && guard < 100000; ++guard) VkJnlDrop(-2);
+  tty().unfinished.reset();
+}
+
+// The note of an unfinished command left by a nested command file, while
+// that command is still in hand.
+const Tty::Unfinished* leftUnfinished() {
+  Tty& t = tty();
+  if (t.unfinished && (t.unfinished->commands != t.commands || t.path.size() <= 1)) t.unfinished.reset();
+  return t.unfinished ? &*t.unfinished : nullptr;
 }
 
 // n < 0 to the root; 0 to the last loop point (or the suspended command);
@@ -232,6 +252,12 @@ void recursiveEntrance() {
   clearJournal();
 }
 
+// A command file ended inside the command, which did not run (a warning).
+void sayEndedInside(const std::string& file, const std::string& command) {
+  VkMsgAppend("The command file " + file + " ended inside the command\n" + command + "\nwhich was not run.\n");
+  VkMsgFlush(kVkMsgWarning, nullptr);
+}
+
 // An input that the item refused (its message queued).
 void inputError(VkMenuItem* q) {
   Tty& t = tty();
@@ -241,6 +267,12 @@ void inputError(VkMenuItem* q) {
     return;
   }
   ++t.errors;
+  if (const Tty::Unfinished* u = leftUnfinished()) {
+    // The input refused answered a command that a command file read from
+    // another left unfinished.
+    sayEndedInside(u->file, u->command);
+    t.unfinished.reset();
+  }
   if (!t.pane) {
     VkMsgAppend("Input file error. Please correct command.\n");
     VkMsgAppend("Forgot Exit at end of input file or\n");
@@ -458,24 +490,53 @@ bool readLine(std::FILE* f, std::string& line) {
 std::string processLine(std::string line, bool user);
 void workQueue();
 
-// A command file whose reading ends while a command it began is still
-// waiting for words (its last command unfinished): that command did not
-// run. Said as a warning; under FORCED-EXIT the run then counts as one
-// whose command file stopped early. An open LOOP whose commands ran is no
-// unfinished command.
-void endedInsideCommand(const std::string& file) {
+// The command still waiting for words (as the journal would write it, then
+// a continued line's first half); none at the top command level or at a
+// loop whose commands ran, without a continued line.
+std::optional<std::string> unfinishedCommand() {
   Tty& t = tty();
-  if (t.path.size() <= 1 || loopPoint(t.path.size() - 1)) return;
+  const bool waiting = t.path.size() > 1 && !loopPoint(t.path.size() - 1);
+  if (!waiting && !t.hasPending) return std::nullopt;
   std::string command;
-  for (const std::string& l : vkJnlCommandLines()) {
-    const std::string_view w = trimmedView(l);
-    if (w.empty()) continue;
+  const auto add = [&command](std::string_view part) {
+    const std::string_view w = trimmedView(part);
+    if (w.empty()) return;
     if (!command.empty()) command += ' ';
     command += w;
+  };
+  if (waiting) {
+    for (const std::string& l : vkJnlCommandLines()) add(l);
+    if (command.empty()) command = labelOf(top());
   }
-  if (command.empty()) command = labelOf(top());
-  warn("The command file " + file + " ended inside the command\n" + command + "\nwhich was not run.\n");
+  if (t.hasPending) add(t.pending);
+  return command;
+}
+
+// A command file whose reading ends while a command it began is still
+// waiting for words (its last command unfinished, or its last line ending
+// in the continuation "\"): that command did not run. Said as a warning;
+// under FORCED-EXIT the run then counts as one whose command file stopped
+// early. The typed input may still finish it. An open LOOP whose commands
+// ran is no unfinished command.
+void endedInsideCommand(const std::string& file) {
+  Tty& t = tty();
+  const std::optional<std::string> command = unfinishedCommand();
+  if (!command) return;
+  // A file read from this one left the command unfinished: it is named.
+  const Tty::Unfinished* u = leftUnfinished();
+  sayEndedInside(u != nullptr ? u->file : file, *command);
+  t.unfinished.reset();
   t.stoppedEarly = true;
+}
+
+// A command file read from another ends inside a command: the reading goes
+// on with the file that opened it, which may finish the command; should
+// the input that follows be refused, the file and the command are named.
+void noteUnfinished(const std::string& file) {
+  Tty& t = tty();
+  if (const std::optional<std::string> command = unfinishedCommand()) {
+    t.unfinished = Tty::Unfinished{file, *command, t.commands};
+  }
 }
 
 // The most command input files open at one time: 1000, fewer when the
@@ -551,6 +612,7 @@ bool readFiles() {
         t.queue.insert(t.queue.begin(), rest.begin(), rest.end());
         break;
       }
+      noteUnfinished(name);
       if (!rest.empty()) {
         t.lineError = false;
         t.queue.insert(t.queue.begin(), rest.begin(), rest.end());
@@ -983,7 +1045,12 @@ void workQueue() {
   }
 }
 
-std::string currentPrompt() { return VkTtyPrompt(top(), tty().path.size() <= 1).value_or(""); }
+// The prompt of the current item; ">> " while a continued line waits for
+// its second half.
+std::string currentPrompt() {
+  if (tty().hasPending) return ">> ";
+  return VkTtyPrompt(top(), tty().path.size() <= 1).value_or("");
+}
 
 std::string processLine(std::string line, bool user) {
   Tty& t = tty();

@@ -22,9 +22,12 @@
 // FORCED-EXIT after a command file that stopped at a failed line or ended
 // inside a command, end with kVkTtyInputErrorExit. A command file that
 // stops says at which line of which file; one whose reading ends inside a
-// command it began (its last command unfinished) names the file and the
-// command, which has not run, and counts as stopped early (the typed input
-// may still finish it). At most 1000 command files are open at once; a
+// command it began (its last command unfinished, or its last line ending in
+// the continuation "\") names the file and the command, which has not run,
+// and counts as stopped early (the typed input may still finish it). A file
+// read from another that ends inside a command leaves it to the file that
+// opened it; when input to that command is refused while it is in hand, the
+// error names the inner file and the command. At most 1000 command files are open at once; a
 // file opened by a line of another is read by the same reading, not a
 // nested one. (An application end that says work was not kept turns an
 // exit code 0 into kVkFailedRunExit, program_exit.h.)

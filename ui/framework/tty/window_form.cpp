@@ -138,9 +138,9 @@ bool pushDialog(VkMenuItem* dialog) {
         if (!transparent(i)) pushWord(i);
         break;
       case kVkPFListBox:
-        VkJnlPush(kJnlWord, "LOOP", i);
+        VkJnlPush(kJnlLoop, "LOOP", i);
         pushWords(VkPFListBoxJournalWords(i, 0), i);
-        VkJnlPush(kJnlWord, "END", i);
+        VkJnlPush(kJnlEnd, "END", i);
         break;
       case kVkPushButton: pushWord(i); break;
       case kVkToggleButton: VkJnlPush(kJnlWord, VkMenuItemGetValue(i), i); break;

@@ -180,6 +180,7 @@ TEST_F(JournalTest, EachKindOfEntryAsWritten) {
     const char* name;
     std::vector<Entry> entries;
     std::vector<std::string> lines;
+    std::vector<std::string> closed = lines;  // the file once closed
   } cases[] = {
       {"words, a list and its separators",
        {{5, "CREATE", 1}, {6, "(", 2}, {3, "1", 2}, {21, nullptr, 2}, {3, "2", 2}, {7, ")", 2}},
@@ -188,9 +189,17 @@ TEST_F(JournalTest, EachKindOfEntryAsWritten) {
        {{5, "PRINT", 1}, {11, "% a comment ", 0}, {3, "X", 2}},
        {"PRINT", "% a comment ", "    X"}},
       {"a line break", {{5, "A", 1}, {25, nullptr, 1}, {3, "B", 2}}, {"A", "    B"}},
+      // The loop is still open when the journal closes: its END follows.
       {"loop and end are journalled",
        {{5, "PRINT", 1}, {18, "LOOP", 1}, {5, "SPECTRUM", 2}, {3, "A", 3}},
-       {"PRINT LOOP SPECTRUM A"}},
+       {"PRINT LOOP SPECTRUM A"}, {"PRINT LOOP SPECTRUM A", "END"}},
+      // Whichever kind brings them (a choice, a default, a typed word, a
+      // value), texts that bare read as LOOP, END or <<< are quoted; the
+      // loop words are not.
+      {"given texts that are line mode's words",
+       {{5, "CHANGE", 1}, {5, "END", 2}, {6, "loop", 3}, {4, "End", 4}, {3, "<<<", 5}, {1, "LOOP", 6},
+        {7, "end", 7}, {19, "END", 1}},
+       {"CHANGE 'END' 'loop' 'End' '<<<' 'LOOP' 'end' END"}},
       {"a replacement stands for the item's own words",
        {{5, "DISPLAY", 4}, {24, nullptr, 4}, {3, "PLOT", 4}, {5, "GRAPH", 5}},
        {"PLOT GRAPH"}},
@@ -211,7 +220,7 @@ TEST_F(JournalTest, EachKindOfEntryAsWritten) {
     installJournalHooks({&fullIdentity, &noLogItem9});
     for (const Entry& e : c.entries) VkJnlPush(e.kind, e.text, e.item ? item(e.item) : nullptr);
     EXPECT_EQ(vkJnlCommandLines(), c.lines) << c.name;
-    EXPECT_EQ(written(), c.lines) << c.name;
+    EXPECT_EQ(written(), c.closed) << c.name;
   }
 }
 
@@ -256,6 +265,9 @@ TEST_F(JournalTest, ALoopIsWrittenOnceAndItsEndAfterTheLastCommand) {
   (void)VkJnlWrite(false, true);
   VkJnlPush(kJnlEnd, "END", item(1));
   (void)VkJnlWrite(false, false);
+  VkJnlPop();  // the END, then the LOOP with its item's words
+  VkJnlPop();
+  EXPECT_FALSE(VkJnlPending());
   EXPECT_EQ(closedCommands("loop.jnl"), (std::vector<std::string>{"PRINT LOOP SPECTRUM A", "SPECTRUM B", "END"}));
 }
 
@@ -303,6 +315,40 @@ TEST_F(JournalTest, PopAndDropStepBackItemByItem) {
   EXPECT_EQ(kinds(), (std::vector<int>{5, 18, 5, 21, 3, 3, 21}));
 }
 
+// A session that ends inside loops whose commands were journalled closes
+// each with an END, so that what a later session appends replays at the
+// top command level; File > Exit, which leaves out the closing lines, too.
+// A loop none of whose commands was journalled gets none.
+TEST_F(JournalTest, LoopsStillOpenAtTheCloseGetTheirEnds) {
+  test::TempDir dir;
+  for (const bool exit : {false, true}) {
+    SCOPED_TRACE(exit ? "file exit" : "closed");
+    resetJournalForTest();
+    installJournalHooks({&fullIdentity, &noLogItem9});
+    ASSERT_EQ(VkJnlOpen("open.jnl", "New"), 1);
+    VkJnlPush(kJnlWord, "SET", item(1));
+    VkJnlPush(kJnlLoop, "LOOP", item(1));
+    VkJnlPush(kJnlWord, "PRINT", item(2));
+    VkJnlPush(kJnlLoop, "LOOP", item(2));
+    VkJnlPush(kJnlWord, "DESTINATION", item(3));
+    VkJnlPush(kJnlValue, "FILE", item(4));
+    (void)VkJnlWrite(false, true);
+    VkJnlPush(kJnlWord, "TITLE", item(3));
+    VkJnlPush(kJnlLoop, "LOOP", item(3));  // not journalled yet
+    VkJnlPush(kJnlValue, "x", item(5));
+    const std::string commands = "SET LOOP PRINT LOOP DESTINATION FILE\nEND\nEND\n";
+    if (exit) {
+      vkJnlCloseFile();
+      const std::string text = test::readFile("open.jnl");
+      ASSERT_GE(text.size(), commands.size());
+      EXPECT_EQ(text.substr(text.size() - commands.size()), commands);
+    } else {
+      EXPECT_EQ(closedCommands("open.jnl"),
+                (std::vector<std::string>{"SET LOOP PRINT LOOP DESTINATION FILE", "END", "END"}));
+    }
+  }
+}
+
 // A command inserted while a loop already in the journal is in hand is
 // written with its mark, so that it does not read as a command of the loop.
 TEST_F(JournalTest, ACommandInsertedInsideAWrittenLoopKeepsItsMark) {
@@ -318,7 +364,9 @@ TEST_F(JournalTest, ACommandInsertedInsideAWrittenLoopKeepsItsMark) {
   VkJnlPush(kJnlWord, "COMPANY-NAME", item(3));
   VkJnlPush(kJnlValue, "Yard", item(4));
   (void)VkJnlWrite(false, true);
-  EXPECT_EQ(closedCommands("ins.jnl"), (std::vector<std::string>{"SET LOOP TITLE", "# SET COMPANY-NAME Yard"}));
+  // The loop is still open at the close: its END is written.
+  EXPECT_EQ(closedCommands("ins.jnl"),
+            (std::vector<std::string>{"SET LOOP TITLE", "# SET COMPANY-NAME Yard", "END"}));
   // The suspended command's word stays pending.
   ASSERT_FALSE(vkJnlEntries().empty());
   EXPECT_EQ(vkJnlEntries().back().text, VkText("TITLE"));
