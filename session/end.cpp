@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "common/files.h"
 #include "common/iostxt.h"
@@ -97,10 +98,17 @@ void speakAgain() {
   MSGLVL("ON", 0);
 }
 
+// What the command that failed with the database changed is taken back:
+// the session goes on with what the database held before it.
+void takeBackFailed() {
+  int status = 0;
+  dsTakeBackUncommitted(status);
+}
+
 // The database's state after the command: 0 kept (or nothing more can be
 // written since it failed before this command); 1 when it could not be
 // written during this command, reported with the command, the file and the
-// reason.
+// reason, and what the command changed taken back.
 int saveDatabase() {
   const std::int64_t now = osNowSeconds();
   const bool durable = now - se().lastSync >= kSecondsBetweenSyncs;
@@ -122,6 +130,7 @@ int saveDatabase() {
   reportDatabase("was not saved");
   tellToReopen();
   MSGUSE(2);
+  takeBackFailed();
   return 1;
 }
 
@@ -193,7 +202,9 @@ int RSGATE(VkTextIn action) {
   // left nothing held back, and what it wrote is checked here, so that no
   // failure of its files is taken for one of this command.
   speakAgain();
-  se().unsaid = false;
+  // A command refused by its own routine after the database failed during
+  // it keeps nothing either.
+  if (std::exchange(se().unsaid, false)) takeBackFailed();
   int printStatus = 0;
   PTDFLS(printStatus);
   (void)checkPlotFile();
