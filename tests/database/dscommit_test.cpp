@@ -267,6 +267,54 @@ TEST_F(DsCommitTest, WorkNotKeptIsTakenBackToTheLastCommitAtTheClose) {
   }
 }
 
+// A write that fails part-way through work larger than the block (the disc
+// full as pages go out): every directory still gives every value the work
+// set, from the pages held in memory and the records the file holds; no
+// commit reaches the file. The work taken back leaves the last commit, read
+// again from the failed file, and more work goes on in memory; the close
+// saves nothing and gives the failure, and the file opens again as the
+// last commit left it, closed cleanly.
+TEST_F(DsCommitTest, AfterAFailedWriteTheDirectoriesStayWholeUntilTheWorkIsTakenBack) {
+  counts = {};
+  dsSetFileOps(countingFile());
+  ASSERT_EQ(openNewFile(path(), 9, 8), 0);
+  ASSERT_TRUE(open(1, true));
+  ASSERT_TRUE(open(2, true));
+  Values live;
+  for (int k = 1; k <= 30; ++k) set(live, 1, k, k);
+  set(live, 2, 1, 1);
+  ASSERT_TRUE(commit(live));
+  const Values saved = live;
+  const auto size = fs::file_size(path());
+  counts.failAt = counts.writes + 3;  // the third page written out
+  for (int k = 1; k <= 120; ++k) set(live, 1, k, -k);
+  for (int k = 1; k <= 60; ++k) set(live, 2, k, 2 * k);
+  ASSERT_TRUE(emitted("Failed to WRITE to DATABASE file"));
+  ASSERT_TRUE(dsWriteFailure());
+  EXPECT_EQ(read(), live);
+  EXPECT_FALSE(commit(live));
+  int st = 0;
+  dsTakeBackUncommitted(st);
+  EXPECT_EQ(st, 0);
+  EXPECT_EQ(fs::file_size(path()), size);
+  EXPECT_EQ(read(), saved);
+  Values more = saved;
+  for (int k = 1; k <= 90; ++k) set(more, 1, k, 3 * k);
+  EXPECT_EQ(read(), more);
+  DSDBFS(0, 0, st);
+  EXPECT_NE(st, 0);
+  EXPECT_EQ(fs::file_size(path()), size);
+  processEnds();
+  capturedLines().clear();
+  ASSERT_EQ(openOldFile(path()), 0);
+  EXPECT_FALSE(emitted("NOT BEEN CLOSED"));
+  ASSERT_TRUE(open(1, false));
+  ASSERT_TRUE(open(2, false));
+  EXPECT_EQ(read(), saved);
+  DSDBFS(0, 0, st);
+  EXPECT_EQ(st, 0);
+}
+
 // The words of the header area of the file (its header and 8 entries).
 std::vector<int> headerArea(const std::string& bytes) {
   std::vector<int> area(kWdbct + kWdbdr * 8);
