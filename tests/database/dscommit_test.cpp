@@ -115,6 +115,29 @@ class DsCommitTest : public DsCoreTest {
     }
     return true;
   }
+  // A new file, its writes and syncs counted, with directories 1 and 2.
+  void countedFileOfTwoDirectories() {
+    counts = {};
+    dsSetFileOps(countingFile());
+    ASSERT_EQ(openNewFile(path(), 9, 8), 0);
+    ASSERT_TRUE(open(1, true));
+    ASSERT_TRUE(open(2, true));
+  }
+  // The file opened again by a later process: closed cleanly (or not, after
+  // a process that ended), holding `values` (directory 2 made again when
+  // fresh2), and closed again.
+  void expectReopened(const Values& values, bool fresh2, bool cleanly = true) {
+    processEnds();
+    capturedLines().clear();
+    ASSERT_EQ(openOldFile(path()), 0);
+    EXPECT_EQ(emitted("NOT BEEN CLOSED"), !cleanly);
+    ASSERT_TRUE(open(1, false));
+    ASSERT_TRUE(open(2, fresh2));
+    EXPECT_EQ(read(), values);
+    int st = 0;
+    DSDBFS(0, 0, st);
+    EXPECT_EQ(st, 0);
+  }
   void processEnds() {
     rio::resetUnits();
     resetDsForTest();
@@ -128,11 +151,7 @@ class DsCommitTest : public DsCoreTest {
 };
 
 TEST_F(DsCommitTest, ACommitWritesWhatChangedInOneHeaderAndSyncsOnlyWhenAskedTo) {
-  counts = {};
-  dsSetFileOps(countingFile());
-  ASSERT_EQ(openNewFile(path(), 9, 8), 0);
-  ASSERT_TRUE(open(1, true));
-  ASSERT_TRUE(open(2, true));
+  ASSERT_NO_FATAL_FAILURE(countedFileOfTwoDirectories());
   Values live;
   int st = 0;
   counts = {};
@@ -254,15 +273,7 @@ TEST_F(DsCommitTest, WorkNotKeptIsTakenBackToTheLastCommitAtTheClose) {
     std::int32_t listCode = 0;
     std::memcpy(&listCode, after.data() + 4 * static_cast<std::size_t>(kJlnfrc) * (header[7] - 1), 4);
     EXPECT_EQ(listCode, kFreeListCode);
-    processEnds();
-    capturedLines().clear();
-    ASSERT_EQ(openOldFile(path()), 0);
-    EXPECT_FALSE(emitted("NOT BEEN CLOSED"));
-    ASSERT_TRUE(open(1, false));
-    ASSERT_TRUE(open(2, true));
-    EXPECT_EQ(read(), live);
-    DSDBFS(0, 0, st);
-    EXPECT_EQ(st, 0);
+    expectReopened(live, true);
     processEnds();
   }
 }
@@ -275,11 +286,7 @@ TEST_F(DsCommitTest, WorkNotKeptIsTakenBackToTheLastCommitAtTheClose) {
 // saves nothing and gives the failure, and the file opens again as the
 // last commit left it, closed cleanly.
 TEST_F(DsCommitTest, AfterAFailedWriteTheDirectoriesStayWholeUntilTheWorkIsTakenBack) {
-  counts = {};
-  dsSetFileOps(countingFile());
-  ASSERT_EQ(openNewFile(path(), 9, 8), 0);
-  ASSERT_TRUE(open(1, true));
-  ASSERT_TRUE(open(2, true));
+  ASSERT_NO_FATAL_FAILURE(countedFileOfTwoDirectories());
   Values live;
   for (int k = 1; k <= 30; ++k) set(live, 1, k, k);
   set(live, 2, 1, 1);
@@ -304,15 +311,7 @@ TEST_F(DsCommitTest, AfterAFailedWriteTheDirectoriesStayWholeUntilTheWorkIsTaken
   DSDBFS(0, 0, st);
   EXPECT_NE(st, 0);
   EXPECT_EQ(fs::file_size(path()), size);
-  processEnds();
-  capturedLines().clear();
-  ASSERT_EQ(openOldFile(path()), 0);
-  EXPECT_FALSE(emitted("NOT BEEN CLOSED"));
-  ASSERT_TRUE(open(1, false));
-  ASSERT_TRUE(open(2, false));
-  EXPECT_EQ(read(), saved);
-  DSDBFS(0, 0, st);
-  EXPECT_EQ(st, 0);
+  expectReopened(saved, false);
 }
 
 // The words of the header area of the file (its header and 8 entries).
@@ -340,15 +339,7 @@ TEST_F(DsCommitTest, ADirectoryMadeSinceTheLastCommitIsNotOnTheFileBeforeTheNext
   for (int k = 1; k <= 120; ++k) set(lost, 2, k, k);
   EXPECT_GT(fs::file_size(path()), size);
   EXPECT_EQ(headerArea(readFile(path())), kept);
-  processEnds();
-  ASSERT_EQ(openOldFile(path()), 0);
-  EXPECT_TRUE(emitted("NOT BEEN CLOSED"));
-  ASSERT_TRUE(open(1, false));
-  ASSERT_TRUE(open(2, true));
-  EXPECT_EQ(read(), live);
-  int st = 0;
-  DSDBFS(0, 0, st);
-  EXPECT_EQ(st, 0);
+  expectReopened(live, true, false);
 }
 
 // Work taken back while the session goes on (a command that failed): the
