@@ -19,6 +19,7 @@
 #include "platform/program_end.h"
 #include "platform/record_io.h"
 #include "print/destinations.h"
+#include "session/start.h"
 #include "ui/framework/base/program_exit.h"
 #include "ui/framework/linemode/journal.h"
 
@@ -99,10 +100,13 @@ void speakAgain() {
 }
 
 // What the command that failed with the database changed is taken back:
-// the session goes on with what the database held before it.
+// the session goes on with what the database held before it, in the data
+// set that was current then (a data set the command made is gone).
 void takeBackFailed() {
   int status = 0;
   dsTakeBackUncommitted(status);
+  std::string body;
+  selectNamedDataSet(body, status);
 }
 
 // The database's state after the command: 0 kept (or nothing more can be
