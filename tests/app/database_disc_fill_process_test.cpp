@@ -51,17 +51,19 @@ class DatabaseDiscFillProcessTest : public BoxProcessTest {
                                const std::string& input) {
     const std::string program = std::string(WR_PROGRAM) + " /PREFIX=db/ /NAME=R ";
     const std::string size = std::to_string(kRoomKiB);
+    const std::string noMount = std::to_string(kNoMount);
     std::ofstream(folder + "/w1.cmd") << kW1 << " ;\n";
     std::ofstream(folder + "/run.sh")
         << "mkdir -p db kept\n"
-        << (limit.tmpfs ? "mount -t tmpfs -o size=" + size + "k tmpfs db || exit " + std::to_string(kNoMount) + "\n"
-                        : "")
+        << (limit.tmpfs ? "mount -t tmpfs -o size=" + size + "k tmpfs db || exit " + noMount + "\n" : "")
         << program << "/STATUS=NEW /COMMAND-FILE=w1.cmd /FORCED-EXIT=ON -L </dev/null >/dev/null 2>&1 || exit 98\n"
         << (limit.tmpfs ? program + "/STATUS=OLD " + arguments + " -L <" + input + "\n"
                         : "(trap '' XFSZ; ulimit -f " + size + "; exec " + program + "/STATUS=OLD " + arguments +
                               " -L <" + input + ")\n")
         << "code=$?; cp -a db/. kept/; exit $code\n";
-    return runShell("cd " + folder + " && " + (limit.tmpfs ? "unshare -m " : "") + "bash run.sh 2>&1");
+    return runShell("cd " + folder + " && " +
+                    (limit.tmpfs ? "{ unshare -m true 2>/dev/null || exit " + noMount + "; } && unshare -m " : "") +
+                    "bash run.sh 2>&1");
   }
 };
 
