@@ -4,9 +4,11 @@
 // session of such commits leaves a file that opens with exactly what the
 // last commit (or the one in flight) held, in both directories; the work
 // since the last commit taken back at the close, or while the work goes on.
+#include <array>
 #include <cstring>
 #include <filesystem>
 #include <map>
+#include <vector>
 
 #include "ds_core_fixture.h"
 
@@ -294,13 +296,31 @@ TEST_F(DsCommitTest, AfterAFailedWriteTheDirectoriesStayWholeUntilTheWorkIsTaken
   const Values saved = live;
   const auto size = fs::file_size(path());
   counts.failAt = counts.writes + 3;  // the third page written out
-  for (int k = 1; k <= 120; ++k) set(live, 1, k, -k);
+  for (int k = 1; k <= 60; ++k) set(live, 1, k, -k);
+  // A record longer than a page (a run of three) made after the failure.
+  const int big = table("BIG");
+  const int arr = field("BIG.ARR", JIARV);
+  std::vector<int> values(10000);
+  for (std::size_t i = 0; i < values.size(); ++i) values[i] = static_cast<int>(7 * i + 1);
+  const std::array<int, 1> sizes{10000};
+  const std::array<int, 1> ids{arr};
+  int r = JNOADR, st = 0, nv = 10000;
+  DSRECV(big, 1, sizes, ids, r, st);
+  ASSERT_EQ(st, 0);
+  DSXIA1(JPUT, big, r, arr, values, 10000, nv);
+  for (int k = 61; k <= 120; ++k) set(live, 1, k, -k);
   for (int k = 1; k <= 60; ++k) set(live, 2, k, 2 * k);
   ASSERT_TRUE(emitted("Failed to WRITE to DATABASE file"));
   ASSERT_TRUE(dsWriteFailure());
+  EXPECT_FALSE(dsState().heldRuns.empty());  // pages the file could not take
   EXPECT_EQ(read(), live);
+  select(1);
+  std::vector<int> back(10000, 0);
+  nv = 0;
+  DSXIA1(JGET, big, r, arr, back, 10000, nv);
+  EXPECT_EQ(nv, 10000);
+  EXPECT_EQ(back, values);
   EXPECT_FALSE(commit(live));
-  int st = 0;
   dsTakeBackUncommitted(st);
   EXPECT_EQ(st, 0);
   EXPECT_EQ(fs::file_size(path()), size);
