@@ -49,8 +49,11 @@ struct DalibState {
   std::array<bool, dalib::kTableCount> resolved{};
   // Record address of each single-setting key found, per value table. Value
   // records are never deleted, so an address stays valid while the store
-  // stays installed.
+  // stays installed and no take-back removes its record.
   std::array<std::unordered_map<Key16, int, Key16Hash>, 4> address;
+  // dsTakeBacks() when the addresses were last known good: a take-back
+  // since may have removed records made after the last save.
+  unsigned takeBacks = 0;
 };
 
 DalibState& state() {
@@ -132,6 +135,10 @@ SettingKey settingKey(std::string_view key) {
 // JNOADR when there is none.
 int findValue(Table t, const SettingKey& key, const TableIds& ids, bool installed) {
   DalibState& s = state();
+  if (s.takeBacks != dsTakeBacks()) {
+    s.takeBacks = dsTakeBacks();
+    for (auto& m : s.address) m.clear();
+  }
   auto& cache = s.address[static_cast<std::size_t>(t)];
   if (installed) {
     const auto it = cache.find(key.stored);
@@ -147,6 +154,7 @@ int findValue(Table t, const SettingKey& key, const TableIds& ids, bool installe
 }
 
 void remember(Table t, const SettingKey& key, int iarec, bool installed) {
+  // (findValue came first, so the cache is of the present take-back.)
   if (installed) state().address[static_cast<std::size_t>(t)].emplace(key.stored, iarec);
 }
 

@@ -165,9 +165,14 @@ void dsDropUncommitted();
 // each directory changed since is read again as then saved, and one made
 // since is released; the current directory stays current where it is still
 // open. A record made since is gone: an address of one kept by a caller is
-// no longer valid. A file still being opened or whose write failed is left
-// to its close. status: 0, or that of a transfer that failed (reported).
+// no longer valid (dsTakeBacks counts the take-backs). A file whose write
+// failed is read again the same way (its header area put back where the
+// disc takes it, else at its close); one still being opened is left to its
+// close. status: 0, or that of a transfer that failed (reported).
 void dsTakeBackUncommitted(int& status);
+// The number of take-backs so far: a cache of record addresses made before
+// the last one may name records that are gone.
+unsigned dsTakeBacks();
 // Saves and closes: option 0 every directory in the block and every file
 // (dbuni 0), 1 save and close, 2 save only, 3 close without saving, 5 close
 // and delete the file.
@@ -185,7 +190,11 @@ void DSDBFS(int dbuni, int option, int& status);
 void dsCommit(int dbuni, bool durable, int& status);
 // The first file (scratch files left out) whose write or sync failed, so
 // that it takes no more writes: its name and the failed transfer's status;
-// nothing while every file is whole.
+// nothing while every file is whole. Such a file is still read: its
+// directories keep their pages (modified ones held in memory) and give what
+// they hold, every save and commit of it fails with that status, and its
+// close saves nothing (DSDBFS gives the status) and puts it back as its
+// last save left it.
 struct DsWriteFailure {
   std::string name;
   int unit = 0;

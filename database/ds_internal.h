@@ -32,6 +32,7 @@
 #include <cstdint>
 #include <cstring>
 #include <initializer_list>
+#include <map>
 #include <memory>
 #include <span>
 #include <string>
@@ -152,6 +153,11 @@ struct DsState {
   unsigned keyEntryChanges = 0;
   DsLeafMemo leafMemo;
   DsFrameOrder frames;
+  // Modified page runs that a poisoned file could not take, by slot and
+  // logical page (invariant 12 of database/dspage.cpp): the run's words.
+  std::map<std::pair<int, int>, std::vector<int>> heldRuns;
+  // Counts every take-back of the work since the last save.
+  unsigned takeBacks = 0;
   DsState();
 };
 // The one state block, an object of namespace scope (no guard on each use),

@@ -102,6 +102,7 @@ void DSINIT(int mcdir, int nbyin, int nbyre, int nbydp, int ichck, int ieuni, in
   std::fill(IA + 49, IA + 31 * mcdir + 4 * mxpag + 154, 0);
   st.superseded.assign(static_cast<std::size_t>(mcdir) + 1, {});
   st.slotChanged.assign(static_cast<std::size_t>(mcdir) + 1, 0);
+  st.heldRuns.clear();
   st.keyIndexes.clear();
   ++st.keyEpoch;
   dsResetFrameOrder();
@@ -256,6 +257,7 @@ void resetDsForTest() {
   st.keyIndexes.clear();
   st.leafMemo = {};
   st.frames = {};
+  st.heldRuns.clear();
   st.ops = dsDefaultFileOps();
   removeStopAction("DS database");
 }

@@ -311,6 +311,9 @@ void DSERRO(int code, std::string_view routine, int /*location*/, std::span<cons
     writeLines(lines);
     return;
   }
+  // The program ends: its last lines are shown even where a caller holds
+  // plain messages back.
+  MSGLVL("RESET", 0);
   DsState& st = dsState();
   if (st.fatalGuard) {
     MSGPUT("%DS--------FATAL: Recursive CALL DSERRO");

@@ -178,6 +178,8 @@ void clearSlot(int s, bool keepUnit) {
   for (int k = 0; k < 20; ++k) dsW(tx + k) = 0;
   if (keepUnit) dsSlot(cUNDIR, s) = undir;
   dsSlotSuperseded(s).clear();
+  auto& held = dsState().heldRuns;
+  held.erase(held.lower_bound({s, 0}), held.lower_bound({s + 1, 0}));
   if (static_cast<std::size_t>(s) < dsState().slotChanged.size()) dsState().slotChanged[static_cast<std::size_t>(s)] = 0;
   dsForgetKeyIndexes(s);
 }
@@ -490,14 +492,22 @@ void DSDBFS(int dbuni, int option, int& status) {
     return;
   }
   int processed = 0;
+  int unsaved = 0;  // the status of a failed file whose directories were not saved
   const int mc = dsW(cMCDIR);
   for (int s = 1; s <= mc; ++s) {
     if (!slotInUse(s)) continue;
     const int unit = dsSlot(cUNDIR, s);
     if (option != 0 && unit != dbuni) continue;
     const DsFile* file = unit > 0 ? dsFile(unit) : nullptr;
-    const bool untouched = (file != nullptr && file->untouched) || dsState().dropUncommitted;
-    if (untouched && option == 2) continue;
+    // A file that failed takes no save: its directories are released, and
+    // its close puts it back as its last save left it.
+    const int failed = file != nullptr && !file->scratch ? file->poison : 0;
+    if (failed != 0 && option != 3 && option != 5 && unsaved == 0) unsaved = failed;
+    const bool untouched = (file != nullptr && file->untouched) || dsState().dropUncommitted || failed != 0;
+    if (untouched && option == 2) {
+      if (failed != 0) ++processed;
+      continue;
+    }
     const int opt = (option == 0 && unit <= 0) || untouched ? 3 : option;
     int st = 0;
     DSDIRS(unit, dsSlot(cIDDIR, s), opt, st);
@@ -513,6 +523,7 @@ void DSDBFS(int dbuni, int option, int& status) {
     dsErr(-65, "DSDBFS", {dbuni});
     return;
   }
+  if (status == 0) status = unsaved;
   if (option == 2) return;
   std::vector<int> units;
   for (const auto& f : dsState().files) {
@@ -719,14 +730,15 @@ void dsCommit(int dbuni, bool durable, int& status) {
 void dsTakeBackUncommitted(int& status) {
   status = 0;
   if (dsState().dropUncommitted) return;
+  ++dsState().takeBacks;
   int currentUnit = 0;
   int currentDir = 0;
   DSGDIR(currentUnit, currentDir);
   for (std::size_t i = 0; i < dsState().files.size() && status == 0; ++i) {
     DsFile& file = dsState().files[i];
-    // A file still being opened, one without its name yet, or one whose
-    // write failed is left to its close.
-    if (file.scratch || file.untouched || !file.published || file.poison != 0) continue;
+    // A file still being opened, or one without its name yet, is left to
+    // its close.
+    if (file.scratch || file.untouched || !file.published) continue;
     struct Released {
       int iddir, code, xxuni, kind;
     };
@@ -738,10 +750,16 @@ void dsTakeBackUncommitted(int& status) {
       DSDIRS(file.unit, dsSlot(cIDDIR, s), 3, status);
       if (status != 0) return;
     }
-    status = putBackKept(file, 0);
-    if (status != 0) {
-      dsWriteFailed();
-      return;
+    if (file.poison != 0) {
+      // A file that failed is read again as its last save left it; putting
+      // its header area back is tried here (and again at its close).
+      (void)putBackKept(file, 0);
+    } else {
+      status = putBackKept(file, 0);
+      if (status != 0) {
+        dsWriteFailed();
+        return;
+      }
     }
     // The records taken since are gone; those freed since are named again.
     file.keptHeader.clear();
@@ -790,6 +808,8 @@ void dsSetWriteFailureHook(void (*hook)()) { writeFailureHook() = hook; }
 void dsWriteFailed() {
   if (writeFailureHook()) writeFailureHook()();
 }
+
+unsigned dsTakeBacks() { return dsState().takeBacks; }
 
 std::optional<DsWriteFailure> dsWriteFailure() {
   for (const DsFile& file : dsState().files) {

@@ -25,11 +25,12 @@
 //     record 1). Records the save supersedes become free only after that
 //     write succeeded; a free-record list on the file never names a record
 //     that the header, an image or a page on the file refers to.
-//  8. A failed write or sync poisons the file: every later transfer on it returns the
+//  8. A failed write or sync poisons the file: every later write on it returns the
 //     failed write's status and nothing more is written to it, until it is
-//     closed. The close puts a file whose write failed back to its kept state
-//     (invariant 11); one whose sync failed is closed without its header, so
-//     that the next opening repairs it.
+//     closed; its saved records are still read. The close puts a file whose
+//     write failed back to its kept state (invariant 11); one whose sync
+//     failed is closed without its header, so that the next opening repairs
+//     it.
 //  9. Finding the word of a present page is one table access and one addition.
 // 10. The frame order (DsFrameOrder) lists the first frame of every run owned
 //     by a positive slot with a positive stamp, in the order the stamps were
@@ -45,6 +46,11 @@
 //     written (keptHeader, also for a directory erased). So the kept state
 //     can always be put back: its header area written again and the
 //     records taken since cut off.
+// 12. A modified run of a poisoned file is not lost when its frames are
+//     wanted: it is held in memory (DsState::heldRuns, by slot and logical
+//     page) and brought back from there, still modified, when its page is
+//     asked for, so that the pages of every open directory stay whole until
+//     the work since the last save is taken back or the directory released.
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -196,7 +202,7 @@ std::string unitText(int unit) {
 
 int transfer(bool write, int unit, int rec, std::span<int> words) {
   DsFile* file = dsFile(unit);
-  if (file != nullptr && file->poison != 0) return file->poison;
+  if (write && file != nullptr && file->poison != 0) return file->poison;
   DsState& st = dsState();
   const int ios = write ? st.ops.write(unit, rec, words) : st.ops.read(unit, rec, words);
   if (ios != 0 && write) {
@@ -259,7 +265,8 @@ int writeRun(int slot, int v, int f, int n) {
   return status;
 }
 
-// Empties the run that begins at frame f (writing it first when modified).
+// Empties the run that begins at frame f (writing it first when modified;
+// held in memory when its file takes no more writes: invariant 12).
 int evictRun(int f) {
   const int owner = dsFrame(cALPAG, f);
   const int n = runLength(f);
@@ -270,7 +277,13 @@ int evictRun(int f) {
       return -3;
     }
     const int status = writeRun(owner, v, f, n);
-    if (status != 0) return status;
+    if (status != 0) {
+      const DsFile* file = dsFile(dsSlot(cUNDIR, owner));
+      if (file == nullptr || file->poison == 0) return status;
+      const int* words = dsIA() + frameMem(f);
+      dsState().heldRuns[{owner, v}].assign(words, words + static_cast<std::ptrdiff_t>(kRec) * n);
+      dsNoteSlotChanged(owner);
+    }
   }
   if (v >= 0) dsW(dsDirPos(owner).cma + v) = kNotInMemory;
   for (int k = 0; k < n; ++k) clearFrame(f + k);
@@ -529,6 +542,21 @@ int DSIPAG(int& iarec, int length) {
   if (cm > 0) return cm + off;
   ++dsW(cFLPAG);
   const int slot = dsCurrentSlot();
+  if (const auto held = dsState().heldRuns.find({slot, v}); held != dsState().heldRuns.end()) {
+    // A run its failed file could not take comes back as it was, modified.
+    std::vector<int> words = std::move(held->second);
+    dsState().heldRuns.erase(held);
+    int first = 0;
+    int status = 0;
+    DSIPAL(1, static_cast<int>(words.size()) / kRec, slot, -1, v, first, status);
+    if (status != 0) {
+      dsState().heldRuns[{slot, v}] = std::move(words);
+      return kNotInMemory;
+    }
+    std::copy(words.begin(), words.end(), dsIA() + first);
+    dsCma(v) = first;
+    return first + off;
+  }
   const int unit = dsSlot(cUNDIR, slot);
   const int rec = dsDba(v);
   if (unit <= 0 || rec <= 0) return kNotInMemory;

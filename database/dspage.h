@@ -111,7 +111,7 @@ struct DsFile {
   std::set<int> freeRecs;      // records no committed structure refers to
   std::set<int> listed;        // the records the free-record list on the file names
   std::vector<int> freshOwner; // per record: the slot that took it since its last save, 0
-  int poison = 0;              // status of a failed write; non-zero: no more transfers
+  int poison = 0;              // status of a failed write; non-zero: no more writes (reads go on)
   int lockHandle = -1;         // the lock by name (lockByName), -1 none
   std::string tempName;        // a new file: the name it is written under until published
   bool published = true;       // false while a new file is still under its temporary name
@@ -137,14 +137,17 @@ inline constexpr int kNotInMemory = -2147483647;
 // Memory index of the word at the address; the page (length words long
 // when a length is given) is brought in when absent. A negative address
 // marks an address that is not the head of a record: its absolute value is
-// used (and stored back) and no length check is made. kNotInMemory when
-// the page does not exist or cannot be brought in (-10 / -13 reported).
+// used (and stored back) and no length check is made. A page its failed
+// file could not take comes back from memory, still modified. kNotInMemory
+// when the page does not exist or cannot be brought in (-10 / -13
+// reported).
 int DSIPAG(int& iarec, int length);
 // n consecutive frames for `owner` (a slot, -slot, or -(MCDIR+1)), mark 1
 // clean or -1 modified; first = memory index of the first word. Frames of
 // unpinned data pages are reused by least recent use, modified pages being
-// written first. Failure: -10 (reported; bit 0 of report: the dump first),
-// or the I/O status of a failed write-out.
+// written first (held in memory instead once their file failed). Failure:
+// -10 (reported; bit 0 of report: the dump first), or the I/O status of a
+// write-out that failed where no file failed.
 void DSIPAL(int report, int n, int owner, int mark, int page, int& first, int& status);
 // n > 0: frees n frames from the one holding memory index first; n = 0:
 // frees every frame whose owner has the absolute value of owner.

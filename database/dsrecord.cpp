@@ -560,10 +560,13 @@ void DSIDAL(int& length, int& mem, int& iarec, int& status) {
     std::fill(dsIA() + first, dsIA() + first + n * kPage, kUndef);
     const int v = szdir / kPage;
     if (unit > 0) {
+      // A file that failed still takes records in memory: its pages are
+      // held there (database/dspage.cpp, invariant 12) until the work since
+      // its last save is taken back.
       DsFile* file = dsFile(unit);
-      if (file == nullptr || file->poison != 0) {
+      if (file == nullptr) {
         DSIPFR(n, slot, first);
-        status = file ? file->poison : 26;
+        status = 26;
         return;
       }
       dsDba(v) = dsTakeRecords(*file, n, slot);

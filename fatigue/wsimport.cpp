@@ -367,6 +367,11 @@ void EFWSRI(int& status) {
   }
   bool failed = false;
   for (int k = 1;; ++k) {
+    // A database that cannot be written stops the import at once.
+    if (dsWriteFailure()) {
+      failed = true;
+      break;
+    }
     FileDiagram d;
     const Read r = readDiagram(k, d, failed);
     if (r == Read::End) break;

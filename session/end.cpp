@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "common/files.h"
 #include "common/iostxt.h"
@@ -18,6 +19,7 @@
 #include "platform/program_end.h"
 #include "platform/record_io.h"
 #include "print/destinations.h"
+#include "session/start.h"
 #include "ui/framework/base/program_exit.h"
 #include "ui/framework/linemode/journal.h"
 
@@ -97,10 +99,20 @@ void speakAgain() {
   MSGLVL("ON", 0);
 }
 
+// What the command that failed with the database changed is taken back:
+// the session goes on with what the database held before it, in the data
+// set that was current then (a data set the command made is gone).
+void takeBackFailed() {
+  int status = 0;
+  dsTakeBackUncommitted(status);
+  std::string body;
+  selectNamedDataSet(body, status);
+}
+
 // The database's state after the command: 0 kept (or nothing more can be
 // written since it failed before this command); 1 when it could not be
 // written during this command, reported with the command, the file and the
-// reason.
+// reason, and what the command changed taken back.
 int saveDatabase() {
   const std::int64_t now = osNowSeconds();
   const bool durable = now - se().lastSync >= kSecondsBetweenSyncs;
@@ -122,6 +134,7 @@ int saveDatabase() {
   reportDatabase("was not saved");
   tellToReopen();
   MSGUSE(2);
+  takeBackFailed();
   return 1;
 }
 
@@ -193,7 +206,9 @@ int RSGATE(VkTextIn action) {
   // left nothing held back, and what it wrote is checked here, so that no
   // failure of its files is taken for one of this command.
   speakAgain();
-  se().unsaid = false;
+  // A command refused by its own routine after the database failed during
+  // it keeps nothing either.
+  if (std::exchange(se().unsaid, false)) takeBackFailed();
   int printStatus = 0;
   PTDFLS(printStatus);
   (void)checkPlotFile();

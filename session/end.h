@@ -50,7 +50,10 @@ int RSCLOS();
 // database could not be written (reported: the command, the file and the
 // reason), so that the command is refused and not journalled; 0 done.
 // Once the database could not be written nothing more is written to it
-// for the session (RSGATE refuses the commands that would change it).
+// for the session (RSGATE refuses the commands that would change it), and
+// what the command that failed changed is taken back
+// (dsTakeBackUncommitted): the session goes on with what the database held
+// before it.
 int RSSAVE();
 // The database's hook for a write that failed (installed by REGCBK): the
 // file and the reason are kept for the end of the command, which is
@@ -58,7 +61,8 @@ int RSSAVE();
 // "Created ...") are held back until then.
 void RSFAIL();
 // Asked before each accepted command runs, with its action code: what a
-// command refused by its own routine left written is checked first; then
+// command refused by its own routine left written is checked first (and
+// what it changed taken back when the database failed during it); then
 // 1 (with the command, the file and the reason) once the database could
 // not be written, unless the command only prints, displays or plots, or
 // ends the session; else 0.

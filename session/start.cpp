@@ -212,18 +212,9 @@ bool oldDatabase(PcStat& s, int& status) {
     if (setDir != 1 && !openDirectory(s, setDir, JOLDRW, status)) return false;
   }
   // The current data set: the one "BODY NAME" names, else the common one.
-  std::string body(kDataSetNameLength, ' ');
-  DAGETC("BODY NAME", FText(body));
-  int current = 1;
-  int found = 0;
-  BODDIR("GET", body, current, found);
-  if (found != 0) {
-    current = 1;
-    putText(FText(body), kCommonDataSet);
-    DACHTC("BODY NAME", body);
-  }
+  std::string body;
   setStep(s, "BODDIR");
-  RSSDIR(current, status);
+  selectNamedDataSet(body, status);
   if (status != 0) return false;
   MSGPUT("Your Current Body/Data Set is $$$$$$$$$$$$$$$$");
   MSGFTX(body);
@@ -516,6 +507,20 @@ void RSCHDB(int& status) {
   MSGPUT(why);
   MSGPUT("It is left as it is.");
   MSGUSE(0);
+}
+
+void selectNamedDataSet(std::string& body, int& status) {
+  body.assign(kDataSetNameLength, ' ');
+  DAGETC("BODY NAME", FText(body));
+  int current = 1;
+  int found = 0;
+  BODDIR("GET", body, current, found);
+  if (found != 0) {
+    current = 1;
+    putText(FText(body), kCommonDataSet);
+    DACHTC("BODY NAME", body);
+  }
+  RSSDIR(current, status);
 }
 
 void resetSessionStartForTest() { state() = PcStat{}; }

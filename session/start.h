@@ -91,6 +91,11 @@ void RSSTUP(std::string_view program, std::string_view date, std::string_view ve
 // (severity 0); writes nothing.
 void RSCHDB(int& status);
 
+// Makes the data set that "BODY NAME" names current, else the common one
+// (the setting then names it): its name in body (16 characters) and the
+// status of the switch.
+void selectNamedDataSet(std::string& body, int& status);
+
 // For tests: the state block as at program start.
 void resetSessionStartForTest();
 

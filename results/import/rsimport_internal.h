@@ -35,6 +35,9 @@ int count(std::string_view group, int* status = nullptr);
 bool complete(std::string_view group, std::initializer_list<int> refs, const Record& rec, int need);
 // Records refused so far for the open file.
 int refusedRecords();
+// Whether the database could not be written: an import stops storing at
+// once (the session takes back what the command stored).
+bool databaseFailed();
 
 // One entry of a result reference: (kind, index, value) for first order,
 // (kind, index 1, value 1, index 2, value 2) for second order.

@@ -527,7 +527,8 @@ void RSRBOD(std::string_view name, std::string_view text, int body, int n,
       freqs[static_cast<std::size_t>(h)] = std::move(f);
       usable[static_cast<std::size_t>(h)] = true;
     }
-    for (int k = 0; k < 9; ++k) {
+    // A database that cannot be written stops the transfers at once.
+    for (int k = 0; k < 9 && !rsimp::databaseFailed(); ++k) {
       const std::string_view g = kGroups[static_cast<std::size_t>(k)].group;
       bool present = true;
       if (k == kSection) present = rsimp::count("WSECTION") > 0;
@@ -539,7 +540,7 @@ void RSRBOD(std::string_view name, std::string_view text, int body, int n,
       // cases stored in the same order as heading by heading, and each
       // item's records are read together.
       const bool byItem = k == kSection || k == kFluid || k == kRelative;
-      for (int i = 0; i < n; ++i) {
+      for (int i = 0; i < n && !rsimp::databaseFailed(); ++i) {
         const int cond = conditions[static_cast<std::size_t>(i)];
         const float fni = fn[static_cast<std::size_t>(i)];
         auto heading = [&](int h, int only) {
@@ -548,11 +549,11 @@ void RSRBOD(std::string_view name, std::string_view text, int body, int n,
                                wrefs[static_cast<std::size_t>(h)], freqs[static_cast<std::size_t>(h)], only);
         };
         if (!byItem) {
-          for (int h = 0; h < nh; ++h)
+          for (int h = 0; h < nh && !rsimp::databaseFailed(); ++h)
             if (usable[static_cast<std::size_t>(h)]) heading(h, 0);
           continue;
         }
-        for (int it = 1;; ++it) {
+        for (int it = 1; !rsimp::databaseFailed(); ++it) {
           bool found = false;
           for (int h = 0; h < nh; ++h)
             if (usable[static_cast<std::size_t>(h)]) found = heading(h, it) || found;
@@ -560,11 +561,15 @@ void RSRBOD(std::string_view name, std::string_view text, int body, int n,
         }
       }
     }
-    for (int i = 0; i < n; ++i) {
+    for (int i = 0; i < n && !rsimp::databaseFailed(); ++i) {
       int st = 0;
       RSRQTF(fn[static_cast<std::size_t>(i)], conditions[static_cast<std::size_t>(i)], depth, bc.low, bc.high, st);
       if (st != 0) bc.tally.fail();
     }
+  }
+  if (rsimp::databaseFailed()) {
+    status = 1;
+    return;
   }
   putSetting("LOWER FREQ", d, bc.low, false);
   putSetting("UPPER FREQ", d, bc.high, false);

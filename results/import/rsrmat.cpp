@@ -60,7 +60,7 @@ void RSRMAT(int j, int k, std::span<const int> cond1, std::span<const int> cond2
   std::string potName, visName, damName = pad(self ? "DAMPING" : "DAM" + suffix, 8);
   float freq = 0;
   rsimp::Record rec, ref;
-  for (int r = 1; r <= n; ++r) {
+  for (int r = 1; r <= n && !rsimp::databaseFailed(); ++r) {
     if (rsimp::read("W1MATRIX", {r}, rec) != 0) break;
     if (rec.I(3) != cond1[0] || rec.I(4) != cond2[0]) continue;
     const int code = rec.I(6);
@@ -105,6 +105,10 @@ void RSRMAT(int j, int k, std::span<const int> cond1, std::span<const int> cond2
     RSMACP(pairKey, name, freq, 6, 6, values, st);
     if (st != 0) ++failed;
     if (code == 21 && st == 0) potName = name;
+  }
+  if (rsimp::databaseFailed()) {
+    status = 1;
+    return;
   }
   if (haveViscous && !potName.empty()) {
     par[0] = depth;

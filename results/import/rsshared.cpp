@@ -8,6 +8,7 @@
 #include "common/numfmt.h"
 #include "common/text_helpers.h"
 #include "database/dedict.h"
+#include "database/ds.h"
 #include "iffile/riffile.h"
 #include "iffile/sysio/catalogue.h"
 #include "results/access/rsaccess_internal.h"
@@ -107,6 +108,8 @@ bool complete(std::string_view group, std::initializer_list<int> refs, const Rec
 }
 
 int refusedRecords() { return state().refused; }
+
+bool databaseFailed() { return dsWriteFailure().has_value(); }
 
 const Reference& reference(int number) {
   auto& refs = state().refs;

@@ -74,6 +74,15 @@ void closeFile(int file) {
   rsForgetReferences();
 }
 
+// A database that could not be written stops the read: nothing more is
+// stored, and the command's end reports it as not saved and takes back
+// what it stored.
+bool stopsAtDatabaseFailure(int file) {
+  if (!dsWriteFailure()) return false;
+  closeFile(file);
+  return true;
+}
+
 int storedDataSets() {
   int idtab = 0, idfld = 0, kind = 0, st = 0, n = 0;
   DEDIGT("SUP.NAM", idtab, idfld, kind, st);
@@ -407,6 +416,7 @@ void PCREAD(FText action, int& status) {
         int sup = 0;
         RSSUPP(bname, -1, -1, btext, -1, dir, date, 0, sup);
         if (sup != 0) ++failedBodies;
+        if (stopsAtDatabaseFailure(file)) return;
         MSGPUT("Transfer of body data completed");
         MSGPUT(" ");
         MSGUSE(0);
@@ -448,6 +458,7 @@ void PCREAD(FText action, int& status) {
     scat = c;
   }
   int scatterStatus = 0;
+  if (stopsAtDatabaseFailure(file)) return;
   if (scat > 0) {
     MSGPUT(" ");
     MSGPUT("Transferring scatter diagrams");

@@ -146,6 +146,28 @@ TEST_F(DalibTest, DefinesGetsAndChangesEveryType) {
   EXPECT_TRUE(takeShown().empty());
 }
 
+// A setting defined after the last commit and taken back (a command that
+// failed) is gone with its record: the store forgets the address it kept,
+// so the key reads as missing and can be defined again; a committed one
+// has its committed value again.
+TEST_F(DalibTest, ASettingTakenBackIsForgottenWithItsRecord) {
+  newDatabase();
+  int st = 1;
+  DADFIC("KEPT KEY", 1, " ", st);
+  dsCommit(test::kDbUnit, false, st);
+  ASSERT_EQ(st, 0);
+  DADFIC("LATER KEY", 2, " ", st);
+  EXPECT_EQ(getInt("LATER KEY"), 2);
+  DACHIC("KEPT KEY", 5);
+  dsTakeBackUncommitted(st);
+  ASSERT_EQ(st, 0);
+  EXPECT_FALSE(DAEXKY("IC", "LATER KEY"));
+  EXPECT_EQ(getInt("KEPT KEY"), 1);
+  DADFIC("LATER KEY", 3, " ", st);
+  EXPECT_EQ(st, 0);
+  EXPECT_EQ(getInt("LATER KEY"), 3);
+}
+
 TEST_F(DalibTest, KeysAreUpperCasedAndBlankPadded) {
   newDatabase();
   int st = 0;

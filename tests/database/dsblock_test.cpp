@@ -246,6 +246,16 @@ TEST_F(DsBlockTest, AFatalErrorDumpsOnAUnitOfItsOwnAndEnds) {
   EXPECT_NE(logText.find("log line"), std::string::npos);
 }
 
+// A command that holds its plain messages back (MSGLVL OFF) does not hide
+// the lines of a fatal report: the program ends with them.
+TEST_F(DsBlockTest, AFatalErrorShowsItsLinesWhilePlainMessagesAreHeldBack) {
+  MSGLVL("OFF", 0);
+  const auto code = exitCodeOf([] { dsErr(-3, "DSTEST", {50033, 0}); });
+  ASSERT_EQ(code, 1);
+  EXPECT_TRUE(emitted("%DS--------FATAL: INTERNAL DS ERROR detected in DSTEST"));
+  EXPECT_TRUE(emitted("Addressing error"));
+}
+
 TEST_F(DsBlockTest, AFatalErrorWhileOneIsHandledEndsAtOnce) {
   dsState().fatalGuard = true;
   const auto code = exitCodeOf([] { dsErr(-37, "DSTEST", {4}); });

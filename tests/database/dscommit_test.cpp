@@ -4,9 +4,11 @@
 // session of such commits leaves a file that opens with exactly what the
 // last commit (or the one in flight) held, in both directories; the work
 // since the last commit taken back at the close, or while the work goes on.
+#include <array>
 #include <cstring>
 #include <filesystem>
 #include <map>
+#include <vector>
 
 #include "ds_core_fixture.h"
 
@@ -115,6 +117,29 @@ class DsCommitTest : public DsCoreTest {
     }
     return true;
   }
+  // A new file, its writes and syncs counted, with directories 1 and 2.
+  void countedFileOfTwoDirectories() {
+    counts = {};
+    dsSetFileOps(countingFile());
+    ASSERT_EQ(openNewFile(path(), 9, 8), 0);
+    ASSERT_TRUE(open(1, true));
+    ASSERT_TRUE(open(2, true));
+  }
+  // The file opened again by a later process: closed cleanly (or not, after
+  // a process that ended), holding `values` (directory 2 made again when
+  // fresh2), and closed again.
+  void expectReopened(const Values& values, bool fresh2, bool cleanly = true) {
+    processEnds();
+    capturedLines().clear();
+    ASSERT_EQ(openOldFile(path()), 0);
+    EXPECT_EQ(emitted("NOT BEEN CLOSED"), !cleanly);
+    ASSERT_TRUE(open(1, false));
+    ASSERT_TRUE(open(2, fresh2));
+    EXPECT_EQ(read(), values);
+    int st = 0;
+    DSDBFS(0, 0, st);
+    EXPECT_EQ(st, 0);
+  }
   void processEnds() {
     rio::resetUnits();
     resetDsForTest();
@@ -128,11 +153,7 @@ class DsCommitTest : public DsCoreTest {
 };
 
 TEST_F(DsCommitTest, ACommitWritesWhatChangedInOneHeaderAndSyncsOnlyWhenAskedTo) {
-  counts = {};
-  dsSetFileOps(countingFile());
-  ASSERT_EQ(openNewFile(path(), 9, 8), 0);
-  ASSERT_TRUE(open(1, true));
-  ASSERT_TRUE(open(2, true));
+  ASSERT_NO_FATAL_FAILURE(countedFileOfTwoDirectories());
   Values live;
   int st = 0;
   counts = {};
@@ -254,17 +275,63 @@ TEST_F(DsCommitTest, WorkNotKeptIsTakenBackToTheLastCommitAtTheClose) {
     std::int32_t listCode = 0;
     std::memcpy(&listCode, after.data() + 4 * static_cast<std::size_t>(kJlnfrc) * (header[7] - 1), 4);
     EXPECT_EQ(listCode, kFreeListCode);
-    processEnds();
-    capturedLines().clear();
-    ASSERT_EQ(openOldFile(path()), 0);
-    EXPECT_FALSE(emitted("NOT BEEN CLOSED"));
-    ASSERT_TRUE(open(1, false));
-    ASSERT_TRUE(open(2, true));
-    EXPECT_EQ(read(), live);
-    DSDBFS(0, 0, st);
-    EXPECT_EQ(st, 0);
+    expectReopened(live, true);
     processEnds();
   }
+}
+
+// A write that fails part-way through work larger than the block (the disc
+// full as pages go out): every directory still gives every value the work
+// set, from the pages held in memory and the records the file holds; no
+// commit reaches the file. The work taken back leaves the last commit, read
+// again from the failed file, and more work goes on in memory; the close
+// saves nothing and gives the failure, and the file opens again as the
+// last commit left it, closed cleanly.
+TEST_F(DsCommitTest, AfterAFailedWriteTheDirectoriesStayWholeUntilTheWorkIsTakenBack) {
+  ASSERT_NO_FATAL_FAILURE(countedFileOfTwoDirectories());
+  Values live;
+  for (int k = 1; k <= 30; ++k) set(live, 1, k, k);
+  set(live, 2, 1, 1);
+  ASSERT_TRUE(commit(live));
+  const Values saved = live;
+  const auto size = fs::file_size(path());
+  counts.failAt = counts.writes + 3;  // the third page written out
+  for (int k = 1; k <= 60; ++k) set(live, 1, k, -k);
+  // A record longer than a page (a run of three) made after the failure.
+  const int big = table("BIG");
+  const int arr = field("BIG.ARR", JIARV);
+  std::vector<int> values(10000);
+  for (std::size_t i = 0; i < values.size(); ++i) values[i] = static_cast<int>(7 * i + 1);
+  const std::array<int, 1> sizes{10000};
+  const std::array<int, 1> ids{arr};
+  int r = JNOADR, st = 0, nv = 10000;
+  DSRECV(big, 1, sizes, ids, r, st);
+  ASSERT_EQ(st, 0);
+  DSXIA1(JPUT, big, r, arr, values, 10000, nv);
+  for (int k = 61; k <= 120; ++k) set(live, 1, k, -k);
+  for (int k = 1; k <= 60; ++k) set(live, 2, k, 2 * k);
+  ASSERT_TRUE(emitted("Failed to WRITE to DATABASE file"));
+  ASSERT_TRUE(dsWriteFailure());
+  EXPECT_FALSE(dsState().heldRuns.empty());  // pages the file could not take
+  EXPECT_EQ(read(), live);
+  select(1);
+  std::vector<int> back(10000, 0);
+  nv = 0;
+  DSXIA1(JGET, big, r, arr, back, 10000, nv);
+  EXPECT_EQ(nv, 10000);
+  EXPECT_EQ(back, values);
+  EXPECT_FALSE(commit(live));
+  dsTakeBackUncommitted(st);
+  EXPECT_EQ(st, 0);
+  EXPECT_EQ(fs::file_size(path()), size);
+  EXPECT_EQ(read(), saved);
+  Values more = saved;
+  for (int k = 1; k <= 90; ++k) set(more, 1, k, 3 * k);
+  EXPECT_EQ(read(), more);
+  DSDBFS(0, 0, st);
+  EXPECT_NE(st, 0);
+  EXPECT_EQ(fs::file_size(path()), size);
+  expectReopened(saved, false);
 }
 
 // The words of the header area of the file (its header and 8 entries).
@@ -292,15 +359,7 @@ TEST_F(DsCommitTest, ADirectoryMadeSinceTheLastCommitIsNotOnTheFileBeforeTheNext
   for (int k = 1; k <= 120; ++k) set(lost, 2, k, k);
   EXPECT_GT(fs::file_size(path()), size);
   EXPECT_EQ(headerArea(readFile(path())), kept);
-  processEnds();
-  ASSERT_EQ(openOldFile(path()), 0);
-  EXPECT_TRUE(emitted("NOT BEEN CLOSED"));
-  ASSERT_TRUE(open(1, false));
-  ASSERT_TRUE(open(2, true));
-  EXPECT_EQ(read(), live);
-  int st = 0;
-  DSDBFS(0, 0, st);
-  EXPECT_EQ(st, 0);
+  expectReopened(live, true, false);
 }
 
 // Work taken back while the session goes on (a command that failed): the

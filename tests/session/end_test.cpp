@@ -121,6 +121,34 @@ TEST_F(EndTest, ADatabaseWriteThatFailsDuringACommandFailsItAndRefusesTheNextTha
   EXPECT_TRUE(said("Printed the spectrum")) << allLines();
 }
 
+// What a command changed is taken back when the database failed during it:
+// at its end when it was accepted, at the next command's gate when its own
+// routine refused it. The commands after it read what the database held.
+TEST_F(EndTest, ACommandDuringWhichTheDatabaseFailedKeepsNothing) {
+  for (const bool refused : {false, true}) {
+    SCOPED_TRACE(refused ? "refused by its routine" : "accepted");
+    newRun();
+    ASSERT_EQ(startNew("FAILS").code, std::nullopt) << allLines();
+    ASSERT_EQ(RSGATE("Cre+Wsp+Acc"), 0);
+    ASSERT_EQ(RSSAVE(), 0);
+    int before = 0;
+    DAGEIC("FIL PRT STAT", before);
+    dsState().ops.write = [](int, int, std::span<int>) { return 38; };
+    ASSERT_EQ(RSGATE("Cre+Wsp+Acc"), 0);
+    DACHIC("FIL PRT STAT", before + 7);
+    int status = 0;
+    dsCommit(0, false, status);
+    ASSERT_NE(status, 0);
+    if (!refused) {
+      EXPECT_EQ(RSSAVE(), 1);
+    }
+    EXPECT_EQ(RSGATE("Pri+WSP+Acc"), 0);
+    int now = 0;
+    DAGEIC("FIL PRT STAT", now);
+    EXPECT_EQ(now, before);
+  }
+}
+
 TEST_F(EndTest, AnyActionCodeEndsTheSession) {
   ASSERT_EQ(startNew().code, std::nullopt);
   EXPECT_EQ(exitCodeOf([] { (void)VkCbkCallByName("PCEXIT", "anything"); }), 1);

@@ -1,0 +1,195 @@
+// tests/app/database_disc_fill_process_test.cpp: a database file that
+// cannot grow while the session runs, on a private small tmpfs (unshare -m,
+// where mounts may be made) and past a file-size limit (RLIMIT_FSIZE with
+// SIGXFSZ ignored, so that the write fails with "File too large"; no
+// privileges needed). A read whose storing fills the disc part-way, and a
+// read refused at its commit followed by commands that read the database:
+// the command says which file and why and is not journalled, nothing of it
+// runs on, the session shows what the database held before it and refuses
+// what would change it, and ends with its closing lines and exit code 2,
+// leaving no dump; the reopened database equals its journal's replay value
+// by value, and the same read works on a disc with room.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "app/process_run.h"
+#include "support/test_support.h"
+
+namespace wr::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The shell's code when the private mount cannot be made: that run is skipped.
+constexpr int kNoMount = 99;
+
+const std::string kW1 = "CREATE WAVE-SPECTRUM W1 'sea' PIERSON-MOSKOWITZ SINGLE 2 8";
+
+// Where the database file cannot grow past 1300 KiB: room for an old
+// database (1216 KiB) and little more.
+constexpr int kRoomKiB = 1300;
+struct Limit {
+  std::string name;
+  std::string reason;  // the system's reason for the failed write
+  bool tmpfs;          // "db" a private tmpfs of that size; else the file-size limit
+};
+const std::vector<Limit> kLimits = {{"tmpfs", "No space left on device", true},
+                                    {"file-size", "File too large", false}};
+
+class DatabaseDiscFillProcessTest : public BoxProcessTest {
+ protected:
+  // In the folder: an old database db/R.MOD holding W1 made by a session of
+  // its own, then the session of `arguments` on it with the input file, the
+  // database unable to grow past kRoomKiB; "db" is copied to "kept"
+  // afterwards. The session's exit code (kNoMount when the tmpfs cannot be
+  // mounted) and what it printed.
+  static ProcessRun underLimit(const Limit& limit, const std::string& folder, const std::string& arguments,
+                               const std::string& input) {
+    const std::string program = std::string(WR_PROGRAM) + " /PREFIX=db/ /NAME=R ";
+    const std::string size = std::to_string(kRoomKiB);
+    const std::string noMount = std::to_string(kNoMount);
+    std::ofstream(folder + "/w1.cmd") << kW1 << " ;\n";
+    std::ofstream(folder + "/run.sh")
+        << "mkdir -p db kept\n"
+        << (limit.tmpfs ? "mount -t tmpfs -o size=" + size + "k tmpfs db || exit " + noMount + "\n" : "")
+        << program << "/STATUS=NEW /COMMAND-FILE=w1.cmd /FORCED-EXIT=ON -L </dev/null >/dev/null 2>&1 || exit 98\n"
+        << (limit.tmpfs ? program + "/STATUS=OLD " + arguments + " -L <" + input + "\n"
+                        : "(trap '' XFSZ; ulimit -f " + size + "; exec " + program + "/STATUS=OLD " + arguments +
+                              " -L <" + input + ")\n")
+        << "code=$?; cp -a db/. kept/; exit $code\n";
+    return runShell("cd " + folder + " && " +
+                    (limit.tmpfs ? "{ unshare -m true 2>/dev/null || exit " + noMount + "; } && unshare -m " : "") +
+                    "bash run.sh 2>&1");
+  }
+};
+
+// The session ended as a failed run: exit code 2, its closing lines and the
+// journal's, no internal DS error and no dump in the working folder.
+void expectFailedRunEnded(const ProcessRun& r, const std::string& folder, const std::string& command) {
+  EXPECT_EQ(r.code, 2) << r.out;
+  EXPECT_EQ(missingInOrder(r.out, {"the commands from", command, "on were not saved.",
+                                   "Your WAVEREST session is terminated"}),
+            "")
+      << r.out;
+  EXPECT_FALSE(has(r.out, "FATAL")) << r.out;
+  EXPECT_FALSE(has(r.out, "INTERNAL DS ERROR")) << r.out;
+  EXPECT_FALSE(fs::exists(folder + "/dsdump.dmp"));
+  const std::string journal = readFile(folder + "/kept/R.JNL");
+  EXPECT_TRUE(journal.ends_with("%% \n") && has(journal, "%% Closed   : ")) << journal;
+  EXPECT_FALSE(has(journal, command)) << journal;
+}
+
+// The database the session left equals its journal replayed into a new
+// database of the same prefix (which its settings record), value by value.
+void expectReplaysToTheSame(const std::string& folder) {
+  const std::string replay = folder + "/replay";
+  fs::create_directories(replay + "/db");
+  fs::copy_file(folder + "/kept/R.JNL", replay + "/replay.jnl");
+  const ProcessRun again = runProcess("cd " + replay + " && " + std::string(WR_PROGRAM) +
+                                          " /PREFIX=db/ /NAME=R /STATUS=NEW /COMMAND-FILE=replay.jnl /FORCED-EXIT=ON -L",
+                                      "/dev/null");
+  EXPECT_EQ(again.code, 0) << again.out;
+  fs::create_directories(folder + "/left");
+  fs::copy(folder + "/kept", folder + "/left/db", fs::copy_options::recursive);
+  const std::vector<std::string> left = databaseDump("/PREFIX=db/ /NAME=R", folder + "/left");
+  EXPECT_FALSE(left.empty());
+  EXPECT_EQ(left, databaseDump("/PREFIX=db/ /NAME=R", replay));
+}
+
+// The text of `out` from the first `from` to the next `to` after it.
+std::string between(const std::string& out, const std::string& from, const std::string& to) {
+  const std::size_t begin = out.find(from);
+  if (begin == std::string::npos) return "";
+  const std::size_t end = out.find(to, begin);
+  return out.substr(begin, end == std::string::npos ? std::string::npos : end - begin);
+}
+
+// The disc fills while the read stores its bodies (a results file larger
+// than the block, so that pages go out to the file during the read): the
+// read stops there, says so with the file and the reason, and keeps
+// nothing; then the same read on a disc with room stores both bodies.
+TEST_F(DatabaseDiscFillProcessTest, ADiscThatFillsDuringAReadFailsTheReadAndKeepsTheDatabaseAsBefore) {
+  fs::create_directories("big");
+  const ProcessRun made = runShell(std::string(WR_BOX_FIXTURE) + " big B 48 100");
+  ASSERT_EQ(made.code, 0) << made.out;
+  const std::string read = "FILE READ OIN-DIRECT-ACCESS '../big/' 'B'";
+  for (const Limit& limit : kLimits) {
+    SCOPED_TRACE(limit.name);
+    const std::string folder = fs::absolute("read-" + limit.name).string();
+    fs::create_directories(folder);
+    std::ofstream(folder + "/read.cmd") << read << "\n";
+    const ProcessRun r = underLimit(limit, folder, "/COMMAND-FILE=read.cmd /FORCED-EXIT=ON", "/dev/null");
+    if (r.code == kNoMount) {
+      std::cout << "no private mount here: " << r.out << "\n";
+      continue;
+    }
+    EXPECT_EQ(missingInOrder(r.out, {"Transferring data for body", "Failed to WRITE to DATABASE file", "** " + read,
+                                     "was not saved: the database file db/R.MOD",
+                                     "could not be written (" + limit.reason + ").",
+                                     "Command input stopped at line 1 of read.cmd"}),
+              "")
+        << r.out;
+    // Nothing of the read runs on after the failure.
+    EXPECT_FALSE(has(r.out, "Transferring scatter diagrams")) << r.out;
+    EXPECT_FALSE(has(r.out, "could not be stored")) << r.out;
+    expectFailedRunEnded(r, folder, read);
+    EXPECT_EQ(splitLines(journalCommandLines(readFile(folder + "/kept/R.JNL"))), std::vector<std::string>{kW1});
+    expectReplaysToTheSame(folder);
+
+    std::ofstream(folder + "/again.cmd") << read << "\nPRINT DATA-SET\n";
+    const ProcessRun again = runProcess("cd " + folder + " && " + std::string(WR_PROGRAM) +
+                                            " /PREFIX=kept/ /NAME=R /STATUS=OLD /COMMAND-FILE=again.cmd "
+                                            "/FORCED-EXIT=ON -L",
+                                        "/dev/null");
+    EXPECT_EQ(again.code, 0) << again.out;
+    EXPECT_EQ(occurrences(again.out, "Transfer of body data completed"), 2u) << again.out;
+    EXPECT_EQ(missingInOrder(again.out, {"Name             Text", "BARGE", "Current data set is"}), "") << again.out;
+  }
+}
+
+// A read refused at its commit, then commands that read the database: the
+// data-set list and the wave spectra are what the database held before the
+// read, a command that would change the database is refused, and the
+// session ends as a failed run when its input ends.
+TEST_F(DatabaseDiscFillProcessTest, AfterASaveRefusedForWantOfRoomTheSessionShowsWhatTheDatabaseHeld) {
+  const std::string read = "FILE READ OIF-FORMATTED 'examples/' 'box'";
+  for (const Limit& limit : kLimits) {
+    SCOPED_TRACE(limit.name);
+    const std::string folder = fs::absolute("save-" + limit.name).string();
+    fs::create_directories(folder + "/examples");
+    fs::copy_file("examples/box.OIF", folder + "/examples/box.OIF");
+    std::ofstream(folder + "/input.txt") << read << "\nPRINT DATA-SET\nPRINT WAVE-SPECTRUM ( * )\n"
+                                         << "CREATE WAVE-SPECTRUM W2 'sea' PIERSON-MOSKOWITZ SINGLE 2 8 ;\n"
+                                         << "PRINT WAVE-SPECTRUM ( * )\n";
+    // The bodies the read stores stay in the block until its commit.
+    const ProcessRun r = underLimit(limit, folder, "", "input.txt");
+    if (r.code == kNoMount) {
+      std::cout << "no private mount here: " << r.out << "\n";
+      continue;
+    }
+    EXPECT_EQ(missingInOrder(r.out, {"Transfer of body data completed", "** " + read,
+                                     "was not saved: the database file db/R.MOD",
+                                     "could not be written (" + limit.reason + ").", "Name             Text",
+                                     "COMMON           Directory 1 for Common Data", "Current data set is : COMMON",
+                                     "W1       2.000E+00", "** CREATE WAVE-SPECTRUM W2",
+                                     "is refused: the database file db/R.MOD", "W1       2.000E+00",
+                                     "END OF INPUT"}),
+              "")
+        << r.out;
+    // The data sets of the read are not listed, nor the refused spectrum.
+    const std::string shown = between(r.out, "was not saved", "END OF INPUT");
+    EXPECT_FALSE(has(shown, "BARGE")) << shown;
+    EXPECT_FALSE(has(shown, "BOX")) << shown;
+    EXPECT_FALSE(has(shown, "W2       ")) << shown;
+    expectFailedRunEnded(r, folder, read);
+    EXPECT_FALSE(has(readFile(folder + "/kept/R.JNL"), "W2 'sea'"));
+    expectReplaysToTheSame(folder);
+  }
+}
+
+}  // namespace
+}  // namespace wr::test
