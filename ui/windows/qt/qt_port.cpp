@@ -40,6 +40,7 @@
 #include <QScrollBar>
 #include <QSettings>
 #include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTimer>
@@ -808,7 +809,21 @@ class WiQtPort final : public WiPort, public QObject {
     return QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent);
   }
   int scrollBarHeight() const override { return scrollBarWidth(); }
-  int scrollArrowWidth() const override { return scrollBarWidth(); }
+  // The style's room beside a drop-down list's text: its frame, the
+  // margins of the text and the arrow, so that a list as wide as its
+  // longest value plus this shows every value whole.
+  int scrollArrowWidth() const override {
+    ensureAppConst();
+    QStyleOptionComboBox o;
+    o.rect = QRect(0, 0, 400, 24);
+    o.frame = true;
+    o.editable = false;
+    o.subControls = QStyle::SC_All;
+    const QRect text =
+        QApplication::style()->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxEditField, nullptr);
+    // The chosen value is drawn one pixel inside that field on each side.
+    return std::max(scrollBarWidth(), o.rect.width() - (text.width() - 2));
+  }
 
   // ---- edit controls ----
   int editLineCount(WiHandle w) const override {
