@@ -449,6 +449,7 @@ class WiQtPort final : public WiPort, public QObject {
           w = t;
         } else {
           auto* l = new QLineEdit(qs(c.text), parent);
+          l->setCursorPosition(0);
           l->setReadOnly((c.style & kWiReadOnly) != 0);
           if ((c.style & kWiUpperCase) != 0) {
             connect(l, &QLineEdit::textEdited, this, [l](const QString& t) {
@@ -700,7 +701,9 @@ class WiQtPort final : public WiPort, public QObject {
     } else if (auto* l = qobject_cast<QLabel*>(widget)) {
       l->setText(qs(text));
     } else if (auto* l = qobject_cast<QLineEdit*>(widget)) {
+      // A field set to a value shows its start, the cursor before it.
       l->setText(qs(text));
+      l->setCursorPosition(0);
     } else if (auto* t = qobject_cast<QPlainTextEdit*>(widget)) {
       t->setPlainText(toQtLines(text));
     } else if (auto* b = qobject_cast<QAbstractButton*>(widget)) {
