@@ -6,10 +6,9 @@
 #include <QApplication>
 #include <QLineEdit>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
+#include "qt_steps.h"
 #include "support/test_support.h"
 #include "ui/windows/qt/qt_port.h"
 
@@ -18,10 +17,7 @@ namespace {
 
 TEST(FieldsQtTest, AValueLongerThanTheFieldShowsItsStart) {
   test::TempDir dir;
-  setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  setenv("XDG_CONFIG_HOME", dir.path().c_str(), 1);
-  setenv("XDG_RUNTIME_DIR", dir.path().c_str(), 1);
-  std::filesystem::permissions(dir.path(), std::filesystem::perms::owner_all, std::filesystem::perm_options::replace);
+  useOffscreenQt(dir);
   char name[] = "waverest";
   char* argv[] = {name, nullptr};
   WiQtDesktop desktop(1, argv);
