@@ -533,6 +533,9 @@ void MSGLOG(std::string_view text) {
     if (nl == std::string_view::npos) break;
     t.remove_prefix(nl + 1);
   }
+  // Each message reaches the file as it is shown, so that a session killed
+  // or crashed leaves its log whole (written, not synced to the disc).
+  (void)rio::flush(b.unit);
 }
 
 void MSGMIS(std::string_view routine, std::string_view text, int value) {

@@ -77,7 +77,8 @@ void MSGUSE(int isev);
 // pop-up box, and ends the program with exit code 1.
 [[noreturn]] void MSGSYS(std::string_view routine);
 // Copies a text the framework has shown (lines joined by newlines) to the
-// output unit, one record per line, each preceded by one blank.
+// output unit, one record per line, each preceded by one blank, and hands
+// them to the system at once (no sync to the disc).
 void MSGLOG(std::string_view text);
 // Misuse report on the standard output unit. Routine "NO ABORT" arms the
 // next report to continue; an unarmed report ends the program (code 1).

@@ -455,6 +455,18 @@ TEST_F(MessagTest, LogCopiesEachLineWithOneBlank) {
             "       first line\n    ** second\n after\n \n blank before\n");
 }
 
+// A session that is killed leaves every message shown in its log: each one
+// is in the file while the log is still open.
+TEST_F(MessagTest, LogHoldsEachMessageOnceItIsShown) {
+  init();
+  ASSERT_EQ(rio::open(6, {.file = dir_.file("log.MLG")}), 0);
+  MSGLOG("first\n");
+  EXPECT_EQ(test::readFile(dir_.file("log.MLG")), " first\n");
+  MSGLOG("second\nthird");
+  EXPECT_EQ(test::readFile(dir_.file("log.MLG")), " first\n second\n third\n");
+  (void)rio::close(6);
+}
+
 TEST_F(MessagTest, LogIsSkippedWhenTheUnitWasNotOpenAtTheFirstCall) {
   int nstars = 5, mstaru = 2;
   MSGINI(7, nstars, mstaru);

@@ -348,6 +348,9 @@ void startupCommands() {
   vkTtyStartComplete();
   wiStartDone();
   if (haveFile) wiRunCommandFile(0, file);
+  // A signal that stopped the command file ends the session as line mode
+  // ends it, before FORCED-EXIT would end it as a failed run.
+  if (const int s = endSignal()) vkTtyEndBySignal(s);
   status = 0;
   const VkText forced = VkArgGet("FORCED-EXIT", status);
   if (status == 0 && forced && VkStrEqualIC(VkStrTrim(forced), "ON") == 1) {

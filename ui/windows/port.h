@@ -355,7 +355,9 @@ class WiPort {
   virtual int dotsPerInch() const = 0;
   virtual int scrollBarWidth() const = 0;   // a vertical scroll bar
   virtual int scrollBarHeight() const = 0;  // a horizontal scroll bar
-  virtual int scrollArrowWidth() const = 0; // the arrow of a drop-down list
+  // The room beside a drop-down list's text: its arrow (and the frame and
+  // margins the toolkit draws there).
+  virtual int scrollArrowWidth() const = 0;
 
   // ---- edit controls ----
   virtual int editLineCount(WiHandle w) const = 0;

@@ -40,6 +40,7 @@
 #include <QScrollBar>
 #include <QSettings>
 #include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTimer>
@@ -448,6 +449,7 @@ class WiQtPort final : public WiPort, public QObject {
           w = t;
         } else {
           auto* l = new QLineEdit(qs(c.text), parent);
+          l->setCursorPosition(0);
           l->setReadOnly((c.style & kWiReadOnly) != 0);
           if ((c.style & kWiUpperCase) != 0) {
             connect(l, &QLineEdit::textEdited, this, [l](const QString& t) {
@@ -699,7 +701,9 @@ class WiQtPort final : public WiPort, public QObject {
     } else if (auto* l = qobject_cast<QLabel*>(widget)) {
       l->setText(qs(text));
     } else if (auto* l = qobject_cast<QLineEdit*>(widget)) {
+      // A field set to a value shows its start, the cursor before it.
       l->setText(qs(text));
+      l->setCursorPosition(0);
     } else if (auto* t = qobject_cast<QPlainTextEdit*>(widget)) {
       t->setPlainText(toQtLines(text));
     } else if (auto* b = qobject_cast<QAbstractButton*>(widget)) {
@@ -808,7 +812,21 @@ class WiQtPort final : public WiPort, public QObject {
     return QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent);
   }
   int scrollBarHeight() const override { return scrollBarWidth(); }
-  int scrollArrowWidth() const override { return scrollBarWidth(); }
+  // The style's room beside a drop-down list's text: its frame, the
+  // margins of the text and the arrow, so that a list as wide as its
+  // longest value plus this shows every value whole.
+  int scrollArrowWidth() const override {
+    ensureAppConst();
+    QStyleOptionComboBox o;
+    o.rect = QRect(0, 0, 400, 24);
+    o.frame = true;
+    o.editable = false;
+    o.subControls = QStyle::SC_All;
+    const QRect text =
+        QApplication::style()->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxEditField, nullptr);
+    // The chosen value is drawn one pixel inside that field on each side.
+    return std::max(scrollBarWidth(), o.rect.width() - (text.width() - 2));
+  }
 
   // ---- edit controls ----
   int editLineCount(WiHandle w) const override {

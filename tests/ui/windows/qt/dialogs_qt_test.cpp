@@ -1,7 +1,7 @@
 // tests/ui/windows/qt/dialogs_qt_test.cpp: the dialogs of the program's
 // menu description on the Qt port (offscreen), as Qt draws them: every
-// control's label fits the room the style draws it in, and no control lies
-// over another.
+// control's label and every option menu's value fits the room the style
+// draws it in, and no control lies over another.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -15,6 +15,7 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
 #include <QTest>
 #include <QTimer>
 
@@ -55,6 +56,24 @@ std::vector<std::string> faultsOf(QDialog* d) {
     if (w->parentWidget()->parentWidget() != nullptr && w->parentWidget()->parentWidget()->inherits("QComboBox")) continue;
     shown.push_back(w);
     const QFontMetrics fm(w->font());
+    // An option menu shows each of its values whole in the room the style
+    // draws the chosen one in (inside its frame, beside its arrow).
+    if (auto* c = qobject_cast<QComboBox*>(w)) {
+      QStyleOptionComboBox o;
+      o.initFrom(c);
+      o.editable = c->isEditable();
+      o.frame = c->hasFrame();
+      o.subControls = QStyle::SC_All;
+      const int room =
+          c->style()->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxEditField, c).adjusted(1, 0, -1, 0).width();
+      for (int k = 0; k < c->count(); ++k) {
+        const int needed = fm.horizontalAdvance(c->itemText(k));
+        if (needed > room) {
+          faults.push_back(title + ": option \"" + c->itemText(k).toStdString() + "\" needs " +
+                           std::to_string(needed) + " px, has " + std::to_string(room));
+        }
+      }
+    }
     const QString text = qobject_cast<QLabel*>(w) != nullptr ? static_cast<QLabel*>(w)->text()
                          : qobject_cast<QAbstractButton*>(w) != nullptr ? static_cast<QAbstractButton*>(w)->text()
                                                                         : QString();
