@@ -244,10 +244,14 @@ void rowUpdate(VkMenuItem* item) {
 
 // ---- Label ----
 
+// The label's window, then the controls of the items under it: each is
+// shown and enabled by the rules of its own type when the label updates
+// its children.
 void labelCreate(VkMenuItem* item) {
   if (item->controlWindow != 0) return;
   wiLabelWindow(item);
   item->controlWindow = item->labelWindow;
+  VkItemChildrenCreate(item);
 }
 
 void labelUpdate(VkMenuItem* item) {

@@ -104,16 +104,65 @@ void cannotWrite() {
   VkMsgFlush(kVkMsgWarning, nullptr);
 }
 
-// The dialog's items in line-mode order; false when it cannot be written.
-bool pushDialog(VkMenuItem* dialog) {
-  std::set<VkMenuItem*> seen;
-  for (VkMenuItem* i = VkTtyNextItem(dialog); i != nullptr;) {
+bool pushItems(VkMenuItem* first, const VkMenuItem* within, std::set<VkMenuItem*>& seen);
+
+// A dialog or a Label where line mode chooses the fields in a loop.
+bool choosesInLoop(VkMenuItem* item) {
+  return (vkIsDialog(item) || item->type == kVkLabel) && vkTtyChoosing(item);
+}
+
+// The item line mode walks to after a loop's items (none after a
+// dialog's).
+VkMenuItem* afterLoop(VkMenuItem* loop) {
+  if (vkIsDialog(loop)) return nullptr;
+  VkMenuItem* after = VkTtyNextItem(loop);
+  while (after != nullptr && VkItemIsBelow(after, loop)) after = VkTtyNextItem(after);
+  return after;
+}
+
+// Whether a field the walk from the child reaches has no value: line mode
+// would not have been given that child. A loop below leaves out what it
+// lacks.
+bool lacksValue(VkMenuItem* child) {
+  for (VkMenuItem* i = child; i != nullptr && (i == child || VkItemIsBelow(i, child));) {
+    if (choosesInLoop(i)) {
+      i = afterLoop(i);
+      continue;
+    }
+    if ((i->type == kVkInputField || i->type == kVkListBox) && !VkMenuItemGetValue(i)) return true;
+    i = VkTtyNextItem(i);
+  }
+  return false;
+}
+
+// LOOP, each offered child's word with its own form in turn, END.
+bool pushLoop(VkMenuItem* item, std::set<VkMenuItem*>& seen) {
+  VkJnlPush(kJnlLoop, "LOOP", item);
+  for (VkMenuItem* c : vkTtyOfferedChildren(item)) {
+    if (lacksValue(c)) continue;
+    pushWord(c);
+    if (!pushItems(c, c, seen)) return false;
+  }
+  VkJnlPush(kJnlEnd, "END", item);
+  return true;
+}
+
+// The items in line-mode order from the first while they lie within the
+// item (null: the whole dialog); false when they cannot be written.
+bool pushItems(VkMenuItem* first, const VkMenuItem* within, std::set<VkMenuItem*>& seen) {
+  for (VkMenuItem* i = first; i != nullptr;) {
+    if (within != nullptr && i != within && !VkItemIsBelow(i, within)) break;
     if (i->type == kVkPushButton && i->line == 0) break;  // the accept point
     if (!seen.insert(i).second) {
       cannotWrite();
       return false;
     }
     for (int n = 0; n < i->jnlNewline; ++n) VkJnlPush(kJnlNewline, nullptr, i);
+    if (choosesInLoop(i)) {
+      if (!pushLoop(i, seen)) return false;
+      i = afterLoop(i);
+      continue;
+    }
     switch (i->type) {
       case kVkFixedmenu:
       case kVkOptionMenu:
@@ -149,6 +198,13 @@ bool pushDialog(VkMenuItem* dialog) {
     i = VkTtyNextItem(i);
   }
   return true;
+}
+
+// The dialog's items in line-mode order (a dialog that chooses its fields
+// as a loop of them); false when it cannot be written.
+bool pushDialog(VkMenuItem* dialog) {
+  std::set<VkMenuItem*> seen;
+  return pushItems(VkTtyNextItem(dialog), nullptr, seen);
 }
 
 bool isAcceptingItem(const VkMenuItem* item) {
