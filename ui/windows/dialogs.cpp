@@ -196,6 +196,8 @@ void dialogUpdate(VkMenuItem* item) {
   if ((showing || dl().popping == item) && !lineMode) {
     if (const WiHandle first = firstField(item)) p.setFocus(first);
   }
+  // What it shows is what its OK leaves out of a loop's journal form.
+  if (showing || dl().popping == item) vkWindowFormShown(item);
 }
 
 void dialogHideOp(VkMenuItem* item) { wiDialogHide(item); }

@@ -166,6 +166,7 @@ TEST_F(DialogFieldsTest, FieldsUnderALabelAreShownAndTheLoopOfThemIsJournalledAn
       EXPECT_TRUE(port_.rec(edit(d, label)).enabled) << label;
     }
   }
+  port_.click(control(d, "Colour"));
   port_.type(edit(d, "Left"), "12");
   port_.type(edit(d, "Right"), "30");
   port_.type(edit(d, "Low"), "0.5");
@@ -183,7 +184,7 @@ TEST_F(DialogFieldsTest, FieldsUnderALabelAreShownAndTheLoopOfThemIsJournalledAn
   EXPECT_EQ(desktop.at("High"), "2");
   EXPECT_EQ(journalCommands(),
             (std::vector<std::string>{
-                "SET DISPLAY LOOP COLOUR Off WINDOW 12 30 AXES LOOP LOW 0.5 HIGH 2 END HEADING it's END"}))
+                "SET DISPLAY LOOP COLOUR On WINDOW 12 30 AXES LOOP LOW 0.5 HIGH 2 END HEADING it's END"}))
       << test::readFile(dir_.file("t.jnl"));
   EXPECT_EQ(paneText().find("does not comply"), std::string::npos) << paneText();
   // Replayed in the pane: each chosen field one accept, the last with
@@ -195,6 +196,26 @@ TEST_F(DialogFieldsTest, FieldsUnderALabelAreShownAndTheLoopOfThemIsJournalledAn
   for (const char* ident : {"Colour", "Left", "Right", "Low", "High", "Heading"}) {
     EXPECT_EQ(replayed.at(ident), desktop.at(ident)) << ident;
   }
+}
+
+// The loop holds the choices changed since the dialog was shown or last
+// accepted: Apply after one change writes it alone, Apply after none
+// writes nothing.
+TEST_F(DialogFieldsTest, TheLoopHoldsTheChoicesChangedSinceTheDialogWasShownOrApplied) {
+  const WiHandle d = open("Display");
+  port_.type(edit(d, "High"), "3");
+  ASSERT_EQ(VkJnlOpen(dir_.file("t.jnl"), "New"), 1);
+  port_.click(control(d, " Apply "));
+  port_.type(edit(d, "Left"), "7");
+  port_.type(edit(d, "Right"), "9");
+  port_.click(control(d, " Apply "));
+  test::recorded().codes.clear();
+  port_.click(control(d, " Apply "));
+  VkJnlClose();
+  EXPECT_EQ(test::recorded().codes, (std::vector<std::string>{"Set+Dis+Acc"}));
+  EXPECT_EQ(journalCommands(),
+            (std::vector<std::string>{"SET DISPLAY LOOP AXES LOOP HIGH 3 END END", "SET DISPLAY LOOP WINDOW 7 9 END"}))
+      << test::readFile(dir_.file("t.jnl"));
 }
 
 // A field of the loop left empty leaves its choice out: line mode would
@@ -210,7 +231,7 @@ TEST_F(DialogFieldsTest, AFieldLeftEmptyLeavesItsChoiceOutOfTheLoop) {
   port_.click(control(d, "  OK  "));
   VkJnlClose();
   EXPECT_EQ(journalCommands(),
-            (std::vector<std::string>{"SET DISPLAY LOOP COLOUR Off AXES LOOP LOW 1 END HEADING plain END"}))
+            (std::vector<std::string>{"SET DISPLAY LOOP AXES LOOP LOW 1 END HEADING plain END"}))
       << test::readFile(dir_.file("t.jnl"));
 }
 
