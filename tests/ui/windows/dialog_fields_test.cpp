@@ -110,17 +110,7 @@ class DialogFieldsTest : public test::DesktopTest {
     test::recorded().idents = {"Colour", "Left", "Right", "Low", "High", "Heading", "Name", "Type", "PHs", "PTz"};
   }
   WiHandle open(const std::string& title) {
-    VkMenuItem* set = vkMainMenuBar()->firstChild;
-    for (VkMenuItem* m = vkMainMenuBar()->firstChild; m != nullptr; m = m->next) {
-      if (VkStrEqual(VkItemLabel(m), "Set") == 1) set = m;
-    }
-    port_.openMenu(static_cast<WiHandle>(set->controlWindow));
-    for (VkMenuItem* c = set->firstChild; c != nullptr; c = c->next) {
-      if (c->firstChild != nullptr && VkStrEqual(VkItemLabel(c->firstChild), title) == 1) {
-        port_.chooseMenu(static_cast<int>(c->controlWindow));
-      }
-    }
-    return dialog(title == "Display" ? "Display Options" : title);
+    return openFromMenu("Set", title, title == "Display" ? "Display Options" : title);
   }
   bool shown(WiHandle h) const { return h != 0 && port_.rec(h).visible; }
   // The controls of the dialog shown now whose text is the text.
@@ -130,11 +120,6 @@ class DialogFieldsTest : public test::DesktopTest {
       if (port_.rec(h).visible && port_.rec(h).text == text) out.push_back(h);
     }
     return out;
-  }
-  std::vector<std::string> boxes() const {
-    std::vector<std::string> texts;
-    for (const std::string& b : port_.logged("box ")) texts.push_back(b.substr(b.find("] ") + 2));
-    return texts;
   }
   std::vector<std::string> journalCommands() const {
     std::vector<std::string> out;
@@ -167,17 +152,13 @@ TEST_F(DialogFieldsTest, FieldsUnderALabelAreShownAndTheLoopOfThemIsJournalledAn
     }
   }
   port_.click(control(d, "Colour"));
-  port_.type(edit(d, "Left"), "12");
-  port_.type(edit(d, "Right"), "30");
-  port_.type(edit(d, "Low"), "0.5");
-  port_.type(edit(d, "High"), "2");
-  port_.type(edit(d, "Heading"), "it's");
+  typeInto(d, {{"Left", "12"}, {"Right", "30"}, {"Low", "0.5"}, {"High", "2"}, {"Heading", "it's"}});
   ASSERT_EQ(VkJnlOpen(dir_.file("t.jnl"), "New"), 1);
   test::recorded().codes.clear();
   port_.log.clear();
   port_.click(control(d, "  OK  "));
   VkJnlClose();
-  EXPECT_TRUE(boxes().empty());
+  EXPECT_TRUE(boxTexts().empty());
   ASSERT_EQ(test::recorded().codes, (std::vector<std::string>{"Set+Dis+Acc"}));
   const auto desktop = test::recorded().values.back();
   EXPECT_EQ(desktop.at("Left"), "12");
@@ -206,8 +187,7 @@ TEST_F(DialogFieldsTest, TheLoopHoldsTheChoicesChangedSinceTheDialogWasShownOrAp
   port_.type(edit(d, "High"), "3");
   ASSERT_EQ(VkJnlOpen(dir_.file("t.jnl"), "New"), 1);
   port_.click(control(d, " Apply "));
-  port_.type(edit(d, "Left"), "7");
-  port_.type(edit(d, "Right"), "9");
+  typeInto(d, {{"Left", "7"}, {"Right", "9"}});
   port_.click(control(d, " Apply "));
   test::recorded().codes.clear();
   port_.click(control(d, " Apply "));
@@ -222,11 +202,7 @@ TEST_F(DialogFieldsTest, TheLoopHoldsTheChoicesChangedSinceTheDialogWasShownOrAp
 // not have been given it.
 TEST_F(DialogFieldsTest, AFieldLeftEmptyLeavesItsChoiceOutOfTheLoop) {
   const WiHandle d = open("Display");
-  port_.type(edit(d, "Left"), "12");
-  port_.type(edit(d, "Right"), "");
-  port_.type(edit(d, "Low"), "1");
-  port_.type(edit(d, "High"), "");
-  port_.type(edit(d, "Heading"), "plain");
+  typeInto(d, {{"Left", "12"}, {"Right", ""}, {"Low", "1"}, {"High", ""}, {"Heading", "plain"}});
   ASSERT_EQ(VkJnlOpen(dir_.file("t.jnl"), "New"), 1);
   port_.click(control(d, "  OK  "));
   VkJnlClose();
@@ -290,7 +266,7 @@ TEST_F(DialogFieldsTest, OneReturnOnTwoRefusedFieldsSaysTheFirstAlone) {
   port_.click(control(d, "  OK  "));  // the default button the key pressed
   EXPECT_EQ(port_.focus(), rows);
   (void)port_.keyUp(rows, kWiKeyReturn);  // the key let go where it is now
-  const std::vector<std::string> said = boxes();
+  const std::vector<std::string> said = boxTexts();
   ASSERT_EQ(said.size(), 1u) << said.front() << said.back();
   EXPECT_NE(said[0].find("Rows"), std::string::npos) << said[0];
   EXPECT_TRUE(test::recorded().codes.empty());
@@ -298,8 +274,8 @@ TEST_F(DialogFieldsTest, OneReturnOnTwoRefusedFieldsSaysTheFirstAlone) {
   // Mended, the other field's refusal is said in its turn.
   port_.type(rows, "4");
   port_.click(control(d, "  OK  "));
-  ASSERT_EQ(boxes().size(), 2u);
-  EXPECT_NE(boxes()[1].find("Height"), std::string::npos) << boxes()[1];
+  ASSERT_EQ(boxTexts().size(), 2u);
+  EXPECT_NE(boxTexts()[1].find("Height"), std::string::npos) << boxTexts()[1];
   EXPECT_EQ(port_.focus(), height);
 }
 
