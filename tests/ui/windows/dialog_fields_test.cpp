@@ -152,7 +152,7 @@ TEST_F(DialogFieldsTest, FieldsUnderALabelAreShownAndTheLoopOfThemIsJournalledAn
     }
   }
   port_.click(control(d, "Colour"));
-  typeInto(d, {{"Left", "12"}, {"Right", "30"}, {"Low", "0.5"}, {"High", "2"}, {"Heading", "it's"}});
+  typeInto(d, {{"Left", "12"}, {"Right", "30"}, {"Low", "0.5"}, {"High", "2"}, {"Heading", "it's here"}});
   ASSERT_EQ(VkJnlOpen(dir_.file("t.jnl"), "New"), 1);
   test::recorded().codes.clear();
   port_.log.clear();
@@ -165,7 +165,7 @@ TEST_F(DialogFieldsTest, FieldsUnderALabelAreShownAndTheLoopOfThemIsJournalledAn
   EXPECT_EQ(desktop.at("High"), "2");
   EXPECT_EQ(journalCommands(),
             (std::vector<std::string>{
-                "SET DISPLAY LOOP COLOUR On WINDOW 12 30 AXES LOOP LOW 0.5 HIGH 2 END HEADING it's END"}))
+                "SET DISPLAY LOOP COLOUR On WINDOW 12 30 AXES LOOP LOW 0.5 HIGH 2 END HEADING 'it''s here' END"}))
       << test::readFile(dir_.file("t.jnl"));
   EXPECT_EQ(paneText().find("does not comply"), std::string::npos) << paneText();
   // Replayed in the pane: each chosen field one accept, the last with
