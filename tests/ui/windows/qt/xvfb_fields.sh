@@ -17,8 +17,9 @@
 #   pane    Create > Wave Spectrum... opened from the menu and cancelled,
 #           then the command given in the command pane with the other
 #           alternative (Pierson Moskowitz): the dialog shown again holds
-#           no control of the alternative not chosen (its fields take less
-#           of the screen than the first alternative's), and a name and a
+#           no control of the alternative not chosen (its fields' frames
+#           take less of the screen than the first alternative's, fewer
+#           fields; more, were the other's shown too), and a name and a
 #           Tz typed into its shown fields make that spectrum.
 # Each session ends with exit code 0 when its window is closed.
 #   usage: xvfb_fields.sh PROGRAM SESSION_DRIVER SOURCE_DIR PART [--window-manager]
@@ -48,22 +49,23 @@ shown() {
   focused() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$dlg" ]; }
   wait_until 50 focused || fail "the keyboard is not in $1"
 }
-# The menus dropped down: at least n of them; the top one in $menu.
-popups() { [ "$(python3 "$tools" popups | wc -l)" -ge "$1" ]; }
+# The menu dropped down on top ("X Y WIDTH HEIGHT"): in $menu.
 row=22  # the height of a menu entry
-top_menu() { read -r -a menu < <(python3 "$tools" popups | tail -n 1); }
+top_menu() { menu=(); read -r -a menu < <(python3 "$tools" popups | tail -n 1); }
+# Whether the top menu lies under the screen's column x, or differs from
+# the one given.
+under() { top_menu; ((${#menu[@]} == 4 && menu[0] <= $1 && $1 < menu[0] + menu[2])); }
+moved() { top_menu; ((${#menu[@]} == 4)) && [ "${menu[*]}" != "$1" ]; }
 # The menu of the menu bar's title at x dropped down by a click, and the
 # one n titles to its right by the arrow key.
 open_menu() {
+  local X Y WIDTH HEIGHT SCREEN WINDOW
+  eval "$(xdotool getwindowgeometry --shell "$main")"
   xdotool mousemove --window "$main" "$1" 9 click 1
-  wait_until 30 popups 1 || fail "the menu at $1 did not drop down"
-  top_menu
-  local before
+  wait_until 30 under $((X + $1)) || fail "the menu at $1 did not drop down"
   for _ in $(seq "${2:-0}"); do
-    before="${menu[*]}"
     xdotool key Right
-    moved() { top_menu; [ "${menu[*]}" != "$before" ]; }
-    wait_until 30 moved || fail "the arrow key did not drop the next menu down"
+    wait_until 30 moved "${menu[*]}" || fail "the arrow key did not drop the next menu down"
   done
 }
 # The pointer on the entry of the index (from 0) of the menu in $menu.
@@ -72,8 +74,7 @@ choose() { xdotool mousemove $(entry_point "$1") click 1; }
 # The sub-menu of the entry dropped down by the pointer resting on it.
 open_submenu() {
   xdotool mousemove $(entry_point "$1")
-  wait_until 30 popups 2 || fail "no sub-menu dropped down"
-  top_menu
+  wait_until 30 moved "${menu[*]}" || fail "no sub-menu dropped down"
 }
 create=168
 set=487
@@ -153,15 +154,15 @@ case "$part" in
   pane)
     # Create > Wave Spectrum... from the menu, JONSWAP chosen (the entry
     # before the first, Pierson Moskowitz) and its single spectrum (the
-    # last entry): its fields as they draw (seven fields and three
+    # last entry): its fields' frames as they draw (seven fields and three
     # choices); cancelled.
     open_menu "$create"; choose 10; shown "Create Wave Spectrum"
-    # The pixels of the dialog that are not its grey: its controls, once
-    # they are drawn (the same twice).
+    # The pixels of the dialog's client area in the grey of the fields'
+    # and choices' frames, once they are drawn (the same twice).
     drawn() {
-      local l t w h
-      read -r l t w h < <(python3 "$tools" extent "$dlg")
-      echo $((w * h - $(python3 "$tools" count 192 192 192 "$l" "$t" "$w" "$h")))
+      local X Y WIDTH HEIGHT SCREEN WINDOW
+      eval "$(xdotool getwindowgeometry --shell "$dlg")"
+      python3 "$tools" count 137 137 137 "$X" "$Y" "$WIDTH" "$HEIGHT"
     }
     settled() { local a; a="$(drawn)"; [ "$a" = "$(drawn)" ] && [ "$a" != "${1:-}" ] && echo "$a" >drawn.now; }
     wait_until 50 settled || fail "the wave spectrum dialog is not drawn"
@@ -188,7 +189,8 @@ case "$part" in
     wait_until 50 settled || fail "the dialog shown again is not drawn"
     again="$(cat drawn.now)"
     echo "$first $again" >drawn.counts
-    ((again * 4 < first * 3)) || fail "the dialog shown again draws $again pixels of controls, the first alternative's $first: fields of the alternative not chosen are shown"
+    ((again * 10 < first * 9)) ||
+      fail "the dialog shown again draws $again pixels of frames, the first alternative's $first: fields of the alternative not chosen are shown"
     # Brought up from the menu, its first field has the keyboard: a new
     # name, then Tab to Tz (description, type, range, Hs) and 11; OK.
     open_menu "$create"; choose 10; shown "Create Wave Spectrum"
