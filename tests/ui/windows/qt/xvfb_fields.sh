@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # tests/ui/windows/qt/xvfb_fields.sh: the fields of dialogs on a real X
 # server (Xvfb), driven by xdotool in a session started without arguments
-# (the start-up dialog filled, New). One part of three:
+# (the start-up dialog filled, New). One part of four:
 #   labels  the dialogs with fields under a label (Set > Display..., Plot...,
 #           Print..., Graph > Line Options..., Define > Presentation
 #           Option...) opened from the menus; in each, every field under a
@@ -14,6 +14,8 @@
 #           a dialog whose fields line mode chooses: the journal holds each
 #           as LOOP ... END, and it replays in line mode into a new
 #           database that holds every value the desktop's holds;
+#   boxes   Define > Constants... with two values that are no numbers:
+#           one Return shows one box, the first field's;
 #   pane    Create > Wave Spectrum... opened from the menu and cancelled,
 #           then the command given in the command pane with the other
 #           alternative (Pierson Moskowitz): the dialog shown again holds
@@ -150,6 +152,39 @@ case "$part" in
     open_menu "$create" 1; choose 3; shown "Define Presentation Option"
     tabs 1; xdotool key Down; tabs 4; xdotool key ctrl+a && xdotool type -- -2
     accept "Define Presentation Option"
+    ;;
+  boxes)
+    # Define > Constants...: a gravity that is no number, refused in a box
+    # when Tab leaves it (answered by Return); then in the water density
+    # (the keyboard there) another, and Return: one box, the first
+    # field's, not the second's over it.
+    # The message boxes shown: their empty caption is the program's name
+    # (in _NET_WM_NAME alone, which xdotool's search does not read).
+    boxes() {
+      local w n=0
+      for w in $(xdotool search --onlyvisible --name '.*' 2>/dev/null); do
+        [ "$(xdotool getwindowname "$w" 2>/dev/null)" = waverest ] && n=$((n + 1))
+      done
+      echo "$n"
+    }
+    some() { [ "$(boxes)" -ge 1 ]; }
+    none() { [ "$(boxes)" = 0 ]; }
+    open_menu "$create" 1; choose 0; shown "Define Constant"
+    put x
+    wait_until 50 some || fail "no box for the gravity left"
+    xdotool key Return
+    wait_until 50 none || fail "the box was not answered by Return"
+    # The water density's field (its middle 195 pixels right and 64 down
+    # in the dialog) clicked: the keyboard there.
+    xdotool mousemove --window "$dlg" 195 64 click 1
+    xdotool key ctrl+a && xdotool type y
+    xdotool key Return
+    wait_until 50 some || fail "no box for the refused values"
+    # A second box would follow the first at once.
+    ! wait_until 5 none || fail "the box went at once"
+    [ "$(boxes)" = 1 ] || fail "$(boxes) boxes shown for one Return"
+    xdotool key Return
+    wait_until 50 none || fail "the box was not answered by Return"
     ;;
   pane)
     # Create > Wave Spectrum... from the menu, JONSWAP chosen (the entry
