@@ -8,7 +8,8 @@
 #           label is reached in turn by Tab and given a value (a field not
 #           shown or not enabled takes no keyboard, and its value would go
 #           elsewhere), and OK (Return) accepts them: the values are in the
-#           database the session leaves;
+#           database the session leaves, and its journal replays in line
+#           mode to the same database;
 #   loops   OK on Set > Print..., Set > Drawing..., Define > Constants...
 #           and Define > Presentation Option... with changed values, each
 #           a dialog whose fields line mode chooses: the journal holds each
