@@ -27,6 +27,7 @@ struct Desktop {
   std::unordered_map<const VkMenuItem*, WiItemState> items;
   std::map<WiHandle, WiWindowProc> procs;
   bool errorPending = false;
+  VkMenuItem* refusedField = nullptr;
   bool startupStep = false;
   bool startupDialog = false;
 };
@@ -239,6 +240,7 @@ void wiRefreshList(VkMenuItem* item) { wiItemOp(VkItemOp::RefreshList, item); }
 void wiReadControl(VkMenuItem* item) { wiItemOp(VkItemOp::ReadControl, item); }
 
 bool& wiErrorPending() { return dt().errorPending; }
+VkMenuItem*& wiRefusedField() { return dt().refusedField; }
 bool& wiStartupStep() { return dt().startupStep; }
 bool& wiStartupDialog() { return dt().startupDialog; }
 

@@ -106,6 +106,9 @@ void wiReadControl(VkMenuItem* item);
 // A typed value was refused (cleared when a field takes the focus or sees
 // a change).
 bool& wiErrorPending();
+// The field a refusal of a read gave the keyboard, until it has it or a
+// change is seen: no other field says a refusal of its own meanwhile.
+VkMenuItem*& wiRefusedField();
 // Set while WiMainLoop runs the start-up step (VkCreateJnlDbs).
 bool& wiStartupStep();
 // Set while the modal start-up dialog runs.

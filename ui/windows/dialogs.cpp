@@ -196,6 +196,8 @@ void dialogUpdate(VkMenuItem* item) {
   if ((showing || dl().popping == item) && !lineMode) {
     if (const WiHandle first = firstField(item)) p.setFocus(first);
   }
+  // What it shows is what its OK leaves out of a loop's journal form.
+  if (showing || dl().popping == item) vkWindowFormShown(item);
 }
 
 void dialogHideOp(VkMenuItem* item) { wiDialogHide(item); }
@@ -244,10 +246,14 @@ void rowUpdate(VkMenuItem* item) {
 
 // ---- Label ----
 
+// The label's window, then the controls of the items under it: each is
+// shown and enabled by the rules of its own type when the label updates
+// its children.
 void labelCreate(VkMenuItem* item) {
   if (item->controlWindow != 0) return;
   wiLabelWindow(item);
   item->controlWindow = item->labelWindow;
+  VkItemChildrenCreate(item);
 }
 
 void labelUpdate(VkMenuItem* item) {

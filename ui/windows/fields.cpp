@@ -68,6 +68,7 @@ void changed(VkInputFieldItem* f) {
   if (!sameText(f, now, s.lastSeen.value_or("")) && !sameText(f, now, f->value.value_or(""))) s.modified = true;
   s.lastSeen = now;
   wiErrorPending() = false;
+  wiRefusedField() = nullptr;
 }
 
 void fieldHandler(VkMenuItem* item) {
@@ -78,6 +79,7 @@ void fieldHandler(VkMenuItem* item) {
     case kWiFocusInEvent:
       wiTransparentSelect(item);
       wiErrorPending() = false;
+      if (wiRefusedField() == item) wiRefusedField() = nullptr;
       if (item->cbkPck) VkPickArm(item, 0);
       wiSetClipboardTarget(controlOf(item), item);
       break;
@@ -251,6 +253,11 @@ void wiFieldCommit(VkMenuItem* item, bool leaving) {
   if (f == nullptr || item->controlWindow == 0) return;
   WiItemState& s = wiState(item);
   if (!s.modified) return;
+  // A refusal of another field was said just now and the keyboard goes
+  // there (the box takes it from this field, the key that pressed OK ends
+  // here): one box at a time; this field is checked again when it is
+  // committed or read later.
+  if (wiRefusedField() != nullptr && wiRefusedField() != item) return;
   // Committed once: a box the commit shows takes the keyboard out of the
   // field, which must not commit it again.
   s.modified = false;
@@ -290,11 +297,17 @@ void wiFieldRead(VkMenuItem* item) {
     if (said) {
       // Said here, the text is not the field's commit to say again (the
       // box's own loop takes the keyboard out of the field).
-      if (!truncatedAccepted(f, code)) wiState(item).modified = false;
-      reportRefusal(item, text, code);
-      if (!truncatedAccepted(f, code)) {
-        wiErrorPending() = true;
+      // Noted before the box is shown: the field the box takes the
+      // keyboard from says nothing of its own (one box, the first field's).
+      const bool refused = !truncatedAccepted(f, code);
+      if (refused) {
+        wiState(item).modified = false;
         read.refused = true;
+        wiRefusedField() = item;
+      }
+      reportRefusal(item, text, code);
+      if (refused) {
+        wiErrorPending() = true;
         wiPort().setFocus(controlOf(item));
       }
     } else if (truncatedAccepted(f, code)) {

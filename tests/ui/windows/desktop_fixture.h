@@ -127,6 +127,30 @@ class DesktopTest : public ::testing::Test {
         },
         label);
   }
+  // The dialog of that title, opened by the entry of the pull-down menu
+  // (chosen through the menu).
+  WiHandle openFromMenu(const std::string& menu, const std::string& entry, const std::string& title) {
+    for (VkMenuItem* m = vkMainMenuBar()->firstChild; m != nullptr; m = m->next) {
+      if (VkStrEqual(VkItemLabel(m), menu) != 1) continue;
+      port_.openMenu(static_cast<WiHandle>(m->controlWindow));
+      for (VkMenuItem* c = m->firstChild; c != nullptr; c = c->next) {
+        if (c->firstChild != nullptr && VkStrEqual(VkItemLabel(c->firstChild), entry) == 1) {
+          port_.chooseMenu(static_cast<int>(c->controlWindow));
+        }
+      }
+    }
+    return dialog(title);
+  }
+  // The texts of the boxes shown since the log was last cleared.
+  std::vector<std::string> boxTexts() const {
+    std::vector<std::string> texts;
+    for (const std::string& b : port_.logged("box ")) texts.push_back(b.substr(b.find("] ") + 2));
+    return texts;
+  }
+  // Each text typed into the edit of the dialog's field of that label.
+  void typeInto(WiHandle dialog, std::initializer_list<std::pair<const char*, const char*>> texts) {
+    for (const auto& [label, text] : texts) port_.type(edit(dialog, label), text);
+  }
   WiRect rectOf(WiHandle h) const { return port_.rec(h).rect; }
   std::string paneText() const { return port_.text(wiMessagePane()); }
 };

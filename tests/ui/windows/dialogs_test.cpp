@@ -96,25 +96,7 @@ class DialogsTest : public test::DesktopTest {
     test::recorded().idents = {"Format", "Prefix", "Name", "Count", "One", "Height", "Level"};
   }
   // The dialog of the File menu's entry (opened through the menu).
-  WiHandle open(const std::string& entry, const std::string& title) {
-    VkMenuItem* file = vkMainMenuBar()->firstChild->next;  // File after the description's own first
-    for (VkMenuItem* m = vkMainMenuBar()->firstChild; m != nullptr; m = m->next) {
-      if (VkStrEqual(VkItemLabel(m), "File") == 1) file = m;
-    }
-    port_.openMenu(static_cast<WiHandle>(file->controlWindow));
-    for (VkMenuItem* c = file->firstChild; c != nullptr; c = c->next) {
-      if (c->firstChild != nullptr && VkStrEqual(VkItemLabel(c->firstChild), entry) == 1) {
-        port_.chooseMenu(static_cast<int>(c->controlWindow));
-      }
-    }
-    return dialog(title);
-  }
-  // The texts of the boxes shown since the log was last cleared.
-  std::vector<std::string> boxTexts() const {
-    std::vector<std::string> texts;
-    for (const std::string& b : port_.logged("box ")) texts.push_back(b.substr(b.find("] ") + 2));
-    return texts;
-  }
+  WiHandle open(const std::string& entry, const std::string& title) { return openFromMenu("File", entry, title); }
 };
 
 TEST_F(DialogsTest, ADialogIsPlacedByItsItemsPositionsAndFittedAroundThem) {

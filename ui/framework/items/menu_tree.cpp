@@ -296,12 +296,15 @@ bool VkItemIsVisible(VkMenuItem* item) {
   if (!VkItemStateHolds(item) || !VkItemAppStateHolds(item)) return false;
   if (item->obsolete != 0) return false;
   if (item->validate == 1 && item->validity == 0) return false;
-  VkMenuItem* p = item->parent;
-  if (VkRadioButtonItem* b = vkRadioButton(p)) {
-    // Under a button that is not chosen only the item whose label it shows.
-    if (VkMenuItemGetChoice(b->parent) != p && (b->ownLabel == 0 || b->labelItem != item)) return false;
+  // Under a button that is not chosen (at any depth within the dialog),
+  // only the item whose label a radio button shows.
+  for (VkMenuItem* c = item; c->parent != nullptr && !vkIsDialog(c); c = c->parent) {
+    VkMenuItem* p = c->parent;
+    if (VkRadioButtonItem* b = vkRadioButton(p)) {
+      if (VkMenuItemGetChoice(b->parent) != p && (b->ownLabel == 0 || b->labelItem != c)) return false;
+    }
+    if (vkOptionButton(p) != nullptr && VkMenuItemGetChoice(p->parent) != p) return false;
   }
-  if (vkOptionButton(p) != nullptr && VkMenuItemGetChoice(p->parent) != p) return false;
   // Items of line mode alone (Line 1): a PushButton outside any dialog, a
   // MenuButton or a PullDown.
   if (item->type == kVkPushButton && VkItemDialog(item) == nullptr && item->line == 1) return false;

@@ -8,13 +8,17 @@
 // line-mode word, with its JnlReplace and JnlNewline); in a dialog the
 // dialog's path, then its items in line-mode order: a box's chosen
 // button, a field's or list's value, a matrix, multiple list, selection or
-// text edit in its own form, a toggle's ON or OFF. An item met twice while
-// it is offered cannot be written in line-mode syntax: a warning says so
-// and nothing is written.
+// text edit in its own form, a toggle's ON or OFF; a dialog or label that
+// chooses its fields (Select) as LOOP, the word and form of each child
+// changed since the dialog was shown or last accepted, END. An item met
+// twice while it is offered cannot be written in line-mode syntax: a
+// warning says so and nothing is written.
 //
 // Installed by installTtyHooks() into the base's VkItemHooks.
 //
-// Stateless (the journal entries are the journal's).
+// State: the forms of the loops' children as their dialogs were shown or
+// last accepted, and the dialog of the pending lines (the journal entries
+// are the journal's).
 #pragma once
 
 #include "ui/framework/items/menu_item.h"
@@ -29,6 +33,9 @@ void vkWindowJournal(VkMenuItem* item, int mode);
 // 1 when the journal did not take a line of it (reported; the command is
 // then refused), else 0.
 int vkWindowJournalCommit();
+// Notes the forms of the children of the dialog's loops as it shows them
+// (the window layer calls it when it shows the dialog).
+void vkWindowFormShown(VkMenuItem* dialog);
 // 1 (refused, with "Complete linemode command first.") when a window's
 // item is accepted while a line-mode command is in progress; an item with
 // Exit then ends the program through VkQuit.

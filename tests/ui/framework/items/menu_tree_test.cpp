@@ -90,6 +90,17 @@ TEST_F(MenuTreeTest, OptionAndRadioChildrenAreShownOnlyForTheChosenAlternative) 
   // Line mode's step goes to the chosen alternative, and no further sibling.
   EXPECT_EQ(VkTtyNextActive(box), b);
   EXPECT_EQ(VkTtyNextSibling(a), nullptr);
+  // Deeper: an option menu under A with its own choice made is still not
+  // shown, nor what its chosen button holds, while A is not chosen.
+  VkMenuItem* inner = make(a, kVkOptionMenu, "Inner");
+  VkMenuItem* single = make(inner, kVkOptionButton, "Single");
+  VkMenuItem* deep = make(single, kVkInputField, "z", kVkReal);
+  VkMenuItemSetChoice(inner, single);
+  EXPECT_FALSE(VkItemIsVisible(inner));
+  EXPECT_FALSE(VkItemIsVisible(deep));
+  VkMenuItemSetChoice(box, a);
+  EXPECT_TRUE(VkItemIsVisible(deep));
+  EXPECT_FALSE(VkItemIsVisible(underB));
   // A push button outside any dialog and a menu of line mode only (Line 1)
   // are never shown; a push button in a menu otherwise is (it opens its
   // dialog from the menu).
