@@ -11,7 +11,6 @@
 #include "common/messag.h"
 #include "database/dalib.h"
 #include "iffile/riffile.h"
-#include "iffile/sysio/catalogue.h"
 #include "platform/record_io.h"
 #include "results/import/rsimport.h"
 #include "results/import/rsimport_internal.h"
@@ -32,12 +31,13 @@ bool put(std::string_view group, std::vector<float> values) {
   return st >= 0;
 }
 
-void aborted() {
+// The conversion of the run (prefix + name) failed; where a write of the
+// scratch file failed (a full disc, a size limit), the run, that file and
+// the reason are named.
+void aborted(std::string_view run) {
   MSGPUT("Error detected when transferring");
-  MSGPUT("data from WAMIT files.");
-  // The scratch file that failed and why (a full disc, a size limit).
-  if (rsTransfersFailed())
-    for (const std::string& line : fileLayerFailureLines(lastFileLayerFailure())) MSGPUT(line);
+  if (rsTransfersFailed()) rsReportTransferFailure("data from WAMIT files.", run);
+  else MSGPUT("data from WAMIT files.");
   MSGPUT("The operation has been aborted.");
   MSGUSE(2);
 }
@@ -221,7 +221,7 @@ void RSRWAM(std::string_view prefix, std::string_view name, int& file, int& stat
     ok = rs >= 0 && put("IEND", {2, 0, 0, 0}) && !rsTransfersFailed();
   }
   if (!ok) {
-    aborted();
+    aborted(pre + nam);
     int closed = 0;
     CLOS73(1, closed);
     saved.restore();
