@@ -69,7 +69,9 @@ std::string repeated(const std::string& text, int times) {
 // Names that line mode reads, bare, as its own words, given to a wave
 // spectrum, a spreading function and an S-N curve and chosen at the lists
 // of the commands that use them, typed and taken by ":" as the list's
-// default; the spectrum's description "<<<" is taken by ":" too.
+// default; the spectrum's description "<<<" is taken by ":" too. The box's
+// second-order functions lie on 0, 90 and 180 degrees: a spreading
+// function needs the main direction 90 there.
 std::vector<Session> wordNameSessions() {
   struct Names {
     const char* spectrum;
@@ -84,8 +86,13 @@ std::vector<Session> wordNameSessions() {
     const std::string c = "'" + std::string(n.curve) + "'";
     const std::string second = " DIFFERENCE FRCDIF3 SECOND-ORDER-ONLY ";
     const std::string levels = " NONE 0 ( 0.1 0.5 0.9 ) 10800\n";
-    std::string stored = std::string(n.spectrum);
-    for (char& ch : stored) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    const std::string spread = " 90 ( 0.1 0.5 0.9 ) 10800\n";
+    const auto upper = [](std::string text) {
+      for (char& ch : text) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+      return text;
+    };
+    const std::string stored = upper(n.spectrum);
+    const std::string spreadUsed = "Wave spreading function: " + upper(n.spreading);
     rows.push_back(
         {"names that are line mode's words", {{"run.cmd", kReadBox + "SELECT DATA-SET BARGE\n"
                                                    "CREATE WAVE-SPECTRUM " + w + " '<<<' PIERSON-MOSKOWITZ SINGLE 2 8 ;\n"
@@ -103,8 +110,14 @@ std::vector<Session> wordNameSessions() {
                                                    "CREATE LONG-TERM-FATIGUE ( FORCE2 ) ( 0 ) :\n"
                                                    "SELECT DATA-SET BOX\n"
                                                    "PRINT SECOND-ORDER-STATISTICS" + second + w + levels +
-                                                   "PRINT SECOND-ORDER-STATISTICS" + second + ":" + levels + kTitle}},
-         kRun, "", 0, true, {"Created response spectrum", "Second Order Statistics", "Second Order Statistics"}, "*",
+                                                   "PRINT SECOND-ORDER-STATISTICS" + second + ":" + levels +
+                                                   "PRINT SECOND-ORDER-STATISTICS" + second + ": '" + n.spreading +
+                                                   "'" + spread +
+                                                   "PRINT SECOND-ORDER-STATISTICS" + second + ": :" + spread + kTitle}},
+         kRun, "", 0, true,
+         {"Created response spectrum", "Second Order Statistics", "Second Order Statistics", "Main direction: 90.00",
+          spreadUsed, "Main direction: 90.00", spreadUsed, "Probability Min Extreme Max Extreme"},
+         "*",
          {"dump COMMON FUN '" + stored + "' FUN.TXT = ( '<<<'", "dump COMMON FUN '" + stored + "' FUN.PAR = ( 1001 3 10 ",
           kStoredTitle}});
   }
