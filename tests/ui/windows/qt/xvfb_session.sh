@@ -5,9 +5,32 @@
 # main window ($main) when there is one; close_main, which closes it as its
 # close box does (under a window manager through the manager's own close
 # request); wait_until, which tries a command every tenth of a second, at
-# most the given number of times, until it succeeds; startup_dialog, which
-# fills the start-up dialog of a program started without arguments.
+# most the given number of times, until it succeeds; tool, which runs a
+# command of xvfb_tools.py in one process that serves the whole session;
+# settle and placed, which wait until the program has taken its input and
+# a window has settled; startup_dialog, which fills the start-up dialog of
+# a program started without arguments.
 tools="$source/tests/ui/windows/qt/xvfb_tools.py"
+coproc tool_server { exec python3 "$tools" serve; }
+# Its input and output on descriptors of their own, which pipelines keep.
+exec {tool_in}>&"${tool_server[1]}" {tool_out}<&"${tool_server[0]}"
+# A command of xvfb_tools.py run by the session's server (no start-up of
+# its own): its output and its status.
+# (The whole answer is read before any of it is written on, so that a
+# reader that stops early leaves none of it for the next command.)
+tool() {
+  local line answer=""
+  printf '%q ' "$@" >&"$tool_in"
+  echo >&"$tool_in"
+  while IFS= read -r line <&"$tool_out"; do
+    if [[ "$line" == "~~ "* ]]; then
+      printf '%s' "$answer"
+      return "${line#"~~ "}"
+    fi
+    answer+="$line"$'\n'
+  done
+  return 1
+}
 wait_until() {
   local tries="$1"
   shift
@@ -16,6 +39,16 @@ wait_until() {
     sleep 0.1
   done
   return 1
+}
+# Waits until the program has taken the input sent to it so far and the
+# window is viewable, active under a window manager, and keeps its place
+# (and the other windows theirs): its "X Y WIDTH HEIGHT" in $settled.
+# placed: the same, the window active or not.
+settle() {
+  settled="$(tool settle "$1")"
+}
+placed() {
+  settled="$(tool settle-placed "$1")"
 }
 fail() {
   echo "$*" >failure
@@ -29,6 +62,9 @@ close_main() {
     python3 "$tools" close "$main"
   fi
 }
+# A click here waits nothing after itself (xdotool's --delay 0): what
+# follows is more input, which the program takes in its order, or a wait
+# on what the click did.
 # The main window comes first, the start-up dialog over it ($main and
 # $dialog): the name typed over the Name field, the status clicked at its
 # height in the dialog (158 New, 180 Old).
@@ -38,12 +74,11 @@ startup_dialog() {
   main="$(xdotool search --onlyvisible --name '^WAVEREST' | head -n 1)"
   dialog="$(xdotool search --onlyvisible --name '^WAVEREST' | tail -n 1)"
   [ "$main" != "$dialog" ] || fail "no start-up dialog"
-  sleep 0.5
-  xdotool mousemove --window "$dialog" 122 111 click 1
+  settle "$dialog" || fail "the start-up dialog did not settle"
+  xdotool mousemove --window "$dialog" 122 111 click --delay 0 1
   xdotool key ctrl+a
   xdotool type --delay 20 "$1"
-  xdotool mousemove --window "$dialog" 67 "$2" click 1
-  sleep 0.3
+  xdotool mousemove --window "$dialog" 67 "$2" click --delay 0 1
 }
 if ((wm)); then
   openbox --sm-disable >wm.out 2>&1 &
