@@ -140,8 +140,7 @@ finish() {
 # A click into the input line, the command and Return, then (the keyboard
 # left where it is, the command taken) the answer at its prompt and Return.
 answer_in_pane() {
-  eval "$(xdotool getwindowgeometry --shell "$main")"
-  xdotool mousemove --window "$main" $((WIDTH - 180)) $((HEIGHT - 8)) click --delay 0 1
+  click_input
   xdotool type --delay 15 "$1"
   xdotool key Return
   settle "$main" || fail "the program did not take $1"
@@ -149,6 +148,13 @@ answer_in_pane() {
   xdotool key Return
   journalled || fail "not journalled: $1 / $2 ($(tail -n 5 WAVEREST.MLG))"
   settle "$main" || fail "the main window did not settle after $1"
+}
+# A click into the input line, the keyboard then the main window's (a
+# window brought up by the last command may have taken it before).
+click_input() {
+  eval "$(xdotool getwindowgeometry --shell "$main")"
+  xdotool mousemove --window "$main" $((WIDTH - 180)) $((HEIGHT - 8)) click --delay 0 1
+  settle "$main" || fail "the main window did not take the keyboard at a click into its input line"
 }
 mapfile -t lines <typed.lines
 # The Create dialogs with a name of their own: the entry's index in
@@ -287,8 +293,7 @@ answer_in_pane "${lines[2]}" "${lines[3]}"
 # journalled on more than one line).
 for ((i = 4; i < ${#lines[@]}; i++)); do
   done=$(grep -vc '^%%' DIALOGS.JNL)
-  eval "$(xdotool getwindowgeometry --shell "$main")"
-  xdotool mousemove --window "$main" $((WIDTH - 180)) $((HEIGHT - 8)) click --delay 0 1
+  click_input
   xdotool type --delay 10 "${lines[i]}"
   xdotool key Return
   journalled || fail "not journalled: ${lines[i]} ($(tail -n 5 WAVEREST.MLG))"

@@ -123,11 +123,13 @@ xdotool mousemove --window "$main" 50 40 click --delay 0 1
 settle "$main" || fail "the command pane did not show"
 # Each command after a click into the input line (the bottom of the
 # client area, left of the choice list: the Print window stands at the desktop's
-# left), then Return; the next once the journal has it.
+# left) has given the main window the keyboard, then Return; the next once
+# the journal has it.
 commands="$before"
 type_command() {
   eval "$(xdotool getwindowgeometry --shell "$main")"
   xdotool mousemove --window "$main" $((WIDTH - 180)) $((HEIGHT - 8)) click --delay 0 1
+  settle "$main" || fail "the main window did not take the keyboard at a click into its input line"
   xdotool type --delay 15 "$1"
   xdotool key Return
   commands=$((commands + 1))

@@ -65,10 +65,13 @@ xdotool mousemove --window "$main" 50 40 click --delay 0 1
 settle "$main" || fail "the command pane did not show"
 commands=0
 journalled() { [ "$(grep -vc '^%%' PRINTS.JNL)" -ge "$1" ]; }
-# Types a line into the command pane's input (without Return).
+# Types a line into the command pane's input (without Return), once the
+# click into it has given the main window the keyboard (the Print window
+# may have had it). No listing runs then.
 type_line() {
   eval "$(xdotool getwindowgeometry --shell "$main")"
   xdotool mousemove --window "$main" $((WIDTH - 180)) $((HEIGHT - 8)) click --delay 0 1
+  settle "$main" || fail "the main window did not take the keyboard at a click into its input line"
   xdotool type --delay 10 "$1"
 }
 # Waits for the next command in the journal (it is journalled once it has

@@ -25,8 +25,9 @@
 #                       passed since, so it has taken the input sent before
 #   settle WINDOW       pings the window, then waits until it is viewable,
 #                       active when a window manager runs, and it and the
-#                       windows on the screen have kept their places for a
-#                       tenth of a second; prints its "X Y WIDTH HEIGHT"
+#                       windows on the screen have kept their places (and
+#                       the manager its active window) for a tenth of a
+#                       second; prints its "X Y WIDTH HEIGHT"
 #   settle-placed WINDOW
 #                       as settle, active or not (another window may have
 #                       the keyboard)
@@ -299,10 +300,10 @@ def place(d, window):
 def settle(d, window_of, activated=True):
     """Pings the window that window_of() gives, then waits until it is
     viewable, active under a window manager (when activated), and it and
-    the windows on the screen have kept their places for HOLD seconds.
-    Returns its place, None when that has not come within PATIENCE
-    seconds."""
-    managed = activated and manager(d)
+    the windows on the screen have kept their places, and the window
+    manager its active window, for HOLD seconds. Returns its place, None
+    when that has not come within PATIENCE seconds."""
+    managed = manager(d)
     end = time.monotonic() + PATIENCE
     last, steady, pinged = None, None, set()
     while time.monotonic() < end:
@@ -313,12 +314,13 @@ def settle(d, window_of, activated=True):
                 return None
             pinged.add(window)
             continue
-        if not a or a.map_state != 2 or (managed and not a.override_redirect and active(d) != window):
+        chosen = active(d) if managed else None
+        if not a or a.map_state != 2 or (activated and managed and not a.override_redirect and chosen != window):
             last = None
         else:
             screen = [(w, b.map_state, b.x, b.y, b.width, b.height)
                       for w, b in ((w, attributes(d, w)) for w in children(d, x.XDefaultRootWindow(d))) if b]
-            state = (window, place(d, window), screen)
+            state = (window, place(d, window), screen, chosen)
             if state != last:
                 last, steady = state, time.monotonic()
             elif time.monotonic() - steady >= HOLD:
