@@ -271,12 +271,14 @@ xdotool mousemove --window "$tall" 200 $((HEIGHT / 2)) click --repeat 40 --delay
 settle "$tall" || fail "the tall dialog did not take the wheel"
 # Cancel is the last row's button from 158 to 214 pixels (nothing else
 # lies there within 50 pixels of the bottom, where the frame's margin puts
-# it): clicked upward from the bottom until the dialog is closed.
+# it): clicked upward from the bottom until the dialog is closed (each
+# click taken by the program before the dialog is looked for).
 for dy in 8 14 20 26 32 38 44 50; do
   xdotool mousemove --window "$tall" 185 $((HEIGHT - dy)) click --delay 0 1
-  wait_until 5 closed '^Print Second Order Statistics' && break
+  tool ping "$main"
+  closed '^Print Second Order Statistics' && break
 done
-[ -z "$(window '^Print Second Order Statistics')" ] || fail "the tall dialog's Cancel was not reached"
+gone '^Print Second Order Statistics' || fail "the tall dialog's Cancel was not reached"
 finish 1
 
 # The second session: Create > Wave Spectrum... from the menu, cancelled,
