@@ -91,7 +91,7 @@ entry_point() { echo $((menu[0] + menu[2] / 2)) $((menu[1] + $1 * row + row / 2)
 # _NET_WM_NAME alone, which xdotool's search does not read), found in one
 # query of the visible windows and their names; answered: its OK clicked
 # once it has settled.
-box() { tool windows | sed -n 's/^\([0-9]*\) waverest$/\1/p' | head -n 1; }
+box() { tool windows waverest | sed -n '1s/ .*//p'; }
 has_box() { [ -n "$(box)" ]; }
 box_gone() { [ -z "$(box)" ]; }
 shown_or_box() { has_window "$1" || has_box; }
@@ -127,7 +127,6 @@ start() {
   xdotool mousemove --window "$main" 50 40 click --delay 0 1
   settle "$main" || fail "the command pane of session $1 did not show"
 }
-dialog_gone() { ! xdotool search --onlyvisible --name '^WAVEREST' 2>/dev/null | grep -qx "$dialog"; }
 # Closed as its close box (or the window manager) closes it: exit code 0.
 finish() {
   kill -0 "$pid" 2>/dev/null || fail "session $1 ended before its window was closed"
@@ -148,13 +147,6 @@ answer_in_pane() {
   xdotool key Return
   journalled || fail "not journalled: $1 / $2 ($(tail -n 5 WAVEREST.MLG))"
   settle "$main" || fail "the main window did not settle after $1"
-}
-# A click into the input line, the keyboard then the main window's (a
-# window brought up by the last command may have taken it before).
-click_input() {
-  eval "$(xdotool getwindowgeometry --shell "$main")"
-  xdotool mousemove --window "$main" $((WIDTH - 180)) $((HEIGHT - 8)) click --delay 0 1
-  settle "$main" || fail "the main window did not take the keyboard at a click into its input line"
 }
 mapfile -t lines <typed.lines
 # The Create dialogs with a name of their own: the entry's index in

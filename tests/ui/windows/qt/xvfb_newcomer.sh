@@ -108,7 +108,6 @@ done
 opened || fail "no journal opened after the start-up dialog's OK"
 # The dialog goes, the main window stays and settles (the program answers
 # its pings).
-dialog_gone() { ! xdotool search --onlyvisible --name '^WAVEREST' | grep -qx "$dialog"; }
 wait_until 300 dialog_gone || fail "the start-up dialog stayed"
 ((!wm)) || active "$main" || fail "the main window is not active after the start-up dialog"
 settle "$main" || fail "the main window did not settle after the start-up dialog"
@@ -127,9 +126,7 @@ settle "$main" || fail "the command pane did not show"
 # the journal has it.
 commands="$before"
 type_command() {
-  eval "$(xdotool getwindowgeometry --shell "$main")"
-  xdotool mousemove --window "$main" $((WIDTH - 180)) $((HEIGHT - 8)) click --delay 0 1
-  settle "$main" || fail "the main window did not take the keyboard at a click into its input line"
+  click_input
   xdotool type --delay 15 "$1"
   xdotool key Return
   commands=$((commands + 1))

@@ -57,7 +57,6 @@ pid=$!
 startup_dialog PRINTS 158
 xdotool key Return
 wait_until 300 grep -q '^%% Opened' PRINTS.JNL 2>/dev/null || fail "no journal opened after the start-up dialog"
-dialog_gone() { ! xdotool search --onlyvisible --name '^WAVEREST' | grep -qx "$dialog"; }
 wait_until 300 dialog_gone || fail "the start-up dialog stayed"
 settle "$main" || fail "the main window did not settle after the start-up dialog"
 # The command-pane toggle: the second tool button.
@@ -69,9 +68,7 @@ journalled() { [ "$(grep -vc '^%%' PRINTS.JNL)" -ge "$1" ]; }
 # click into it has given the main window the keyboard (the Print window
 # may have had it). No listing runs then.
 type_line() {
-  eval "$(xdotool getwindowgeometry --shell "$main")"
-  xdotool mousemove --window "$main" $((WIDTH - 180)) $((HEIGHT - 8)) click --delay 0 1
-  settle "$main" || fail "the main window did not take the keyboard at a click into its input line"
+  click_input
   xdotool type --delay 10 "$1"
 }
 # Waits for the next command in the journal (it is journalled once it has

@@ -9,7 +9,9 @@
 # command of xvfb_tools.py in one process that serves the whole session;
 # settle and placed, which wait until the program has taken its input and
 # a window has settled; startup_dialog, which fills the start-up dialog of
-# a program started without arguments.
+# a program started without arguments, and dialog_gone, whether that
+# dialog ($dialog) has gone; click_input, a click into the main window's
+# input line.
 tools="$source/tests/ui/windows/qt/xvfb_tools.py"
 coproc tool_server { exec python3 "$tools" serve; }
 # Its input and output on descriptors of their own, which pipelines keep.
@@ -79,6 +81,15 @@ startup_dialog() {
   xdotool key ctrl+a
   xdotool type --delay 20 "$1"
   xdotool mousemove --window "$dialog" 67 "$2" click --delay 0 1
+}
+dialog_gone() { ! xdotool search --onlyvisible --name '^WAVEREST' 2>/dev/null | grep -qx "$dialog"; }
+# A click into the command pane's input line (the bottom of the client
+# area, left of the choice list), then until the main window has the
+# keyboard (a window the last command brought up may have taken it).
+click_input() {
+  eval "$(xdotool getwindowgeometry --shell "$main")"
+  xdotool mousemove --window "$main" $((WIDTH - 180)) $((HEIGHT - 8)) click --delay 0 1
+  settle "$main" || fail "the main window did not take the keyboard at a click into its input line"
 }
 if ((wm)); then
   openbox --sm-disable >wm.out 2>&1 &

@@ -16,9 +16,9 @@
 #   popups              the menus dropped down on the screen (the mapped
 #                       windows no window manager places): "X Y WIDTH HEIGHT"
 #                       each, in their stacking order, the top one last
-#   windows             the viewable windows and their names, one query for
+#   windows [NAME]      the viewable windows and their names, one query for
 #                       all: "ID NAME" each (the name _NET_WM_NAME, else
-#                       WM_NAME)
+#                       WM_NAME); given a name, those of that name alone
 #   ping WINDOW         a window manager's ping (_NET_WM_PING) to the window,
 #                       twice, the second once the program's answer to the
 #                       first came back: a whole turn of its event loop has
@@ -356,7 +356,8 @@ def command(d, argv):
             print(*p)
     elif argv[0] == "windows":
         for w, name in windows(d):
-            print(w, name)
+            if len(argv) < 2 or name == argv[1]:
+                print(w, name)
     elif argv[0] == "ping":
         return 0 if ping(d, int(argv[1])) else 1
     elif argv[0] in ("settle", "settle-placed", "settle-popup"):
