@@ -65,10 +65,10 @@ window() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1; }
 has_window() { [ -n "$(window "$1")" ]; }
 # Waits until the window of that title is shown, then until it has
 # settled.
-shown() { wait_until 300 has_window "$1" && settle "$(window "$1")"; }
+shown() { wait_for 30 has_window "$1" && settle "$(window "$1")"; }
 closed() { [ -z "$(window "$1")" ]; }
 # Waits until the window of that title is closed.
-gone() { wait_until 300 closed "$1"; }
+gone() { wait_for 30 closed "$1"; }
 # Waits until n menus are dropped down and the top one has settled: its
 # place "X Y WIDTH HEIGHT" in $menu.
 dropped() {
@@ -101,7 +101,7 @@ answer_box() {
   settle "$b" || fail "the message box did not settle"
   eval "$(xdotool getwindowgeometry --shell "$b")"
   xdotool mousemove --window "$b" $((WIDTH - 51)) $((HEIGHT - 24)) click --delay 0 1
-  wait_until 300 box_gone || fail "the message box was not closed by its OK"
+  wait_for 30 box_gone || fail "the message box was not closed by its OK"
 }
 # Whether the journal holds n commands, or n sessions' opening lines.
 holds() { [ "$(grep -vc '^%%' DIALOGS.JNL 2>/dev/null)" -ge "$1" ]; }
@@ -121,8 +121,8 @@ start() {
   pid=$!
   startup_dialog DIALOGS "$2"
   xdotool mousemove --window "$dialog" 29 228 click --delay 0 1
-  wait_until 300 opened "$1" || fail "no journal opened by session $1"
-  wait_until 300 dialog_gone || fail "the start-up dialog of session $1 stayed"
+  wait_for 30 opened "$1" || fail "no journal opened by session $1"
+  wait_for 30 dialog_gone || fail "the start-up dialog of session $1 stayed"
   settle "$main" || fail "the main window of session $1 did not settle"
   xdotool mousemove --window "$main" 50 40 click --delay 0 1
   settle "$main" || fail "the command pane of session $1 did not show"
@@ -175,7 +175,7 @@ creates=(
 open_create() {
   open_menu 168
   xdotool mousemove $(entry_point "$1") click --delay 0 1
-  wait_until 300 shown_or_box "^$2\$"
+  wait_for 30 shown_or_box "^$2\$"
   ! has_box || fail "$2 showed a message box at its opening"
   has_window "^$2\$" || fail "Create's entry $(($1 + 1)) showed no $2 dialog"
   settle "$(window "^$2\$")" || fail "$2 did not settle"
@@ -192,7 +192,7 @@ refuses_taken_name() {
     grep -v '^%%' DIALOGS.JNL | tail -n 1 >>replaced.lines
     open_create "$index" "$title"
   elif [ "$refusal" = box ]; then
-    wait_until 300 has_box || fail "$title's OK showed no box for the name that exists"
+    wait_for 30 has_box || fail "$title's OK showed no box for the name that exists"
     answer_box
   else
     # Return taken, the dialog settled after it: no box.
@@ -201,7 +201,7 @@ refuses_taken_name() {
   fi
   has_window "^$title\$" || fail "$title's OK with the name that exists closed the dialog"
   xdotool key ctrl+a BackSpace Return
-  wait_until 300 has_box || fail "$title's OK without a name showed no box"
+  wait_for 30 has_box || fail "$title's OK without a name showed no box"
   answer_box
   settle "$(window "^$title\$")" || fail "$title did not settle after its box"
   xdotool key Escape

@@ -108,7 +108,7 @@ done
 opened || fail "no journal opened after the start-up dialog's OK"
 # The dialog goes, the main window stays and settles (the program answers
 # its pings).
-wait_until 300 dialog_gone || fail "the start-up dialog stayed"
+wait_for 30 dialog_gone || fail "the start-up dialog stayed"
 ((!wm)) || active "$main" || fail "the main window is not active after the start-up dialog"
 settle "$main" || fail "the main window did not settle after the start-up dialog"
 kill -0 "$pid" 2>/dev/null || fail "the program ended after the start-up dialog's OK"
@@ -149,7 +149,7 @@ drawn() {
   python3 "$source/tests/ui/windows/qt/xvfb_tools.py" yellow "$X" "$Y" "$WIDTH" "$HEIGHT" >yellow.count
   [ "$(cat yellow.count)" -gt 50 ]
 }
-wait_until 20 drawn
+wait_for 10 drawn
 # The same graph on the printer, its texts in the printer's own characters.
 type_command "SET DRAWING CHARACTER-TYPE HARDWARE ;"
 type_command "SET PLOT FORMAT WINDOWS-PRINTER ;"

@@ -56,8 +56,8 @@ pid=$!
 # The start-up dialog: New, Return for OK.
 startup_dialog PRINTS 158
 xdotool key Return
-wait_until 300 grep -q '^%% Opened' PRINTS.JNL 2>/dev/null || fail "no journal opened after the start-up dialog"
-wait_until 300 dialog_gone || fail "the start-up dialog stayed"
+wait_until 100 grep -q '^%% Opened' PRINTS.JNL 2>/dev/null || fail "no journal opened after the start-up dialog"
+wait_for 30 dialog_gone || fail "the start-up dialog stayed"
 settle "$main" || fail "the main window did not settle after the start-up dialog"
 # The command-pane toggle: the second tool button.
 xdotool mousemove --window "$main" 50 40 click --delay 0 1

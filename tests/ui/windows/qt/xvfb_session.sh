@@ -5,7 +5,8 @@
 # main window ($main) when there is one; close_main, which closes it as its
 # close box does (under a window manager through the manager's own close
 # request); wait_until, which tries a command every tenth of a second, at
-# most the given number of times, until it succeeds; tool, which runs a
+# most the given number of times, until it succeeds, and wait_for, which
+# tries it so for at most the given number of seconds; tool, which runs a
 # command of xvfb_tools.py in one process that serves the whole session;
 # settle and placed, which wait until the program has taken its input and
 # a window has settled; startup_dialog, which fills the start-up dialog of
@@ -41,6 +42,14 @@ wait_until() {
     sleep 0.1
   done
   return 1
+}
+wait_for() {
+  local end=$((${EPOCHREALTIME//[.,]/} + $1 * 1000000))
+  shift
+  until "$@"; do
+    ((${EPOCHREALTIME//[.,]/} < end)) || return 1
+    sleep 0.1
+  done
 }
 # Waits until the program has taken the input sent to it so far and the
 # window is viewable, active under a window manager, and keeps its place

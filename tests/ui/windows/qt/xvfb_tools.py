@@ -257,17 +257,17 @@ HOLD, POLL, PATIENCE = 0.1, 0.01, 60.0
 stamps = iter(range(1, 1 << 30))
 
 
-def ping(d, window, times=2):
+def ping(d, window, times=2, end=None):
     """Pings the window, each time once the answer to the last came back
     (the program sends it to the root window). False when one does not
-    come back within PATIENCE seconds."""
+    come back within PATIENCE seconds (or by the time end)."""
     root = x.XDefaultRootWindow(d)
     x.XSelectInput.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_long]
     x.XSelectInput(d, root, (1 << 17) | (1 << 19))  # StructureNotify, SubstructureNotify: the answers
     x.XPending.argtypes = [ctypes.c_void_p]
     x.XNextEvent.argtypes = [ctypes.c_void_p, ctypes.POINTER(Event)]
     protocols, wm_ping = x.XInternAtom(d, b"WM_PROTOCOLS", 0), x.XInternAtom(d, b"_NET_WM_PING", 0)
-    end = time.monotonic() + PATIENCE
+    end = end or time.monotonic() + PATIENCE
     for _ in range(times):
         stamp = next(stamps)
         send_message(d, window, b"WM_PROTOCOLS", [wm_ping, stamp, window], window, 0)
@@ -310,7 +310,7 @@ def settle(d, window_of, activated=True):
         window = window_of()
         a = attributes(d, window) if window else None
         if a and a.map_state == 2 and window not in pinged:
-            if not ping(d, window):
+            if not ping(d, window, end=end):
                 return None
             pinged.add(window)
             continue
