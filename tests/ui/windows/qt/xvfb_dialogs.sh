@@ -303,7 +303,7 @@ finish 2
 echo passed >session.passed
 EOF
 
-timeout 400 xvfb-run -a -s "-screen 0 1280x1024x24" bash session.sh "$program" "$source" "$wm" || true
+on_display timeout 400 bash session.sh "$program" "$source" "$wm" || true
 [ -f failure ] && { cat failure; cat run.out; cat DIALOGS.JNL 2>/dev/null; exit 1; }
 [ -f session.passed ] || { echo "the sessions did not end"; cat run.out; exit 1; }
 # The commands answered in the pane, as line mode journals them.

@@ -171,7 +171,7 @@ wait "$pid" || code=$?
 echo "$code" >exit.code
 EOF
 
-timeout 170 xvfb-run -a -s "-screen 0 1280x1024x24" bash session.sh "$program" "$source" "$wm" "$old" "$sessions" || true
+on_display timeout 170 bash session.sh "$program" "$source" "$wm" "$old" "$sessions" || true
 [ -f failure ] && { cat failure; cat run.out; cat NEWCOMER.JNL 2>/dev/null; exit 1; }
 [ -f exit.code ] || { echo "the session did not end"; cat run.out; exit 1; }
 code="$(cat exit.code)"

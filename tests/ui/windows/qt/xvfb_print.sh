@@ -162,7 +162,7 @@ echo "$code" >exit.code
 pdftotext -layout listing.pdf shown4.txt 2>pdf.err || fail "the last hardcopy does not read back: $(cat pdf.err)"
 EOF
 
-timeout 420 xvfb-run -a -s "-screen 0 1280x1024x24" bash session.sh "$program" "$source" "$wm" "${typed[@]}" || true
+on_display timeout 420 bash session.sh "$program" "$source" "$wm" "${typed[@]}" || true
 [ -f failure ] && { cat failure; tail -n 20 run.out; cat PRINTS.JNL 2>/dev/null; exit 1; }
 [ -f exit.code ] || { echo "the session did not end"; tail -n 20 run.out; exit 1; }
 code="$(cat exit.code)"
