@@ -78,8 +78,8 @@ dropped() {
 }
 row=22  # the height of a menu entry
 # A click waits nothing after itself (xdotool's --delay 0): what follows
-# is more input, which the program takes in its order, or a wait on what
-# the click did.
+# is a wait on what the click did (or, where keys follow, on the click
+# itself having been taken).
 # The menu of the menu bar's title at x clicked open: its place in $menu.
 open_menu() {
   xdotool mousemove --window "$main" "$1" 9 click --delay 0 1
@@ -267,7 +267,7 @@ settle "$tall" || fail "the tall dialog did not take the wheel"
 # click taken by the program before the dialog is looked for).
 for dy in 8 14 20 26 32 38 44 50; do
   xdotool mousemove --window "$tall" 185 $((HEIGHT - dy)) click --delay 0 1
-  tool ping "$main"
+  tool clicked "$main"
   closed '^Print Second Order Statistics' && break
 done
 gone '^Print Second Order Statistics' || fail "the tall dialog's Cancel was not reached"

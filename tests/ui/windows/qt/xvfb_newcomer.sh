@@ -91,10 +91,12 @@ settle "$dialog" || fail "the start-up dialog did not settle"
 # The dialog: the Name field (its text selected and typed over), New or
 # Old, OK clicked or (Old) Return pressed.
 xdotool mousemove --window "$dialog" 122 111 click --delay 0 1
+tool clicked "$dialog" || fail "the click into the start-up dialog's name was not taken"
 xdotool key ctrl+a
 xdotool type --delay 20 "NEWCOMER"
 if ((old)); then
   xdotool mousemove --window "$dialog" 67 180 click --delay 0 1
+  tool clicked "$dialog" || fail "the click on Old was not taken"
   xdotool key Return
 else
   xdotool mousemove --window "$dialog" 67 158 click --delay 0 1

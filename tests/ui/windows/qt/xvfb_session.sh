@@ -74,8 +74,8 @@ close_main() {
   fi
 }
 # A click here waits nothing after itself (xdotool's --delay 0): what
-# follows is more input, which the program takes in its order, or a wait
-# on what the click did.
+# follows is a wait on what the click did, or on the click itself having
+# been taken (tool clicked) where keys follow.
 # The main window comes first, the start-up dialog over it ($main and
 # $dialog): the name typed over the Name field, the status clicked at its
 # height in the dialog (158 New, 180 Old).
@@ -87,9 +87,11 @@ startup_dialog() {
   [ "$main" != "$dialog" ] || fail "no start-up dialog"
   settle "$dialog" || fail "the start-up dialog did not settle"
   xdotool mousemove --window "$dialog" 122 111 click --delay 0 1
+  tool clicked "$dialog" || fail "the click into the start-up dialog's name was not taken"
   xdotool key ctrl+a
   xdotool type --delay 20 "$1"
   xdotool mousemove --window "$dialog" 67 "$2" click --delay 0 1
+  tool clicked "$dialog" || fail "the click on the start-up dialog's status was not taken"
 }
 dialog_gone() { ! xdotool search --onlyvisible --name '^WAVEREST' 2>/dev/null | grep -qx "$dialog"; }
 # A click into the command pane's input line (the bottom of the client
@@ -98,7 +100,7 @@ dialog_gone() { ! xdotool search --onlyvisible --name '^WAVEREST' 2>/dev/null | 
 click_input() {
   eval "$(xdotool getwindowgeometry --shell "$main")"
   xdotool mousemove --window "$main" $((WIDTH - 180)) $((HEIGHT - 8)) click --delay 0 1
-  settle "$main" || fail "the main window did not take the keyboard at a click into its input line"
+  tool clicked "$main" && settle "$main" || fail "the main window did not take the keyboard at a click into its input line"
 }
 if ((wm)); then
   openbox --sm-disable >wm.out 2>&1 &

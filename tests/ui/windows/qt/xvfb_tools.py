@@ -23,6 +23,12 @@
 #                       twice, the second once the program's answer to the
 #                       first came back: a whole turn of its event loop has
 #                       passed since, so it has taken the input sent before
+#   clicked WINDOW      waits until the pointer is held by no grab (a
+#                       window manager's, which holds a click on a window
+#                       until it has acted on it, and the window's own while
+#                       a button is down), then pings the window: the click
+#                       sent last has reached the program and been taken,
+#                       and keys sent after it cannot overtake it
 #   settle WINDOW       pings the window, then waits until it is viewable,
 #                       active when a window manager runs, and it and the
 #                       windows on the screen have kept their places (and
@@ -285,6 +291,24 @@ def ping(d, window, times=2, end=None):
     return True
 
 
+def clicked(d, window):
+    """Waits until the pointer can be grabbed (and lets it go at once),
+    then pings the window. False when that has not come within PATIENCE
+    seconds."""
+    end = time.monotonic() + PATIENCE
+    x.XGrabPointer.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_uint, ctypes.c_int,
+                               ctypes.c_int, ctypes.c_ulong, ctypes.c_ulong, ctypes.c_ulong]
+    x.XUngrabPointer.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+    # ButtonPressMask, GrabModeAsync for both, CurrentTime; GrabSuccess is 0.
+    while x.XGrabPointer(d, x.XDefaultRootWindow(d), 0, 1 << 2, 1, 1, 0, 0, 0) != 0:
+        if time.monotonic() > end:
+            return False
+        time.sleep(POLL)
+    x.XUngrabPointer(d, 0)
+    x.XFlush(d)
+    return ping(d, window, end=end)
+
+
 def place(d, window):
     """The window's place on the screen: (x, y, width, height)."""
     a = attributes(d, window)
@@ -358,6 +382,8 @@ def command(d, argv):
         for w, name in windows(d):
             if len(argv) < 2 or name == argv[1]:
                 print(w, name)
+    elif argv[0] == "clicked":
+        return 0 if clicked(d, int(argv[1])) else 1
     elif argv[0] == "ping":
         return 0 if ping(d, int(argv[1])) else 1
     elif argv[0] in ("settle", "settle-placed", "settle-popup"):
@@ -401,7 +427,7 @@ def serve(d):
 
 
 display = x.XOpenDisplay(None)
-if sys.argv[1] in ("windows", "settle", "settle-placed", "settle-popup", "ping", "serve"):
+if sys.argv[1] in ("windows", "settle", "settle-placed", "settle-popup", "ping", "clicked", "serve"):
     # A window that goes while it is looked at is no error of these.
     ignore_errors = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p, ctypes.c_void_p)(lambda d, e: 0)
     x.XSetErrorHandler(ignore_errors)
