@@ -37,7 +37,7 @@ wait "$pid" || code=$?
 echo "$code" >exit.code
 EOF
 
-timeout 120 xvfb-run -a -s "-screen 0 1280x1024x24" bash session.sh "$program" "$source"
+on_display timeout 120 bash session.sh "$program" "$source"
 code="$(cat exit.code)"
 if [ "$code" != 0 ]; then
   echo "exit code $code, not 0"

@@ -63,40 +63,45 @@ source "$source/tests/ui/windows/qt/xvfb_session.sh"
 # The visible window of that title ("" none).
 window() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1; }
 has_window() { [ -n "$(window "$1")" ]; }
-# Waits until the window of that title is shown.
-shown() { wait_until 50 has_window "$1"; }
+# Waits until the window of that title is shown, then until it has
+# settled.
+shown() { wait_for 30 has_window "$1" && settle "$(window "$1")"; }
 closed() { [ -z "$(window "$1")" ]; }
-# The menus dropped down, and the last one: "X Y WIDTH HEIGHT".
-popups() { [ "$(python3 "$tools" popups | wc -l)" -ge "$1" ]; }
-last_popup() { python3 "$tools" popups | tail -n 1; }
+# Waits until the window of that title is closed.
+gone() { wait_for 30 closed "$1"; }
+# Waits until n menus are dropped down and the top one has settled: its
+# place "X Y WIDTH HEIGHT" in $menu.
+dropped() {
+  menu=()
+  read -r -a menu < <(tool settle-popup "$1")
+  ((${#menu[@]} == 4))
+}
 row=22  # the height of a menu entry
+# A click waits nothing after itself (xdotool's --delay 0): what follows
+# is a wait on what the click did (or, where keys follow, on the click
+# itself having been taken).
 # The menu of the menu bar's title at x clicked open: its place in $menu.
 open_menu() {
-  xdotool mousemove --window "$main" "$1" 9 click 1
-  wait_until 30 popups 1 || fail "the menu at $1 did not drop down"
-  sleep 0.3
-  read -r -a menu < <(last_popup)
+  xdotool mousemove --window "$main" "$1" 9 click --delay 0 1
+  dropped 1 || fail "the menu at $1 did not drop down"
 }
 # The pointer on the entry of the index (from 0) of the menu in $menu.
 entry_point() { echo $((menu[0] + menu[2] / 2)) $((menu[1] + $1 * row + row / 2)); }
 # A message box shown: its empty caption is the program's name (in
-# _NET_WM_NAME alone, which xdotool's search does not read); answered:
-# its OK clicked.
-box() {
-  local w
-  for w in $(xdotool search --onlyvisible --name '.*' 2>/dev/null); do
-    [ "$(xdotool getwindowname "$w" 2>/dev/null)" = waverest ] && echo "$w" && return
-  done
-}
+# _NET_WM_NAME alone, which xdotool's search does not read), found in one
+# query of the visible windows and their names; answered: its OK clicked
+# once it has settled.
+box() { tool windows waverest | sed -n '1s/ .*//p'; }
 has_box() { [ -n "$(box)" ]; }
 box_gone() { [ -z "$(box)" ]; }
 shown_or_box() { has_window "$1" || has_box; }
 answer_box() {
   local b
   b="$(box)"
+  settle "$b" || fail "the message box did not settle"
   eval "$(xdotool getwindowgeometry --shell "$b")"
-  xdotool mousemove --window "$b" $((WIDTH - 51)) $((HEIGHT - 24)) click 1
-  wait_until 30 box_gone || fail "the message box was not closed by its OK"
+  xdotool mousemove --window "$b" $((WIDTH - 51)) $((HEIGHT - 24)) click --delay 0 1
+  wait_for 30 box_gone || fail "the message box was not closed by its OK"
 }
 # Whether the journal holds n commands, or n sessions' opening lines.
 holds() { [ "$(grep -vc '^%%' DIALOGS.JNL 2>/dev/null)" -ge "$1" ]; }
@@ -109,16 +114,18 @@ journalled() {
 }
 # A start without arguments: in the start-up dialog the name typed over,
 # the status clicked (New, or Old for the database the first session
-# made), OK; then the command pane shown (the second tool button).
+# made), OK; then, the dialog gone and the main window settled, the
+# command pane shown (the second tool button).
 start() {
   "$program" >>run.out 2>&1 &
   pid=$!
   startup_dialog DIALOGS "$2"
-  xdotool mousemove --window "$dialog" 29 228 click 1
-  wait_until 100 opened "$1" || fail "no journal opened by session $1"
-  sleep 1
-  xdotool mousemove --window "$main" 50 40 click 1
-  sleep 0.5
+  xdotool mousemove --window "$dialog" 29 228 click --delay 0 1
+  wait_for 30 opened "$1" || fail "no journal opened by session $1"
+  wait_for 30 dialog_gone || fail "the start-up dialog of session $1 stayed"
+  settle "$main" || fail "the main window of session $1 did not settle"
+  xdotool mousemove --window "$main" 50 40 click --delay 0 1
+  settle "$main" || fail "the command pane of session $1 did not show"
 }
 # Closed as its close box (or the window manager) closes it: exit code 0.
 finish() {
@@ -130,17 +137,16 @@ finish() {
   [ "$code" = 0 ] || fail "session $1 ended with exit code $code, not 0"
 }
 # A click into the input line, the command and Return, then (the keyboard
-# left where it is) the answer at its prompt and Return.
+# left where it is, the command taken) the answer at its prompt and Return.
 answer_in_pane() {
-  eval "$(xdotool getwindowgeometry --shell "$main")"
-  xdotool mousemove --window "$main" $((WIDTH - 180)) $((HEIGHT - 8)) click 1
+  click_input
   xdotool type --delay 15 "$1"
   xdotool key Return
-  sleep 1
+  settle "$main" || fail "the program did not take $1"
   xdotool type --delay 15 "$2"
   xdotool key Return
   journalled || fail "not journalled: $1 / $2 ($(tail -n 5 WAVEREST.MLG))"
-  sleep 0.5
+  settle "$main" || fail "the main window did not settle after $1"
 }
 mapfile -t lines <typed.lines
 # The Create dialogs with a name of their own: the entry's index in
@@ -168,11 +174,12 @@ creates=(
 # OK with the name left out says so in a box.
 open_create() {
   open_menu 168
-  xdotool mousemove $(entry_point "$1") click 1
-  wait_until 50 shown_or_box "^$2\$"
-  sleep 0.5
+  xdotool mousemove $(entry_point "$1") click --delay 0 1
+  wait_for 30 shown_or_box "^$2\$"
   ! has_box || fail "$2 showed a message box at its opening"
   has_window "^$2\$" || fail "Create's entry $(($1 + 1)) showed no $2 dialog"
+  settle "$(window "^$2\$")" || fail "$2 did not settle"
+  ! has_box || fail "$2 showed a message box at its opening"
 }
 refuses_taken_name() {
   local index title label refusal
@@ -181,22 +188,24 @@ refuses_taken_name() {
   xdotool key Return
   if [ "$refusal" = replaces ]; then
     journalled || fail "$title's OK with the values the pane gave was not journalled ($(tail -n 5 WAVEREST.MLG))"
-    wait_until 50 closed "^$title\$" || fail "$title's OK with the values the pane gave left the dialog open"
+    gone "^$title\$" || fail "$title's OK with the values the pane gave left the dialog open"
     grep -v '^%%' DIALOGS.JNL | tail -n 1 >>replaced.lines
     open_create "$index" "$title"
   elif [ "$refusal" = box ]; then
-    wait_until 50 has_box || fail "$title's OK showed no box for the name that exists"
+    wait_for 30 has_box || fail "$title's OK showed no box for the name that exists"
     answer_box
   else
-    sleep 1
+    # Return taken, the dialog settled after it: no box.
+    settle "$(window "^$title\$")" || fail "$title did not settle after its OK"
     ! has_box || fail "$title's OK showed a box, not its refusal in the pane"
   fi
   has_window "^$title\$" || fail "$title's OK with the name that exists closed the dialog"
   xdotool key ctrl+a BackSpace Return
-  wait_until 50 has_box || fail "$title's OK without a name showed no box"
+  wait_for 30 has_box || fail "$title's OK without a name showed no box"
   answer_box
+  settle "$(window "^$title\$")" || fail "$title did not settle after its box"
   xdotool key Escape
-  wait_until 30 closed "^$title\$" || fail "Escape left $title open"
+  gone "^$title\$" || fail "Escape left $title open"
 }
 
 # The first session: the command in the pane, no dialog used before.
@@ -212,9 +221,7 @@ open_graph() {
   open_menu 487
   # Graph, Set's fourth entry: the pointer on it drops its menu down.
   xdotool mousemove $(entry_point 3)
-  wait_until 30 popups 2 || fail "Set > Graph dropped no menu down"
-  sleep 0.3
-  read -r -a menu < <(last_popup)
+  dropped 2 || fail "Set > Graph dropped no menu down"
 }
 open_graph
 entries=$((menu[3] / row))
@@ -222,81 +229,73 @@ entries=$((menu[3] / row))
   fail "Set > Graph offers $entries entries, not the ${#graph_pages[@]} whose validity holds"
 for k in "${!graph_pages[@]}"; do
   ((k == 0)) || open_graph
-  xdotool mousemove $(entry_point "$k") click 1
+  xdotool mousemove $(entry_point "$k") click --delay 0 1
   shown "^${graph_pages[k]}\$" || fail "Set > Graph's entry $((k + 1)) opened no ${graph_pages[k]} dialog"
-  sleep 0.3
   xdotool key Escape
-  wait_until 30 closed "^${graph_pages[k]}\$" || fail "Escape left ${graph_pages[k]} open"
+  gone "^${graph_pages[k]}\$" || fail "Escape left ${graph_pages[k]} open"
 done
 # Set > Title... opened, closed by Escape and opened again, then typed
 # into; Return presses its OK.
 open_title() {
-  xdotool mousemove --window "$main" 487 9 click 1
-  sleep 0.7
-  xdotool mousemove --window "$main" 518 162 click 1
+  open_menu 487
+  xdotool mousemove --window "$main" 518 162 click --delay 0 1
   shown '^Set Title' || fail "Set > Title... showed no dialog"
-  sleep 0.5
 }
 open_title
 xdotool key Escape
-sleep 0.5
-[ -z "$(window '^Set Title')" ] || fail "Escape left the title dialog open"
+gone '^Set Title' || fail "Escape left the title dialog open"
 open_title
 xdotool type --delay 20 "SEA TWO"
 xdotool key Return
 journalled || fail "the title was not set"
 grep -v '^%%' DIALOGS.JNL | tail -n 1 >title.line
 # Print > Second Order Statistics...: on the screen; its end reached by
-# the wheel, its Cancel clicked.
-xdotool mousemove --window "$main" 366 9 click 1
-sleep 0.7
-xdotool mousemove --window "$main" 420 228 click 1
+# the wheel (its 40 clicks in one command), its Cancel clicked.
+open_menu 366
+xdotool mousemove --window "$main" 420 228 click --delay 0 1
 shown '^Print Second Order Statistics' || fail "Print > Second Order Statistics... showed no dialog"
-sleep 0.5
 tall="$(window '^Print Second Order Statistics')"
 read -r left top width height < <(python3 "$tools" extent "$tall")
 ((left >= 0 && top >= 0 && left + width <= 1280 && top + height <= 1024)) ||
   fail "the tall dialog lies off the screen: its frame ${width}x$height at $left $top"
 eval "$(xdotool getwindowgeometry --shell "$tall")"
-xdotool mousemove --window "$tall" 200 $((HEIGHT / 2))
-for _ in $(seq 40); do xdotool click 5; done
-sleep 0.5
+xdotool mousemove --window "$tall" 200 $((HEIGHT / 2)) click --repeat 40 --delay 20 5
+settle "$tall" || fail "the tall dialog did not take the wheel"
 # Cancel is the last row's button from 158 to 214 pixels (nothing else
 # lies there within 50 pixels of the bottom, where the frame's margin puts
-# it): clicked upward from the bottom until the dialog is closed.
+# it): clicked upward from the bottom until the dialog is closed (each
+# click taken by the program before the dialog is looked for).
 for dy in 8 14 20 26 32 38 44 50; do
-  xdotool mousemove --window "$tall" 185 $((HEIGHT - dy)) click 1
-  sleep 0.3
-  [ -z "$(window '^Print Second Order Statistics')" ] && break
+  xdotool mousemove --window "$tall" 185 $((HEIGHT - dy)) click --delay 0 1
+  tool clicked "$main"
+  closed '^Print Second Order Statistics' && break
 done
-[ -z "$(window '^Print Second Order Statistics')" ] || fail "the tall dialog's Cancel was not reached"
+gone '^Print Second Order Statistics' || fail "the tall dialog's Cancel was not reached"
 finish 1
 
 # The second session: Create > Wave Spectrum... from the menu, cancelled,
 # then the same command in the pane.
 start 2 180
-xdotool mousemove --window "$main" 168 9 click 1
-sleep 0.7
-xdotool mousemove --window "$main" 221 250 click 1
+open_menu 168
+xdotool mousemove --window "$main" 221 250 click --delay 0 1
 shown '^Create Wave Spectrum' || fail "Create > Wave Spectrum... showed no dialog"
-sleep 0.5
-xdotool mousemove --window "$(window '^Create Wave Spectrum')" 185 399 click 1
-sleep 0.5
-[ -z "$(window '^Create Wave Spectrum')" ] || fail "Cancel left the wave spectrum dialog open"
+xdotool mousemove --window "$(window '^Create Wave Spectrum')" 185 399 click --delay 0 1
+gone '^Create Wave Spectrum' || fail "Cancel left the wave spectrum dialog open"
 answer_in_pane "${lines[2]}" "${lines[3]}"
 # The objects made in the pane, each command clicked into the input line,
-# Return after it.
+# Return after it, the next once the journal has it (some commands are
+# journalled on more than one line).
 for ((i = 4; i < ${#lines[@]}; i++)); do
-  eval "$(xdotool getwindowgeometry --shell "$main")"
-  xdotool mousemove --window "$main" $((WIDTH - 180)) $((HEIGHT - 8)) click 1
+  done=$(grep -vc '^%%' DIALOGS.JNL)
+  click_input
   xdotool type --delay 10 "${lines[i]}"
   xdotool key Return
-  sleep 0.5
+  journalled || fail "not journalled: ${lines[i]} ($(tail -n 5 WAVEREST.MLG))"
 done
 # The reference's lines and the title's.
 wait_until 300 holds $(($(wc -l <reference.lines) + 1)) || fail "the objects were not all made ($(tail -n 5 WAVEREST.MLG))"
 done=$(grep -vc '^%%' DIALOGS.JNL)
-sleep 0.5
+settle "$main" || fail "the main window did not settle after the objects were made"
 # The other Create dialogs with a name of their own (the wave spectrum's
 # was the first session's).
 for create in "${creates[@]:1}"; do refuses_taken_name "$create"; done
@@ -304,7 +303,7 @@ finish 2
 echo passed >session.passed
 EOF
 
-timeout 400 xvfb-run -a -s "-screen 0 1280x1024x24" bash session.sh "$program" "$source" "$wm" || true
+on_display timeout 400 bash session.sh "$program" "$source" "$wm" || true
 [ -f failure ] && { cat failure; cat run.out; cat DIALOGS.JNL 2>/dev/null; exit 1; }
 [ -f session.passed ] || { echo "the sessions did not end"; cat run.out; exit 1; }
 # The commands answered in the pane, as line mode journals them.

@@ -87,20 +87,20 @@ active() {
   return 1
 }
 ((!wm)) || active "$dialog" || fail "the start-up dialog is not the active window"
-sleep 0.5
+settle "$dialog" || fail "the start-up dialog did not settle"
 # The dialog: the Name field (its text selected and typed over), New or
 # Old, OK clicked or (Old) Return pressed.
-xdotool mousemove --window "$dialog" 122 111 click 1
+xdotool mousemove --window "$dialog" 122 111 click --delay 0 1
+tool clicked "$dialog" || fail "the click into the start-up dialog's name was not taken"
 xdotool key ctrl+a
 xdotool type --delay 20 "NEWCOMER"
 if ((old)); then
-  xdotool mousemove --window "$dialog" 67 180 click 1
-  sleep 0.3
+  xdotool mousemove --window "$dialog" 67 180 click --delay 0 1
+  tool clicked "$dialog" || fail "the click on Old was not taken"
   xdotool key Return
 else
-  xdotool mousemove --window "$dialog" 67 158 click 1
-  sleep 0.3
-  xdotool mousemove --window "$dialog" 29 228 click 1
+  xdotool mousemove --window "$dialog" 67 158 click --delay 0 1
+  xdotool mousemove --window "$dialog" 29 228 click --delay 0 1
 fi
 opened() { [ "$(grep -c '^%% Opened' NEWCOMER.JNL 2>/dev/null)" -ge "$sessions" ]; }
 for _ in $(seq 100); do
@@ -108,25 +108,27 @@ for _ in $(seq 100); do
   sleep 0.1
 done
 opened || fail "no journal opened after the start-up dialog's OK"
-sleep 1
+# The dialog goes, the main window stays and settles (the program answers
+# its pings).
+wait_for 30 dialog_gone || fail "the start-up dialog stayed"
+((!wm)) || active "$main" || fail "the main window is not active after the start-up dialog"
+settle "$main" || fail "the main window did not settle after the start-up dialog"
 kill -0 "$pid" 2>/dev/null || fail "the program ended after the start-up dialog's OK"
 xdotool search --onlyvisible --name '^WAVEREST' | grep -qx "$main" || fail "the main window is gone"
-! xdotool search --onlyvisible --name '^WAVEREST' | grep -qx "$dialog" || fail "the start-up dialog stayed"
-((!wm)) || active "$main" || fail "the main window is not active after the start-up dialog"
 # Light grey under the main window's panes and buttons.
 eval "$(xdotool getwindowgeometry --shell "$main")"
 grey="$(python3 "$source/tests/ui/windows/qt/xvfb_tools.py" count 192 192 192 "$X" "$Y" "$WIDTH" "$HEIGHT")"
 ((grey * 2 > WIDTH * HEIGHT)) || fail "the main window is not light grey: $grey of $((WIDTH * HEIGHT)) pixels"
 # The command-pane toggle: the second tool button.
-xdotool mousemove --window "$main" 50 40 click 1
-sleep 0.5
+xdotool mousemove --window "$main" 50 40 click --delay 0 1
+settle "$main" || fail "the command pane did not show"
 # Each command after a click into the input line (the bottom of the
 # client area, left of the choice list: the Print window stands at the desktop's
-# left), then Return; the next once the journal has it.
+# left) has given the main window the keyboard, then Return; the next once
+# the journal has it.
 commands="$before"
 type_command() {
-  eval "$(xdotool getwindowgeometry --shell "$main")"
-  xdotool mousemove --window "$main" $((WIDTH - 180)) $((HEIGHT - 8)) click 1
+  click_input
   xdotool type --delay 15 "$1"
   xdotool key Return
   commands=$((commands + 1))
@@ -135,16 +137,21 @@ type_command() {
     sleep 0.2
   done
   [ "$(grep -vc '^%%' NEWCOMER.JNL)" -ge "$commands" ] || fail "not journalled: $1"
-  sleep 0.5
+  placed "$main" || fail "the main window did not settle after $1"
 }
 while IFS= read -r line; do type_command "$line"; done <typed.lines
 grep -v '^%%' NEWCOMER.JNL | tail -n +$((before + 1)) >typed.journal
 # The screen, then a DISPLAY into the docked window.
 type_command "SET DISPLAY DEVICE WINDOWS"
 type_command "DISPLAY RESPONSE-VARIABLE ( HEAVE ) ( 0 ) ( 0 )"
-sleep 1
-eval "$(xdotool getwindowgeometry --shell "$main")"
-python3 "$source/tests/ui/windows/qt/xvfb_tools.py" yellow "$X" "$Y" "$WIDTH" "$HEIGHT" >yellow.count
+# The graph drawn (the window settled after the command): its yellow
+# curve counted, again while there is none.
+drawn() {
+  eval "$(xdotool getwindowgeometry --shell "$main")"
+  python3 "$source/tests/ui/windows/qt/xvfb_tools.py" yellow "$X" "$Y" "$WIDTH" "$HEIGHT" >yellow.count
+  [ "$(cat yellow.count)" -gt 50 ]
+}
+wait_for 10 drawn
 # The same graph on the printer, its texts in the printer's own characters.
 type_command "SET DRAWING CHARACTER-TYPE HARDWARE ;"
 type_command "SET PLOT FORMAT WINDOWS-PRINTER ;"
@@ -166,7 +173,7 @@ wait "$pid" || code=$?
 echo "$code" >exit.code
 EOF
 
-timeout 170 xvfb-run -a -s "-screen 0 1280x1024x24" bash session.sh "$program" "$source" "$wm" "$old" "$sessions" || true
+on_display timeout 170 bash session.sh "$program" "$source" "$wm" "$old" "$sessions" || true
 [ -f failure ] && { cat failure; cat run.out; cat NEWCOMER.JNL 2>/dev/null; exit 1; }
 [ -f exit.code ] || { echo "the session did not end"; cat run.out; exit 1; }
 code="$(cat exit.code)"

@@ -57,16 +57,18 @@ pid=$!
 startup_dialog PRINTS 158
 xdotool key Return
 wait_until 100 grep -q '^%% Opened' PRINTS.JNL 2>/dev/null || fail "no journal opened after the start-up dialog"
-sleep 1
+wait_for 30 dialog_gone || fail "the start-up dialog stayed"
+settle "$main" || fail "the main window did not settle after the start-up dialog"
 # The command-pane toggle: the second tool button.
-xdotool mousemove --window "$main" 50 40 click 1
-sleep 0.5
+xdotool mousemove --window "$main" 50 40 click --delay 0 1
+settle "$main" || fail "the command pane did not show"
 commands=0
 journalled() { [ "$(grep -vc '^%%' PRINTS.JNL)" -ge "$1" ]; }
-# Types a line into the command pane's input (without Return).
+# Types a line into the command pane's input (without Return), once the
+# click into it has given the main window the keyboard (the Print window
+# may have had it). No listing runs then.
 type_line() {
-  eval "$(xdotool getwindowgeometry --shell "$main")"
-  xdotool mousemove --window "$main" $((WIDTH - 180)) $((HEIGHT - 8)) click 1
+  click_input
   xdotool type --delay 10 "$1"
 }
 # Waits for the next command in the journal (it is journalled once it has
@@ -79,7 +81,7 @@ run_command() {
   type_line "$1"
   xdotool key Return
   await_journal "not journalled: $1"
-  sleep 0.3
+  placed "$main" || fail "the main window did not settle after $1"
 }
 # The buttons of the Print window's row at its bottom, 14 pixels above its
 # bottom edge: Stop 73 and Print All 130 pixels from its left.
@@ -88,7 +90,7 @@ button_y() { echo $((print_height - 14)); }
 # listing.pdf; its text into the file named.
 print_all() {
   rm -f listing.pdf
-  xdotool mousemove --window "$print" 130 "$(button_y)" click 1
+  xdotool mousemove --window "$print" 130 "$(button_y)" click --delay 0 1
   wait_until 900 pdfinfo listing.pdf >/dev/null 2>&1
   pdftotext -layout listing.pdf "$1" 2>pdf.err || fail "the hardcopy does not read back: $(cat pdf.err)"
 }
@@ -111,13 +113,12 @@ print_all shown0.txt
 # changes when the wheel turns up.
 run_command "SET DISPLAY DEVICE WINDOWS"
 run_command "DISPLAY WAVE-SPECTRUM ( WS1 )"
-sleep 1
 eval "$(xdotool getwindowgeometry --shell "$main")"
 read -r mleft mtop mwidth mheight < <(python3 "$tools" extent "$main")
 # What the window shows above the command input (whose cursor blinks).
 picture() {
   xdotool mousemove 1275 1020
-  sleep 0.5
+  placed "$main" || fail "the main window did not settle"
   python3 "$tools" digest "$mleft" "$mtop" "$mwidth" $((mheight - 60))
 }
 wheel() { xdotool mousemove --window "$main" $((WIDTH * 3 / 4)) $((HEIGHT - 75)) click --repeat 15 --delay 30 "$1"; }
@@ -161,7 +162,7 @@ echo "$code" >exit.code
 pdftotext -layout listing.pdf shown4.txt 2>pdf.err || fail "the last hardcopy does not read back: $(cat pdf.err)"
 EOF
 
-timeout 420 xvfb-run -a -s "-screen 0 1280x1024x24" bash session.sh "$program" "$source" "$wm" "${typed[@]}" || true
+on_display timeout 420 bash session.sh "$program" "$source" "$wm" "${typed[@]}" || true
 [ -f failure ] && { cat failure; tail -n 20 run.out; cat PRINTS.JNL 2>/dev/null; exit 1; }
 [ -f exit.code ] || { echo "the session did not end"; tail -n 20 run.out; exit 1; }
 code="$(cat exit.code)"

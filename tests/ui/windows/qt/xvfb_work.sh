@@ -12,6 +12,31 @@ mkdir -p "$XDG_CONFIG_HOME/waverest" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
 # Under the sanitizers: what the system's libraries keep is not reported.
 export LSAN_OPTIONS="suppressions=$source/tests/ui/windows/qt/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+# Runs a command on a display of its own: an X server (Xvfb, a 1280x1024
+# screen of 24 bits) on a display number it chooses itself, which it says
+# once it takes connections (tests started together cannot choose the same
+# one), stopped after the command. The command's status.
+on_display() {
+  local server number="" code=0
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display.number" >"$work/xvfb.out" 2>&1 &
+  server=$!
+  # The number is said on a line of its own.
+  for _ in $(seq 300); do
+    read -r number <"$work/display.number" && break
+    number=""
+    kill -0 "$server" 2>/dev/null || break
+    sleep 0.1
+  done
+  if [ -z "$number" ]; then
+    echo "the X server did not start: $(cat "$work/xvfb.out")"
+    kill "$server" 2>/dev/null || true
+    return 1
+  fi
+  DISPLAY=":$number" "$@" || code=$?
+  kill "$server" 2>/dev/null || true
+  wait "$server" 2>/dev/null || true
+  return "$code"
+}
 # The options after a script's positional arguments: --window-manager sets
 # wm (a window manager runs on the display first); any other is refused.
 window_manager_option() {
