@@ -60,13 +60,9 @@ program="$1"
 source="$2"
 wm="$3"
 source "$source/tests/ui/windows/qt/xvfb_session.sh"
-# The visible window of that title ("" none).
-window() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1; }
-has_window() { [ -n "$(window "$1")" ]; }
 # Waits until the window of that title is shown, then until it has
 # settled.
 shown() { wait_for 30 has_window "$1" && settle "$(window "$1")"; }
-closed() { [ -z "$(window "$1")" ]; }
 # Waits until the window of that title is closed.
 gone() { wait_for 30 closed "$1"; }
 # Waits until n menus are dropped down and the top one has settled: its

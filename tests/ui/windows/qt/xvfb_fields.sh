@@ -41,10 +41,6 @@ source="$2"
 wm="$3"
 part="$4"
 source "$source/tests/ui/windows/qt/xvfb_session.sh"
-# The visible window of that title ("" none), in one query.
-window() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1; }
-has_window() { [ -n "$(window "$1")" ]; }
-closed() { [ -z "$(window "$1")" ]; }
 # The dialog of that title shown, and the keyboard in it: $dlg.
 shown() {
   wait_until 100 has_window "^$1\$" || fail "no dialog $1"

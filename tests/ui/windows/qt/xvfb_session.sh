@@ -61,6 +61,11 @@ settle() {
 placed() {
   settled="$(tool settle-placed "$1")"
 }
+# The visible window of that title ("" none), in one query; whether one
+# is shown; whether none is.
+window() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1; }
+has_window() { [ -n "$(window "$1")" ]; }
+closed() { [ -z "$(window "$1")" ]; }
 fail() {
   echo "$*" >failure
   [ -z "${main:-}" ] || python3 "$tools" close "$main" 2>/dev/null
