@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 
 #include "ui/framework/base/events.h"
 #include "ui/framework/base/message_queue.h"
@@ -196,8 +197,9 @@ bool addLoop(VkMenuItem* item, FormRun& run, Form& out) {
     const auto shown = forms.find(c);
     const bool own = std::any_of(full.begin(), full.end(), [](const FormEntry& e) { return e.kind == kOwnForm; });
     if (lacksValue(c) || (!own && shown != forms.end() && shown->second == textsOf(full))) continue;
-    addWord(out, c);
-    if (!addItems(c, c, run, out)) return false;
+    // The child is written as just formed: its entries, and its items as met.
+    out.insert(out.end(), full.begin(), full.end());
+    run.seen = std::move(whole.seen);
   }
   out.push_back({kJnlEnd, std::string("END"), item});
   return true;
