@@ -88,10 +88,7 @@ void expectFailedRunEnded(const ProcessRun& r, const std::string& folder, const 
 void expectReplaysToTheSame(const std::string& folder) {
   const std::string replay = folder + "/replay";
   fs::create_directories(replay + "/db");
-  fs::copy_file(folder + "/kept/R.JNL", replay + "/replay.jnl");
-  const ProcessRun again = runProcess("cd " + replay + " && " + std::string(WR_PROGRAM) +
-                                          " /PREFIX=db/ /NAME=R /STATUS=NEW /COMMAND-FILE=replay.jnl /FORCED-EXIT=ON -L",
-                                      "/dev/null");
+  const ProcessRun again = replayJournal(folder + "/kept/R.JNL", replay, "/PREFIX=db/ /NAME=R");
   EXPECT_EQ(again.code, 0) << again.out;
   fs::create_directories(folder + "/left");
   fs::copy(folder + "/kept", folder + "/left/db", fs::copy_options::recursive);

@@ -214,7 +214,7 @@ TEST_F(DiscFillProcessTest, AReadWhoseScratchCopyFillsTheDiscFailsKeepsNothingAn
     // The database holds what its journal replays into a new one.
     const std::vector<std::string> held = databaseDump("/NAME=R", f.name);
     ASSERT_FALSE(held.empty());
-    const ProcessRun replayed = replayJournal(f.name + "/R.JNL", f.name + "/replay", "R");
+    const ProcessRun replayed = replayJournal(f.name + "/R.JNL", f.name + "/replay", "/NAME=R");
     EXPECT_EQ(replayed.code, 0) << replayed.out;
     EXPECT_EQ(databaseDump("/NAME=R", f.name + "/replay"), held);
 

@@ -23,6 +23,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <random>
 #include <set>
 #include <sstream>
@@ -346,31 +347,43 @@ bool signalAt(const Started& s, const Moment& moment, int signal) {
   return reached;
 }
 
+// At each moment, the attempt (which says whether its signal reached the
+// read while the read was at work) up to three times until one does: a
+// quick read may be done before the signal comes. A fatal failure ends it.
+template <class Attempt>
+void atEachMoment(std::initializer_list<Moment> moments, const char* never, Attempt attempt) {
+  for (const Moment& moment : moments) {
+    SCOPED_TRACE(moment.name);
+    bool landed = false;
+    for (int n = 1; n <= 3 && !landed; ++n) {
+      SCOPED_TRACE("attempt " + std::to_string(n));
+      attempt(moment, landed);
+      if (::testing::Test::HasFatalFailure()) return;
+    }
+    EXPECT_TRUE(landed) << never;
+  }
+}
+
 // A signal once the read has transferred a body, and once it has
 // transferred its last: the session ends through the framework's exit,
 // saying that the read is not kept (never its success last), and the file
 // is as the last command left it, no larger.
 TEST_F(FileReadNotKeptTest, ASignalPartWayLeavesTheFileAsItWasBeforeTheRead) {
   ASSERT_NO_FATAL_FAILURE(prepareRead());
-  for (const Moment& moment : {kTransferring, kLastBody}) {
-    SCOPED_TRACE(moment.name);
-    // The signal may come too late for a quick read to see it (the read is
-    // then kept and journalled): a few tries.
-    bool signalled = false;
-    for (int attempt = 1; attempt <= 3 && !signalled; ++attempt) {
-      SCOPED_TRACE("attempt " + std::to_string(attempt));
-      const Started s = startRead();
-      ASSERT_GT(s.pid, 0);
-      ASSERT_TRUE(signalAt(s, moment, SIGTERM)) << readFile("out.txt");
-      ASSERT_NO_FATAL_FAILURE(expectEndedBySignal(s, SIGTERM));
-      if (has(readFile("R.JNL"), "FILE READ")) continue;
-      signalled = true;
-      expectSaidNotKept(readFile("out.txt"));
-      EXPECT_LE(std::filesystem::file_size("R.MOD"), before_.size());
-      expectHoldsWhatItHeld(".", before_);
-    }
-    EXPECT_TRUE(signalled) << "the signal never came while the read was at work";
-  }
+  // The signal may come too late for a quick read to see it (the read is
+  // then kept and journalled).
+  atEachMoment({kTransferring, kLastBody}, "the signal never came while the read was at work",
+               [&](const Moment& moment, bool& signalled) {
+                 const Started s = startRead();
+                 ASSERT_GT(s.pid, 0);
+                 ASSERT_TRUE(signalAt(s, moment, SIGTERM)) << readFile("out.txt");
+                 ASSERT_NO_FATAL_FAILURE(expectEndedBySignal(s, SIGTERM));
+                 if (has(readFile("R.JNL"), "FILE READ")) return;
+                 signalled = true;
+                 expectSaidNotKept(readFile("out.txt"));
+                 EXPECT_LE(std::filesystem::file_size("R.MOD"), before_.size());
+                 expectHoldsWhatItHeld(".", before_);
+               });
 }
 
 // A session killed outright once the read has transferred a body, and at
@@ -379,29 +392,23 @@ TEST_F(FileReadNotKeptTest, ASignalPartWayLeavesTheFileAsItWasBeforeTheRead) {
 // reads into it again under its own names.
 TEST_F(FileReadNotKeptTest, AKillDuringAReadLeavesWhatTheLastCommandSaved) {
   ASSERT_NO_FATAL_FAILURE(prepareRead());
-  for (const Moment& moment : {kTransferring, kFirstWrite}) {
-    SCOPED_TRACE(moment.name);
-    // A kill that comes once the commit is complete leaves the read kept:
-    // a few tries.
-    bool killed = false;
-    for (int attempt = 1; attempt <= 3 && !killed; ++attempt) {
-      SCOPED_TRACE("attempt " + std::to_string(attempt));
-      const Started s = startRead();
-      ASSERT_GT(s.pid, 0);
-      ASSERT_TRUE(signalAt(s, moment, SIGKILL)) << readFile("out.txt");
-      const int status = wait(s);
-      ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
-      EXPECT_FALSE(has(readFile("out.txt"), "Your WAVEREST session is terminated"));
-      const std::vector<std::string> held = databaseDump("/NAME=R");
-      const auto read = [](const std::string& line) { return has(line, "dump COMMON SUP 'BOX'"); };
-      if (std::any_of(held.begin(), held.end(), read)) continue;
-      killed = true;
-      EXPECT_FALSE(has(readFile("R.JNL"), "FILE READ"));
-      EXPECT_EQ(held, dumpOf(".", before_));
-      expectReadsAgain(".");
-    }
-    EXPECT_TRUE(killed) << "the kill never came before the read was saved";
-  }
+  // A kill that comes once the commit is complete leaves the read kept.
+  atEachMoment({kTransferring, kFirstWrite}, "the kill never came before the read was saved",
+               [&](const Moment& moment, bool& killed) {
+                 const Started s = startRead();
+                 ASSERT_GT(s.pid, 0);
+                 ASSERT_TRUE(signalAt(s, moment, SIGKILL)) << readFile("out.txt");
+                 const int status = wait(s);
+                 ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
+                 EXPECT_FALSE(has(readFile("out.txt"), "Your WAVEREST session is terminated"));
+                 const std::vector<std::string> held = databaseDump("/NAME=R");
+                 const auto read = [](const std::string& line) { return has(line, "dump COMMON SUP 'BOX'"); };
+                 if (std::any_of(held.begin(), held.end(), read)) return;
+                 killed = true;
+                 EXPECT_FALSE(has(readFile("R.JNL"), "FILE READ"));
+                 EXPECT_EQ(held, dumpOf(".", before_));
+                 expectReadsAgain(".");
+               });
 }
 
 // A full disc (a private small tmpfs, filled but for room for the read's

@@ -165,13 +165,13 @@ inline std::vector<std::string> databaseDump(const std::string& arguments, const
 }
 
 // The journal file replayed as a command file, to its end, into a new
-// database of the name in the folder (made when missing): the run of the
-// program there.
-inline ProcessRun replayJournal(const std::string& journal, const std::string& folder, const std::string& name) {
+// database the arguments name (/NAME=, /PREFIX=, as for databaseDump) in
+// the folder (made when missing): the run of the program there.
+inline ProcessRun replayJournal(const std::string& journal, const std::string& folder, const std::string& arguments) {
   std::filesystem::create_directories(folder);
   std::filesystem::copy_file(journal, std::filesystem::path(folder) / "replay.jnl",
                              std::filesystem::copy_options::overwrite_existing);
-  return runProcess("cd '" + folder + "' && " + std::string(WR_PROGRAM) + " /NAME=" + name +
+  return runProcess("cd '" + folder + "' && " + std::string(WR_PROGRAM) + " " + arguments +
                         " /STATUS=NEW /COMMAND-FILE=replay.jnl /FORCED-EXIT=ON -L",
                     "/dev/null");
 }

@@ -395,7 +395,7 @@ TEST_F(ReplayProcessTest, EachSessionReplaysFromItsJournalToTheSameDatabase) {
     }
 
     // The journal as a command file, to its end, into a new database.
-    const ProcessRun second = replayJournal((run / "RUN.JNL").string(), replay.string(), "RUN");
+    const ProcessRun second = replayJournal((run / "RUN.JNL").string(), replay.string(), "/NAME=RUN");
     EXPECT_EQ(second.code, 0) << second.out;
     EXPECT_FALSE(has(second.out, "stopped at line")) << second.out;
     EXPECT_EQ(journalCommandLines(readFile((replay / "RUN.JNL").string())), journalCommandLines(journal));
