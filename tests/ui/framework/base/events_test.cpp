@@ -517,6 +517,23 @@ TEST_F(EventsTest, AnApplicationEndWhoseWorkWasNotKeptFailsAnEndThatWouldSucceed
   }
 }
 
+// A run noted as failed (a command its journal could not take) does not
+// end with 0, whatever the application's end says; other codes stay.
+TEST_F(EventsTest, ARunNotedAsFailedEndsWithTheFailedRunsCodeInPlaceOf0) {
+  const std::vector<std::pair<int, int>> cases = {{0, kVkFailedRunExit}, {1, 1}, {143, 143}};
+  for (const auto& [code, ended] : cases) {
+    SCOPED_TRACE(code);
+    resetProgramExitForTest();
+    vkSetApplicationEnd([] { return 0; });
+    EXPECT_FALSE(vkRunFailed());
+    vkNoteFailedRun();
+    EXPECT_TRUE(vkRunFailed());
+    EXPECT_EQ(test::exitCodeOf([code] { vkExitWith(code); }), ended);
+  }
+  resetProgramExitForTest();
+  EXPECT_EQ(test::exitCodeOf([] { VkExit(); }), 0);
+}
+
 TEST_F(EventsTest, TheFrameworksOwnCallbacks) {
   VkCbkBuiltins();
   VkDebugRegister();
