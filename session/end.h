@@ -55,7 +55,7 @@ int RSCLOS();
 // for the session (RSGATE refuses the commands that would change it), and
 // what the command that failed changed is taken back
 // (dsTakeBackUncommitted): the session goes on with what the database held
-// before it.
+// before it, its lists of names filled again from it (vkListsCatchUp).
 int RSSAVE();
 // The database's hook for a write that failed (installed by REGCBK): the
 // file and the reason are kept for the end of the command, which is
