@@ -173,6 +173,12 @@ void dsTakeBackUncommitted(int& status);
 // The number of take-backs so far: a cache of record addresses made before
 // the last one may name records that are gone.
 unsigned dsTakeBacks();
+// Called after each take-back (whatever its status), so that the layers
+// above drop what they hold of the database's contents, which may name
+// objects that are gone or miss ones that are back (the session installs
+// it; none by default). It must not run application callbacks: a
+// take-back may come inside one.
+void dsSetTakeBackHook(void (*hook)());
 // Saves and closes: option 0 every directory in the block and every file
 // (dbuni 0), 1 save and close, 2 save only, 3 close without saving, 5 close
 // and delete the file.

@@ -727,10 +727,14 @@ void dsCommit(int dbuni, bool durable, int& status) {
   }
 }
 
-void dsTakeBackUncommitted(int& status) {
-  status = 0;
-  if (dsState().dropUncommitted) return;
-  ++dsState().takeBacks;
+namespace {
+void (*&takeBackHook())() {
+  static void (*hook)() = nullptr;
+  return hook;
+}
+
+// The work of dsTakeBackUncommitted.
+void takeBack(int& status) {
   int currentUnit = 0;
   int currentDir = 0;
   DSGDIR(currentUnit, currentDir);
@@ -794,6 +798,17 @@ void dsTakeBackUncommitted(int& status) {
     if (slotInUse(s) && dsSlot(cUNDIR, s) == currentUnit && dsSlot(cIDDIR, s) == currentDir) current = s;
   }
   DSICDR(current);
+}
+}  // namespace
+
+void dsSetTakeBackHook(void (*hook)()) { takeBackHook() = hook; }
+
+void dsTakeBackUncommitted(int& status) {
+  status = 0;
+  if (dsState().dropUncommitted) return;
+  ++dsState().takeBacks;
+  takeBack(status);
+  if (takeBackHook()) takeBackHook()();
 }
 
 namespace {

@@ -21,6 +21,7 @@
 #include "print/destinations.h"
 #include "session/start.h"
 #include "ui/framework/base/program_exit.h"
+#include "ui/framework/items/lists.h"
 #include "ui/framework/linemode/journal.h"
 
 namespace wr {
@@ -78,8 +79,9 @@ void noteFailure(const std::optional<DsWriteFailure>& failure, int status) {
   if (se().started) se().failedCommand = commandText();
 }
 
-// A session whose database failed after its start has failed as a run.
-int failedRun() { return se().failedCommand.empty() ? 0 : kVkFailedRunExit; }
+// A session whose database failed after its start, or whose journal lost a
+// command, has failed as a run.
+int failedRun() { return se().failedCommand.empty() && !vkRunFailed() ? 0 : kVkFailedRunExit; }
 
 // Its end says from which command on nothing was saved.
 void reportUnsaved() {
@@ -135,6 +137,10 @@ int saveDatabase() {
   tellToReopen();
   MSGUSE(2);
   takeBackFailed();
+  // The command's callbacks are done with the framework's buffer: its lists
+  // of names show what the database holds again at once (a dialog left
+  // open, the menus' flags).
+  vkListsCatchUp();
   return 1;
 }
 

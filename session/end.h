@@ -36,13 +36,15 @@ void PCEXIT(FText action, int& status);
 // closed, the data handling system's files closed, " ", "Your WAVEREST
 // session is terminated", " " emitted (severity 0), the message log and the
 // input file closed (ENDRUN): RSCLOS; then the program ended with exit
-// code 1 (kVkFailedRunExit when the database failed after the start).
+// code 1 (kVkFailedRunExit when the database failed after the start or
+// the journal lost a command).
 [[noreturn]] void RSTERM();
 // The closing steps of RSTERM, once: a second call does nothing. When the
 // database could not be written after the start, the end says so ("The
 // database file <name> could not be written (<reason>): the commands
 // from", the first command that was not saved, "on were not saved.",
-// severity 2) and kVkFailedRunExit is given; else 0.
+// severity 2) and kVkFailedRunExit is given, as when the journal could not
+// take a command (vkRunFailed); else 0.
 int RSCLOS();
 // The end of every accepted command: the print files it wrote checked
 // (PTDFLS), then what it changed in the database saved (nothing when no
@@ -53,7 +55,7 @@ int RSCLOS();
 // for the session (RSGATE refuses the commands that would change it), and
 // what the command that failed changed is taken back
 // (dsTakeBackUncommitted): the session goes on with what the database held
-// before it.
+// before it, its lists of names filled again from it (vkListsCatchUp).
 int RSSAVE();
 // The database's hook for a write that failed (installed by REGCBK): the
 // file and the reason are kept for the end of the command, which is

@@ -62,6 +62,7 @@
 #include "ui/framework/base/events.h"
 #include "ui/framework/base/program_exit.h"
 #include "ui/framework/entry.h"
+#include "ui/framework/items/lists.h"
 #include "ui/framework/linemode/journal.h"
 
 namespace wr {
@@ -127,6 +128,9 @@ void REGCBK() {
   vkSetCommandDone(&RSSAVE);
   vkSetCommandGate(&RSGATE);
   dsSetWriteFailureHook(&RSFAIL);
+  // The lists of names the session offers follow the database back when a
+  // command's work is taken back.
+  dsSetTakeBackHook(&vkListsOutOfDate);
   vkSetCommandAbandoned(&dsDropUncommitted);
   VkJnlHooks journal = vkJournalHooks();
   journal.opened = &PCJOPN;

@@ -36,6 +36,9 @@ struct Limit {
   std::string name;
   std::string reason;  // the system's reason for the failed write
   bool tmpfs;          // "db" a private tmpfs of that size; else the file-size limit
+  // The file-size limit in KiB, a shell expression evaluated once the old
+  // database is made ("": kRoomKiB).
+  std::string size = "";
 };
 const std::vector<Limit> kLimits = {{"tmpfs", "No space left on device", true},
                                     {"file-size", "File too large", false}};
@@ -50,7 +53,7 @@ class DatabaseDiscFillProcessTest : public BoxProcessTest {
   static ProcessRun underLimit(const Limit& limit, const std::string& folder, const std::string& arguments,
                                const std::string& input) {
     const std::string program = std::string(WR_PROGRAM) + " /PREFIX=db/ /NAME=R ";
-    const std::string size = std::to_string(kRoomKiB);
+    const std::string size = limit.size.empty() ? std::to_string(kRoomKiB) : limit.size;
     const std::string noMount = std::to_string(kNoMount);
     std::ofstream(folder + "/w1.cmd") << kW1 << " ;\n";
     std::ofstream(folder + "/run.sh")
@@ -185,6 +188,66 @@ TEST_F(DatabaseDiscFillProcessTest, AfterASaveRefusedForWantOfRoomTheSessionShow
     expectFailedRunEnded(r, folder, read);
     EXPECT_FALSE(has(readFile(folder + "/kept/R.JNL"), "W2 'sea'"));
     expectReplaysToTheSame(folder);
+  }
+}
+
+// The lines of the text that show wave spectra by name: their rows, the
+// names that match none, the prints that select none.
+std::vector<std::string> spectraShown(const std::string& text) {
+  std::vector<std::string> shown;
+  for (const std::string& line : splitLines(text)) {
+    for (const char* part : {"W1       ", "S0       ", "Cannot match", "No wave spectra selected", "does not exist"}) {
+      if (has(line, part)) {
+        shown.push_back(line);
+        break;
+      }
+    }
+  }
+  return shown;
+}
+
+// A command whose save the file refuses (writes past 200 KiB below the size
+// of the old database, where the commit writes the pages it changed) takes
+// back what it changed in the session's lists of names too: PRINT
+// WAVE-SPECTRUM ( * ) and ( S0 ) print in the session what they print once
+// the database is opened again; S0, which the database lacks, is matched
+// nowhere, nor journalled.
+TEST_F(DatabaseDiscFillProcessTest, AfterARefusedSaveTheListsOfNamesHoldWhatTheDatabaseHolds) {
+  const Limit below{"below-size", "File too large", false, "$(( $(stat -c %s db/R.MOD) / 1024 - 200 ))"};
+  const std::string prints = "PRINT WAVE-SPECTRUM ( * )\nPRINT WAVE-SPECTRUM ( S0 )\n..\n";
+  struct Row {
+    std::string name;
+    std::string command;
+    std::string said;  // the command as the report names it
+  };
+  const std::string create = "CREATE WAVE-SPECTRUM S0 'failed' PIERSON-MOSKOWITZ SINGLE 2.5 7.5";
+  const std::vector<Row> rows = {{"delete", "DELETE WAVE-SPECTRUM ( W1 )", "DELETE WAVE-SPECTRUM ( INCLUDE W1 )"},
+                                 {"create", create, create}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const std::string folder = fs::absolute("names-" + row.name).string();
+    fs::create_directories(folder);
+    std::ofstream(folder + "/input.txt") << row.command << "\n" << prints;
+    std::ofstream(folder + "/prints.txt") << prints;
+    const ProcessRun r = underLimit(below, folder, "", "input.txt");
+    EXPECT_EQ(missingInOrder(r.out, {"** " + row.said, "was not saved: the database file db/R.MOD",
+                                     "could not be written (File too large).", "END OF INPUT"}),
+              "")
+        << r.out;
+    expectFailedRunEnded(r, folder, row.said);
+    const std::vector<std::string> session = spectraShown(between(r.out, "was not saved", "END OF INPUT"));
+    EXPECT_EQ(missingInOrder(r.out, {"was not saved", "W1       2.000E+00", "Name: Cannot match: S0",
+                                     "No wave spectra selected", "END OF INPUT"}),
+              "")
+        << r.out;
+    EXPECT_FALSE(has(readFile(folder + "/kept/R.JNL"), "S0")) << readFile(folder + "/kept/R.JNL");
+    expectReplaysToTheSame(folder);
+    const ProcessRun reopened = runProcess("cd " + folder + " && " + std::string(WR_PROGRAM) +
+                                               " /PREFIX=kept/ /NAME=R /STATUS=OLD -L",
+                                           folder + "/prints.txt");
+    EXPECT_EQ(reopened.code, 0) << reopened.out;
+    EXPECT_EQ(session, spectraShown(between(reopened.out, "OLD journal file opened", "END OF INPUT")))
+        << r.out << reopened.out;
   }
 }
 

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -53,6 +54,10 @@ struct Session {
   std::vector<std::string> stored;           // beginnings of lines of the database's dump
   bool terminal = false;                     // standard input read through a pseudo-terminal
   std::string nextDay = {};                  // typed input of a later session on its database (OLD)
+  std::string before = {};                   // typed input of an earlier session that makes the database
+  // The database's file refuses writes past 200 KiB below its size (a file-size
+  // limit, SIGXFSZ ignored), so that the session's saves fail.
+  bool belowSize = false;
 };
 
 const std::string kRun = "/NAME=RUN /STATUS=NEW /COMMAND-FILE=run.cmd /FORCED-EXIT=ON";
@@ -341,9 +346,29 @@ std::vector<Session> sessions() {
   };
 }
 
+// Commands whose save failed, on a database that held W1, then prints of
+// wave spectra by name: the names are those the database holds (S0 is not
+// one), and the next day's session on a disc with room adds T1.
+std::vector<Session> refusedSaveSessions() {
+  const std::string w1 = "CREATE WAVE-SPECTRUM W1 'sea' PIERSON-MOSKOWITZ SINGLE 2 8 ;\n";
+  const std::string prints = "PRINT WAVE-SPECTRUM ( * )\nPRINT WAVE-SPECTRUM ( S0 )\n..\n";
+  const std::string t1 = "CREATE WAVE-SPECTRUM T1 'later' PIERSON-MOSKOWITZ SINGLE 3 9 ;\n";
+  const std::vector<std::string> said = {"was not saved: the database file RUN.MOD", "W1       2.000E+00",
+                                         "Name: Cannot match: S0", "the commands from"};
+  const std::vector<std::string> stored = {"dump COMMON FUN 'T1' FUN.NAM = 'T1'", "dump COMMON FUN 'W1' FUN.NAM = 'W1'"};
+  const std::string old = "/NAME=RUN /STATUS=OLD";
+  return {
+      {"a refused create of a wave spectrum, then prints by name", {}, old,
+       "CREATE WAVE-SPECTRUM S0 'failed' PIERSON-MOSKOWITZ SINGLE 2.5 7.5\n" + prints, 2, true, said, "*", stored,
+       false, t1, w1, true},
+      {"a refused delete of a wave spectrum, then prints by name", {}, old, "DELETE WAVE-SPECTRUM ( W1 )\n" + prints,
+       2, true, said, "*", stored, false, t1, w1, true},
+  };
+}
+
 std::vector<Session> allSessions() {
   std::vector<Session> all = sessions();
-  for (auto* more : {&wordNameSessions, &openLoopSessions}) {
+  for (auto* more : {&wordNameSessions, &openLoopSessions, &refusedSaveSessions}) {
     for (Session& s : more()) all.push_back(std::move(s));
   }
   return all;
@@ -368,8 +393,20 @@ TEST_F(ReplayProcessTest, EachSessionReplaysFromItsJournalToTheSameDatabase) {
       fs::copy_file(std::string(WR_SOURCE_DIR) + "/examples/box.OIF", folder / "examples" / "box.OIF");
     }
     for (const auto& [name, text] : s.files) write(run / name, text);
+    if (!s.before.empty()) {
+      const ProcessRun made = runIn(run, program + " /NAME=RUN /STATUS=NEW -L", s.before);
+      ASSERT_EQ(made.code, 0) << made.out;
+    }
     const std::string command = program + " " + s.args + " -L";
-    const ProcessRun first = runIn(run, s.terminal ? "script -qec '" + command + "' /dev/null" : command, s.input);
+    ProcessRun first;
+    {
+      std::optional<FileSizeLimit> limit;
+      if (s.belowSize) {
+        limit.emplace(fs::file_size(run / "RUN.MOD") - 200 * 1024);
+        ASSERT_TRUE(limit->set());
+      }
+      first = runIn(run, s.terminal ? "script -qec '" + command + "' /dev/null" : command, s.input);
+    }
     EXPECT_EQ(first.code, s.code) << first.out;
     EXPECT_FALSE(has(first.out, "Illegal MenuItem type")) << first.out;
     EXPECT_EQ(missingInOrder(first.out, s.said), "") << first.out;

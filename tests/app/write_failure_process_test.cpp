@@ -12,6 +12,7 @@
 // leaves that session's message log alone.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -55,9 +56,12 @@ class WriteFailureProcessTest : public BoxProcessTest {
  protected:
   // Runs the shell commands in the folder, "full" a tmpfs of 4 MiB, "ro" a
   // read-only tmpfs, mounted for them alone; what "full" holds afterwards
-  // is copied to "kept". Their exit code (kNoMount when the mounts failed).
+  // is copied to "kept". Their exit code (kNoMount when the mount namespace
+  // or the mounts could not be made).
   static ProcessRun inPrivateMounts(const std::string& folder, const std::string& commands) {
-    return runShell("cd " + folder + " && mkdir -p full ro kept && unshare -m sh -c '" +
+    const std::string noMount = std::to_string(kNoMount);
+    return runShell("cd " + folder + " && mkdir -p full ro kept && { unshare -m true 2>/dev/null || exit " +
+                    noMount + "; } && unshare -m sh -c '" +
                     "mount -t tmpfs -o size=4m tmpfs full && mount -t tmpfs -o ro,size=64k tmpfs ro || exit " +
                     std::to_string(kNoMount) + "; " + commands + "; code=$?; cp -a full/. kept/; exit $code' 2>&1");
   }
@@ -295,6 +299,72 @@ TEST_F(WriteFailureProcessTest, AJournalThatCannotBeWrittenStopsTheCommandFileAn
   std::set<std::string> expected(journalled.begin(), journalled.end());
   expected.insert(lost);
   EXPECT_EQ(stored, expected);
+}
+
+// Piped commands (no command file to stop) on a journal that cannot take
+// them, on a full disc of a private tmpfs and past a file-size limit (the
+// journal filled up to just below it; no privileges needed): each command
+// the journal lacks is named, the session goes on to the end of its input,
+// and ends as a failed run (exit code 2), its journal whole.
+TEST_F(WriteFailureProcessTest, PipedCommandsThatTheJournalCannotTakeEndTheSessionAsAFailedRun) {
+  struct Disc {
+    std::string name;
+    std::string reason;
+    bool tmpfs;
+  };
+  // The row that needs no privileges first: the other skips where the
+  // mounts cannot be made.
+  const std::vector<Disc> discs = {{"piped-file-size", "File too large", false},
+                                   {"piped-tmpfs", "No space left on device", true}};
+  std::string titles;
+  for (int i = 1; i <= 200; ++i) titles += "SET TITLE 't" + std::to_string(i) + "' ;\n";
+  for (const Disc& d : discs) {
+    SCOPED_TRACE(d.name);
+    Row row{d.name, "", {}, titles, {}};
+    prepare(row);
+    ASSERT_EQ(runShell("cd " + d.name + " && " + std::string(WR_PROGRAM) +
+                       " /NAME=R /STATUS=NEW /FORCED-EXIT=ON -L </dev/null")
+                  .code,
+              0);
+    ProcessRun r;
+    if (d.tmpfs) {
+      // The journal of the old database appends to a file on the small disc.
+      fs::remove(d.name + "/R.JNL");
+      fs::create_symlink("full/R.JNL", d.name + "/R.JNL");
+      r = run(row, "OLD", "/dev/null", false, Feed::Piped);
+      if (r.code == kNoMount) GTEST_SKIP() << "no private mounts here: " << r.out;
+    } else {
+      // Comment lines up to 1400 KiB, more than the database holds, and a
+      // limit 1 KiB above: the journal's header and a few commands fit.
+      std::string journal = readFile(d.name + "/R.JNL");
+      const std::string comment = "% " + std::string(76, '-') + "\n";
+      while (journal.size() + comment.size() <= 1400 * 1024) journal += comment;
+      std::ofstream(d.name + "/R.JNL", std::ios::binary) << journal;
+      std::ofstream(d.name + "/s.cmd") << spectrum("W1") << kFill << "\n" << titles << spectrum("W3");
+      const FileSizeLimit limit(1401 * 1024);
+      ASSERT_TRUE(limit.set());
+      r = runShell("cd " + d.name + " && " + std::string(WR_PROGRAM) + " /NAME=R /STATUS=OLD -L <s.cmd 2>&1");
+    }
+    EXPECT_EQ(r.code, 2) << r.out;
+    const std::string failed = lineHolding(r.out, " is not in it.");
+    EXPECT_EQ(missingInOrder(r.out, {"The journal file R.JNL could not be written (" + d.reason + "):", " is not in it.",
+                                     "Created Pierson Moskowitz spectrum W3", "END OF INPUT",
+                                     "Your WAVEREST session is terminated"}),
+              "")
+        << r.out;
+    EXPECT_TRUE(failed.rfind("SET TITLE 't", 0) == 0) << failed;
+    const std::string journal = journalOf(row);
+    const std::vector<std::string> lines = splitLines(journal);
+    for (const std::string& line : lines) {
+      EXPECT_TRUE(line.rfind("%", 0) == 0 || line == kFill || line == kW1 ||
+                  (line.rfind("SET TITLE 't", 0) == 0 && line.ends_with("' ' ' ' ' ' '")))
+          << line;
+    }
+    // The journal stops before the first command it lacks.
+    const std::string lost = failed.substr(0, failed.size() - std::string(" is not in it.").size());
+    EXPECT_EQ(std::find(lines.begin(), lines.end(), lost), lines.end()) << lost;
+    EXPECT_FALSE(has(journal, "W3")) << journal;
+  }
 }
 
 // An old database with W1 in the folder, made by a session of its own; its

@@ -415,5 +415,54 @@ TEST_F(DsCommitTest, WorkTakenBackLeavesTheLastCommitAndTheWorkGoesOn) {
   EXPECT_EQ(st, 0);
 }
 
+// What the take-back hook saw of the database when it ran.
+struct Heard {
+  int times = 0;
+  std::uintmax_t size = 0;
+  int iddir = 0;
+  std::map<int, int> values;
+  std::string path;
+} heard;
+
+// The layers above hear of each take-back once it is done: the file as the
+// last commit left it, the directory that was current current again and
+// holding what was committed; a session that drops its work takes nothing
+// back and tells nothing.
+TEST_F(DsCommitTest, TheLayersAboveHearOfEachTakeBackOnceItIsDone) {
+  ASSERT_EQ(openNewFile(path(), 9, 8), 0);
+  ASSERT_TRUE(open(1, true));
+  Values live;
+  for (int k = 1; k <= 30; ++k) set(live, 1, k, k);
+  ASSERT_TRUE(commit(live));
+  const auto size = fs::file_size(path());
+  heard = Heard{};
+  heard.path = path();
+  static decltype(this) self = nullptr;
+  self = this;
+  dsSetTakeBackHook([] {
+    ++heard.times;
+    std::error_code error;
+    heard.size = fs::file_size(heard.path, error);
+    int unit = 0;
+    DSGDIR(unit, heard.iddir);
+    heard.values = self->read({1})[1];
+  });
+  Values lost = live;
+  for (int k = 1; k <= 120; ++k) set(lost, 1, k, -k);
+  ASSERT_GT(fs::file_size(path()), size);
+  EXPECT_EQ(heard.times, 0);
+  int st = 0;
+  dsTakeBackUncommitted(st);
+  EXPECT_EQ(st, 0);
+  EXPECT_EQ(heard.times, 1);
+  EXPECT_EQ(heard.size, size);
+  EXPECT_EQ(heard.iddir, 1);
+  EXPECT_EQ(heard.values, live[1]);
+  dsDropUncommitted();
+  dsTakeBackUncommitted(st);
+  EXPECT_EQ(heard.times, 1);
+  dsSetTakeBackHook(nullptr);
+}
+
 }  // namespace
 }  // namespace wr::test

@@ -13,6 +13,7 @@ struct ProgramExit {
   bool printing = false;
   int (*applicationEnd)() = nullptr;
   bool exited = false;
+  bool failedRun = false;
   bool parentConnected = false;
   VkPick pick;
 };
@@ -63,8 +64,12 @@ void vkExitWith(int code) {
   const auto& h = vkItemHooks();
   if (h.journalClose) h.journalClose();
   if (p.parentConnected && h.parentExit) h.parentExit();
+  if (p.failedRun && code == 0) code = kVkFailedRunExit;
   ENDPRG(code);
 }
+
+void vkNoteFailedRun() { px().failedRun = true; }
+bool vkRunFailed() { return px().failedRun; }
 
 void VkQuit() { VkExit(); }
 

@@ -12,8 +12,8 @@
 // code 0 into kVkFailedRunExit). It runs once; a second call does nothing.
 // Only the application's own stop (File > Exit) ends the program past it.
 //
-// State block: printing prepared, the application's end, the exit done and
-// parent connected flags, the pick (armed and remembered item, mode,
+// State block: printing prepared, the application's end, the exit done,
+// failed run and parent connected flags, the pick (armed and remembered item, mode,
 // window, position, button, keys, the hit values and descriptions)
 // (resetProgramExitForTest()). Units: none (ENDPRG closes them all).
 #pragma once
@@ -40,8 +40,15 @@ int VkPrintPoll();
 void VkPrintEnd();
 
 void VkExit();
-// VkExit ending with the exit code given.
+// VkExit ending with the exit code given (kVkFailedRunExit in place of 0
+// once the run was noted as failed).
 void vkExitWith(int code);
+// The run failed to do some of what it was asked, though it goes on (a
+// command that the journal could not take): its end is not a code 0 but
+// kVkFailedRunExit, at the framework's exit and at the application's own
+// stop, which asks vkRunFailed.
+void vkNoteFailedRun();
+bool vkRunFailed();
 // The end of every run the framework ends. It does not accept the Exit
 // item: the application's Exit callback ends the process past the
 // framework's exit (no closing line, its own exit code), while these ends

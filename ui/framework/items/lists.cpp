@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 #include "ui/framework/base/app_interface.h"
 #include "ui/framework/base/events.h"
@@ -20,6 +21,7 @@ struct ListState {
   VkTextVec startFill;
   VkTextVec nonEmpty;
   VkTextVec empty;
+  bool outOfDate = false;  // the filled DefineLists are to be filled again
   bool filterSwitch = false;
 };
 
@@ -245,7 +247,22 @@ void VkListsFill() {
   vkListsApplyFlags();
 }
 
+namespace {
+
+// The DefineLists filled so far, once after vkListsOutOfDate.
+std::vector<VkMenuItem*> takeOutOfDate() {
+  std::vector<VkMenuItem*> lists;
+  if (!std::exchange(ls().outOfDate, false) || ls().root == nullptr) return lists;
+  for (VkMenuItem* c = ls().root->firstChild; c != nullptr; c = c->next) {
+    if (VkDefineListItem* d = vkDefineList(c); d != nullptr && d->filled != 0) lists.push_back(d);
+  }
+  return lists;
+}
+
+}  // namespace
+
 void VkListsFillNeeded(int event, VkMenuItem* item, const VkTextVec& names) {
+  for (VkMenuItem* l : takeOutOfDate()) VkListFillOne(event, l);
   for (const VkText& n : names) {
     VkDefineListItem* d = vkDefineList(VkListFind(n));
     if (d == nullptr) continue;
@@ -273,6 +290,8 @@ void VkListsRefill(int event, VkMenuItem* item) {
       add(c);
     }
   }
+  // Asked for in the buffer first: filling clears it.
+  for (VkMenuItem* l : takeOutOfDate()) add(l);
   for (VkMenuItem* l : lists) VkListFillOne(event, l);
   vkListsApplyFlags();
 }
@@ -317,6 +336,15 @@ void VkListAddListener(VkMenuItem* item, const VkTextVec& names) {
 
 void vkListsNoteStartFill(const VkTextVec& names) {
   for (const VkText& n : names) addUnique(ls().startFill, n);
+}
+
+void vkListsOutOfDate() { ls().outOfDate = true; }
+
+void vkListsCatchUp() {
+  const std::vector<VkMenuItem*> lists = takeOutOfDate();
+  if (lists.empty()) return;
+  for (VkMenuItem* l : lists) VkListFillOne(vkLineMode() ? 1 : 0, l);
+  vkListsApplyFlags();
 }
 
 void vkListsApplyFlags() {

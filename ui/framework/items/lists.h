@@ -8,8 +8,8 @@
 // while it holds entries; the flags are applied after each fill.
 //
 // State block: the list root, the names to fill at start, the lists that
-// became non-empty or empty since the flags were applied, the filter switch
-// (resetListsForTest()).
+// became non-empty or empty since the flags were applied, whether the
+// filled lists are out of date, the filter switch (resetListsForTest()).
 #pragma once
 
 #include "ui/framework/items/item_parts.h"
@@ -42,6 +42,17 @@ void VkListAddListener(VkMenuItem* item, const VkTextVec& names);
 // IfFlag names: the lists of these names are filled at start.
 void vkListsNoteStartFill(const VkTextVec& names);
 void vkListsApplyFlags();
+// What the lists hold may no longer be what the application holds (the
+// work of a command was taken back): every DefineList filled so far is
+// filled again, its listeners and flags with it, at the next fill of
+// lists (VkListsFillNeeded: a dialog activated; VkListsRefill: the lists
+// refreshed after a command) or at vkListsCatchUp, whichever comes first.
+// It calls nothing, so it may be called inside a callback.
+void vkListsOutOfDate();
+// Fills the lists that vkListsOutOfDate left out of date; nothing when
+// none is. It runs fill callbacks on the framework's buffer: only between
+// events.
+void vkListsCatchUp();
 
 // ---- the list part ----
 // Sets (reads) Filter, Height, List, NoLabel, PosInp, Type or Width; 0 for

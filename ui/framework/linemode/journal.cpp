@@ -10,6 +10,7 @@
 #include "platform/os_services.h"
 #include "platform/text_stream.h"
 #include "ui/framework/base/message_queue.h"
+#include "ui/framework/base/program_exit.h"
 
 namespace wr {
 namespace {
@@ -409,6 +410,8 @@ int VkJnlWrite(bool suppress, bool drop) {
     if (!j.file.append(text)) {
       const std::size_t begin = std::min(text.find_first_not_of(" \n"), text.size());
       cannotWrite(text.substr(begin, text.find('\n', begin) - begin) + " is not in it.");
+      // The journal no longer replays the session, however the session goes on.
+      vkNoteFailedRun();
       status = 1;
     }
   }

@@ -138,7 +138,9 @@ const std::vector<VkJnlEntry>& vkJnlEntries();
 // suppress) and flushes the file; with drop, then removes the written
 // command's entries as VkJnlDrop(0) does. 0 written (or nothing to write);
 // 1 when the file did not take it ("The journal file %s could not be
-// written (%s):" and the command's first line, flushed as an error).
+// written (%s):" and the command's first line, flushed as an error); the
+// run is then noted as failed (vkNoteFailedRun), so that it does not end
+// with exit code 0.
 [[nodiscard]] int VkJnlWrite(bool suppress, bool drop);
 // The command as VkJnlWrite would write it now, without writing or marking.
 std::vector<std::string> vkJnlCommandLines();

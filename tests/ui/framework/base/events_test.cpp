@@ -505,15 +505,28 @@ TEST_F(EventsTest, TheExitEndsWithTheCodeGivenOnce) {
   EXPECT_EQ(test::exitCodeOf([] { vkExitWith(3); }), std::nullopt);
 }
 
-// An application end that says work was not kept fails a run that would
+// An application end that says work was not kept, or a run noted as
+// failed (a command its journal could not take), fails a run that would
 // end with 0; the codes of other ends stay.
-TEST_F(EventsTest, AnApplicationEndWhoseWorkWasNotKeptFailsAnEndThatWouldSucceed) {
-  const std::vector<std::pair<int, int>> cases = {{0, kVkFailedRunExit}, {1, 1}, {143, 143}};
-  for (const auto& [code, ended] : cases) {
-    SCOPED_TRACE(code);
+TEST_F(EventsTest, AnEndWhoseWorkWasNotKeptOrJournalledFailsAnEndThatWouldSucceed) {
+  struct Case {
+    int notKept;  // what the application's end gives
+    bool noted;   // vkNoteFailedRun
+    int code;
+    int ended;
+  };
+  const std::vector<Case> cases = {{1, false, 0, kVkFailedRunExit}, {1, false, 1, 1}, {1, false, 143, 143},
+                                   {0, true, 0, kVkFailedRunExit},  {0, true, 1, 1},  {0, true, 143, 143},
+                                   {0, false, 0, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.notKept) + " " + std::to_string(c.noted) + " " + std::to_string(c.code));
     resetProgramExitForTest();
-    vkSetApplicationEnd([] { return 1; });
-    EXPECT_EQ(test::exitCodeOf([code] { vkExitWith(code); }), ended);
+    static int notKept = 0;
+    notKept = c.notKept;
+    vkSetApplicationEnd([] { return notKept; });
+    if (c.noted) vkNoteFailedRun();
+    EXPECT_EQ(vkRunFailed(), c.noted);
+    EXPECT_EQ(test::exitCodeOf([code = c.code] { vkExitWith(code); }), c.ended);
   }
 }
 

@@ -79,6 +79,58 @@ TEST_F(ListsTest, AFilledListSetsTheFlagOfItsIdentAndItsListenersTakeTheEntries)
   EXPECT_FALSE(VkItemIsEnabled(lb));
 }
 
+// Lists out of date (the application took back what a command changed)
+// are filled again once, at the next fill of lists or at a catch-up: those
+// filled so far, with their listeners and flags; a list never filled is
+// left to be filled when it is needed.
+TEST_F(ListsTest, ListsOutOfDateAreFilledAgainOnceWithTheirListenersAndFlags) {
+  (void)VkCbkInstall(reinterpret_cast<AiRoutine>(&fillCallback), "FILLSPC", 2);
+  const auto defined = [this](const std::string& ident) {
+    VkMenuItem* l = make(root, kVkDefineList, ident.c_str());
+    set(l, vkAttrList(kVkAttrIdent, {ident}));
+    set(l, vkAttrInt(kVkAttrType, kVkName));
+    set(l, vkAttrText(kVkAttrActTxt, ident));
+    set(l, vkAttrText(kVkAttrCbkFil, "FILLSPC"));
+    return l;
+  };
+  VkMenuItem* spc = defined("Spc");
+  defined("Other");
+  VkMenuItem* lb = make(box, kVkListBox, "Spectrum");
+  set(lb, vkAttrList(kVkAttrList, {std::string("Spc")}));
+  gEntries = texts({"W1"});
+  VkListsFillNeeded(1, nullptr, texts({"Spc"}));
+  ASSERT_EQ(vkListPartOf(lb)->entries, texts({"W1"}));
+  ASSERT_EQ(vkAppFlags(), VkTextVec{std::string("Spc")});
+  // Each way of filling again: a dialog's fill, a refresh after a command
+  // (which the buffer also asks for: one fill), a catch-up.
+  const std::vector<std::pair<const char*, void (*)()>> ways = {
+      {"fill needed", [] { VkListsFillNeeded(1, nullptr, {}); }},
+      {"refresh",
+       [] {
+         VkAiClear();
+         VkAiPutInt("Spc", 1);
+         VkListsRefill(1, nullptr);
+       }},
+      {"catch-up", [] { vkListsCatchUp(); }},
+  };
+  for (const auto& [name, way] : ways) {
+    SCOPED_TRACE(name);
+    gEntries = gEntries.empty() ? texts({"S0", "W1"}) : VkTextVec{};  // in the order of a Name list
+    gFills.clear();
+    vkListsOutOfDate();
+    EXPECT_EQ(gFills, std::vector<std::string>{});  // nothing is called at once
+    way();
+    EXPECT_EQ(gFills, std::vector<std::string>{"Spc+Fil"});
+    EXPECT_EQ(*VkListValues(spc), gEntries);
+    EXPECT_EQ(vkListPartOf(lb)->entries, gEntries);
+    EXPECT_EQ(vkAppFlags(), gEntries.empty() ? VkTextVec{} : VkTextVec{std::string("Spc")});
+    // Once: up to date again.
+    vkListsCatchUp();
+    VkListsFillNeeded(1, nullptr, {});
+    EXPECT_EQ(gFills.size(), 1u);
+  }
+}
+
 TEST_F(ListsTest, ListsUnderAnotherRootAreReportedAndJoinedListsHaveTheirCommonType) {
   defineList(root, "I", kVkInteger, texts({"1"}));
   defineList(root, "R", kVkReal, texts({"2.5"}));

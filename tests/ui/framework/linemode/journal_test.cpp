@@ -156,6 +156,28 @@ TEST_F(JournalTest, AJournalWhoseHeaderCannotBeWrittenIsNotOpened) {
   EXPECT_FALSE(vkJnlIsOpen());
 }
 
+// A command the journal's file does not take (a file-size limit; no
+// privileges needed) is reported, refused, and fails the run; the journal
+// keeps what it held.
+TEST_F(JournalTest, ACommandTheFileDoesNotTakeFailsTheRun) {
+  test::TempDir dir;
+  ASSERT_EQ(VkJnlOpen("c.jnl", "New"), 1);
+  VkJnlPush(kJnlWord, "PRINT", item(1));
+  EXPECT_EQ(VkJnlWrite(false, true), 0);
+  EXPECT_FALSE(vkRunFailed());
+  const std::string before = test::readFile("c.jnl");
+  {
+    const test::FileSizeLimit limit(before.size());
+    ASSERT_TRUE(limit.set());
+    VkJnlPush(kJnlWord, "PLOT", item(1));
+    EXPECT_EQ(VkJnlWrite(false, true), 1);
+  }
+  EXPECT_EQ(errors(), "The journal file c.jnl could not be written (File too large):\nPLOT is not in it.\n");
+  EXPECT_TRUE(vkRunFailed());
+  EXPECT_EQ(test::readFile("c.jnl"), before);
+  VkJnlClose();
+}
+
 TEST_F(JournalTest, ValuesAreQuotedForTheCommandLanguage) {
   const std::pair<const char*, const char*> cases[] = {
       {"plain", "plain"},        {"two words", "'two words'"}, {"", "' '"},
