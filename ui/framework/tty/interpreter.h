@@ -81,6 +81,9 @@ VkMenuItem* VkTtyCurrentItem();
 bool vkTtyCommandInProgress();
 // Whether a command file stopped before its end at a failed line.
 bool vkTtyCommandFileStoppedEarly();
+// Whether the arguments ask the program to end after its start-up command
+// file (FORCED-EXIT=ON, case ignored).
+bool vkTtyForcedExit();
 // A signal that ends the session: the banner, then the framework's exit
 // with the code of a process ended by that signal.
 [[noreturn]] void vkTtyEndBySignal(int signal);
