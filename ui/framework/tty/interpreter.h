@@ -24,7 +24,9 @@
 // stops says at which line of which file; one whose reading ends inside a
 // command it began (its last command unfinished, or its last line ending in
 // the continuation "\") names the file and the command, which has not run,
-// and counts as stopped early (the typed input may still finish it). A file
+// and counts as stopped early; the typed input may still finish it, which
+// is said unless FORCED-EXIT ends the run (".." alone drops it, with a
+// continued line). A blank continued line is no command. A file
 // read from another that ends inside a command leaves it to the file that
 // opened it; when input to that command is refused while it is in hand, the
 // error names the inner file and the command. At most 1000 command files are open at once; a
