@@ -313,7 +313,8 @@ TEST_F(InterpreterTest, LoopsAndTheirRefusals) {
 // A loop keeps its journal whatever its commands do: a refused command of
 // the loop drops only itself (the loop's words and LOOP stay for the next
 // command and for END), and a journal closed while the loop is open ends
-// it, after a refusal too.
+// it, after a refusal too. So does a command that a refused inserted
+// command had suspended.
 TEST_F(InterpreterTest, ALoopsJournalOutlivesARefusedCommandOfTheLoop) {
   const std::vector<CommandCase> cases = {
       {{"CREATE LOOP WAVE-SPECTRUM", "BAD", "WAVE-SCATTER", "END", "TITLE x 1"},
@@ -321,6 +322,7 @@ TEST_F(InterpreterTest, ALoopsJournalOutlivesARefusedCommandOfTheLoop) {
       {{"CREATE LOOP BAD", "WAVE-SCATTER", "END", "TITLE x 1"}, {"CREATE LOOP WAVE-SCATTER", "END", "TITLE x 1"}, -1},
       {{"CREATE LOOP WAVE-SPECTRUM", "BAD"}, {"CREATE LOOP WAVE-SPECTRUM", "END"}, -1},
       {{"CREATE LOOP WAVE-SPECTRUM", "WAVE-SCATTER .."}, {"CREATE LOOP WAVE-SPECTRUM", "WAVE-SCATTER", "END"}, -1},
+      {{"TITLE x #CREATE BAD", "1"}, {"TITLE x 1"}, -1},
   };
   for (const CommandCase& c : cases) {
     SCOPED_TRACE(c.lines.back());
