@@ -5,7 +5,10 @@
 // terminal, a kill and an interrupt (the framework's exit: the database
 // closed, the journal's closing lines, the exit code of the signal); a
 // FILE READ whose work is not kept (a signal part-way, a kill, a full disc)
-// leaves the database holding what it held before it, and says so last.
+// leaves the database holding what it held before it, and says so last; a
+// signal while a command file's loop is read, in line mode and on the
+// desktop, leaves a journal that ends the loop, so that the next session's
+// commands replay.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -39,15 +42,27 @@ extern char** environ;
 namespace wr::test {
 namespace {
 
-// The program started in line mode with the arguments, its standard input
-// a pipe held open (it waits there once its command file is done) and its
-// output to "out.txt".
+// The program started in line mode (or on the desktop, Qt's offscreen
+// platform) with the arguments, its standard input a pipe held open (line
+// mode waits there once its command file is done) and its output to
+// "out.txt".
 struct Started {
   pid_t pid = -1;
   int input = -1;  // the writing end of its standard input
 };
 
-Started start(const std::string& arguments) {
+// The desktop's environment: Qt's offscreen platform, and settings and
+// runtime folders of the test's own (made here), as "NAME=value" words.
+std::string desktopEnvironment() {
+  namespace fs = std::filesystem;
+  const std::string here = fs::current_path().string();
+  fs::create_directories("config");
+  fs::create_directories("runtime");
+  fs::permissions("runtime", fs::perms::owner_all, fs::perm_options::replace);
+  return "QT_QPA_PLATFORM=offscreen XDG_CONFIG_HOME=" + here + "/config XDG_RUNTIME_DIR=" + here + "/runtime";
+}
+
+Started start(const std::string& arguments, bool desktop = false) {
   Started s;
   int pipeEnds[2];
   if (::pipe(pipeEnds) != 0) return s;
@@ -60,11 +75,20 @@ Started start(const std::string& arguments) {
   std::vector<std::string> words{WR_PROGRAM};
   std::istringstream in(arguments);
   for (std::string w; in >> w;) words.push_back(w);
-  words.emplace_back("-L");
+  if (!desktop) words.emplace_back("-L");
   std::vector<char*> argv;
   for (std::string& w : words) argv.push_back(w.data());
   argv.push_back(nullptr);
-  if (posix_spawn(&s.pid, WR_PROGRAM, &actions, nullptr, argv.data(), environ) != 0) s.pid = -1;
+  std::vector<std::string> settings;
+  if (desktop) {
+    std::istringstream words(desktopEnvironment());
+    for (std::string w; words >> w;) settings.push_back(w);
+  }
+  std::vector<char*> envp;
+  for (char** e = environ; *e != nullptr; ++e) envp.push_back(*e);
+  for (std::string& v : settings) envp.push_back(v.data());
+  envp.push_back(nullptr);
+  if (posix_spawn(&s.pid, WR_PROGRAM, &actions, nullptr, argv.data(), envp.data()) != 0) s.pid = -1;
   posix_spawn_file_actions_destroy(&actions);
   ::close(pipeEnds[0]);
   s.input = pipeEnds[1];
@@ -437,6 +461,118 @@ TEST_F(FileReadNotKeptTest, AReadRefusedOnAFullDiscLeavesTheFileAsItWasBeforeIt)
   EXPECT_LE(fs::file_size("disc/R.MOD"), before.size());
   expectHoldsWhatItHeld("disc", before);
 }
+
+// A signal while a command file's loop is read, in line mode and on the
+// desktop: the command file reads the box, makes wave spectra and then sets
+// titles in a loop at SET (or reads results files in a loop at FILE, the
+// second waiting at a named pipe, so that the signal comes while a command
+// of the loop is at work). The session ends through the framework's exit,
+// its journal ends the loop (an abandoned command of the loop too), and the
+// next day's session (OLD) appends commands that its replay reads at the
+// top command level: the replay of the whole journal gives the database
+// value by value.
+struct LoopMoment {
+  const char* name;
+  const char* file;  // the command file
+  const char* row;   // the journal row after which the signal comes
+  bool waits;        // the loop's next command reads examples/slow.OIF
+};
+
+class SignalInALoopTest : public BoxProcessTest, public ::testing::WithParamInterface<std::tuple<bool, int>> {
+ protected:
+  void SetUp() override {
+    BoxProcessTest::SetUp();
+    std::ofstream titles("titles.cmd");
+    titles << "FILE READ OIF-FORMATTED 'examples/' 'box'\n";
+    for (int i = 1; i <= 20; ++i) titles << "CREATE WAVE-SPECTRUM W" << i << " 'sea' PIERSON-MOSKOWITZ SINGLE 2 8 ;\n";
+    titles << "SET LOOP TITLE 't1' ;\n";
+    for (int i = 2; i <= 2000; ++i) titles << "TITLE 't" << i << "' ;\n";
+    titles << "END\nSET COMPANY-NAME 'end'\n";
+    std::ofstream("reads.cmd") << "FILE LOOP READ OIF-FORMATTED 'examples/' 'box'\n"
+                                  "READ OIF-FORMATTED 'examples/' 'slow'\nEND\nSET COMPANY-NAME 'end'\n";
+    std::ofstream("day2.cmd") << "SET TITLE 'day two' ;\n"
+                                 "CREATE WAVE-SPECTRUM N1 'new' PIERSON-MOSKOWITZ SINGLE 3 9 ;\n";
+    ASSERT_EQ(::mkfifo("examples/slow.OIF", 0644), 0);
+  }
+};
+
+// Waits until the file holds the text (at most about ten seconds).
+bool waitForIn(const std::string& file, const std::string& text) {
+  for (int i = 0; i < 10000; ++i) {
+    if (has(readFile(file), text)) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return false;
+}
+
+TEST_P(SignalInALoopTest, TheJournalEndsTheLoopAndTheNextSessionReplays) {
+  namespace fs = std::filesystem;
+  const auto [desktop, signal] = GetParam();
+  const LoopMoment moments[] = {
+      {"once the loop's first command is journalled", "titles.cmd", "SET LOOP TITLE 't1'", false},
+      {"amid the loop", "titles.cmd", "TITLE 't400'", false},
+      {"while a command of the loop is at work", "reads.cmd", "FILE LOOP READ", true},
+  };
+  const std::string box = readFile("examples/box.OIF");
+  for (const LoopMoment& m : moments) {
+    SCOPED_TRACE(m.name);
+    for (const char* f : {"D.MOD", "D.JNL", "D.JNL.bak", "WAVEREST.MLG"}) std::remove(f);
+    fs::remove_all("replay");
+    const Started s = start(std::string("/NAME=D /STATUS=NEW /COMMAND-FILE=") + m.file, desktop);
+    ASSERT_GT(s.pid, 0);
+    ASSERT_TRUE(waitForIn("D.JNL", m.row)) << readFile("out.txt") << readFile("WAVEREST.MLG");
+    if (m.waits) {
+      // The read has the pipe open: it is at work when the signal comes, and
+      // then reads the box through it.
+      const int slow = readerOpened("examples/slow.OIF");
+      ASSERT_GE(slow, 0);
+      ::kill(s.pid, signal);
+      const auto before = std::signal(SIGPIPE, SIG_IGN);
+      (void)!::write(slow, box.data(), box.size());
+      ::close(slow);
+      std::signal(SIGPIPE, before);
+    } else {
+      ::kill(s.pid, signal);
+    }
+    const int status = wait(s);
+    ASSERT_TRUE(WIFEXITED(status)) << status;
+    EXPECT_EQ(WEXITSTATUS(status), 128 + signal);
+    EXPECT_TRUE(has(readFile("out.txt") + readFile("WAVEREST.MLG"), "ENDED BY SIGNAL"));
+    const std::string day1 = readFile("D.JNL");
+    const std::string commands = journalCommandLines(day1);
+    // The loop was being read: its last command is not journalled.
+    EXPECT_FALSE(has(commands, "SET COMPANY-NAME 'end'")) << commands;
+    EXPECT_TRUE(commands.ends_with("' ' ' ' ' '\nEND\n") || commands.ends_with("'box'\nEND\n")) << commands;
+    EXPECT_TRUE(day1.ends_with("%% \n") && has(day1, "%% Closed   : ")) << day1;
+    // The next day's session and the replay in the same face (the desktop
+    // stores its own display device).
+    const std::string face = desktop ? desktopEnvironment() : "";
+    const ProcessRun day2 = runProcess(face + " " + std::string(WR_PROGRAM) +
+                                           " /NAME=D /STATUS=OLD /COMMAND-FILE=day2.cmd /FORCED-EXIT=ON" +
+                                           (desktop ? "" : " -L"),
+                                       "/dev/null");
+    EXPECT_EQ(day2.code, 0) << day2.out;
+    EXPECT_TRUE(has(journalCommandLines(readFile("D.JNL")),
+                    "END\nSET TITLE 'day two' ' ' ' ' ' '\nCREATE WAVE-SPECTRUM N1 'new' PIERSON-MOSKOWITZ SINGLE 3 9\n"));
+    fs::create_directories("replay/examples");
+    fs::copy_file("examples/box.OIF", "replay/examples/box.OIF");
+    const ProcessRun replay = replayJournal("D.JNL", "replay", "/NAME=D", face);
+    EXPECT_EQ(replay.code, 0) << replay.out;
+    EXPECT_FALSE(has(replay.out, "stopped at line")) << replay.out;
+    const std::vector<std::string> held = withoutSessionRecords(databaseDump("/NAME=D"));
+    EXPECT_TRUE(std::find(held.begin(), held.end(), "dump COMMON DCC 'TITLE USER 1' DCC.CUR = 'day two'") !=
+                held.end());
+    EXPECT_EQ(withoutSessionRecords(databaseDump("/NAME=D", "replay")), held);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(EachSignalInEachFace, SignalInALoopTest,
+                         ::testing::Combine(::testing::Bool(), ::testing::Values(SIGTERM, SIGHUP, SIGINT)),
+                         [](const ::testing::TestParamInfo<std::tuple<bool, int>>& info) {
+                           const int signal = std::get<1>(info.param);
+                           return std::string(std::get<0>(info.param) ? "Desktop" : "LineMode") +
+                                  (signal == SIGTERM ? "Sigterm" : signal == SIGHUP ? "Sighup" : "Sigint");
+                         });
 
 }  // namespace
 }  // namespace wr::test

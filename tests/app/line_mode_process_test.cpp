@@ -401,15 +401,18 @@ TEST_F(LineModeProcessTest, ExitCodesTellAnInputErrorFromFileExitAndTheEndOfInpu
 }
 
 // The run said, after the file's close, that the file ended inside the
-// command, which was not run; with no command, that nothing ended inside one.
-void expectEndedInside(const ProcessRun& r, const std::string& file, const std::string& command) {
+// command, which was not run (open: which the next line goes on with); with
+// no command, that nothing ended inside one.
+void expectEndedInside(const ProcessRun& r, const std::string& file, const std::string& command, bool open = false) {
   if (command.empty()) {
     EXPECT_FALSE(has(r.out, "ended inside")) << r.out;
     return;
   }
-  EXPECT_EQ(missingInOrder(r.out, {"Closing input file: " + file, "The command file " + file +
-                                                                      " ended inside the command\n" + command +
-                                                                      "\nwhich was not run.\n"}),
+  const std::string which = open ? "which has not run and is still open: the next line goes on with it\n"
+                                   "(.. drops it).\n"
+                                 : "which was not run.\n";
+  EXPECT_EQ(missingInOrder(r.out, {"Closing input file: " + file,
+                                   "The command file " + file + " ended inside the command\n" + command + "\n" + which}),
             "")
       << r.out;
 }
@@ -429,9 +432,10 @@ void expectKept(const std::string& name, const std::string& first, const std::ve
 // A command file whose last command is unfinished: the file and the
 // command are named, the command is not run (nothing of it in the journal
 // or the database); FORCED-EXIT then ends as after a command file that
-// stopped early, else the typed input goes on with the command. A file
-// whose last command is whole, or whose reading a line count ends, says
-// nothing of it.
+// stopped early, else the run says that the command is still open, and the
+// typed input goes on with it, or drops it with "..". A file whose last
+// command is whole, whose last line is a lone continuation (no command),
+// or whose reading a line count ends, says nothing of it.
 TEST_F(LineModeProcessTest, ACommandFileThatEndsInsideACommandSaysSoAndDoesNotRunIt) {
   struct Case {
     std::string name;
@@ -464,13 +468,25 @@ TEST_F(LineModeProcessTest, ACommandFileThatEndsInsideACommandSaysSoAndDoesNotRu
       {"continued-unended", continued, forced, "", 2, w2, {}, {"W1"}, false},
       {"continued-typed", continued, "/COMMAND-FILE=u.cmd", "SET TITLE x ;\n", 0, w2,
        {"CREATE WAVE-SPECTRUM W2 'sea' PIERSON-MOSKOWITZ SINGLE 2 8", "SET TITLE x ' ' ' ' ' '"}, {"W1", "W2"}},
+      // Told that the command is still open, the user drops it and types it
+      // whole.
+      {"dropped-and-typed", "CREATE WAVE-SPECTRUM W2 'sea' \\", "/COMMAND-FILE=u.cmd",
+       "..\n" + w2 + "\n", 0, "CREATE WAVE-SPECTRUM W2 'sea'",
+       {"CREATE WAVE-SPECTRUM W2 'sea' PIERSON-MOSKOWITZ SINGLE 2 8"}, {"W1", "W2"}},
+      {"continued-dropped", continued, "/COMMAND-FILE=u.cmd", "..\n", 0, w2, {}, {"W1"}},
+      {"waiting-dropped", "CREATE WAVE-SPECTRUM W2 'sea' PIERSON-MOSKOWITZ", "/COMMAND-FILE=u.cmd", "..\n", 0,
+       "CREATE WAVE-SPECTRUM W2 'sea' PIERSON-MOSKOWITZ", {}, {"W1"}},
+      // A blank continued line is no command.
+      {"lone-continuation", "\\", forced, "", 0, "", {}, {"W1"}},
+      {"lone-continuation-typed", "  \\", "/COMMAND-FILE=u.cmd", "SET TITLE x ;\n", 0, "",
+       {"SET TITLE x ' ' ' ' ' '"}, {"W1"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     write("u.cmd", w1 + " ;\n" + c.last + (c.newline ? "\n" : ""));
     const ProcessRun r = run(program("/NAME=" + c.name + " /STATUS=NEW " + c.start), c.typed);
     EXPECT_EQ(r.code, c.code) << r.out;
-    expectEndedInside(r, "u.cmd", c.command);
+    expectEndedInside(r, "u.cmd", c.command, !has(c.start, "FORCED-EXIT"));
     expectKept(c.name, w1, c.journalled, {"W1", "W2"}, c.stored);
   }
 }
@@ -497,6 +513,7 @@ TEST_F(LineModeProcessTest, ANestedCommandFileThatEndsInsideACommandIsNamedWhenI
       {"refused", "@inner.cmd\n" + w3, w2 + "\n", 2, w2, {}, {"W1"}},
       {"continued", "@inner.cmd\nWRONG\n", w2 + " \\\n", 2, w2, {}, {"W1"}},
       {"last", "@inner.cmd\n", w2 + "\n", 2, w2, {}, {"W1"}},
+      {"continued-last", "@inner.cmd\n", w2 + " \\\n", 2, w2, {}, {"W1"}},
       {"after-a-note", "@inner.cmd\n\n% a note\n" + w3, w2 + "\n", 2, w2, {}, {"W1"}},
       // Finished by the outer file: a later error is its own.
       {"finished", "@inner.cmd\nSINGLE 2 8 ;\nSET TITEL\n", w2 + "\n", 2, "", {w2 + " SINGLE 2 8"}, {"W1", "W2"}},

@@ -164,15 +164,27 @@ inline std::vector<std::string> databaseDump(const std::string& arguments, const
   return lines;
 }
 
+// The dump without the database's records of its sessions (the ADM rows):
+// one session replays several.
+inline std::vector<std::string> withoutSessionRecords(std::vector<std::string> lines) {
+  std::erase_if(lines, [](const std::string& l) { return l.rfind("dump COMMON ADM ", 0) == 0; });
+  return lines;
+}
+
 // The journal file replayed as a command file, to its end, into a new
 // database the arguments name (/NAME=, /PREFIX=, as for databaseDump) in
-// the folder (made when missing): the run of the program there.
-inline ProcessRun replayJournal(const std::string& journal, const std::string& folder, const std::string& arguments) {
+// the folder (made when missing): the run of the program there. In line
+// mode, or on the desktop with the environment given (Qt's platform and
+// the desktop's folders, "NAME=value" words).
+inline ProcessRun replayJournal(const std::string& journal, const std::string& folder, const std::string& arguments,
+                                const std::string& desktopEnvironment = "") {
   std::filesystem::create_directories(folder);
   std::filesystem::copy_file(journal, std::filesystem::path(folder) / "replay.jnl",
                              std::filesystem::copy_options::overwrite_existing);
-  return runProcess("cd '" + folder + "' && " + std::string(WR_PROGRAM) + " " + arguments +
-                        " /STATUS=NEW /COMMAND-FILE=replay.jnl /FORCED-EXIT=ON -L",
+  const bool desktop = !desktopEnvironment.empty();
+  return runProcess("cd '" + folder + "' && " + desktopEnvironment + (desktop ? " " : "") + std::string(WR_PROGRAM) +
+                        " " + arguments + " /STATUS=NEW /COMMAND-FILE=replay.jnl /FORCED-EXIT=ON" +
+                        (desktop ? "" : " -L"),
                     "/dev/null");
 }
 

@@ -54,6 +54,7 @@ struct Session {
   std::vector<std::string> stored;           // beginnings of lines of the database's dump
   bool terminal = false;                     // standard input read through a pseudo-terminal
   std::string nextDay = {};                  // typed input of a later session on its database (OLD)
+  std::vector<std::string> nextDaySaid = {};  // parts of its output, in order
   std::string before = {};                   // typed input of an earlier session that makes the database
   // The database's file refuses writes past 200 KiB below its size (a file-size
   // limit, SIGXFSZ ignored), so that the session's saves fail.
@@ -130,7 +131,11 @@ std::vector<Session> wordNameSessions() {
 }
 
 // A session that ends inside a loop (its commands journalled), and the
-// next day's session on the same database.
+// next day's session on the same database. A refused command of the loop,
+// its first one too, leaves the loop's journal as it was; a loop the
+// command path leaves (a recursive entrance aborts the command) is ended
+// there; the journal of a session killed inside a loop is ended by the next
+// session's open.
 std::vector<Session> openLoopSessions() {
   const std::string loop = "CREATE WAVE-SPECTRUM LOOP D1 'd one' PIERSON-MOSKOWITZ SINGLE 1 5 ;\n"
                            "D2 'd two' PIERSON-MOSKOWITZ SINGLE 1 5 ;\n";
@@ -142,7 +147,33 @@ std::vector<Session> openLoopSessions() {
   const std::vector<std::string> stored = {"dump COMMON FUN 'D2' FUN.NAM = 'D2'", "dump COMMON FUN 'D3' FUN.NAM = 'D3'",
                                            "dump COMMON DCC 'TITLE USER 1' DCC.CUR = 'day two'"};
   const std::string typed = "/NAME=RUN /STATUS=NEW";
+  // A read whose file cannot be opened is refused.
+  const std::string box = "READ OIF-FORMATTED 'examples/' 'box'\n";
+  const std::string nowhere = "READ OIF-FORMATTED 'nowhere/' 'x'\n";
+  const std::string options = "READ-OPTIONS YES 16\n";
+  const std::string day2Journal = journal.substr(journal.find("SET TITLE"));
+  const std::string readLoop = "FILE LOOP " + box + options + "END\n" + day2Journal;
+  const std::vector<std::string> read = {"dump COMMON SUP 'BARGE' SUP.NAM = 'BARGE'",
+                                         "dump COMMON FUN 'D3' FUN.NAM = 'D3'",
+                                         "dump COMMON DCC 'TITLE USER 1' DCC.CUR = 'day two'"};
+  const std::vector<std::string> titleOnly = {read.begin() + 1, read.end()};
+  const std::string cannotOpen = "Cannot open Result Interface File";
   return {
+      {"a refused command inside a loop", {}, typed, "FILE LOOP " + box + nowhere + options + "END\n", 0, true,
+       {cannotOpen}, readLoop, read, false, day2},
+      {"a refused first command of a loop", {}, typed, "FILE LOOP " + nowhere + box + options + "END\n", 0, true,
+       {cannotOpen}, readLoop, read, false, day2},
+      {"a refused command inside a loop at the end of input", {}, typed, "FILE LOOP " + box + options + nowhere, 0,
+       true, {cannotOpen, "END OF INPUT"}, readLoop, read, false, day2},
+      {"a loop left by an aborted command", {}, typed, "SET LOOP TITLE 'one' ;\nTITLE a1 #SET TITLE b1 b2 b3 b4\n",
+       0, true, {"Recursive command entrance is not allowed."},
+       "SET LOOP TITLE 'one' ' ' ' ' ' '\nEND\n" + day2Journal, titleOnly, false,
+       day2},
+      // The next session ends the loop: its commands replay outside it.
+      {"a session killed inside a loop", {}, typed, loop + "!kill -KILL $PPID\nD4 'never' PIERSON-MOSKOWITZ SINGLE 1 5 ;\n",
+       137, true, {}, journal, stored, false, day2,
+       {"The journal file RUN.JNL ended inside a loop that its last session left open.\n"
+        "END is written for it before this session's commands.", "OLD journal file opened"}},
       {"the end of input inside a loop", {}, typed, loop, 0, true, {"END OF INPUT"}, journal, stored, false, day2},
       {"an input error inside a loop", {}, typed, loop + "D4 'd four' PIERSON-MOSKOWITZ WRONG\n", 2, true,
        {"INPUT FILE ERROR"}, journal, stored, false, day2},
@@ -360,9 +391,9 @@ std::vector<Session> refusedSaveSessions() {
   return {
       {"a refused create of a wave spectrum, then prints by name", {}, old,
        "CREATE WAVE-SPECTRUM S0 'failed' PIERSON-MOSKOWITZ SINGLE 2.5 7.5\n" + prints, 2, true, said, "*", stored,
-       false, t1, w1, true},
+       false, t1, {}, w1, true},
       {"a refused delete of a wave spectrum, then prints by name", {}, old, "DELETE WAVE-SPECTRUM ( W1 )\n" + prints,
-       2, true, said, "*", stored, false, t1, w1, true},
+       2, true, said, "*", stored, false, t1, {}, w1, true},
   };
 }
 
@@ -413,6 +444,7 @@ TEST_F(ReplayProcessTest, EachSessionReplaysFromItsJournalToTheSameDatabase) {
     if (!s.nextDay.empty()) {
       const ProcessRun later = runIn(run, program + " /NAME=RUN /STATUS=OLD -L", s.nextDay);
       EXPECT_EQ(later.code, 0) << later.out;
+      EXPECT_EQ(missingInOrder(later.out, s.nextDaySaid), "") << later.out;
     }
     const std::string journal = readFile((run / "RUN.JNL").string());
     if (s.journal != "*") {
@@ -441,11 +473,7 @@ TEST_F(ReplayProcessTest, EachSessionReplaysFromItsJournalToTheSameDatabase) {
     } else {
       // One session replays two: the database's records of its sessions
       // differ by one, everything else is the same.
-      const auto withoutSessions = [](std::vector<std::string> lines) {
-        std::erase_if(lines, [](const std::string& l) { return l.rfind("dump COMMON ADM ", 0) == 0; });
-        return lines;
-      };
-      EXPECT_EQ(withoutSessions(dump(replay)), withoutSessions(original));
+      EXPECT_EQ(withoutSessionRecords(dump(replay)), withoutSessionRecords(original));
     }
   }
 }

@@ -351,9 +351,7 @@ void startupCommands() {
   // A signal that stopped the command file ends the session as line mode
   // ends it, before FORCED-EXIT would end it as a failed run.
   if (const int s = endSignal()) vkTtyEndBySignal(s);
-  status = 0;
-  const VkText forced = VkArgGet("FORCED-EXIT", status);
-  if (status == 0 && forced && VkStrEqualIC(VkStrTrim(forced), "ON") == 1) {
+  if (vkTtyForcedExit()) {
     VkMsgAppend("\nProgram exit requested from command line\n");
     VkMsgFlush(kVkMsgInfo, nullptr);
     // As in line mode: the framework's exit, a failed run when the command

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <system_error>
 
 #include "common/banner.h"
@@ -39,6 +41,15 @@ struct Journal {
   std::vector<VkJnlEntry> entries;
   VkJnlHooks hooks;
   Before before;
+  // The items of the loops whose LOOP the file holds without their END,
+  // outermost first: what a replay of the file has open at its end.
+  std::vector<const VkMenuItem*> loops;
+};
+
+// A LOOP or END word a command's text holds (kind and item).
+struct LoopWord {
+  int kind;
+  const VkMenuItem* item;
 };
 
 Journal& jnl() {
@@ -94,6 +105,60 @@ bool header() {
   return j.file.append(h);
 }
 
+// The file took a command's text: its LOOP words open loops, its END words
+// end the innermost.
+void noteLoops(const std::vector<LoopWord>& words) {
+  std::vector<const VkMenuItem*>& loops = jnl().loops;
+  for (const LoopWord& w : words) {
+    if (w.kind == kJnlLoop) {
+      loops.push_back(w.item);
+    } else if (!loops.empty()) {
+      loops.pop_back();
+    }
+  }
+}
+
+// One END for each of the file's open loops from the one at `from` on
+// (innermost first, as a replay ends them); false when the file did not
+// take them. The pending entries stay as they are.
+bool endLoopsFrom(std::size_t from) {
+  Journal& j = jnl();
+  if (from >= j.loops.size()) return true;
+  std::string ends;
+  for (std::size_t i = from; i < j.loops.size(); ++i) ends += "END\n";
+  j.loops.resize(from);
+  return j.file.append(ends);
+}
+
+// A session that ends inside loops whose commands were journalled: one END
+// for each, so that what a later session appends is read at the top command
+// level when the journal is replayed. The file's own record decides, not
+// the pending entries, which a refused or abandoned command may have
+// dropped. False when the file did not take them.
+bool closeOpenLoops() { return endLoopsFrom(0); }
+
+// A journal appended to that ends inside loops (its session was killed
+// outright, or an earlier program lost the ENDs): one END for each before
+// the new header, said as a warning; false when the file did not take them.
+bool endLoopsLeftOpen(const std::string& path) {
+  Journal& j = jnl();
+  if (!j.hooks.loopsLeftOpen) return true;
+  std::ifstream in(path, std::ios::binary);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const int open = j.hooks.loopsLeftOpen(text);
+  if (open <= 0) return true;
+  // An END must stand on a line of its own.
+  std::string ends = !text.empty() && text.back() != '\n' ? "\n" : "";
+  for (int i = 0; i < open; ++i) ends += "END\n";
+  if (!j.file.append(ends)) return false;
+  VkMsgAppend("The journal file " + path + " ended inside " +
+              (open == 1 ? std::string("a loop") : std::to_string(open) + " loops") +
+              " that its last session left open.\nEND is written for " + (open == 1 ? "it" : "each") +
+              " before this session's commands.\n");
+  VkMsgFlush(kVkMsgWarning, nullptr);
+  return true;
+}
+
 // Opens the file anew (its old contents kept as the backup) or for
 // appending, with the header; false when it cannot be opened.
 bool openFile(const std::string& path, bool newFile) {
@@ -107,8 +172,9 @@ bool openFile(const std::string& path, bool newFile) {
     OSRNAM(path, path + ".bak", status);  // 1: there was no journal of that name
     before.backedUp = status == 0;
   }
+  jnl().loops.clear();
   if (!jnl().file.open(path, !newFile)) return false;
-  if (header()) return true;
+  if ((newFile || before.size <= 0 || endLoopsLeftOpen(path)) && header()) return true;
   (void)jnl().file.close();
   return false;
 }
@@ -130,11 +196,12 @@ void cannotWrite(std::string_view what) {
 bool isOpening(const VkJnlEntry& e) { return e.kind == kJnlOpen && e.text; }
 
 // The text of the command from the pending entries; marks what it wrote
-// (on the entries given). A command of which any entry belongs to an item
-// with NoLog (a Nolog dialog reached through its menu, File > Exit) writes
-// nothing and marks nothing: the words before it (a menu word, a LOOP) are
-// still to be written with the next command that is journalled.
-std::string build(std::vector<VkJnlEntry>& entries, bool suppress) {
+// (on the entries given), and the LOOP and END words it holds. A command of
+// which any entry belongs to an item with NoLog (a Nolog dialog reached
+// through its menu, File > Exit) writes nothing and marks nothing: the words
+// before it (a menu word, a LOOP) are still to be written with the next
+// command that is journalled.
+std::string build(std::vector<VkJnlEntry>& entries, bool suppress, std::vector<LoopWord>* loopWords = nullptr) {
   Output o;
   const int n = static_cast<int>(entries.size());
   // Back to the newest insertion mark: brackets, replacements and NoLog
@@ -207,7 +274,10 @@ std::string build(std::vector<VkJnlEntry>& entries, bool suppress) {
         if (o.column > 0) lineEnd(o);
         break;
       default:
-        if (e.text && !quiet && !inside) put(*e.text);
+        if (e.text && !quiet && !inside) {
+          put(*e.text);
+          if (loopWords && (e.kind == kJnlLoop || e.kind == kJnlEnd)) loopWords->push_back({e.kind, e.item});
+        }
         break;
     }
     e.written = true;
@@ -228,19 +298,6 @@ int popStep() {
     es.pop_back();
   }
   return kind;
-}
-
-// A session that ends inside loops whose commands were journalled: one END
-// for each, innermost first, so that what a later session appends is read
-// at the top command level when the journal is replayed. The pending
-// entries stay as they are. False when the file did not take them.
-bool closeOpenLoops() {
-  Journal& j = jnl();
-  std::string ends;
-  for (const VkJnlEntry& e : j.entries) {
-    if (e.kind == kJnlLoop && e.written) ends += "END\n";
-  }
-  return ends.empty() || j.file.append(ends);
 }
 
 }  // namespace
@@ -314,6 +371,20 @@ void vkJnlCloseAtStop() {
 }
 
 bool vkJnlIsOpen() { return jnl().file.isOpen(); }
+
+bool vkJnlLoopWritten(const VkMenuItem* item) {
+  const std::vector<const VkMenuItem*>& loops = jnl().loops;
+  return std::find(loops.begin(), loops.end(), item) != loops.end();
+}
+
+int vkJnlEndLoop(const VkMenuItem* item) {
+  const std::vector<const VkMenuItem*>& loops = jnl().loops;
+  const auto at = std::find(loops.rbegin(), loops.rend(), item);
+  if (at == loops.rend()) return 0;
+  if (endLoopsFrom(static_cast<std::size_t>(loops.rend() - at - 1))) return 0;
+  cannotWrite("END is not in it.");
+  return 1;
+}
 
 VkText vkJnlPath() { return jnl().file.isOpen() ? VkText(jnl().file.path()) : VkText(); }
 
@@ -404,7 +475,8 @@ const std::vector<VkJnlEntry>& vkJnlEntries() { return jnl().entries; }
 
 int VkJnlWrite(bool suppress, bool drop) {
   Journal& j = jnl();
-  const std::string text = build(j.entries, suppress);
+  std::vector<LoopWord> loopWords;
+  const std::string text = build(j.entries, suppress, &loopWords);
   int status = 0;
   if (!suppress && !text.empty() && j.file.isOpen()) {
     if (!j.file.append(text)) {
@@ -413,6 +485,8 @@ int VkJnlWrite(bool suppress, bool drop) {
       // The journal no longer replays the session, however the session goes on.
       vkNoteFailedRun();
       status = 1;
+    } else {
+      noteLoops(loopWords);
     }
   }
   if (drop) VkJnlDrop(0);
@@ -465,6 +539,7 @@ void resetJournalForTest() {
   j.entries.clear();
   j.hooks = VkJnlHooks{};
   j.before = Before{};
+  j.loops.clear();
 }
 
 }  // namespace wr

@@ -24,11 +24,13 @@
 // command. Without an open journal, pushing and building still work and
 // writing writes nothing.
 //
-// State block: the journal file, the pending entries, the installed hooks (resetJournalForTest()).
+// State block: the journal file, the pending entries, the loops the file
+// holds open, the installed hooks (resetJournalForTest()).
 // Units: none (the journal is a held text stream).
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "ui/framework/base/strings.h"
@@ -68,6 +70,9 @@ struct VkJnlHooks {
   VkJnlIdentification (*identification)() = nullptr;  // read anew at each open
   bool (*noLog)(const VkMenuItem* item) = nullptr;    // the item has NoLog
   void (*opened)() = nullptr;                         // VkJnlOpen's journal is open, its header written
+  // The loops that a replay of the text (a journal's lines) leaves open at
+  // its end; 0 also where an END has no LOOP before it.
+  int (*loopsLeftOpen)(std::string_view text) = nullptr;
 };
 // Installs the hooks (a copy): take vkJournalHooks(), fill your slots, install.
 void installJournalHooks(const VkJnlHooks& hooks);
@@ -76,7 +81,10 @@ const VkJnlHooks& vkJournalHooks();
 // Opens the journal file for the session: status beginning "new" (first
 // three characters, case ignored) creates it (an existing file kept as its
 // backup), any other appends to it; writes the header, then calls the
-// opened hook. 1 done; 0 when it cannot be opened or its header cannot be
+// opened hook. A journal appended to that ends inside loops (a session
+// killed outright left them open) gets one END for each before the header,
+// said as a warning, so that this session's commands replay at the top
+// command level. 1 done; 0 when it cannot be opened or its header cannot be
 // written ("Cannot open journal file: %s with status: %s" flushed as an
 // error, with the reason): what reached the file of the header is cut
 // back, so the file ends where it ended before.
@@ -85,9 +93,10 @@ int VkJnlOpen(VkTextIn path, VkTextIn status);
 // (newFile) or for appending, as VkJnlOpen does. 1 done, 0 not opened.
 int VkJnlReopen(VkTextIn path, bool newFile);
 // Writes the closing lines and closes; nothing when no journal is open.
-// Before them, one END for each loop still open whose LOOP the journal
-// holds, innermost first, so that what a later session appends replays
-// at the top command level.
+// Before them, one END for each loop whose LOOP the file holds without its
+// END (the journal's own record of what it wrote, whatever became of the
+// pending entries), so that what a later session appends replays at the
+// top command level.
 void VkJnlClose();
 // Closes the file as it stands (the ENDs of open loops written), without
 // closing lines: the end of a session through File > Exit, which leaves
@@ -104,6 +113,14 @@ void vkJnlKeepOpening();
 void vkJnlCloseAtStop();
 bool vkJnlIsOpen();
 VkText vkJnlPath();
+
+// Whether the file holds the LOOP of the loop at the item without its END.
+bool vkJnlLoopWritten(const VkMenuItem* item);
+// The loop at the item has ended without its END being journalled (the
+// command path left it): when the file holds its LOOP, END is written for
+// it and for each loop begun inside it still open, innermost first. 1 when
+// the file did not take them (reported as VkJnlWrite reports), else 0.
+[[nodiscard]] int vkJnlEndLoop(const VkMenuItem* item);
 
 // An entry, other than the journal's own marks, plain lines and loop words,
 // whose text bare would be read back as LOOP, END or "<<<"

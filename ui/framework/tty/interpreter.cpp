@@ -117,7 +117,11 @@ bool loopPoint(std::size_t i) {
   return at == t.loopAt.end() || at->second == i;
 }
 
+// The loop at the item ends, however the path left it: a journal that holds
+// its LOOP without its END gets the END (and the ENDs of loops begun inside
+// it), so that what is journalled after it replays outside it.
 void endsLoop(VkMenuItem* item) {
+  (void)vkJnlEndLoop(item);
   item->loopMarker.reset();
   tty().loopAt.erase(item);
 }
@@ -152,10 +156,13 @@ void clearJournal() {
 }
 
 // The note of an unfinished command left by a nested command file, while
-// that command is still in hand.
+// that command is still in hand (the path above the root, or a continued
+// line waiting for its second half).
 const Tty::Unfinished* leftUnfinished() {
   Tty& t = tty();
-  if (t.unfinished && (t.unfinished->commands != t.commands || t.path.size() <= 1)) t.unfinished.reset();
+  if (t.unfinished && (t.unfinished->commands != t.commands || (t.path.size() <= 1 && !t.hasPending))) {
+    t.unfinished.reset();
+  }
   return t.unfinished ? &*t.unfinished : nullptr;
 }
 
@@ -252,9 +259,12 @@ void recursiveEntrance() {
   clearJournal();
 }
 
-// A command file ended inside the command, which did not run (a warning).
-void sayEndedInside(const std::string& file, const std::string& command) {
-  VkMsgAppend("The command file " + file + " ended inside the command\n" + command + "\nwhich was not run.\n");
+// A command file ended inside the command, which did not run (a warning);
+// open: the command is still in hand and the next line goes on with it.
+void sayEndedInside(const std::string& file, const std::string& command, bool open) {
+  VkMsgAppend("The command file " + file + " ended inside the command\n" + command + "\n" +
+              (open ? "which has not run and is still open: the next line goes on with it\n(.. drops it).\n"
+                    : "which was not run.\n"));
   VkMsgFlush(kVkMsgWarning, nullptr);
 }
 
@@ -270,7 +280,7 @@ void inputError(VkMenuItem* q) {
   if (const Tty::Unfinished* u = leftUnfinished()) {
     // The input refused answered a command that a command file read from
     // another left unfinished.
-    sayEndedInside(u->file, u->command);
+    sayEndedInside(u->file, u->command, false);
     t.unfinished.reset();
   }
   if (!t.pane) {
@@ -314,7 +324,13 @@ void refused(int status) {
   const int n = VkNewTryGet();
   dropLine();
   unwind(n);
-  if (n <= 0) {
+  if (n <= 0 && t.path.size() > 1) {
+    // Back at a loop, or at the command a "#" suspended: only the refused
+    // command leaves the journal. The loop keeps its words and its LOOP,
+    // for the next command of the loop and for its END.
+    VkJnlDrop(0);
+    t.unfinished.reset();
+  } else if (n <= 0) {
     clearJournal();
   } else if (top() != t.root && !vkTtyTakesInput(top())) {
     // Stepped back to a dialog, which takes no values of its own: the
@@ -492,7 +508,8 @@ void workQueue();
 
 // The command still waiting for words (as the journal would write it, then
 // a continued line's first half); none at the top command level or at a
-// loop whose commands ran, without a continued line.
+// loop whose commands ran, without a continued line, and none for a blank
+// continued line there (no command).
 std::optional<std::string> unfinishedCommand() {
   Tty& t = tty();
   const bool waiting = t.path.size() > 1 && !loopPoint(t.path.size() - 1);
@@ -509,6 +526,7 @@ std::optional<std::string> unfinishedCommand() {
     if (command.empty()) command = labelOf(top());
   }
   if (t.hasPending) add(t.pending);
+  if (command.empty()) return std::nullopt;
   return command;
 }
 
@@ -516,15 +534,22 @@ std::optional<std::string> unfinishedCommand() {
 // waiting for words (its last command unfinished, or its last line ending
 // in the continuation "\"): that command did not run. Said as a warning;
 // under FORCED-EXIT the run then counts as one whose command file stopped
-// early. The typed input may still finish it. An open LOOP whose commands
-// ran is no unfinished command.
+// early, else the next line goes on with the command, which is said. An
+// open LOOP whose commands ran is no unfinished command, nor is a blank
+// continued line (it is dropped).
 void endedInsideCommand(const std::string& file) {
   Tty& t = tty();
   const std::optional<std::string> command = unfinishedCommand();
-  if (!command) return;
+  if (!command) {
+    if (t.hasPending) {
+      t.hasPending = false;
+      t.pending.clear();
+    }
+    return;
+  }
   // A file read from this one left the command unfinished: it is named.
   const Tty::Unfinished* u = leftUnfinished();
-  sayEndedInside(u != nullptr ? u->file : file, *command);
+  sayEndedInside(u != nullptr ? u->file : file, *command, !vkTtyForcedExit());
   t.unfinished.reset();
   t.stoppedEarly = true;
 }
@@ -699,9 +724,7 @@ void interpret(VkTtyToken& token);
 // a replay would refuse).
 void loopEnds(VkMenuItem* q) {
   const std::vector<VkJnlEntry>& entries = vkJnlEntries();
-  const bool journalled = std::any_of(entries.begin(), entries.end(), [q](const VkJnlEntry& e) {
-    return e.kind == kJnlLoop && e.item == q && e.written;
-  });
+  const bool journalled = vkJnlLoopWritten(q);
   // The entries after this loop's LOOP go (a loop nested in it has ended
   // with its own END and left none), then END, then the LOOP itself with
   // the loop item's own words: an enclosing loop's LOOP stays for its END.
@@ -1056,7 +1079,8 @@ std::string processLine(std::string line, bool user) {
   Tty& t = tty();
   if (!line.empty() && line.back() == '\n') line.pop_back();
   if (t.hasPending) {
-    line = t.pending + line;
+    // ".." alone aborts the command in hand with its continued line.
+    if (trimmedView(line) != "..") line = t.pending + line;
     t.hasPending = false;
     t.pending.clear();
   }
@@ -1176,6 +1200,9 @@ void installTtyHooks() {
   h.selectionHelp = [](int wildcards) { VkHelpSelection(wildcards != 0); };
   h.runDialog = &VkTtyJnlDbsInput;
   installItemLineHooks(h);
+  VkJnlHooks jh = vkJournalHooks();
+  jh.loopsLeftOpen = &vkTtyLoopsLeftOpen;
+  installJournalHooks(jh);
   Tty& t = tty();
   VkItemHooks ih = vkItemHooks();
   if (ih.stateToBuffer != &stateToBuffer) {
@@ -1334,9 +1361,7 @@ void VkTtyStart() {
   const VkText commandFile = VkArgGet("COMMAND-FILE", status);
   if (status == 0 && commandFile && VkStrBlank(commandFile) == 0) prompt = vkTtyInputFile(commandFile);
   if (const int s = endSignal()) endBySignal(s);
-  status = 0;
-  const VkText forced = VkArgGet("FORCED-EXIT", status);
-  if (status == 0 && forced && VkStrEqualIC(VkStrTrim(forced), "ON") == 1) {
+  if (vkTtyForcedExit()) {
     VkMsgAppend("\nProgram exit requested from command line\n");
     VkMsgFlush(kVkMsgInfo, nullptr);
     // A command file that stopped before its end is a failed run.
@@ -1382,6 +1407,12 @@ bool vkTtyCommandInProgress() {
 }
 
 bool vkTtyCommandFileStoppedEarly() { return tty().stoppedEarly; }
+
+bool vkTtyForcedExit() {
+  int status = 0;
+  const VkText forced = VkArgGet("FORCED-EXIT", status);
+  return status == 0 && forced && VkStrEqualIC(VkStrTrim(forced), "ON") == 1;
+}
 
 void vkTtyEndBySignal(int signal) { endBySignal(signal); }
 

@@ -24,7 +24,9 @@
 // stops says at which line of which file; one whose reading ends inside a
 // command it began (its last command unfinished, or its last line ending in
 // the continuation "\") names the file and the command, which has not run,
-// and counts as stopped early (the typed input may still finish it). A file
+// and counts as stopped early; the typed input may still finish it, which
+// is said unless FORCED-EXIT ends the run (".." alone drops it, with a
+// continued line). A blank continued line is no command. A file
 // read from another that ends inside a command leaves it to the file that
 // opened it; when input to that command is refused while it is in hand, the
 // error names the inner file and the command. At most 1000 command files are open at once; a
@@ -81,6 +83,9 @@ VkMenuItem* VkTtyCurrentItem();
 bool vkTtyCommandInProgress();
 // Whether a command file stopped before its end at a failed line.
 bool vkTtyCommandFileStoppedEarly();
+// Whether the arguments ask the program to end after its start-up command
+// file (FORCED-EXIT=ON, case ignored).
+bool vkTtyForcedExit();
 // A signal that ends the session: the banner, then the framework's exit
 // with the code of a process ended by that signal.
 [[noreturn]] void vkTtyEndBySignal(int signal);

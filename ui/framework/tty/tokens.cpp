@@ -1,12 +1,24 @@
 // ui/framework/tty/tokens.cpp: the line-mode tokenizer.
 #include "ui/framework/tty/tokens.h"
 
+#include <algorithm>
 #include <string>
 
 namespace wr {
 namespace {
 
 bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
+
+// Whether the text holds the upper-case word in any case (a quick look
+// before a line is split: only a line that does can hold LOOP or END).
+bool holdsInAnyCase(std::string_view text, std::string_view upper) {
+  for (std::size_t i = 0; i + upper.size() <= text.size(); ++i) {
+    std::size_t k = 0;
+    while (k < upper.size() && (text[i + k] & ~0x20) == upper[k]) ++k;
+    if (k == upper.size()) return true;
+  }
+  return false;
+}
 
 VkTtyToken rest(int kind, std::string_view text, std::size_t from, std::size_t& cursor, std::size_t skip) {
   VkTtyToken t;
@@ -105,6 +117,30 @@ std::vector<VkTtyToken> vkTtySplitLine(std::string_view line) {
     tokens.push_back(std::move(t));
   }
   return tokens;
+}
+
+int vkTtyLoopsLeftOpen(std::string_view text) {
+  int open = 0;
+  std::string line;  // a line, with the lines it continues
+  for (std::size_t from = 0; from < text.size();) {
+    const std::size_t end = std::min(text.find('\n', from), text.size());
+    std::string_view part = text.substr(from, end - from);
+    from = end + 1;
+    if (!part.empty() && part.back() == '\r') part.remove_suffix(1);
+    if (!part.empty() && part.back() == '\\') {
+      line += part.substr(0, part.size() - 1);
+      continue;
+    }
+    line += part;
+    if (holdsInAnyCase(line, "LOOP") || holdsInAnyCase(line, "END")) {
+      for (const VkTtyToken& t : vkTtySplitLine(line)) {
+        if (t.kind == kVkTokLoop) ++open;
+        if (t.kind == kVkTokEndLoop && --open < 0) return 0;
+      }
+    }
+    line.clear();
+  }
+  return open;
 }
 
 }  // namespace wr

@@ -24,4 +24,11 @@ VkTtyToken VkTtyNextToken(std::string_view text, std::size_t& cursor, bool& miss
 // Every token of the line, up to (not including) the end of line.
 std::vector<VkTtyToken> vkTtySplitLine(std::string_view line);
 
+// The loops that reading the text (lines of line-mode input, such as a
+// journal) as a command file leaves open at its end: its LOOP tokens less
+// its END tokens, a line ending in "\" joined to the next as line mode
+// joins it. 0 when an END comes where no LOOP is open (the text is not
+// read as a whole).
+int vkTtyLoopsLeftOpen(std::string_view text);
+
 }  // namespace wr

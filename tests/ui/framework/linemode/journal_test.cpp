@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string_view>
 
 #include "common/banner.h"
 #include "linemode_support.h"
@@ -368,6 +369,85 @@ TEST_F(JournalTest, LoopsStillOpenAtTheCloseGetTheirEnds) {
       EXPECT_EQ(closedCommands("open.jnl"),
                 (std::vector<std::string>{"SET LOOP PRINT LOOP DESTINATION FILE", "END", "END"}));
     }
+  }
+}
+
+// The ENDs come from the journal's own record of the LOOPs it wrote, not
+// from the pending entries: a loop whose entries a refused or abandoned
+// command dropped still gets its END at the close. A loop that the command
+// path leaves gets its END then (with the loops begun inside it, innermost
+// first), once; the loops outside it stay open for the close.
+TEST_F(JournalTest, TheFileItselfTellsWhichLoopsAreOpen) {
+  test::TempDir dir;
+  const auto writeLoop = [](int at, const char* word) {
+    VkJnlPush(kJnlWord, word, item(at));
+    VkJnlPush(kJnlLoop, "LOOP", item(at));
+  };
+  ASSERT_EQ(VkJnlOpen("rec.jnl", "New"), 1);
+  writeLoop(1, "SET");
+  writeLoop(2, "PRINT");
+  writeLoop(3, "DESTINATION");
+  VkJnlPush(kJnlValue, "FILE", item(4));
+  (void)VkJnlWrite(false, true);
+  for (const int at : {1, 2, 3}) EXPECT_TRUE(vkJnlLoopWritten(item(at))) << at;
+  EXPECT_FALSE(vkJnlLoopWritten(item(4)));
+  // Everything pending dropped, as a refused command at the root drops it.
+  for (int guard = 0; VkJnlPending() && guard < 100; ++guard) VkJnlDrop(-2);
+  ASSERT_FALSE(VkJnlPending());
+  EXPECT_EQ(vkJnlEndLoop(item(2)), 0);  // ends 3 and 2
+  EXPECT_EQ(vkJnlEndLoop(item(2)), 0);  // already ended: nothing more
+  EXPECT_FALSE(vkJnlLoopWritten(item(3)));
+  EXPECT_TRUE(vkJnlLoopWritten(item(1)));
+  // A loop begun later, not journalled yet, is no loop of the file.
+  writeLoop(5, "TITLE");
+  EXPECT_EQ(vkJnlEndLoop(item(5)), 0);
+  EXPECT_EQ(closedCommands("rec.jnl"),
+            (std::vector<std::string>{"SET LOOP PRINT LOOP DESTINATION LOOP FILE", "END", "END", "END"}));
+  EXPECT_FALSE(vkJnlLoopWritten(item(1)));
+}
+
+int gLeftOpen = 0;
+int leftOpen(std::string_view) { return gLeftOpen; }
+
+// A journal appended to that ends inside loops (its session was killed
+// outright) gets one END for each before the new header, said as a warning;
+// a stop before the start is complete takes them back with the header.
+TEST_F(JournalTest, AnOldJournalThatEndsInsideLoopsGetsTheirEndsAtOpen) {
+  test::TempDir dir;
+  const struct {
+    const char* name;
+    std::string before;
+    int open;
+    std::string ends;  // what follows the old text
+    const char* said;
+  } rows[] = {
+      {"closed", "%% \nSET LOOP TITLE a\nEND\n", 0, "", ""},
+      {"one open", "%% \nSET LOOP TITLE a\nTITLE b\n", 1, "END\n",
+       "The journal file s.jnl ended inside a loop that its last session left open.\n"
+       "END is written for it before this session's commands.\n"},
+      {"two open, the last line unended", "%% \nSET LOOP PRINT LOOP DESTINATION FILE", 2, "\nEND\nEND\n",
+       "The journal file s.jnl ended inside 2 loops that its last session left open.\n"
+       "END is written for each before this session's commands.\n"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    VkJnlHooks hooks = vkJournalHooks();
+    hooks.loopsLeftOpen = &leftOpen;
+    installJournalHooks(hooks);
+    gLeftOpen = row.open;
+    std::ofstream("s.jnl", std::ios::binary | std::ios::trunc) << row.before;
+    ASSERT_EQ(VkJnlOpen("s.jnl", "Old"), 1);
+    EXPECT_EQ(shown(), row.said);
+    vkJnlCloseFile();
+    const std::string text = test::readFile("s.jnl");
+    EXPECT_EQ(text.substr(0, row.before.size() + row.ends.size()), row.before + row.ends);
+    EXPECT_EQ(text.substr(row.before.size() + row.ends.size(), 4), "%% \n");
+    // The session's start not complete: the file as it was.
+    std::ofstream("s.jnl", std::ios::binary | std::ios::trunc) << row.before;
+    ASSERT_EQ(VkJnlOpen("s.jnl", "Old"), 1);
+    (void)shown();
+    vkJnlCloseAtStop();
+    EXPECT_EQ(test::readFile("s.jnl"), row.before);
   }
 }
 

@@ -81,6 +81,26 @@ TEST(TtyTokensTest, LinesSplitIntoTheKindsOfLineMode) {
   EXPECT_EQ(open.text, VkText("no end"));
 }
 
+// The loops a text read as a command file leaves open: LOOP and END as
+// tokens only (not quoted, in a comment or an operating-system command),
+// a continued line joined first; an END without its LOOP makes it 0.
+TEST(TtyTokensTest, TheLoopsATextLeavesOpen) {
+  const std::pair<const char*, int> cases[] = {
+      {"", 0},
+      {"SET LOOP TITLE a\nTITLE b\n", 1},
+      {"SET LOOP PRINT LOOP DESTINATION FILE\nEND\n", 1},
+      {"SET LOOP TITLE a\nEND\nSET TITLE c\n", 0},
+      {"create loop wave-spectrum x\r\n", 1},
+      {"#SET LOOP TITLE a", 1},
+      {"SET TITLE 'LOOP' 'End' ;\n", 0},
+      {"% LOOP\n!echo LOOP\n%% Opened : LOOP\nSET TITLE a $ loop $\n", 0},
+      {"SET TITLE 'a \\\nLOOP'\n", 0},
+      {"SET \\\nLOOP TITLE a\n", 1},
+      {"END\nSET LOOP TITLE a\n", 0},
+  };
+  for (const auto& [text, open] : cases) EXPECT_EQ(vkTtyLoopsLeftOpen(text), open) << text;
+}
+
 class InterpreterTest : public ::testing::Test {
  protected:
   test::TempDir dir_;
@@ -288,6 +308,35 @@ TEST_F(InterpreterTest, LoopsAndTheirRefusals) {
   EXPECT_FALSE(create_->loopMarker.has_value());
   EXPECT_EQ(lines({"LOOP"}), -1);
   EXPECT_TRUE(vkTtyLineError());  // not at the top level
+}
+
+// A loop keeps its journal whatever its commands do: a refused command of
+// the loop drops only itself (the loop's words and LOOP stay for the next
+// command and for END), and a journal closed while the loop is open ends
+// it, after a refusal too. So does a command that a refused inserted
+// command had suspended.
+TEST_F(InterpreterTest, ALoopsJournalOutlivesARefusedCommandOfTheLoop) {
+  const std::vector<CommandCase> cases = {
+      {{"CREATE LOOP WAVE-SPECTRUM", "BAD", "WAVE-SCATTER", "END", "TITLE x 1"},
+       {"CREATE LOOP WAVE-SPECTRUM", "WAVE-SCATTER", "END", "TITLE x 1"}, -1},
+      {{"CREATE LOOP BAD", "WAVE-SCATTER", "END", "TITLE x 1"}, {"CREATE LOOP WAVE-SCATTER", "END", "TITLE x 1"}, -1},
+      {{"CREATE LOOP WAVE-SPECTRUM", "BAD"}, {"CREATE LOOP WAVE-SPECTRUM", "END"}, -1},
+      {{"CREATE LOOP WAVE-SPECTRUM", "WAVE-SCATTER .."}, {"CREATE LOOP WAVE-SPECTRUM", "WAVE-SCATTER", "END"}, -1},
+      {{"TITLE x #CREATE BAD", "1"}, {"TITLE x 1"}, -1},
+  };
+  for (const CommandCase& c : cases) {
+    SCOPED_TRACE(c.lines.back());
+    TearDown();
+    SetUp();
+    ASSERT_EQ(VkJnlOpen(dir_.file("loop.jnl"), "New"), 1);
+    EXPECT_EQ(lines(c.lines), c.code);
+    VkJnlClose();
+    std::vector<std::string> commands;
+    for (const std::string& l : test::splitLines(test::readFile(dir_.file("loop.jnl")))) {
+      if (l.rfind("%%", 0) != 0) commands.push_back(l);
+    }
+    EXPECT_EQ(commands, c.calls);
+  }
 }
 
 TEST_F(InterpreterTest, DefaultsAndPrompts) {
