@@ -105,12 +105,22 @@ std::string ioText(int iostat) {
   return std::string(trimmedView(t));
 }
 
-// "Error opening " + name in an error box, the I/O text in a second one
-// (not in batch mode), and the end of the program with exit code 1.
-[[noreturn]] void openFailure(std::string_view name, int iostat) {
+// "Error opening " + name in an error box, the reason (the I/O text) in a
+// second one (not in batch mode), and the end of the program with exit
+// code 1.
+[[noreturn]] void openFailure(std::string_view name, std::string_view reason) {
   AIMSGB(kMessageBoxError, "Error opening " + std::string(name));
-  if (!RUNMOD()) AIMSGB(kMessageBoxError, ioText(iostat));
+  if (!RUNMOD()) AIMSGB(kMessageBoxError, reason);
   ENDPRG(1);
+}
+
+// A log that is not a regular file (a pipe, a device) is neither moved
+// aside nor opened, which would wait for a reader: it fails as an open,
+// the reason after the name, since line mode shows no second box.
+void refuseNotRegular(const std::string& file) {
+  if (!notRegularFile(file)) return;
+  const std::string reason(kNotRegularFileText);
+  openFailure(file.substr(0, kLogNameLength) + " (" + reason + ")", reason);
 }
 
 std::string parameter(std::string_view name, int length) {
@@ -263,6 +273,7 @@ void OPNLOG(std::string_view name, int unit) {
   std::string heldLog;  // the log of a running session, left alone
   if (out.empty()) {
     logName = joined(" ", name, ".MLG", kLogNameLength);
+    refuseNotRegular(logName);
     if (fileLockHeld(logName)) {
       // A running session writes that log: this one writes its own, named
       // by its process, and the running session's log and backup stay.
@@ -281,10 +292,11 @@ void OPNLOG(std::string_view name, int unit) {
     return;
   } else {
     if (rio::unitOf(out) != 0) return;
-    FILFMT(unit, " ", out, " ", "NEW", iostat);
     logName = std::string(trimmedView(padded(out, kLogNameLength)));
+    refuseNotRegular(std::string(out));
+    FILFMT(unit, " ", out, " ", "NEW", iostat);
   }
-  if (iostat != 0) openFailure(logName, iostat);
+  if (iostat != 0) openFailure(logName, ioText(iostat));
   state().logName = logName;
   if (!heldLog.empty()) {
     const std::string lines[] = {" The message log " + heldLog + " is in use by a running session:",
@@ -306,7 +318,7 @@ void OPNINP(std::string_view /*name*/, int unit) {
   if (trimmedView(inpname).empty()) return;
   int iostat = 0;
   FILOPN(unit, " ", inpname, " ", "READ", "FORMATTED", iostat);
-  if (iostat != 0) openFailure(trimmedView(inpname), iostat);
+  if (iostat != 0) openFailure(trimmedView(inpname), ioText(iostat));
 }
 
 void ENDRUN(std::string_view /*name*/) {

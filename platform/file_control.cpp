@@ -20,8 +20,14 @@ bool lockUnitExclusive(int unit) {
   return ::flock(fd, LOCK_EX | LOCK_NB) == 0;
 }
 
+bool notRegularFile(const std::string& name) {
+  struct stat sb;
+  return ::stat(name.c_str(), &sb) == 0 && !S_ISREG(sb.st_mode);
+}
+
 bool fileLockHeld(const std::string& name) {
-  const int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
+  if (notRegularFile(name)) return false;
+  const int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) return false;
   const bool held = ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
   ::close(fd);

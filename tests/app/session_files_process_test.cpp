@@ -5,6 +5,12 @@
 // file-size limit, RLIMIT_FSIZE with SIGXFSZ ignored, so that the close's
 // write fails with "File too large"): the end names the file and the
 // reason and the run fails (exit code 2); the database reopens as it was.
+// A message log in a working folder that is full (a private tmpfs, where
+// mounts may be made): the session says so once and works on. A pipe in
+// place of the message log or the journal: the start refuses it with its
+// name at once (each run is killed when it does not end in time).
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -82,6 +88,77 @@ INSTANTIATE_TEST_SUITE_P(Table, DatabaseCloseProcessTest,
                                                       "big/B.OIF", "could not be written (File too large)."}},
                                            CloseCase{"NoCommand", "", {"OLD journal file opened"}}),
                          [](const auto& info) { return info.param.label; });
+
+// The program run from a shell command in the folder, killed when it has
+// not ended after 30 s (exit code 137 then).
+ProcessRun bounded(const std::string& folder, const std::string& arguments, const std::string& input = "/dev/null") {
+  return runShell("cd '" + folder + "' && timeout -s KILL 30 " + std::string(WR_PROGRAM) + " " + arguments + " <" +
+                  input + " 2>&1");
+}
+
+// The working folder a private tmpfs that is full: the database and the
+// scratch files elsewhere, the session reads and stores as ever, its log
+// holds nothing, and that is said once; the run succeeds (the log is the
+// session's record of its messages, not its work).
+TEST_F(SessionFilesProcessTest, AMessageLogThatCannotBeWrittenIsSaidOnce) {
+  if (runShell("unshare -m true 2>&1").code != 0) GTEST_SKIP() << "no private mount here";
+  fs::create_directories("work");
+  fs::create_directories("tmp");
+  std::ofstream("read.cmd") << "FILE READ OIF-FORMATTED '../examples/' 'box'\n";
+  std::ofstream("run.sh") << "mount -t tmpfs -o size=8k tmpfs work || exit 99\n"
+                          << "cd work && head -c 8192 /dev/zero >fill 2>/dev/null\n"
+                          << "TMPDIR=$PWD/../tmp " << WR_PROGRAM
+                          << " /PREFIX=../ /NAME=R /STATUS=NEW /COMMAND-FILE=../read.cmd /FORCED-EXIT=ON -L"
+                          << " </dev/null\ncode=$?; stat -c %s WAVEREST.MLG >../log.txt; exit $code\n";
+  const ProcessRun r = runShell("timeout -s KILL 60 unshare -m bash run.sh 2>&1");
+  if (r.code == 99) GTEST_SKIP() << "no tmpfs here: " << r.out;
+  EXPECT_EQ(r.code, 0) << r.out;
+  EXPECT_EQ(occurrences(r.out, "** The message log could not be written (No space left on device):"), 1u) << r.out;
+  EXPECT_EQ(missingInOrder(r.out, {"the messages from here on are not in it.", "Current body is now: BARGE",
+                                   "Your WAVEREST session is terminated"}),
+            "")
+      << r.out;
+  EXPECT_EQ(readFile("log.txt"), "0\n");  // the log holds nothing
+  EXPECT_TRUE(has(journalCommandLines(readFile("R.JNL")), "FILE READ OIF-FORMATTED '../examples/' 'box'"));
+}
+
+struct PipeCase {
+  std::string label;
+  std::string pipe;        // the name made a pipe
+  std::string status;      // of the database
+  std::string said;        // the refusal
+};
+
+class PipeInPlaceProcessTest : public SessionFilesProcessTest, public ::testing::WithParamInterface<PipeCase> {};
+
+// A pipe in place of a file the start writes by name: refused at once with
+// its name and the reason (a start that fails: exit code 1), the pipe left
+// as it was, nothing waiting in its open.
+TEST_P(PipeInPlaceProcessTest, APipeInPlaceOfAFileTheStartWritesIsRefusedWithItsName) {
+  const PipeCase& c = GetParam();
+  if (c.status != "NEW") {
+    ASSERT_EQ(bounded(".", "/NAME=R /STATUS=NEW -L").code, 0);
+    fs::remove(c.pipe);
+  }
+  ASSERT_EQ(::mkfifo(c.pipe.c_str(), 0644), 0);
+  const ProcessRun r = bounded(".", "/NAME=R /STATUS=" + c.status + " -L");
+  EXPECT_EQ(r.code, 1) << r.out;  // neither waiting (137) nor going on
+  EXPECT_TRUE(has(r.out, c.said)) << r.out;
+  EXPECT_TRUE(fs::is_fifo(c.pipe));
+  EXPECT_FALSE(fs::exists(c.pipe + ".bak"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, PipeInPlaceProcessTest,
+    ::testing::Values(PipeCase{"LogOfANewDatabase", "WAVEREST.MLG", "NEW", "Error opening WAVEREST.MLG (not a regular file)"},
+                      PipeCase{"LogOfAnOldDatabase", "WAVEREST.MLG", "OLD", "Error opening WAVEREST.MLG (not a regular file)"},
+                      PipeCase{"LogOfAnyDatabase", "WAVEREST.MLG", "UNKNOWN",
+                               "Error opening WAVEREST.MLG (not a regular file)"},
+                      PipeCase{"JournalOfAnOldDatabase", "R.JNL", "OLD",
+                               "Cannot open journal file: R.JNL with status: Old\n(not a regular file)"},
+                      PipeCase{"JournalOfANewDatabase", "R.JNL", "NEW",
+                               "Cannot open journal file: R.JNL with status: New\n(not a regular file)"}),
+    [](const auto& info) { return info.param.label; });
 
 }  // namespace
 }  // namespace wr::test
