@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 
 #include "platform/record_io.h"
@@ -54,9 +55,13 @@ int cutUnit(int unit, long long bytes) {
   return ::ftruncate(fd, static_cast<off_t>(bytes)) == 0 ? 0 : 38;
 }
 
-int createFileExclusive(const std::string& name) {
+int createFileExclusive(const std::string& name, std::string* reason) {
   const int fd = ::open(name.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0600);
-  if (fd < 0) return errno == EEXIST ? 1 : -1;
+  if (fd < 0 && errno == EEXIST) return 1;
+  if (fd < 0) {
+    if (reason != nullptr) *reason = std::strerror(errno);
+    return -1;
+  }
   ::close(fd);
   return 0;
 }

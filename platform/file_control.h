@@ -39,8 +39,8 @@ void unlockUnit(int unit);
 
 // Creates an empty file of that name, readable and writable by its owner
 // only, failing when the name exists already. 0 created, 1 the name exists,
-// -1 any other failure.
-[[nodiscard]] int createFileExclusive(const std::string& name);
+// -1 any other failure (the system's reason in `reason` when given).
+[[nodiscard]] int createFileExclusive(const std::string& name, std::string* reason = nullptr);
 // Removes the file of that name when there is one.
 void removeFileIfPresent(const std::string& name);
 

@@ -42,6 +42,8 @@ bool TextStream::open(const std::string& path, bool append) {
     return false;
   }
   (void)::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  // At the end, as the stream's position tells where a text began.
+  if (append) (void)::lseek(fd, 0, SEEK_END);
   file_ = ::fdopen(fd, append ? "a" : "w");
   if (!failed(file_ != nullptr)) {
     ::close(fd);

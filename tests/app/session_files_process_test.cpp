@@ -8,8 +8,12 @@
 // A message log in a working folder that is full (a private tmpfs, where
 // mounts may be made): the session says so once and works on. A pipe in
 // place of the message log or the journal: the start refuses it with its
-// name at once (each run is killed when it does not end in time).
+// name at once (each run is killed when it does not end in time). A
+// temporary folder (TMPDIR) that cannot take the scratch files (missing, a
+// plain file, not writable): the start, or the read, names the file in it
+// and the reason and fails; nothing is made in the working directory.
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -159,6 +163,81 @@ INSTANTIATE_TEST_SUITE_P(
                       PipeCase{"JournalOfANewDatabase", "R.JNL", "NEW",
                                "Cannot open journal file: R.JNL with status: New\n(not a regular file)"}),
     [](const auto& info) { return info.param.label; });
+
+// Files the session left in the folder that are scratch files of the run
+// (named by the user and the process: "...SCR0012", "...OIN").
+std::vector<std::string> scratchFilesIn(const std::string& folder) {
+  std::vector<std::string> found;
+  for (const auto& e : fs::directory_iterator(folder)) {
+    const std::string n = e.path().filename().string();
+    if (n.find("SCR00") != std::string::npos || n.ends_with("OIN")) found.push_back(n);
+  }
+  return found;
+}
+
+struct TempCase {
+  std::string label;
+  std::string make;    // shell commands that make the folder "t" what it is
+  std::string reason;  // the system's
+  bool asUser = false;  // run by an unprivileged user (root may write anywhere)
+};
+
+class TempFolderProcessTest : public SessionFilesProcessTest, public ::testing::WithParamInterface<TempCase> {};
+
+// A TMPDIR that cannot take the scratch files of the start: the start names
+// the first of them, in TMPDIR, with the reason and fails (exit code 1)
+// before the database is made; none is made in the working directory.
+TEST_P(TempFolderProcessTest, ATemporaryFolderThatCannotTakeTheFilesFailsTheStart) {
+  const TempCase& c = GetParam();
+  std::string as;
+  if (c.asUser && ::geteuid() == 0) {
+    as = "setpriv --reuid=65534 --regid=65534 --clear-groups ";
+    fs::permissions(".", fs::perms::all);
+    if (runShell(as + "sh -c 'test -w . && test -x " + std::string(WR_PROGRAM) + "'").code != 0)
+      GTEST_SKIP() << "the unprivileged user cannot run the program here";
+  }
+  ASSERT_EQ(runShell(c.make).code, 0);
+  const std::string tmpdir = (fs::current_path() / "t").string();
+  const ProcessRun r = runShell("TMPDIR=" + tmpdir + " timeout -s KILL 30 " + as + std::string(WR_PROGRAM) +
+                                " /NAME=R /STATUS=NEW -L </dev/null 2>&1");
+  EXPECT_EQ(r.code, 1) << r.out;
+  EXPECT_EQ(missingInOrder(r.out, {"CANNOT INITIATE I/O SYSTEM", "The scratch file " + tmpdir + "/",
+                                   "could not be made in the folder of TMPDIR (" + c.reason + ").",
+                                   "Your WAVEREST session is terminated"}),
+            "")
+      << r.out;
+  EXPECT_FALSE(fs::exists("R.MOD"));
+  EXPECT_EQ(scratchFilesIn("."), std::vector<std::string>{});
+  fs::permissions(".", fs::perms::owner_all);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, TempFolderProcessTest,
+    ::testing::Values(TempCase{"Missing", "true", "No such file or directory"},
+                      TempCase{"APlainFile", "touch t", "Not a directory"},
+                      TempCase{"NotWritable", "mkdir -m 555 t", "Permission denied", true}),
+    [](const auto& info) { return info.param.label; });
+
+// TMPDIR gone by the time of a read (removed by the session's own command
+// after the start): the read names its scratch file there with the reason
+// and fails, keeping nothing and unjournalled; nothing is made in the
+// working directory.
+TEST_F(SessionFilesProcessTest, ATemporaryFolderThatNoLongerExistsFailsTheReadWithItsNameAndTheReason) {
+  fs::create_directories("t");
+  const std::string tmpdir = (fs::current_path() / "t").string();
+  std::ofstream("read.cmd") << "!rm -rf t\nFILE READ OIF-FORMATTED 'examples/' 'box'\n";
+  const ProcessRun r = runShell("TMPDIR=" + tmpdir + " timeout -s KILL 30 " + std::string(WR_PROGRAM) +
+                                " /NAME=R /STATUS=NEW /COMMAND-FILE=read.cmd /FORCED-EXIT=ON -L </dev/null 2>&1");
+  EXPECT_EQ(r.code, 2) << r.out;
+  EXPECT_EQ(missingInOrder(r.out, {"** Cannot open the scratch file of the direct access form",
+                                   "The scratch file " + tmpdir + "/", "could not be opened (No such file or directory).",
+                                   "Command input stopped at line 2 of read.cmd"}),
+            "")
+      << r.out;
+  EXPECT_FALSE(has(journalCommandLines(readFile("R.JNL")), "FILE READ")) << readFile("R.JNL");
+  for (const std::string& line : databaseDump("/NAME=R")) EXPECT_FALSE(has(line, "BARGE")) << line;
+  EXPECT_EQ(scratchFilesIn("."), std::vector<std::string>{});
+}
 
 }  // namespace
 }  // namespace wr::test
