@@ -32,6 +32,7 @@ struct FilesState {
   std::string logName;                 // trimmed; empty before OPNLOG opened one
   std::optional<std::string> tempName;  // 80 characters once made
   std::string tempFile;                // the file created for it ("" when none)
+  std::string tempFailure;             // why its folder cannot take it ("" when it can)
 };
 
 FilesState& state() {
@@ -105,12 +106,22 @@ std::string ioText(int iostat) {
   return std::string(trimmedView(t));
 }
 
-// "Error opening " + name in an error box, the I/O text in a second one
-// (not in batch mode), and the end of the program with exit code 1.
-[[noreturn]] void openFailure(std::string_view name, int iostat) {
+// "Error opening " + name in an error box, the reason (the I/O text) in a
+// second one (not in batch mode), and the end of the program with exit
+// code 1.
+[[noreturn]] void openFailure(std::string_view name, std::string_view reason) {
   AIMSGB(kMessageBoxError, "Error opening " + std::string(name));
-  if (!RUNMOD()) AIMSGB(kMessageBoxError, ioText(iostat));
+  if (!RUNMOD()) AIMSGB(kMessageBoxError, reason);
   ENDPRG(1);
+}
+
+// A log that is not a regular file (a pipe, a device) is neither moved
+// aside nor opened, which would wait for a reader: it fails as an open,
+// the reason after the name, since line mode shows no second box.
+void refuseNotRegular(const std::string& file) {
+  if (!notRegularFile(file)) return;
+  const std::string reason(kNotRegularFileText);
+  openFailure(file.substr(0, kLogNameLength) + " (" + reason + ")", reason);
 }
 
 std::string parameter(std::string_view name, int length) {
@@ -263,6 +274,7 @@ void OPNLOG(std::string_view name, int unit) {
   std::string heldLog;  // the log of a running session, left alone
   if (out.empty()) {
     logName = joined(" ", name, ".MLG", kLogNameLength);
+    refuseNotRegular(logName);
     if (fileLockHeld(logName)) {
       // A running session writes that log: this one writes its own, named
       // by its process, and the running session's log and backup stay.
@@ -281,10 +293,11 @@ void OPNLOG(std::string_view name, int unit) {
     return;
   } else {
     if (rio::unitOf(out) != 0) return;
-    FILFMT(unit, " ", out, " ", "NEW", iostat);
     logName = std::string(trimmedView(padded(out, kLogNameLength)));
+    refuseNotRegular(std::string(out));
+    FILFMT(unit, " ", out, " ", "NEW", iostat);
   }
-  if (iostat != 0) openFailure(logName, iostat);
+  if (iostat != 0) openFailure(logName, ioText(iostat));
   state().logName = logName;
   if (!heldLog.empty()) {
     const std::string lines[] = {" The message log " + heldLog + " is in use by a running session:",
@@ -306,7 +319,7 @@ void OPNINP(std::string_view /*name*/, int unit) {
   if (trimmedView(inpname).empty()) return;
   int iostat = 0;
   FILOPN(unit, " ", inpname, " ", "READ", "FORMATTED", iostat);
-  if (iostat != 0) openFailure(trimmedView(inpname), iostat);
+  if (iostat != 0) openFailure(trimmedView(inpname), ioText(iostat));
 }
 
 void ENDRUN(std::string_view /*name*/) {
@@ -343,41 +356,45 @@ void TMPNAM(FText result) {
     std::random_device rd;
     std::mt19937_64 gen((static_cast<std::uint64_t>(rd()) << 32) ^ rd());
     std::uniform_int_distribution<int> pick(0, static_cast<int>(sizeof kChars) - 2);
-    auto candidate = [&](const std::string& folder) {
-      std::string name = folder + base;
+    auto candidate = [&] {
+      std::string name = dir + base;
       for (int i = 0; i < 6; ++i) name += kChars[pick(gen)];
       return name;
     };
 
-    // The folder of TMPDIR first, then the working directory; a name that
-    // does not fit in 80 characters, or a folder that refuses the file,
-    // moves on to the working directory.
-    std::vector<std::string> folders;
-    if (!dir.empty() && dir.size() + base.size() + 6 <= static_cast<std::size_t>(kTempNameLength))
-      folders.push_back(dir);
-    folders.push_back("");
-    std::string name;
-    for (const auto& folder : folders) {
-      bool made = false;
-      for (int attempt = 0; attempt < 100; ++attempt) {
-        name = candidate(folder);
-        const int created = createFileExclusive(name);
-        if (created == 0) {
-          made = true;
-          break;
-        }
-        if (created < 0) break;
+    // The folder of TMPDIR, and the working directory only when TMPDIR is
+    // unset or blank: a folder that cannot take the file (missing, not a
+    // folder, not writable, a name too long) is kept as the failure, and
+    // the scratch files are refused rather than made elsewhere.
+    std::string name = candidate();
+    if (name.size() > static_cast<std::size_t>(kTempNameLength)) {
+      s.tempFailure = "its name and the file's are longer than " + std::to_string(kTempNameLength) + " characters";
+    } else {
+      int created = 1;
+      for (int attempt = 0; attempt < 100 && created == 1; ++attempt) {
+        if (attempt > 0) name = candidate();
+        created = createFileExclusive(name, &s.tempFailure);
       }
-      if (made) {
+      if (created == 0) {
+        s.tempFailure.clear();
         s.tempFile = name;
         const std::string file = name;
         registerStopAction(kTempStopAction, [file](int) { removeFileIfPresent(file); });
-        break;
+      } else if (created == 1) {
+        s.tempFailure = "no free name for the file";
+      } else if (s.tempFailure.empty()) {
+        s.tempFailure = "the file cannot be made";
       }
     }
     s.tempName = padded(name, kTempNameLength);
   }
   putText(result, *s.tempName);
+}
+
+std::string_view tempFileFailure() {
+  std::string t(kTempNameLength, ' ');
+  TMPNAM(FText(t));
+  return state().tempFailure;
 }
 
 void resetFilesForTest() {

@@ -88,12 +88,19 @@ void ENDRUN(std::string_view name);
 // The run's temporary file name (80 characters): the folder of TMPDIR
 // joined with "/", the user name (or "TMP"), the last four digits of the
 // process id, "-" and six random characters. The working directory is used
-// when TMPDIR is not set, when the name would not fit in 80 characters or
-// when the folder refuses the file. The file is created exclusively (mode
-// 0600) on the first call, so no other run can hold the same name, and is
-// removed at the program's end (a stop action); the same name is returned
-// on every call of the run.
+// only when TMPDIR is unset or blank. The file is created exclusively
+// (mode 0600) on the first call, so no other run can hold the same name,
+// and is removed at the program's end (a stop action); the same name is
+// returned on every call of the run. A folder that cannot take the file
+// (it does not exist, is not a folder, may not be written, or the name
+// would not fit in 80 characters) gives the name all the same, without a
+// file: tempFileFailure says why, and the scratch files that would lie
+// there are refused.
 void TMPNAM(FText result);
+// Why the folder of the run's temporary file cannot take it (the system's
+// reason, "Not a directory", "Permission denied", ...); empty when the file
+// was made. Makes the name when TMPNAM has not yet.
+std::string_view tempFileFailure();
 
 // The message log's name as kept for messages ("" before OPNLOG opened one).
 std::string_view messageLogName();

@@ -10,6 +10,7 @@
 #include <type_traits>
 
 #include "common/ai_services.h"
+#include "common/files.h"
 #include "common/iostxt.h"
 #include "common/numfmt.h"
 #include "common/text_helpers.h"
@@ -23,6 +24,9 @@ constexpr int kMaxLines = 24;
 constexpr int kWidth = 80;
 constexpr int kScanEnd = kMaxLines * kWidth;  // 1920
 constexpr int kMaxSeverity = 10;
+// The severity of the note that the message log could not be written, as
+// the program's other files that could not be written are reported.
+constexpr int kLogFailureSeverity = 2;
 
 using Line = std::array<char, kWidth>;
 
@@ -44,6 +48,7 @@ struct Msgbuf {
   bool noAbort = false;
   bool logAsked = false;
   bool logOpen = false;
+  bool logFailed = false;  // a write of the log failed: nothing more is written to it
 };
 
 Msgbuf& msgbuf() {
@@ -234,6 +239,27 @@ bool onStandardStream(int unit) {
 }
 
 void emit(const std::string& line) { AIMSGO(-1, -1, line); }
+
+// The lines 0..count-1 of a message of severity s, the first after its
+// stars, the others indented past them.
+template <class Line>
+void emitLines(int s, int count, Line line) {
+  const Msgbuf& b = msgbuf();
+  std::string first(static_cast<std::size_t>(std::max(0, b.nstars - s)), ' ');
+  first.append(static_cast<std::size_t>(s), '*');
+  first += ' ';
+  first += line(0);
+  if (first.size() > 100) first.resize(100);
+  emit(first);
+  const std::string indent(static_cast<std::size_t>(b.nstars + 1), ' ');
+  for (int k = 1; k < count; ++k) emit(indent + std::string(line(k)));
+}
+
+// The kind of message the thresholds make of severity s (+100: a pop-up box).
+int kindOf(int s, bool popup) {
+  const Msgbuf& b = msgbuf();
+  return (s >= b.ierr ? 2 : (s >= b.iwar ? 1 : 0)) + (popup ? 100 : 0);
+}
 
 }  // namespace
 
@@ -481,22 +507,8 @@ void MSGUSE(int isev) {
     clearBuffer();
     return;
   }
-  std::string first(static_cast<std::size_t>(std::max(0, b.nstars - s)), ' ');
-  first.append(static_cast<std::size_t>(s), '*');
-  first += ' ';
-  first += shownLine(0);
-  if (first.size() > 100) first.resize(100);
-  emit(first);
-  const std::string indent(static_cast<std::size_t>(b.nstars + 1), ' ');
-  for (int k = 1; k < b.count; ++k) emit(indent + std::string(shownLine(k)));
-  int kind = 0;
-  if (isev == -100) {
-    kind = 110;
-  } else {
-    kind = s >= b.ierr ? 2 : (s >= b.iwar ? 1 : 0);
-    if (popup) kind += 100;
-  }
-  AIMSGO(kind, -1, " ");
+  emitLines(s, b.count, [](int k) { return shownLine(k); });
+  AIMSGO(isev == -100 ? 110 : kindOf(s, popup), -1, " ");
   clearBuffer();
 }
 
@@ -521,21 +533,36 @@ void MSGLOG(std::string_view text) {
     b.logAsked = true;
     b.logOpen = rio::isOpen(b.unit);
   }
-  if (!b.logOpen || onStandardStream(b.unit)) return;
+  if (!b.logOpen || b.logFailed || onStandardStream(b.unit)) return;
   std::string_view t = trimmedView(text);
   std::string rec;
-  while (!t.empty()) {
+  int ios = 0;
+  while (!t.empty() && ios == 0) {
     const std::size_t nl = t.find('\n');
     const std::string_view piece = t.substr(0, nl);
     rec.assign(1, ' ');
     rec += piece;
-    (void)rio::writeLine(b.unit, rec);
+    ios = rio::writeLine(b.unit, rec);
     if (nl == std::string_view::npos) break;
     t.remove_prefix(nl + 1);
   }
   // Each message reaches the file as it is shown, so that a session killed
   // or crashed leaves its log whole (written, not synced to the disc).
-  (void)rio::flush(b.unit);
+  if (const int flushed = rio::flush(b.unit); ios == 0) ios = flushed;
+  if (ios == 0) return;
+  // A log that cannot take a message (a full disc, a size limit) takes no
+  // more, so that it holds every message up to a point, and that is said
+  // once, as an error on the screen (the framework shows it after the text).
+  b.logFailed = true;
+  std::string name(messageLogName());
+  if (name.empty()) name = rio::fileOf(b.unit);
+  const std::string lines[] = {"The message log could not be written (" +
+                                   ioReason(ios, rio::lastSystemErrorText()) + "):",
+                               name.substr(0, std::min<std::size_t>(name.size(), 90)),
+                               "the messages from here on are not in it."};
+  const int s = std::min(kLogFailureSeverity, b.mstaru);
+  emitLines(s, 3, [&](int k) { return std::string_view(lines[static_cast<std::size_t>(k)]); });
+  AIMSGO(kindOf(s, false), -1, " ");
 }
 
 void MSGMIS(std::string_view routine, std::string_view text, int value) {

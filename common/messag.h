@@ -78,7 +78,11 @@ void MSGUSE(int isev);
 [[noreturn]] void MSGSYS(std::string_view routine);
 // Copies a text the framework has shown (lines joined by newlines) to the
 // output unit, one record per line, each preceded by one blank, and hands
-// them to the system at once (no sync to the disc).
+// them to the system at once (no sync to the disc). A write that fails (a
+// full disc, a size limit) ends the copies: the log keeps every message
+// up to it, and a message of severity 2 says so once, on the screen ("The
+// message log could not be written (<reason>):", its name, "the messages
+// from here on are not in it.").
 void MSGLOG(std::string_view text);
 // Misuse report on the standard output unit. Routine "NO ABORT" arms the
 // next report to continue; an unarmed report ends the program (code 1).

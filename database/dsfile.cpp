@@ -81,9 +81,11 @@ void publish(DsFile& file, int& status) {
 }
 
 // Whether an existing file is open elsewhere: connected to a unit of this
-// program, or locked by another one. Looked at on a free unit, read-only.
+// program, or locked by another one. Looked at on a free unit, read-only;
+// a file that is not a regular one holds no lock (and a pipe's read-only
+// open would wait for a writer).
 bool fileInUse(const std::string& name) {
-  if (name.empty() || !rio::fileExists(name)) return false;
+  if (name.empty() || !rio::fileExists(name) || notRegularFile(name)) return false;
   if (rio::unitOf(name) != 0) return true;
   int unit = 0;
   for (int u = rio::kMaxUnit; u >= 10; --u) {

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 
 #include "platform/record_io.h"
@@ -20,8 +21,14 @@ bool lockUnitExclusive(int unit) {
   return ::flock(fd, LOCK_EX | LOCK_NB) == 0;
 }
 
+bool notRegularFile(const std::string& name) {
+  struct stat sb;
+  return ::stat(name.c_str(), &sb) == 0 && !S_ISREG(sb.st_mode);
+}
+
 bool fileLockHeld(const std::string& name) {
-  const int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
+  if (notRegularFile(name)) return false;
+  const int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) return false;
   const bool held = ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
   ::close(fd);
@@ -48,9 +55,13 @@ int cutUnit(int unit, long long bytes) {
   return ::ftruncate(fd, static_cast<off_t>(bytes)) == 0 ? 0 : 38;
 }
 
-int createFileExclusive(const std::string& name) {
+int createFileExclusive(const std::string& name, std::string* reason) {
   const int fd = ::open(name.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0600);
-  if (fd < 0) return errno == EEXIST ? 1 : -1;
+  if (fd < 0 && errno == EEXIST) return 1;
+  if (fd < 0) {
+    if (reason != nullptr) *reason = std::strerror(errno);
+    return -1;
+  }
   ::close(fd);
   return 0;
 }

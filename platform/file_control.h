@@ -8,15 +8,25 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace wr {
+
+// Whether a file of that name exists and is not a regular file (a pipe, a
+// device, a folder; a link counts as what it names). The files a session
+// writes by name refuse such a file rather than wait in its open (a pipe
+// waits for a reader) or move it aside as a backup.
+bool notRegularFile(const std::string& name);
+// The reason given for it.
+inline constexpr std::string_view kNotRegularFileText = "not a regular file";
 
 // Takes the exclusive lock of the unit's file without waiting; true when it
 // is held now (or the unit has no file descriptor to lock), false when
 // another open description holds it.
 bool lockUnitExclusive(int unit);
 // Whether another open description holds the lock of lockUnitExclusive on
-// the file of that name (false when there is no such file).
+// the file of that name (false when there is no such file, or it is not a
+// regular file: the look never waits in its open).
 bool fileLockHeld(const std::string& name);
 // Releases a lock taken with lockUnitExclusive.
 void unlockUnit(int unit);
@@ -29,8 +39,8 @@ void unlockUnit(int unit);
 
 // Creates an empty file of that name, readable and writable by its owner
 // only, failing when the name exists already. 0 created, 1 the name exists,
-// -1 any other failure.
-[[nodiscard]] int createFileExclusive(const std::string& name);
+// -1 any other failure (the system's reason in `reason` when given).
+[[nodiscard]] int createFileExclusive(const std::string& name, std::string* reason = nullptr);
 // Removes the file of that name when there is one.
 void removeFileIfPresent(const std::string& name);
 

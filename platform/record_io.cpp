@@ -300,8 +300,11 @@ int open(int unit, const OpenSpec& spec) {
   int fd = -1;
   std::string keptName = name;
   if (scratch && name.empty()) {
+    // In TMPDIR, and in the working directory only when it is unset or
+    // blank, as every scratch file of the program.
     const char* dir = std::getenv("TMPDIR");
-    std::string templ = (dir != nullptr && *dir != '\0') ? std::string(dir) : std::string("/tmp");
+    std::string templ = dir != nullptr ? std::string(trimmedView(dir)) : std::string();
+    if (templ.empty()) templ = ".";
     templ += "/wrscrXXXXXX";
     fd = ::mkostemp(templ.data(), O_CLOEXEC);
     if (fd < 0) return systemFailure(kOpenFailure);

@@ -65,7 +65,8 @@ enum class Access { Sequential, Direct };
 
 struct OpenSpec {
   std::string file;                 // path (trailing blanks ignored); empty with status "SCRATCH":
-                                    // a nameless temporary file in $TMPDIR or /tmp
+                                    // a nameless temporary file in $TMPDIR (the working
+                                    // directory when it is unset or blank)
   std::string status = "UNKNOWN";   // "OLD", "NEW", "UNKNOWN", "REPLACE", "SCRATCH" (upper case)
                                     // OLD: must exist; NEW: must not exist; UNKNOWN: created if
                                     // missing, kept otherwise; REPLACE: created or emptied;

@@ -1,13 +1,23 @@
 // platform/text_stream.cpp: a text file held open for writing.
 #include "platform/text_stream.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/types.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 
+#include "platform/file_control.h"
+
 namespace wr {
+namespace {
+
+// The error of a name that is not a regular file (no errno of its own).
+constexpr int kNotRegular = -1;
+
+}  // namespace
 
 bool TextStream::failed(bool ok) {
   if (!ok) error_ = errno != 0 ? errno : EIO;
@@ -17,9 +27,30 @@ bool TextStream::failed(bool ok) {
 bool TextStream::open(const std::string& path, bool append) {
   (void)close();
   if (path.empty() || path.find('\0') != std::string::npos) return false;
-  file_ = std::fopen(path.c_str(), append ? "a" : "w");
-  if (file_) path_ = path;
-  return failed(file_ != nullptr);
+  // Only a regular file: a pipe would hold the open until a reader comes.
+  // The open does not wait, and what it opened is looked at before use.
+  if (notRegularFile(path)) {
+    error_ = kNotRegular;
+    return false;
+  }
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NONBLOCK | (append ? O_APPEND : O_TRUNC), 0666);
+  if (!failed(fd >= 0)) return false;
+  struct stat sb;
+  if (::fstat(fd, &sb) != 0 || !S_ISREG(sb.st_mode)) {
+    ::close(fd);
+    error_ = kNotRegular;
+    return false;
+  }
+  (void)::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  // At the end, as the stream's position tells where a text began.
+  if (append) (void)::lseek(fd, 0, SEEK_END);
+  file_ = ::fdopen(fd, append ? "a" : "w");
+  if (!failed(file_ != nullptr)) {
+    ::close(fd);
+    return false;
+  }
+  path_ = path;
+  return true;
 }
 
 bool TextStream::write(std::string_view text) {
@@ -55,6 +86,9 @@ bool TextStream::close() {
   return ok;
 }
 
-std::string TextStream::failureText() const { return error_ == 0 ? std::string() : std::string(std::strerror(error_)); }
+std::string TextStream::failureText() const {
+  if (error_ == kNotRegular) return std::string(kNotRegularFileText);
+  return error_ == 0 ? std::string() : std::string(std::strerror(error_));
+}
 
 }  // namespace wr

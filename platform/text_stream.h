@@ -20,7 +20,9 @@ class TextStream {
   TextStream& operator=(const TextStream&) = delete;
 
   // Opens the file, created anew (append false) or appended to (created
-  // when missing); closes what was open first. false when it cannot be opened.
+  // when missing); closes what was open first. false when it cannot be
+  // opened, and at once for a name that is not a regular file (a pipe, a
+  // device: failureText "not a regular file").
   bool open(const std::string& path, bool append);
   bool isOpen() const { return file_ != nullptr; }
   const std::string& path() const { return path_; }

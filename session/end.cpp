@@ -41,6 +41,7 @@ struct SessionEnd {
   bool quiet = false;   // the command's plain messages are held back since
   bool started = false;       // the session start is done
   std::string failedCommand;  // the first command after the start that was not saved
+  bool closeFailed = false;   // the close could not write the database
 };
 
 SessionEnd& se() {
@@ -80,8 +81,10 @@ void noteFailure(const std::optional<DsWriteFailure>& failure, int status) {
 }
 
 // A session whose database failed after its start, or whose journal lost a
-// command, has failed as a run.
-int failedRun() { return se().failedCommand.empty() && !vkRunFailed() ? 0 : kVkFailedRunExit; }
+// command, has failed as a run. So has one whose database could not be closed.
+int failedRun() {
+  return se().failedCommand.empty() && !se().closeFailed && !vkRunFailed() ? 0 : kVkFailedRunExit;
+}
 
 // Its end says from which command on nothing was saved.
 void reportUnsaved() {
@@ -265,11 +268,15 @@ int RSCLOS() {
   }
   DSDBFS(0, 0, status);
   if (status != 0 && se().failedFile.empty()) {
+    // The close lets the file go even when it failed: then the name is the
+    // session's database, the one file of the session that is not scratch.
     const std::optional<DsWriteFailure> failure = dsWriteFailure();
-    MSGPUT("The database file " + (failure ? failure->name : std::string()) + " could not be closed");
+    const std::string file = failure ? failure->name : std::string(trimmedView(PCSTAT().fileName));
+    MSGPUT("The database file " + file + " could not be closed");
     MSGPUT("(" + ioReason(failure ? failure->status : status, rio::lastSystemErrorText()) +
            "): the work of the last command may be missing.");
     MSGUSE(2);
+    se().closeFailed = true;
   }
   MACL02(0);
   reportUnsaved();

@@ -37,14 +37,16 @@ void PCEXIT(FText action, int& status);
 // session is terminated", " " emitted (severity 0), the message log and the
 // input file closed (ENDRUN): RSCLOS; then the program ended with exit
 // code 1 (kVkFailedRunExit when the database failed after the start or
-// the journal lost a command).
+// could not be closed, or the journal lost a command).
 [[noreturn]] void RSTERM();
 // The closing steps of RSTERM, once: a second call does nothing. When the
 // database could not be written after the start, the end says so ("The
 // database file <name> could not be written (<reason>): the commands
 // from", the first command that was not saved, "on were not saved.",
-// severity 2) and kVkFailedRunExit is given, as when the journal could not
-// take a command (vkRunFailed); else 0.
+// severity 2) and kVkFailedRunExit is given; so it is when the database
+// could not be closed ("The database file <name> could not be closed",
+// with the reason) or the journal could not take a command (vkRunFailed);
+// else 0.
 int RSCLOS();
 // The end of every accepted command: the print files it wrote checked
 // (PTDFLS), then what it changed in the database saved (nothing when no

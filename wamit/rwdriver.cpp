@@ -13,6 +13,7 @@
 #include "common/numfmt.h"
 #include "iffile/riffile.h"
 #include "platform/fixed_text.h"
+#include "platform/record_io.h"
 #include "results/import/rsimport.h"
 #include "results/import/rsinput.h"
 #include "wamit/rw_internal.h"
@@ -142,12 +143,13 @@ class RunFiles {
     CLSFIL(unit(k), io);
   }
   int unit(int k) const { return run_.units[static_cast<std::size_t>(k)]; }
-  std::string fileName(std::string_view ext) const { return (base_ + std::string(ext)).substr(0, 50); }
-  // The note on a file read, with the option "R".
-  void reading(std::string_view ext) const {
+  // The file open on unit k, as it was found (ignoring case).
+  std::string fileName(int k) const { return rio::fileOf(unit(k)).substr(0, 50); }
+  // The note on the file read on unit 0, with the option "R".
+  void reading() const {
     if (run_.opt != 'R') return;
     MSGPUT("Now reading results from WAMIT file:");
-    MSGPUT(fileName(ext));
+    MSGPUT(fileName(0));
     MSGUSE(1);
   }
   const std::string& base() const { return base_; }
@@ -190,7 +192,7 @@ void convertFiles(const RwFileRun& run, std::string_view prefix, std::string_vie
   // status of the driver then set to `failed`).
   auto one = [&](std::string_view ext, int failed, auto transfer) -> bool {
     if (!files.open(0, ext)) return true;
-    files.reading(ext);
+    files.reading();
     int ts = 0;
     transfer(files.unit(0), ts);
     files.close(0);
@@ -203,7 +205,7 @@ void convertFiles(const RwFileRun& run, std::string_view prefix, std::string_vie
     const bool all = a && b && c;
     int ts = 0;
     if (all) {
-      files.reading(e0);
+      files.reading();
       transfer(files.unit(0), files.unit(1), files.unit(2), ts);
     }
     for (int k = 0; k < 3; ++k) files.close(k);
@@ -273,7 +275,7 @@ void convertFiles(const RwFileRun& run, std::string_view prefix, std::string_vie
     if (files.open(1, ".fpt")) {
       if (run.opt == 'R') {
         MSGPUT("and WAMIT file containing coordinates:");
-        MSGPUT(files.fileName(".fpt"));
+        MSGPUT(files.fileName(1));
         MSGUSE(0);
       }
       RWFKPT(files.unit(1), npt, st);
@@ -304,7 +306,7 @@ void convertFiles(const RwFileRun& run, std::string_view prefix, std::string_vie
     if (all) {
       if (run.opt == 'R') {
         MSGPUT("Now reading results from WAMIT files:");
-        for (std::string_view e : {".7x", ".7y", ".7z"}) MSGPUT(files.fileName(e));
+        for (int k = 0; k < 3; ++k) MSGPUT(files.fileName(k));
         MSGUSE(1);
       }
       RWFLVE(files.unit(0), files.unit(1), files.unit(2), "WFLUIDKN", tolDir, tolFr, npt, ts);
@@ -318,7 +320,7 @@ void convertFiles(const RwFileRun& run, std::string_view prefix, std::string_vie
       if (files.open(0, ".8")) {
         int ts = 0;
         if (files.open(1, ".8BD")) {
-          files.reading(".8");
+          files.reading();
           RWHDRU(files.unit(0), files.unit(1), "W2HDRIFT", tolDir, tolFr, g, u, v, ts);
         }
         files.close(0);

@@ -161,9 +161,17 @@ std::int64_t ICAT00(std::int64_t INDU, std::int64_t NWS, std::int64_t& MXPHYS, s
     std::snprintf(digits, sizeof digits, "%04lld", static_cast<long long>(IU));
     name = std::string(status == "SCRATCH" ? "SCR" : "DHS") + digits;
   }
-  if (status == "SCRATCH" && name.find_first_of("/\\:") == std::string::npos)
-    name = (tempPrefix() + name).substr(0, kNameLength);
+  const bool inTempFolder = status == "SCRATCH" && name.find_first_of("/\\:") == std::string::npos;
+  if (inTempFolder) name = (tempPrefix() + name).substr(0, kNameLength);
   s.fileName = name;
+  // The temporary folder (TMPDIR) that cannot take the run's temporary file
+  // takes no scratch file either, which is never made elsewhere.
+  if (const std::string_view why = tempFileFailure(); inTempFolder && !why.empty()) {
+    s.failure = {name, "made in the folder of TMPDIR", std::string(why), true};
+    sysio::report(" *** ERROR ***, ICAT00 has detected an error:", "     The temporary folder cannot take the file",
+                  sysio::Stars::None, std::string(why));
+    return kNoTempFolder;
+  }
 
   std::int64_t length = 0;
   std::int64_t ident = 0;

@@ -42,10 +42,13 @@ namespace wr {
 // Largest length of a direct file (2^37 - 512 words) and of a sequential one.
 inline constexpr std::int64_t kDirectMaxWords = 137438952960;
 inline constexpr std::int64_t kSequentialMaxWords = 1000000000;
+inline constexpr std::int64_t kNoTempFolder = -6;
 
 // Full form: -1 INDU < 1, -2 NWS < 1, -3 an illegal ISTAT, -4 an illegal
-// IORG, -5 a negative unit; a failed sequential open gives minus its I/O
-// status, a failed direct open the (negative) descriptor value.
+// IORG, -5 a negative unit, kNoTempFolder a scratch file of the temporary
+// folder when that folder cannot take the run's temporary file
+// (tempFileFailure, common/files.h); a failed sequential open gives minus
+// its I/O status, a failed direct open the (negative) descriptor value.
 [[nodiscard]] std::int64_t ICAT00(std::int64_t INDU, std::int64_t NWS, std::int64_t& MXPHYS,
                                   std::int64_t IU, std::string_view CNAME, std::int64_t& ISTAT,
                                   std::int64_t IORG);

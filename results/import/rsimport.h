@@ -19,7 +19,7 @@
 // The order of the results is the order the record-by-record scans give.
 //
 // State block: the index of the result references of the open file, the
-// WAMIT conversion installed, and the running counters of what was
+// name of the input opened (rsOpenedInput), the WAMIT conversion installed, and the running counters of what was
 // dropped; resetResultsImportForTest(). Units: the scratch unit of setting
 // "SCRATCH RIF" (sequential forms), 36 for WAMIT files.
 // Statuses: 0 done; RSRRIF, RSRWAM -1 failed (reported), 1 opened but some
@@ -140,6 +140,12 @@ void installWamitImport(const WamitImport& wamit);
 // Converts the WAMIT output files prefix + name + extension into a scratch
 // results file made the current input; file = 1.
 void RSRWAM(std::string_view prefix, std::string_view name, int& file, int& status);
+
+// The input the last RSRRIF or RSRWAM opened, named as it was found, which
+// may differ in case from the name asked for (rsinput.h): the results file,
+// or the prefix + name that the files of the WAMIT run carry (that of its
+// file of forces or motions). Empty before a file was found.
+const std::string& rsOpenedInput();
 
 // The include-kinematics flag of the read options, as the body transfer
 // reads it (the commands install theirs; 1 until then).

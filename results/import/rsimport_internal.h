@@ -73,6 +73,8 @@ struct FrequencyIndex {
 const FrequencyIndex& frequencyIndex(bool heading);
 
 void forget();
+// Records the name of the input found (rsOpenedInput); "" forgets it.
+void setOpenedInput(std::string name);
 
 // Whether the current data set has a row of that name in the table of the
 // key field ("TRC.NAM").

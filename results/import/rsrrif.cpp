@@ -61,16 +61,17 @@ void RSRRIF(std::string_view prefix, std::string_view name, std::string_view for
   DAGEIC("SCRATCH RIF", unit);
   const std::string code(trimmedView(format.substr(0, std::min<std::size_t>(3, format.size()))));
   const std::string ext = "." + code;
-  const std::string fileName =
-      std::string(trimmedView(prefix)) + std::string(trimmedView(name)) + ext;
-  std::string input = fileName;  // the one opened: found ignoring case
-  if ((code == "OIN" || code == "OIF" || code == "OIU") && !rsInputFile(input)) {
+  rsimp::setOpenedInput("");
+  // The file as found, ignoring case: every message names the one read.
+  std::string fileName = std::string(trimmedView(prefix)) + std::string(trimmedView(name)) + ext;
+  if ((code == "OIN" || code == "OIF" || code == "OIU") && !rsInputFile(fileName)) {
     status = -1;
     return;
   }
+  rsimp::setOpenedInput(fileName);
   if (code == "OIN") {
     std::string st = padded("OLD", 7);
-    OPEN73(1, "", input, "", FText(st));
+    OPEN73(1, "", fileName, "", FText(st));
     const std::string_view answer = trimmedView(st);
     if (answer == "EMPTY" || answer == "ERROR") {
       failure("Cannot open Results Interface File", fileName, status);
@@ -105,7 +106,7 @@ void RSRRIF(std::string_view prefix, std::string_view name, std::string_view for
     return;
   }
   int iostat = 0;
-  OPNOLD(unit, "", input, "", "OLD", code == "OIF" ? "FORMATTED" : "UNFORMATTED", iostat);
+  OPNOLD(unit, "", fileName, "", "OLD", code == "OIF" ? "FORMATTED" : "UNFORMATTED", iostat);
   if (iostat != 0) {
     failure("Cannot open Result Interface File", fileName, status);
     return;

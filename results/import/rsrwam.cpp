@@ -83,6 +83,7 @@ void RSRWAM(std::string_view prefix, std::string_view name, int& file, int& stat
   status = 0;
   file = 1;
   rsForgetReferences();
+  rsimp::setOpenedInput("");
   if (wamit().rwdres == nullptr || wamit().rwfile == nullptr) {
     MSGPUT("The form \"WAMIT Results\" cannot be read yet: the WAMIT import is not");
     MSGPUT("available in this version. Nothing was read.");
@@ -161,6 +162,8 @@ void RSRWAM(std::string_view prefix, std::string_view name, int& file, int& stat
     }
     FILOPN(kUnit, "", reference, "", "OLD", "FORMATTED", io);
     if (io == 0) {
+      // The run as its files are named (found ignoring case).
+      rsimp::setOpenedInput(reference.substr(0, reference.size() - std::string_view(ext).size()));
       if (std::string_view(ext) == ".3") {
         options[1] = 0;
         options[2] = 1;
@@ -221,7 +224,7 @@ void RSRWAM(std::string_view prefix, std::string_view name, int& file, int& stat
     ok = rs >= 0 && put("IEND", {2, 0, 0, 0}) && !rsTransfersFailed();
   }
   if (!ok) {
-    aborted(pre + nam);
+    aborted(rsOpenedInput());
     int closed = 0;
     CLOS73(1, closed);
     saved.restore();

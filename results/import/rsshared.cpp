@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <string>
+#include <utility>
 
 #include "common/messag.h"
 #include "common/numfmt.h"
@@ -27,6 +29,7 @@ struct ImportState {
   int (*kinematics)() = nullptr;
   int refused = 0;
   bool watched = false;  // a read has begun its transfers (rsBeginTransfers)
+  std::string opened;    // the input found, as rsOpenedInput names it
 };
 ImportState& state() {
   static ImportState s;
@@ -214,6 +217,10 @@ std::string pad(std::string_view text, std::size_t width) {
 
 void rsForgetReferences() { rsimp::forget(); }
 
+void rsimp::setOpenedInput(std::string name) { state().opened = std::move(name); }
+
+const std::string& rsOpenedInput() { return rsimp::state().opened; }
+
 void rsBeginTransfers() {
   rsimp::state().watched = true;
   forgetFileLayerFailure();
@@ -313,6 +320,7 @@ void RSRFRQ(std::string_view code, int heading, int capacity, int& count, std::s
 void resetResultsImportForTest() {
   rsimp::forget();
   rsimp::state().kinematics = nullptr;
+  rsimp::state().opened.clear();
   installWamitImport(WamitImport{});
 }
 

@@ -197,8 +197,6 @@ void PCREAD(FText action, int& status) {
   }
   std::string form = format.substr(0, 3);
   if (form != "OIF" && form != "OIN" && form != "OIU") form = "MIT";
-  const std::string resultsFile = std::string(trimmedView(prefix)) + std::string(trimmedView(name)) +
-                                  (form == "MIT" ? std::string() : "." + form);
   int file = 1, st = 0;
   rsBeginTransfers();
   if (form == "MIT") RSRWAM(prefix, name, file, st);
@@ -207,6 +205,9 @@ void PCREAD(FText action, int& status) {
     refuseRead(status);
     return;
   }
+  // The file read, as it was found (its name may differ in case from the
+  // one typed).
+  const std::string resultsFile = rsOpenedInput();
   installKinematicsFlag(&readKinematics);
   installWsToolkit({wsGres73, wsGrem73, wsGtxt73});
 

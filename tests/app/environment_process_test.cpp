@@ -14,6 +14,7 @@
 // (1/2 + 1/pi) m0(0) + (1/2 - 1/pi) m0(90), with m0(90) = 1.9^2 m0(0).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -129,6 +130,42 @@ TEST_F(EnvironmentProcessTest, ShortCrestedSeasOnAnAssignedScatterDiagram) {
   const std::vector<double> withJonswap = levels(after.out);
   ASSERT_EQ(withJonswap.size(), 5u) << after.out;
   EXPECT_GT(std::fabs(withJonswap[0] - shortCrested[0]), 1e-3 * shortCrested[0]);
+}
+
+// The assignments to the directions as the database holds them (the FWD
+// rows of the common data set).
+std::vector<std::string> directionRows(const std::string& arguments) {
+  std::vector<std::string> rows;
+  for (const std::string& line : databaseDump(arguments))
+    if (has(line, "dump COMMON FWD ")) rows.push_back(line);
+  return rows;
+}
+
+// A response spectrum leaves its list of directions under the Ident the
+// ASSIGN dialogs give their single direction: the ASSIGN after it says no
+// error, and stores what the same ASSIGN stores in a session without it.
+TEST_F(EnvironmentProcessTest, AnAssignAfterAResponseSpectrumSaysNoErrorAndStoresTheSame) {
+  std::filesystem::create_directories("examples");
+  std::filesystem::copy_file(std::string(WR_SOURCE_DIR) + "/examples/box.OIF", "examples/box.OIF");
+  const std::string before = "FILE READ OIF-FORMATTED 'examples/' 'box'\n" + kCreateWs1AndCos2 +
+                             "ASSIGN WAVE-STATISTICS 0.0 HLX-NA\n"
+                             "ASSIGN WAVE-DIRECTION-PROBABILITY 0.0 0.5\n";
+  const std::string after = "ASSIGN WAVE-STATISTICS 90.0 HLX-WW\nASSIGN WAVE-DIRECTION-PROBABILITY 90.0 0.25\n";
+  const ProgramOutput r = runCommandFile(
+      "spectrum.cmd", before + "CREATE RESPONSE-SPECTRUM ( HEAVE ) ( 0.0 ) ( WS1 ) NONE\n" + after, "ENV", "NEW");
+  EXPECT_EQ(r.code, 0) << r.out;
+  expectNoErrorLines(r.out, "CREATE RESPONSE-SPECTRUM", "**");
+  EXPECT_EQ(missingInOrder(r.out, {"Created response spectrum", "WAVE STATISTICS OF DIRECTION     90.00 UPDATED",
+                                   "WAVE DIRECTION PROBABILITY OF      90.00 UPDATED"}),
+            "")
+      << r.out;
+  const ProgramOutput plain = runCommandFile("plain.cmd", before + after, "PLAIN", "NEW");
+  ASSERT_EQ(plain.code, 0) << plain.out;
+  const std::vector<std::string> rows = directionRows("/NAME=ENV");
+  EXPECT_EQ(rows, directionRows("/NAME=PLAIN"));
+  for (const char* line : {"FWD.DIR = 45000", "FWD.PRB = 0.25", "FWD.STA = 'HLX-WW'"})
+    EXPECT_NE(std::find_if(rows.begin(), rows.end(), [&](const std::string& l) { return has(l, line); }), rows.end())
+        << line;
 }
 
 TEST_F(EnvironmentProcessTest, DeletesOfSpreadingFunctionsAndWaveStatistics) {

@@ -3,10 +3,13 @@
 // file missing by its exact name (prefix + name + ".OIF", ".GDF") is the
 // one file of its folder with that name in another case, and the database
 // holds what the exactly named file gives (compared value by value with a
-// run read by the exact names); where two files have the name, the read is
-// refused naming both, the command file stops and nothing is journalled.
+// run read by the exact names); every message names the file as it was
+// found, not as typed. Where two files have the name, the read is refused
+// naming both, the command file stops and nothing is journalled.
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -30,6 +33,7 @@ struct CaseRead {
   std::vector<std::pair<fs::path, std::string>> files;  // copied into run/
   std::vector<std::string> said;                        // in this order
   bool refused = false;
+  std::uintmax_t cutTo = 0;  // the copies cut to this many bytes (0: whole)
 };
 
 class FileCaseProcessTest : public ::testing::TestWithParam<CaseRead> {
@@ -78,7 +82,10 @@ std::vector<std::pair<fs::path, std::string>> syntheticRun(const std::string& ge
 TEST_P(FileCaseProcessTest, ReadsTheOneFileOfTheNameOrRefuses) {
   const CaseRead& c = GetParam();
   for (const std::string folder : {"exact", "case"}) fs::create_directories(folder + "/run");
-  for (const auto& [from, to] : c.files) fs::copy_file(from, "case/run/" + to);
+  for (const auto& [from, to] : c.files) {
+    fs::copy_file(from, "case/run/" + to);
+    if (c.cutTo > 0) fs::resize_file("case/run/" + to, c.cutTo);
+  }
   const ProgramOutput r = readIn("case", c.command);
   EXPECT_EQ(missingInOrder(r.out, c.said), "") << r.out;
   const std::string journal = journalCommandLines(readFile("case/CASE.JNL"));
@@ -101,11 +108,25 @@ TEST_P(FileCaseProcessTest, ReadsTheOneFileOfTheNameOrRefuses) {
   EXPECT_TRUE(held == dump("exact")) << "the databases differ";
 }
 
+// Every file of the synthetic run in lower case.
+std::vector<std::pair<fs::path, std::string>> lowerCaseRun() {
+  std::vector<std::pair<fs::path, std::string>> files = syntheticRun("SYN.GDF");
+  for (auto& [from, to] : files)
+    for (char& c : to) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return files;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Table, FileCaseProcessTest,
     ::testing::Values(
         CaseRead{"ResultsFileInLowerCase", "FILE READ OIF-FORMATTED 'run/' 'box'", {{kBox, "box.oif"}},
-                 {"Transferring data for body", "Current body is now: BARGE"}},
+                 {"Transferring data for body", "Current body is now: BARGE", "records read from", "run/box.oif\n"}},
+        CaseRead{"ResultsFileInLowerCaseCutShort",
+                 "FILE READ OIF-FORMATTED 'run/' 'BOX'",
+                 {{kBox, "box.oif"}},
+                 {"** The Result Interface File cannot be read to its end", "run/box.oif\n", "At line "},
+                 true,
+                 20000},
         CaseRead{"TwoResultsFiles",
                  "FILE READ OIF-FORMATTED 'run/' 'box'",
                  {{kBox, "box.oif"}, {kBox, "box.Oif"}},
@@ -114,7 +135,9 @@ INSTANTIATE_TEST_SUITE_P(
                   "Rename all but one of them."},
                  true},
         CaseRead{"WamitGeometryInLowerCase", "FILE READ WAMIT-RESULTS 'run/' 'SYN'", syntheticRun("SYN.gdf"),
-                 {"Gravity and characteristic length read from WAMIT files."}},
+                 {"Gravity and characteristic length read from WAMIT files.", "records read from run/SYN\n"}},
+        CaseRead{"WamitRunInLowerCase", "FILE READ WAMIT-RESULTS 'run/' 'SYN'", lowerCaseRun(),
+                 {"Gravity and characteristic length read from WAMIT files.", "records read from run/syn\n"}},
         CaseRead{"TwoWamitGeometryFiles",
                  "FILE READ WAMIT-RESULTS 'run/' 'SYN'",
                  [] {

@@ -386,18 +386,45 @@ TEST_F(FilesTest, TmpnamIsStableUniqueAndCreatedExclusively) {
   EXPECT_FALSE(fs::exists(second));
 }
 
-TEST_F(FilesTest, TmpnamWithoutTmpdirOrWithABadOneUsesTheWorkingDirectory) {
+// The working directory serves only when TMPDIR is unset or blank.
+TEST_F(FilesTest, TmpnamWithoutTmpdirUsesTheWorkingDirectory) {
   EnvGuard tmpdir("TMPDIR");
-  tmpdir.unset();
-  std::string name = tempName();
-  EXPECT_EQ(name.find('/'), std::string::npos) << name;
-  EXPECT_TRUE(fs::exists(dir_.path() / name));
+  for (const char* value : {static_cast<const char*>(nullptr), "", "   "}) {
+    resetFilesForTest();
+    if (value == nullptr) tmpdir.unset();
+    else tmpdir.set(value);
+    const std::string name = tempName();
+    EXPECT_EQ(name.find('/'), std::string::npos) << name;
+    EXPECT_TRUE(fs::exists(dir_.path() / name));
+    EXPECT_EQ(tempFileFailure(), "");
+  }
+}
 
-  resetFilesForTest();
-  tmpdir.set((dir_.path() / "does-not-exist").string() + "/");
-  name = tempName();
-  EXPECT_EQ(name.find('/'), std::string::npos) << name;
-  EXPECT_TRUE(fs::exists(dir_.path() / name));
+// A TMPDIR that cannot take the file gives the name in it all the same,
+// without a file, and the reason; nothing is made in the working directory.
+TEST_F(FilesTest, TmpnamInATmpdirThatCannotTakeTheFileGivesTheReason) {
+  EnvGuard tmpdir("TMPDIR");
+  writeFile("plain", "");
+  const struct {
+    std::string folder;
+    std::string reason;
+  } cases[] = {
+      {(dir_.path() / "does-not-exist").string(), "No such file or directory"},
+      {(dir_.path() / "plain").string(), "Not a directory"},
+      {"/" + std::string(80, 'd'), "its name and the file's are longer than 80 characters"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.folder);
+    resetFilesForTest();
+    tmpdir.set(c.folder + "/");
+    const std::string name = tempName();
+    EXPECT_EQ(name.rfind(c.folder.substr(0, kTempNameLength), 0), 0u) << name;
+    EXPECT_EQ(tempFileFailure(), c.reason);
+    EXPECT_FALSE(fs::exists(name));
+  }
+  std::vector<std::string> left;
+  for (const auto& e : fs::directory_iterator(dir_.path())) left.push_back(e.path().filename().string());
+  EXPECT_EQ(left, std::vector<std::string>{"plain"});
 }
 
 }  // namespace

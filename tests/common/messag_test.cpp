@@ -467,6 +467,32 @@ TEST_F(MessagTest, LogHoldsEachMessageOnceItIsShown) {
   (void)rio::close(6);
 }
 
+// A log that cannot take a message (past a file-size limit, which needs no
+// privileges) keeps the messages before it, takes no more, even once there
+// would be room, and says so once: a message of severity 2 naming the log
+// and the system's reason.
+TEST_F(MessagTest, ALogThatCannotBeWrittenIsSaidOnceAndTakesNoMore) {
+  init();
+  ASSERT_EQ(rio::open(6, {.file = dir_.file("log.MLG")}), 0);
+  const std::string line(60, 'x');
+  {
+    const test::FileSizeLimit limit(200);
+    MSGLOG("first\n");
+    for (int i = 0; i < 5; ++i) MSGLOG(line + "\n");
+  }
+  MSGLOG("later, with room\n");
+  (void)rio::close(6);
+  const std::string log = test::readFile(dir_.file("log.MLG"));
+  EXPECT_EQ(log.substr(0, 7), " first\n");
+  EXPECT_LE(log.size(), 200u);
+  EXPECT_EQ(log.find("later"), std::string::npos) << log;
+  ASSERT_EQ(gShown.size(), 1u);
+  EXPECT_EQ(gShown[0].kind, 1);  // severity 2: a warning of this module's thresholds
+  EXPECT_EQ(gShown[0].lines,
+            (std::vector<std::string>{"   ** The message log could not be written (File too large):",
+                                      "      " + dir_.file("log.MLG"), "      the messages from here on are not in it."}));
+}
+
 TEST_F(MessagTest, LogIsSkippedWhenTheUnitWasNotOpenAtTheFirstCall) {
   int nstars = 5, mstaru = 2;
   MSGINI(7, nstars, mstaru);

@@ -333,9 +333,10 @@ int VkCbkFillDialog(int mode, VkMenuItem* dialog) {
   const std::vector<VkMenuItem*> items = hooks().fillItems ? hooks().fillItems(dialog) : std::vector<VkMenuItem*>{};
   bool first = true;
   for (VkMenuItem* it : items) {
+    // The fills start from a cleared buffer as every event does: what an
+    // earlier command left under an Ident must not meet the dialog's value.
     if (first) {
-      if (hooks().stateToBuffer) hooks().stateToBuffer(dialog);
-      if (hooks().fieldsToBuffer) hooks().fieldsToBuffer(dialog, mode, kVkCbkFill);
+      (void)prepareBuffer(dialog, mode, kVkCbkFill);
       first = false;
     }
     const int s = VkCbkFill(mode, it);

@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "common/banner.h"
+#include "platform/file_control.h"
 #include "platform/os_services.h"
 #include "platform/text_stream.h"
 #include "ui/framework/base/message_queue.h"
@@ -167,7 +168,8 @@ bool openFile(const std::string& path, bool newFile) {
   std::error_code error;
   const auto size = std::filesystem::file_size(path, error);
   if (!error) before.size = static_cast<long long>(size);
-  if (newFile) {
+  // A name that is not a regular file is not moved aside: the open refuses it.
+  if (newFile && !notRegularFile(path)) {
     int status = 0;
     OSRNAM(path, path + ".bak", status);  // 1: there was no journal of that name
     before.backedUp = status == 0;

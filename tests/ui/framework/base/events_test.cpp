@@ -389,6 +389,37 @@ TEST_F(EventsTest, OpeningADialogUpdatesItThenFillsItsItems) {
                                             "call Ass+SPC+Dir+Fil", "busy", "list Direction"}));
 }
 
+// An earlier command's callback left a list of reals under the field's
+// Ident; a dialog without an update callback that opens on the same Ident
+// puts its single real into a cleared buffer, and its fill reads that real.
+TEST_F(EventsTest, TheFillsOfADialogStartFromABufferWithoutAnEarlierCommandsValues) {
+  field_.callbacks[kVkCbkFill] = "PCASSC";
+  VkItemHooks h = vkItemHooks();
+  static VkMenuItem* fieldForFill = nullptr;
+  fieldForFill = &field_;
+  h.fillItems = [](VkMenuItem*) { return std::vector<VkMenuItem*>{fieldForFill}; };
+  h.fieldsToBuffer = [](VkMenuItem*, int, int) {
+    gLog.push_back("put " + std::to_string(VkAiPutRea("Dir", 90.0f)));
+    return 0;
+  };
+  installItemHooks(h);
+  const std::array<float, 2> left{0.0f, 180.0f};
+  ASSERT_EQ(VkAiPutRvc("Dir", left), 0);
+  static float read = -1.0f;
+  static int readStatus = -1;
+  (void)VkCbkInstall(reinterpret_cast<AiRoutine>(+[](FText, int& status) {
+                       readStatus = VkAiGetRea("Dir", read);
+                       status = 0;
+                     }),
+                     "PCASSC", 1);
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(VkItemActivate(1, &dialog_), 0);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  EXPECT_EQ(std::count(gLog.begin(), gLog.end(), "put 0"), 1) << testing::PrintToString(gLog);
+  EXPECT_EQ(readStatus, 0);
+  EXPECT_EQ(read, 90.0f);
+}
+
 TEST_F(EventsTest, ChoosingAMenuItemSetsItsStateAndAcceptsItUnderTheInterruptDialog) {
   menu_.callbacks[kVkCbkAccept] = "PCASSC";
   menu_.setState = "Edit";

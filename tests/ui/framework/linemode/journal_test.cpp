@@ -3,6 +3,8 @@
 // session replaces) and the lines built from each kind of pending entry.
 #include "ui/framework/linemode/journal.h"
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -148,13 +150,36 @@ TEST_F(JournalTest, AJournalThatCannotBeOpenedIsReportedAndWritingDoesNothing) {
   EXPECT_FALSE(vkJnlIsOpen());
 }
 
-// A journal that takes no byte (a full device) is not taken for an open one:
-// its header could not be written.
+// A journal that takes no byte (at a file-size limit) is not taken for an
+// open one: its header could not be written, and the file keeps what it held.
 TEST_F(JournalTest, AJournalWhoseHeaderCannotBeWrittenIsNotOpened) {
-  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
-  EXPECT_EQ(VkJnlOpen("/dev/full", "Old"), 0);
-  EXPECT_EQ(errors(), "Cannot open journal file: /dev/full with status: Old\n(No space left on device)\n");
+  test::TempDir dir;
+  const std::string held(512, '%');
+  std::ofstream("full.jnl") << held;
+  {
+    const test::FileSizeLimit limit(held.size());
+    EXPECT_EQ(VkJnlOpen("full.jnl", "Old"), 0);
+  }
+  EXPECT_EQ(errors(), "Cannot open journal file: full.jnl with status: Old\n(File too large)\n");
   EXPECT_FALSE(vkJnlIsOpen());
+  EXPECT_EQ(test::readFile("full.jnl"), held);
+}
+
+// A name that is not a regular file (a device, a pipe that would hold the
+// open until a reader comes) is refused at once, with either status, and
+// left as it is (a new journal does not move it aside; the device is tried
+// as an old journal only, which moves nothing even where that would fail).
+TEST_F(JournalTest, AJournalThatIsNotARegularFileIsRefusedWithoutWaiting) {
+  test::TempDir dir;
+  ASSERT_EQ(::mkfifo("pipe.jnl", 0600), 0);
+  for (const auto& [name, status] : {std::pair<std::string, const char*>{"pipe.jnl", "Old"}, {"pipe.jnl", "New"},
+                                     {"/dev/null", "Old"}}) {
+    EXPECT_EQ(VkJnlOpen(name, status), 0);
+    EXPECT_EQ(errors(), "Cannot open journal file: " + name + " with status: " + status + "\n(not a regular file)\n");
+    EXPECT_FALSE(vkJnlIsOpen());
+  }
+  EXPECT_TRUE(std::filesystem::is_fifo("pipe.jnl"));
+  EXPECT_FALSE(std::filesystem::exists("pipe.jnl.bak"));
 }
 
 // A command the journal's file does not take (a file-size limit; no
