@@ -54,6 +54,7 @@ struct DalibState {
   // dsTakeBacks() when the addresses were last known good: a take-back
   // since may have removed records made after the last save.
   unsigned takeBacks = 0;
+  unsigned changes = 0;  // daChanges()
 };
 
 DalibState& state() {
@@ -266,7 +267,10 @@ bool changeValue(std::string_view key, typename V::Type value) {
   const TableIds& ids = dalib::tableIds(V::table, sw.installed());
   const int iarec = ids.ok ? findValue(V::table, k, ids, sw.installed()) : JNOADR;
   if (iarec == JNOADR) return false;
+  typename V::Type held{};
+  V::get(ids.f[3], ids, iarec, held);
   V::put(ids.f[3], ids, iarec, value);
+  if (!(held == value)) dalib::noteChange();
   return true;
 }
 
@@ -666,6 +670,9 @@ void DADLWC(std::string_view pattern, int idtab, int idfld) {
     DSKCH1(idtab, idfld, search, ix, iarec);
   }
 }
+
+void dalib::noteChange() { ++state().changes; }
+unsigned daChanges() { return state().changes; }
 
 void resetDalibForTest() { state() = DalibState{}; }
 

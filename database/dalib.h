@@ -172,6 +172,11 @@ void DADLTA(std::string_view pattern);
 void DAINCD(std::string_view prefix, std::string_view model, std::string_view program,
             std::string_view version, std::string_view date, int unused, int dbuni, int& status);
 
+// How many times so far a current value was changed (set to another value
+// than it held) or an array was put or deleted: a command's changes of
+// the settings are the difference across it.
+unsigned daChanges();
+
 // For tests: the store block back to program start (nothing installed).
 void resetDalibForTest();
 

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 
 #include "platform/end_signals.h"
 #include "ui/framework/base/app_interface.h"
@@ -40,6 +41,20 @@ void (*&startDone())() {
 }
 
 bool windowMode() { return !vkLineMode(); }
+
+// How the accept in hand ends: the objects its callbacks said they kept,
+// and, once it has ended, those kept by a refusal part-way and whether it
+// stands unjournalled.
+struct CommandEnd {
+  int noted = 0;
+  int kept = 0;
+  bool unjournalled = false;
+};
+
+CommandEnd& commandEnd() {
+  static CommandEnd e;
+  return e;
+}
 
 // A signal that came while a command's callback ran ends the session: what
 // the command changed (all of it, or the part done before it stopped) is
@@ -108,6 +123,23 @@ void refreshAfter(VkMenuItem* item, const VkCallbackRequests& r) {
 
 void journalFor(VkMenuItem* item, int mode) {
   if (hooks().journal) hooks().journal(item, mode);
+}
+
+// A command refused after it stored objects that stay (its callbacks said
+// how many): what it changed is saved as after an accepted command, and it
+// is journalled with its refusal marked, so that a replay of the journal
+// makes the same objects and meets the same refusal. One that kept none,
+// or whose save fails (said by the done action), is refused as ever.
+int refusedAfterStoring(VkMenuItem* item, int mode) {
+  const int kept = std::exchange(commandEnd().noted, 0);
+  if (kept <= 0 || (commandDone() && commandDone()() != 0)) return 1;
+  VkMsgAppend("The command is refused part-way: the " + std::to_string(kept) +
+              (kept == 1 ? " object it made or changed is kept.\n" : " objects it made or changed are kept.\n"));
+  VkMsgFlush(kVkMsgWarning, nullptr);
+  commandEnd().kept = kept;
+  journalFor(item, mode);
+  if (hooks().journalCommit && hooks().journalCommit() != 0) commandEnd().kept = 0;
+  return 1;
 }
 
 void builtinMessage(const char* text, int kind) {
@@ -237,6 +269,7 @@ int VkCbkAccept(int mode, VkMenuItem* item) {
   VkMsgSetItem(dialogOf(item));
   int status = 0;
   VkCallbackRequests req;
+  commandEnd() = CommandEnd{};
   if (name) {
     if (prepareBuffer(item, mode, kVkCbkAccept) != 0) return 1;
     if (hooks().lineModeGate && hooks().lineModeGate(item, mode, kVkCbkAccept) != 0) return 1;
@@ -244,7 +277,7 @@ int VkCbkAccept(int mode, VkMenuItem* item) {
     status = callFor(name, item, kVkCbkAccept);
     req = takeBack(item, mode);
     if (abandonedBySignal(status)) return 1;
-    if (status == 1) return 1;
+    if (status == 1) return refusedAfterStoring(item, mode);
     if (status == -1 || queryOf(item, VkItemQuery::Exit) != 0) VkExit();
   }
   journalFor(item, mode);
@@ -256,7 +289,7 @@ int VkCbkAccept(int mode, VkMenuItem* item) {
     status = VkCbkCallByName(req.nextCallback, action);
     VkCallbackRequests next = takeBack(item, mode);
     if (abandonedBySignal(status)) return 1;
-    if (status == 1) return 1;
+    if (status == 1) return refusedAfterStoring(item, mode);
     if (status == -1) VkExit();
     if (status != 0) return status;
     refreshAfter(item, next);
@@ -266,14 +299,26 @@ int VkCbkAccept(int mode, VkMenuItem* item) {
   if (abandonedBySignal()) return 1;
   // The command is the unit of work: what it changed is kept before the
   // dialog opens its next one (and before line mode journals it); a
-  // command whose work could not be kept is refused, and not journalled.
-  if (commandDone() && commandDone()() != 0) return 1;
-  if (hooks().journalCommit && hooks().journalCommit() != 0) return 1;
+  // command whose work could not be kept is refused, and not journalled;
+  // one whose work can no longer be saved stands unjournalled.
+  const int done = commandDone() ? commandDone()() : 0;
+  if (done == kVkDoneUnsaved) {
+    commandEnd().unjournalled = true;
+  } else if (done != 0) {
+    return 1;
+  } else if (hooks().journalCommit && hooks().journalCommit() != 0) {
+    return 1;
+  }
   if (windowMode() && req.openDialog) windowLayer().WiPopDialog(req.openDialog);
   return status;
 }
 
 void vkSetCommandDone(int (*done)()) { commandDone() = done; }
+void vkNoteKept(int count) {
+  if (count > 0) commandEnd().noted += count;
+}
+int vkCommandKept() { return commandEnd().kept; }
+bool vkCommandUnjournalled() { return commandEnd().unjournalled; }
 void vkSetCommandGate(int (*gate)(VkTextIn action)) { commandGate() = gate; }
 void vkSetCommandAbandoned(void (*abandoned)()) { commandAbandoned() = abandoned; }
 void vkSetStartDone(void (*done)()) { startDone() = done; }
@@ -481,6 +526,7 @@ void resetEventsForTest() {
   commandGate() = nullptr;
   commandAbandoned() = nullptr;
   startDone() = nullptr;
+  commandEnd() = CommandEnd{};
 }
 
 }  // namespace wr
