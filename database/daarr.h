@@ -42,8 +42,8 @@ class StoreSwitch {
   bool installed_ = false;
 };
 
-// A current value or an array of the store was changed (daChanges).
-void noteChange();
+// An array of the store was put or deleted (counted by a DaChangeCount).
+void noteArrayChange();
 
 // The ids of a table, looked up in the current directory (the store's,
 // inside a StoreSwitch) the first time and kept while the store stays

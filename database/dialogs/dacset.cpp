@@ -133,9 +133,9 @@ void runPage(std::string_view routine, std::string_view action, int& istat,
     if (a == e.code) {
       // The settings a refused accept stored before its failing step stay
       // (nothing is rolled back): the framework is told how many.
-      const unsigned before = daChanges();
+      const DaChangeCount changes;
       istat = e.run();
-      if (istat != 0) AIKEPT(static_cast<int>(daChanges() - before));
+      if (istat != 0) AIKEPT(changes.changed());
       return;
     }
   }
