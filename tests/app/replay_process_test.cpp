@@ -192,6 +192,20 @@ std::vector<Session> refusedPartWaySessions() {
                     "    ( INCLUDE\n    90 W1 NONE )\n" + kTitle,
        {"dump BARGE FUN 'IRS    4' FUN.TYP = 'RES-SPC-AUTO'", "dump BARGE FUN 'IRS    5' FUN.TYP = 'RES-SPC-AUTO'",
         kStoredTitle}},
+      // A mark that does not say what the command keeps stops the command
+      // file there; the journal holds the command after its own mark.
+      {"a refusal part-way that its mark does not tell",
+       {{"run.cmd", variables + "CREATE WAVE-SPECTRUM W1 'pm' PIERSON-MOSKOWITZ SINGLE 2 8 ;\n"
+                                "CREATE WAVE-SPREADING-FUNCTION SP 'cos' COSINE-POWER 2\n"
+                                "% Refused part-way: 3 objects kept\n"
+                                "CREATE RESPONSE-SPECTRUM ( HEAVE U2 PITCH ) ( 0 ) ( W1 ) SP\n" + kTitle}},
+       kRun, "", 2, true,
+       {refused + "4 objects it made or changed are kept.", "Command input stopped at line 8 of run.cmd"},
+       journalled + "CREATE WAVE-SPECTRUM W1 'pm' PIERSON-MOSKOWITZ SINGLE 2 8\n"
+                    "CREATE WAVE-SPREADING-FUNCTION SP 'cos' COSINE-POWER 2\n"
+                    "% Refused part-way: 4 objects kept\n"
+                    "CREATE RESPONSE-SPECTRUM ( INCLUDE HEAVE U2 PITCH ) ( INCLUDE 0 ) ( INCLUDE W1\n    ) SP\n",
+       {"dump BARGE FUN 'IRS    4' FUN.TYP = 'RES-SPC-AUTO'"}},
       // The wave statistics of 90 degrees, which U2 lacks, count.
       {"long-term results refused part-way", {}, typed,
        variables + "ASSIGN WAVE-STATISTICS 0 HLX-NA\nASSIGN WAVE-STATISTICS 90 HLX-NA\n"
