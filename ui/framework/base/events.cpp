@@ -43,17 +43,22 @@ void (*&startDone())() {
 bool windowMode() { return !vkLineMode(); }
 
 // How the accept in hand ends: the objects its callbacks said they kept,
-// and, once it has ended, those kept by a refusal part-way and whether it
-// stands unjournalled.
+// and, once it has ended, those kept by a refusal part-way.
 struct CommandEnd {
   int noted = 0;
   int kept = 0;
-  bool unjournalled = false;
 };
 
 CommandEnd& commandEnd() {
   static CommandEnd e;
   return e;
+}
+
+// The done action said that nothing can be saved any more: from then on
+// no command is journalled.
+bool& journalStopped() {
+  static bool stopped = false;
+  return stopped;
 }
 
 // A signal that came while a command's callback ran ends the session: what
@@ -303,10 +308,10 @@ int VkCbkAccept(int mode, VkMenuItem* item) {
   // one whose work can no longer be saved stands unjournalled.
   const int done = commandDone() ? commandDone()() : 0;
   if (done == kVkDoneUnsaved) {
-    commandEnd().unjournalled = true;
+    journalStopped() = true;
   } else if (done != 0) {
     return 1;
-  } else if (hooks().journalCommit && hooks().journalCommit() != 0) {
+  } else if (!journalStopped() && hooks().journalCommit && hooks().journalCommit() != 0) {
     return 1;
   }
   if (windowMode() && req.openDialog) windowLayer().WiPopDialog(req.openDialog);
@@ -318,7 +323,7 @@ void vkNoteKept(int count) {
   if (count > 0) commandEnd().noted += count;
 }
 int vkCommandKept() { return commandEnd().kept; }
-bool vkCommandUnjournalled() { return commandEnd().unjournalled; }
+bool vkCommandUnjournalled() { return journalStopped(); }
 void vkSetCommandGate(int (*gate)(VkTextIn action)) { commandGate() = gate; }
 void vkSetCommandAbandoned(void (*abandoned)()) { commandAbandoned() = abandoned; }
 void vkSetStartDone(void (*done)()) { startDone() = done; }
@@ -435,6 +440,8 @@ int VkCbkPick(int mode, VkMenuItem* item) {
 }
 
 int VkItemActivate(int mode, VkMenuItem* item) {
+  // What an accept before this one kept is no answer for this one.
+  commandEnd() = CommandEnd{};
   VkPrintEnd();
   busyCursor();
   const bool isDialog = queryOf(item, VkItemQuery::IsDialog) != 0;
@@ -527,6 +534,7 @@ void resetEventsForTest() {
   commandAbandoned() = nullptr;
   startDone() = nullptr;
   commandEnd() = CommandEnd{};
+  journalStopped() = false;
 }
 
 }  // namespace wr

@@ -119,12 +119,12 @@ void vkSetCommandDone(int (*done)());
 // that fails), said to be refused part-way with their number, and
 // journalled with a mark saying so; one that kept none is refused as ever.
 void vkNoteKept(int count);
-// After VkCbkAccept: the number of objects the command refused part-way
-// made and kept, saved and to be journalled with the mark; 0 for any
-// other end.
+// After VkCbkAccept (or VkItemActivate): the number of objects the command
+// refused part-way made and kept, saved and to be journalled with the
+// mark; 0 for any other end.
 int vkCommandKept();
-// After VkCbkAccept gave 0: the done action said kVkDoneUnsaved, so that
-// the command is not journalled.
+// The done action has said kVkDoneUnsaved: no command is journalled any
+// more in this session.
 bool vkCommandUnjournalled();
 // Asked before an accept callback runs, with its action code: non-zero
 // (the gate has said why) refuses the command before it does anything.

@@ -355,17 +355,18 @@ TEST_F(EventsTest, AnAcceptEndsByItsStatusTheObjectsItKeptAndItsSave) {
     gLog.push_back("commit");
     return 0;
   };
-  installItemHooks(h);
-  vkSetCommandDone([] {
-    gLog.push_back("done");
-    return done;
-  });
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     gStatus = c.status;
     gKept = c.kept;
     done = c.done;
     gLog.clear();
+    resetEventsForTest();
+    installItemHooks(h);
+    vkSetCommandDone([] {
+      gLog.push_back("done");
+      return done;
+    });
     testing::internal::CaptureStdout();
     EXPECT_EQ(VkCbkAccept(1, &field_), c.result);
     const std::string out = testing::internal::GetCapturedStdout();
@@ -377,6 +378,17 @@ TEST_F(EventsTest, AnAcceptEndsByItsStatusTheObjectsItKeptAndItsSave) {
     const std::string said = c.kept == 1 ? "The command is refused part-way: the 1 object it made or changed is kept."
                                          : "The command is refused part-way: the 3 objects it made or changed are kept.";
     EXPECT_EQ(out.find(said) != std::string::npos, c.keptAfter > 0) << out;
+  }
+  // Once nothing can be saved no later command is journalled, whatever
+  // the done action says then.
+  gStatus = 0;
+  gKept = 0;
+  for (const int answer : {kVkDoneUnsaved, 0}) {
+    done = answer;
+    gLog.clear();
+    EXPECT_EQ(VkCbkAccept(1, &field_), 0);
+    EXPECT_TRUE(vkCommandUnjournalled());
+    EXPECT_EQ(std::find(gLog.begin(), gLog.end(), "commit"), gLog.end());
   }
 }
 
