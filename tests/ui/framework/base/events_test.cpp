@@ -590,7 +590,8 @@ TEST_F(EventsTest, AnApplicationEndWhoseWorkWasNotKeptFailsAnEndThatWouldSucceed
     SCOPED_TRACE(code);
     resetProgramExitForTest();
     vkSetApplicationEnd([] { return 1; });
-    EXPECT_EQ(test::exitCodeOf([code] { vkExitWith(code); }), ended);
+    const int given = code;  // a copy: clang 14 captures no structured binding
+    EXPECT_EQ(test::exitCodeOf([given] { vkExitWith(given); }), ended);
   }
 }
 
