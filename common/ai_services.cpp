@@ -74,6 +74,10 @@ void AIPRWL(std::string_view line) {
 
 int AIPAGE() { return installed().page ? installed().page() : 1; }
 
+void AIKEPT(int count) {
+  if (installed().kept && count > 0) installed().kept(count);
+}
+
 bool aiInterrupted() { return installed().interrupted && installed().interrupted() != 0; }
 
 void AIGVAL(std::string_view ident, FText value) {

@@ -41,6 +41,9 @@ struct AiServices {
   // 1 when the user asked for an interrupt, or a signal that ends the
   // session came (the framework's VkInterrupted).
   int (*interrupted)() = nullptr;
+  // The command in hand keeps count more objects it stored, should it be
+  // refused (the framework's vkNoteKept).
+  void (*kept)(int count) = nullptr;
 };
 
 void installAiServices(const AiServices& services);
@@ -94,6 +97,12 @@ int AIPAGE();
 // Whether long work should stop now (the interrupt, or a signal ending the
 // session); false with nothing installed. Long loops poll it.
 bool aiInterrupted();
+// The command in hand stored count more objects (rows, settings, motions)
+// that stay should it then be refused: a command that makes or changes
+// several objects says so after each it stored, so that its refusal
+// part-way is saved and journalled as such, and a replay makes the same.
+// Nothing with nothing installed.
+void AIKEPT(int count);
 // The value of a dialog field by Ident as text; "UND" when it is marked
 // undefined, blank when it is not there.
 void AIGVAL(std::string_view ident, FText value);

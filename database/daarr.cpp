@@ -106,6 +106,7 @@ template <class A>
 void putArray(Table t, std::string_view key, int count, typename A::Values values, int start,
               int& status) {
   status = 0;
+  dalib::noteArrayChange();
   const int n = std::min(count, A::size(values));
   dalib::StoreSwitch sw;
   const TableIds& ids = dalib::tableIds(t, sw.installed());
@@ -150,6 +151,7 @@ void putArray(Table t, std::string_view key, int count, typename A::Values value
 }
 
 void deleteArrays(Table t, std::string_view pattern) {
+  dalib::noteArrayChange();
   dalib::StoreSwitch sw;
   const TableIds& ids = dalib::tableIds(t, sw.installed());
   if (ids.ok) DADLWC(pattern, ids.tab, ids.key());

@@ -42,6 +42,9 @@ class StoreSwitch {
   bool installed_ = false;
 };
 
+// An array of the store was put or deleted (counted by a DaChangeCount).
+void noteArrayChange();
+
 // The ids of a table, looked up in the current directory (the store's,
 // inside a StoreSwitch) the first time and kept while the store stays
 // installed; looked up afresh on every call while it is not installed.

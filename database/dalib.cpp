@@ -7,7 +7,10 @@
 #include <cstdint>
 #include <cstring>
 #include <exception>
+#include <map>
+#include <memory>
 #include <string>
+#include <utility>
 #include <unordered_map>
 #include <vector>
 
@@ -37,6 +40,18 @@ struct Key16Hash {
   }
 };
 
+}  // namespace
+
+// What a DaChangeCount counts: per value record (table and address) the
+// value it held when first changed and the value it holds now, as bytes;
+// the arrays put or deleted.
+struct DaChangeCount::Counted {
+  std::map<std::pair<int, int>, std::pair<std::string, std::string>> values;
+  int arrays = 0;
+};
+
+namespace {
+
 // The store block.
 struct DalibState {
   int storeDir = -1;   // the store's directory, -1 until installed
@@ -54,7 +69,13 @@ struct DalibState {
   // dsTakeBacks() when the addresses were last known good: a take-back
   // since may have removed records made after the last save.
   unsigned takeBacks = 0;
+  DaChangeCount::Counted* counting = nullptr;  // that of the newest DaChangeCount alive
 };
+
+template <class T>
+std::string bytesOf(const T& v) {
+  return std::string(reinterpret_cast<const char*>(&v), sizeof v);
+}
 
 DalibState& state() {
   static DalibState s;
@@ -266,6 +287,12 @@ bool changeValue(std::string_view key, typename V::Type value) {
   const TableIds& ids = dalib::tableIds(V::table, sw.installed());
   const int iarec = ids.ok ? findValue(V::table, k, ids, sw.installed()) : JNOADR;
   if (iarec == JNOADR) return false;
+  if (DaChangeCount::Counted* r = state().counting) {
+    typename V::Type held{};
+    V::get(ids.f[3], ids, iarec, held);
+    const auto [at, fresh] = r->values.try_emplace({V::table, iarec}, bytesOf(held), std::string());
+    at->second.second = bytesOf(value);
+  }
   V::put(ids.f[3], ids, iarec, value);
   return true;
 }
@@ -665,6 +692,22 @@ void DADLWC(std::string_view pattern, int idtab, int idfld) {
     DSNREC(idtab, n);
     DSKCH1(idtab, idfld, search, ix, iarec);
   }
+}
+
+void dalib::noteArrayChange() {
+  if (DaChangeCount::Counted* c = state().counting) ++c->arrays;
+}
+
+DaChangeCount::DaChangeCount() : counted_(std::make_unique<Counted>()), outer_(state().counting) {
+  state().counting = counted_.get();
+}
+
+DaChangeCount::~DaChangeCount() { state().counting = outer_; }
+
+int DaChangeCount::changed() const {
+  int n = counted_->arrays;
+  for (const auto& [record, values] : counted_->values) n += values.first != values.second ? 1 : 0;
+  return n;
 }
 
 void resetDalibForTest() { state() = DalibState{}; }

@@ -40,6 +40,7 @@
 // through the message module (severity -1) and change nothing.
 #pragma once
 
+#include <memory>
 #include <span>
 #include <string_view>
 
@@ -171,6 +172,24 @@ void DADLTA(std::string_view pattern);
 // failed (the definitions before it stay).
 void DAINCD(std::string_view prefix, std::string_view model, std::string_view program,
             std::string_view version, std::string_view date, int unused, int dbuni, int& status);
+
+// Counts the settings changed while it lives: the single settings whose
+// current value differs from the one they held when first changed (one set
+// back does not count), and each array put or deleted. The newest one
+// alive counts.
+class DaChangeCount {
+ public:
+  DaChangeCount();
+  ~DaChangeCount();
+  DaChangeCount(const DaChangeCount&) = delete;
+  DaChangeCount& operator=(const DaChangeCount&) = delete;
+  int changed() const;
+  struct Counted;
+
+ private:
+  std::unique_ptr<Counted> counted_;
+  Counted* outer_;
+};
 
 // For tests: the store block back to program start (nothing installed).
 void resetDalibForTest();

@@ -20,6 +20,7 @@
 #include "platform/record_io.h"
 #include "print/destinations.h"
 #include "session/start.h"
+#include "ui/framework/base/events.h"
 #include "ui/framework/base/program_exit.h"
 #include "ui/framework/items/lists.h"
 #include "ui/framework/linemode/journal.h"
@@ -40,6 +41,7 @@ struct SessionEnd {
   bool unsaid = false;  // it failed during the command in hand, not yet reported with it
   bool quiet = false;   // the command's plain messages are held back since
   bool started = false;       // the session start is done
+  bool toldUnjournalled = false;  // said that no command is journalled any more
   std::string failedCommand;  // the first command after the start that was not saved
   bool closeFailed = false;   // the close could not write the database
 };
@@ -114,10 +116,23 @@ void takeBackFailed() {
   selectNamedDataSet(body, status);
 }
 
-// The database's state after the command: 0 kept (or nothing more can be
-// written since it failed before this command); 1 when it could not be
-// written during this command, reported with the command, the file and the
-// reason, and what the command changed taken back.
+// A command that runs after the database could not be written (one that
+// shows or draws what the session holds) is not journalled, nor is any
+// after it, since what they store cannot be saved: said once.
+int unsavedCommand() {
+  if (!std::exchange(se().toldUnjournalled, true)) {
+    MSGPUT(commandText());
+    MSGPUT("is not journalled: since the database file " + se().failedFile);
+    MSGPUT("could not be written, no command is journalled any more.");
+    MSGUSE(1);
+  }
+  return kVkDoneUnsaved;
+}
+
+// The database's state after the command: 0 kept; kVkDoneUnsaved when
+// nothing more can be written since it failed before this command; 1 when
+// it could not be written during this command, reported with the command,
+// the file and the reason, and what the command changed taken back.
 int saveDatabase() {
   const std::int64_t now = osNowSeconds();
   const bool durable = now - se().lastSync >= kSecondsBetweenSyncs;
@@ -132,7 +147,7 @@ int saveDatabase() {
   } else if (!se().unsaid) {
     // Nothing more is written: the gate lets only the commands through
     // that show what the session holds.
-    return 0;
+    return unsavedCommand();
   }
   se().unsaid = false;
   speakAgain();
@@ -195,7 +210,8 @@ int RSSAVE() {
   const int database = saveDatabase();
   se().action.clear();
   se().started = true;
-  return printStatus != 0 || plot != 0 || database != 0 ? 1 : 0;
+  if (printStatus != 0 || plot != 0 || database == 1) return 1;
+  return database;
 }
 
 void RSFAIL() {

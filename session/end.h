@@ -54,7 +54,9 @@ int RSCLOS();
 // database could not be written (reported: the command, the file and the
 // reason), so that the command is refused and not journalled; 0 done.
 // Once the database could not be written nothing more is written to it
-// for the session (RSGATE refuses the commands that would change it), and
+// for the session (RSGATE refuses the commands that would change it): the
+// commands that still run (they print, display or plot) give
+// kVkDoneUnsaved, so that none is journalled (said once, severity 1); and
 // what the command that failed changed is taken back
 // (dsTakeBackUncommitted): the session goes on with what the database held
 // before it, its lists of names filled again from it (vkListsCatchUp).

@@ -131,7 +131,11 @@ void runPage(std::string_view routine, std::string_view action, int& istat,
   const std::string_view a = trimmedView(action);
   for (const Event& e : events) {
     if (a == e.code) {
+      // The settings a refused accept stored before its failing step stay
+      // (nothing is rolled back): the framework is told how many.
+      const DaChangeCount changes;
       istat = e.run();
+      if (istat != 0) AIKEPT(changes.changed());
       return;
     }
   }

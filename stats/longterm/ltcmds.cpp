@@ -62,6 +62,19 @@ bool interrupted(int& status) {
   return true;
 }
 
+// The results of the variables a run finished stay when the run is refused
+// at a later one: at its end the framework is told how many (AIKEPT).
+struct FinishedResults {
+  explicit FinishedResults(const int& s) : status(s) {}
+  ~FinishedResults() {
+    if (status != 0) AIKEPT(count);
+  }
+  FinishedResults(const FinishedResults&) = delete;
+  FinishedResults& operator=(const FinishedResults&) = delete;
+  const int& status;
+  int count = 0;
+};
+
 void message2(std::string_view a, std::string_view b, std::string_view name) {
   MSGPUT(a);
   MSGPUT(b);
@@ -226,6 +239,7 @@ void CRELTF(std::string_view action, int& status) {
     return refuse(status);
   }
   const bool change = isChange(action);
+  FinishedResults finished(status);
   for (int i = 1; i <= nvar; ++i) {
     if (interrupted(status)) return;
     std::string name(8, ' ');
@@ -241,8 +255,10 @@ void CRELTF(std::string_view action, int& status) {
     LtFatigue result;
     FATRUN(" ", name, curve, ndir, dirs, stat, ph.speedReduction, result, st);
     if (st != 0) return refuse(status);
+    // A change's old result is gone once it is deleted.
     if (change) rsDeleteLongTerm(name, "FAT-CALC", st);
     ltStoreFatigue(result, st);
+    if (st == 0 || change) ++finished.count;
     if (st != 0) return refuse(status);
   }
 }
@@ -274,6 +290,7 @@ void CRELTR(std::string_view action, int& status) {
     return refuse(status);
   }
   const bool change = isChange(action);
+  FinishedResults finished(status);
   for (int i = 1; i <= nvar; ++i) {
     if (interrupted(status)) return;
     std::string name(8, ' ');
@@ -300,6 +317,7 @@ void CRELTR(std::string_view action, int& status) {
     if (!result.stored) continue;
     if (change) rsDeleteLongTerm(name, "RESPONSE", st);
     ltStoreResponse(result, st);
+    if (st == 0 || change) ++finished.count;
     if (st != 0) return refuse(status);
   }
 }

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <vector>
 
+#include "common/ai_services.h"
 #include "common/messag.h"
 #include "fatigue/efaccess.h"
 #include "fatigue/efroom.h"
@@ -146,6 +147,32 @@ bool selectedDirections(std::string_view routine, std::vector<float>& dirs) {
   return true;
 }
 
+// The objects of one kind a command makes in the current data set: how far
+// it moves their counter. They stay when the command is refused after
+// them, and at its end the framework is told so (AIKEPT).
+class MadeObjects {
+ public:
+  MadeObjects(std::string_view key, const int& status) : key_(key), status_(status), before_(count()) {}
+  ~MadeObjects() {
+    if (status_ != 0 && before_ >= 0) AIKEPT(count() - before_);
+  }
+  MadeObjects(const MadeObjects&) = delete;
+  MadeObjects& operator=(const MadeObjects&) = delete;
+
+ private:
+  // The counter, -1 when it cannot be read (the runs report it).
+  int count() const {
+    int value = 0;
+    MSGLVL("OFF", 2);
+    const bool read = readCounter(key_, value);
+    MSGLVL("ON", 2);
+    return read ? value : -1;
+  }
+  std::string_view key_;
+  const int& status_;
+  int before_;
+};
+
 // Runs the computation for each of the count entries of "ResNam"; status
 // 1 (with a closing message) when a name could not be read or any run
 // failed: every failure refuses the command, objects already made stay.
@@ -172,6 +199,7 @@ void eachVariable(std::string_view routine, int count, std::string_view what, Ru
 
 void CRERSP(std::string_view action, int& status) {
   status = 0;
+  const MadeObjects made(action.find("RCS") != std::string_view::npos ? "MAX_CO_SPEC" : "MAX_RE_SPEC", status);
   constexpr std::string_view me = "CRERSP";
   std::vector<float> dirs;
   if (!selectedDirections(me, dirs)) {
@@ -299,6 +327,7 @@ void CRERSP(std::string_view action, int& status) {
 
 void CRESTR(std::string_view, int& status) {
   status = 0;
+  const MadeObjects made("MAX_ST_RESP", status);
   constexpr std::string_view me = "CRESTR";
   std::vector<float> dirs;
   if (!selectedDirections(me, dirs)) {

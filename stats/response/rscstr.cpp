@@ -139,9 +139,15 @@ void RSCSTR(std::string_view resp, int ndir, std::span<const float> dirs, int ns
       int npar = 1;
       std::string ty = padded("SHO-TRM-RESP", 16);
       EFFUND("PUT", name, FText(ty), TextArray(std::span<std::string>(text)), scl, npar, par, st);
-      if (st == 0) EFFUNP(name, nspc, periods, responses, st);
       if (st != 0) {
         reportCall("RSCSTR", "EFFUND", st);
+        --counter;  // the number is not used: the counter counts the rows kept
+        failed = -1;
+        continue;
+      }
+      EFFUNP(name, nspc, periods, responses, st);
+      if (st != 0) {
+        reportCall("RSCSTR", "EFFUNP", st);
         failed = -1;
         continue;
       }

@@ -46,16 +46,16 @@ const std::vector<Limit> kLimits = {{"tmpfs", "No space left on device", true},
 class DatabaseDiscFillProcessTest : public BoxProcessTest {
  protected:
   // In the folder: an old database db/R.MOD holding W1 made by a session of
-  // its own, then the session of `arguments` on it with the input file, the
+  // its own (with the commands `more` after W1), then the session of `arguments` on it with the input file, the
   // database unable to grow past kRoomKiB; "db" is copied to "kept"
   // afterwards. The session's exit code (kNoMount when the tmpfs cannot be
   // mounted) and what it printed.
   static ProcessRun underLimit(const Limit& limit, const std::string& folder, const std::string& arguments,
-                               const std::string& input) {
+                               const std::string& input, const std::string& more = "") {
     const std::string program = std::string(WR_PROGRAM) + " /PREFIX=db/ /NAME=R ";
     const std::string size = limit.size.empty() ? std::to_string(kRoomKiB) : limit.size;
     const std::string noMount = std::to_string(kNoMount);
-    std::ofstream(folder + "/w1.cmd") << kW1 << " ;\n";
+    std::ofstream(folder + "/w1.cmd") << kW1 << " ;\n" << more;
     std::ofstream(folder + "/run.sh")
         << "mkdir -p db kept\n"
         << (limit.tmpfs ? "mount -t tmpfs -o size=" + size + "k tmpfs db || exit " + noMount + "\n" : "")
@@ -250,6 +250,48 @@ TEST_F(DatabaseDiscFillProcessTest, AfterARefusedSaveTheListsOfNamesHoldWhatTheD
         << r.out << reopened.out;
   }
 }
+
+// After a database write failed, the commands that only show what the
+// session holds still run: a DISPLAY (which keeps its selection for the
+// PLOT) and the PLOT of it, drawn into the plot file. The first says once
+// that no command is journalled any more, and neither is in the journal:
+// the reopened database equals the journal's replay.
+class DisplayAfterAFailedWriteTest : public DatabaseDiscFillProcessTest,
+                                     public ::testing::WithParamInterface<Limit> {};
+
+TEST_P(DisplayAfterAFailedWriteTest, ADisplayAndAPlotRunUnjournalled) {
+  const Limit& limit = GetParam();
+  const std::string read = "FILE READ OIF-FORMATTED 'examples/' 'box'";
+  const std::string folder = fs::absolute("display-" + limit.name).string();
+  fs::create_directories(folder + "/examples");
+  fs::copy_file("examples/box.OIF", folder + "/examples/box.OIF");
+  std::ofstream(folder + "/input.txt") << read << "\nDISPLAY WAVE-SPECTRUM ( W1 )\nFILE PLOT\n"
+                                       << "DISPLAY WAVE-SPECTRUM ( W1 )\n";
+  // The plot file beside the database's folder, which has room.
+  const ProcessRun r = underLimit(limit, folder, "", "input.txt", "SET PLOT FILE './' 'SHOWN' ;\n");
+  if (r.code == kNoMount) GTEST_SKIP() << "no private mount here: " << r.out;
+  EXPECT_EQ(missingInOrder(r.out, {"was not saved: the database file db/R.MOD",
+                                   "could not be written (" + limit.reason + ").",
+                                   "Nothing is drawn on the display device DUMMY.",
+                                   "DISPLAY WAVE-SPECTRUM ( INCLUDE W1 )",
+                                   "is not journalled: since the database file db/R.MOD",
+                                   "could not be written, no command is journalled any more.",
+                                   "Opened plot file: ./SHOWN.PLO", "END OF INPUT", "Closed plot file: ./SHOWN.PLO"}),
+            "")
+      << r.out;
+  EXPECT_EQ(occurrences(r.out, "is not journalled"), 1u) << r.out;
+  EXPECT_EQ(occurrences(r.out, "is refused: the database file"), 0u) << r.out;
+  EXPECT_GT(fs::file_size(folder + "/SHOWN.PLO"), 0u);
+  expectFailedRunEnded(r, folder, read);
+  EXPECT_EQ(splitLines(journalCommandLines(readFile(folder + "/kept/R.JNL"))),
+            (std::vector<std::string>{kW1, "SET PLOT FILE './' 'SHOWN'"}));
+  expectReplaysToTheSame(folder);
+}
+
+INSTANTIATE_TEST_SUITE_P(Limits, DisplayAfterAFailedWriteTest, ::testing::ValuesIn(kLimits),
+                         [](const ::testing::TestParamInfo<Limit>& info) {
+                           return info.param.tmpfs ? std::string("Tmpfs") : std::string("FileSize");
+                         });
 
 }  // namespace
 }  // namespace wr::test

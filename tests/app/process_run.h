@@ -171,6 +171,28 @@ inline std::vector<std::string> withoutSessionRecords(std::vector<std::string> l
   return lines;
 }
 
+// The lines databaseDump gives of the database the arguments name in each
+// of the folders, written to "dump.txt" there, all made at the same time:
+// for databases whose dumps are too large to hold in memory. The run of
+// the shell that made them.
+inline ProcessRun dumpDatabasesToFiles(const std::string& arguments, const std::vector<std::string>& folders) {
+  std::string script;
+  for (const std::string& folder : folders) {
+    script += "(cd '" + folder + "' && " + std::string(WR_SESSION_DRIVER) + " " + arguments +
+              " /STATUS=OLD -L -- dump </dev/null | grep '^dump ' | grep -v -e ' ADM.DTA = ' -e ' ADM.DTE = '"
+              " >dump.txt) &\n";
+  }
+  return runShell(script + "wait");
+}
+
+// "" when the two files hold the same bytes, else the start of their
+// difference.
+inline std::string fileDifference(const std::string& a, const std::string& b) {
+  const ProcessRun r = runShell("cmp -s '" + a + "' '" + b + "' || { echo differ; diff '" + a + "' '" + b +
+                                "' | head -6 | cut -c1-300; }");
+  return r.out;
+}
+
 // The journal file replayed as a command file, to its end, into a new
 // database the arguments name (/NAME=, /PREFIX=, as for databaseDump) in
 // the folder (made when missing): the run of the program there. In line

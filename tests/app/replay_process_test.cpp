@@ -185,6 +185,85 @@ std::vector<Session> openLoopSessions() {
   };
 }
 
+// Commands refused after they stored objects, which stay: each is
+// journalled after the mark of its refusal, which the replay goes past
+// meeting the same refusal; one refused before it stored anything is not
+// journalled. A response variable given in one wave direction only (U2)
+// takes neither a wave spreading nor a second direction, so that the
+// commands fail at it after the variables before it.
+std::vector<Session> refusedPartWaySessions() {
+  const std::string variables =
+      kReadBox + "SELECT DATA-SET BARGE\n"
+      "CREATE RESPONSE-VARIABLE U1 'two ways' USER-SPECIFIED 100 ( 0 0.2 1 0 0 0.7 1 0 0 1.2 1 0 "
+      "90 0.2 1 0 90 0.7 1 0 90 1.2 1 0 )\n"
+      "CREATE RESPONSE-VARIABLE U2 'one way' USER-SPECIFIED 100 ( 0 0.2 1 0 0 0.7 1 0 0 1.2 1 0 )\n";
+  const std::string journalled = kReadBox +
+                                 "SELECT DATA-SET BARGE\n"
+                                 "CREATE RESPONSE-VARIABLE U1 'two ways' USER-SPECIFIED 100 ( INCLUDE\n"
+                                 "    0 0.2 1 0\n    0 0.7 1 0\n    0 1.2 1 0\n"
+                                 "    90 0.2 1 0\n    90 0.7 1 0\n    90 1.2 1 0 )\n"
+                                 "CREATE RESPONSE-VARIABLE U2 'one way' USER-SPECIFIED 100 ( INCLUDE\n"
+                                 "    0 0.2 1 0\n    0 0.7 1 0\n    0 1.2 1 0 )\n";
+  const std::string typed = "/NAME=RUN /STATUS=NEW";
+  const std::string refused = "The command is refused part-way: the ";
+  return {
+      // HEAVE and PITCH have two Froude numbers: two spectra each.
+      {"response spectra refused part-way", {}, typed,
+       variables + "CREATE WAVE-SPECTRUM W1 'pm' PIERSON-MOSKOWITZ SINGLE 2 8 ;\n"
+                   "CREATE WAVE-SPREADING-FUNCTION SP 'cos' COSINE-POWER 2\n"
+                   "CREATE RESPONSE-SPECTRUM ( HEAVE U2 PITCH ) ( 0 ) ( W1 ) SP\n"
+                   "CREATE RESPONSE-SPECTRUM-FROM-MULTI-WAVE-SPECTRA ( U1 U2 ) 0 W1 NONE ( 90 W1 NONE )\n"
+                   "CREATE RESPONSE-CO-SPECTRUM HEAVE U2 ( 0 ) ( W1 ) NONE\n" + kTitle,
+       0, true,
+       {"Number:     4  using: PITCH", "U2 has one.", "Not every response spectrum could be created",
+        refused + "4 objects it made or changed are kept.", "Number:     5  using: U1",
+        "Transfer function U2      , for wave direction 90.0", refused + "1 object it made or changed is kept.",
+        "Cannot create response co-spectrum from HEAVE and U2", "END OF INPUT"},
+       journalled + "CREATE WAVE-SPECTRUM W1 'pm' PIERSON-MOSKOWITZ SINGLE 2 8\n"
+                    "CREATE WAVE-SPREADING-FUNCTION SP 'cos' COSINE-POWER 2\n"
+                    "% Refused part-way: 4 objects kept\n"
+                    "CREATE RESPONSE-SPECTRUM ( INCLUDE HEAVE U2 PITCH ) ( INCLUDE 0 ) ( INCLUDE W1\n    ) SP\n"
+                    "% Refused part-way: 1 object kept\n"
+                    "CREATE RESPONSE-SPECTRUM-FROM-MULTI-WAVE-SPECTRA ( INCLUDE U1 U2 ) 0.0 W1 NONE\n"
+                    "    ( INCLUDE\n    90 W1 NONE )\n" + kTitle,
+       {"dump BARGE FUN 'IRS    4' FUN.TYP = 'RES-SPC-AUTO'", "dump BARGE FUN 'IRS    5' FUN.TYP = 'RES-SPC-AUTO'",
+        kStoredTitle}},
+      // A mark that does not say what the command keeps stops the command
+      // file there; the journal holds the command after its own mark.
+      {"a refusal part-way that its mark does not tell",
+       {{"run.cmd", variables + "CREATE WAVE-SPECTRUM W1 'pm' PIERSON-MOSKOWITZ SINGLE 2 8 ;\n"
+                                "CREATE WAVE-SPREADING-FUNCTION SP 'cos' COSINE-POWER 2\n"
+                                "% Refused part-way: 3 objects kept\n"
+                                "CREATE RESPONSE-SPECTRUM ( HEAVE U2 PITCH ) ( 0 ) ( W1 ) SP\n" + kTitle}},
+       kRun, "", 2, true,
+       {refused + "4 objects it made or changed are kept.", "Command input stopped at line 8 of run.cmd"},
+       journalled + "CREATE WAVE-SPECTRUM W1 'pm' PIERSON-MOSKOWITZ SINGLE 2 8\n"
+                    "CREATE WAVE-SPREADING-FUNCTION SP 'cos' COSINE-POWER 2\n"
+                    "% Refused part-way: 4 objects kept\n"
+                    "CREATE RESPONSE-SPECTRUM ( INCLUDE HEAVE U2 PITCH ) ( INCLUDE 0 ) ( INCLUDE W1\n    ) SP\n",
+       {"dump BARGE FUN 'IRS    4' FUN.TYP = 'RES-SPC-AUTO'"}},
+      // The wave statistics of 90 degrees, which U2 lacks, count.
+      {"long-term results refused part-way", {}, typed,
+       variables + "ASSIGN WAVE-STATISTICS 0 HLX-NA\nASSIGN WAVE-STATISTICS 90 HLX-NA\n"
+                   "ASSIGN WAVE-DIRECTION-PROBABILITY 0 0.5\nASSIGN WAVE-DIRECTION-PROBABILITY 90 0.5\n"
+                   "CREATE LONG-TERM-RESPONSE RESPONSE-VARIABLE ( HEAVE U2 PITCH ) ( 0 90 )\n"
+                   "CREATE LONG-TERM-FATIGUE ( HEAVE U2 PITCH ) ( 0 90 ) :\n" + kTitle,
+       0, true,
+       {"Creating long term response for variable PITCH", "Creating long term response for variable U2",
+        "Transfer function U2      , for wave direction 90.0", refused + "2 objects it made or changed are kept.",
+        "Creating long term fatigue for variable PITCH", "Creating long term fatigue for variable U2",
+        "Transfer function U2      , for wave direction 90.0", refused + "2 objects it made or changed are kept.",
+        "END OF INPUT"},
+       journalled + "ASSIGN WAVE-STATISTICS 0.0 HLX-NA\nASSIGN WAVE-STATISTICS 90.0 HLX-NA\n"
+                    "ASSIGN WAVE-DIRECTION-PROBABILITY 0.0 0.5\nASSIGN WAVE-DIRECTION-PROBABILITY 90.0 0.5\n"
+                    "% Refused part-way: 2 objects kept\n"
+                    "CREATE LONG-TERM-RESPONSE RESPONSE-VARIABLE ( INCLUDE HEAVE U2 PITCH ) (\n    INCLUDE 0 90 )\n"
+                    "% Refused part-way: 2 objects kept\n"
+                    "CREATE LONG-TERM-FATIGUE ( INCLUDE HEAVE U2 PITCH ) ( INCLUDE 0 90 ) ABS-B-A\n" + kTitle,
+       {"dump BARGE LTC 'PITCH' LTC.NAM = 'PITCH'", "dump BARGE FAC 'PITCH' FAC.NAM = 'PITCH'", kStoredTitle}},
+  };
+}
+
 std::vector<Session> sessions() {
   std::map<std::string, std::string> chain;
   for (int i = 1; i <= 1001; ++i) chain["n" + std::to_string(i) + ".cmd"] = "@n" + std::to_string(i + 1) + ".cmd\n";
@@ -399,7 +478,7 @@ std::vector<Session> refusedSaveSessions() {
 
 std::vector<Session> allSessions() {
   std::vector<Session> all = sessions();
-  for (auto* more : {&wordNameSessions, &openLoopSessions, &refusedSaveSessions}) {
+  for (auto* more : {&wordNameSessions, &openLoopSessions, &refusedSaveSessions, &refusedPartWaySessions}) {
     for (Session& s : more()) all.push_back(std::move(s));
   }
   return all;
@@ -476,6 +555,117 @@ TEST_F(ReplayProcessTest, EachSessionReplaysFromItsJournalToTheSameDatabase) {
       EXPECT_EQ(withoutSessionRecords(dump(replay)), withoutSessionRecords(original));
     }
   }
+}
+
+// The numbers of objects the refusals part-way in the output say they
+// kept, in order.
+std::vector<int> keptCounts(const std::string& out) {
+  std::vector<int> counts;
+  for (const std::string& line : splitLines(out)) {
+    if (const std::vector<double> n = numbersAfter(line, "The command is refused part-way: the "); !n.empty()) {
+      counts.push_back(static_cast<int>(n.front()));
+    }
+  }
+  return counts;
+}
+
+// Commands refused at the directory limit of a data set (a results file of
+// 72 headings and 150 frequencies: 5418 response spectra fill the BARGE
+// data set) keep the objects they made, say how many and are journalled
+// after the mark of their refusal: the response spectra, then co-spectra
+// and short-term responses in the room that response spectra deleted from
+// the top leave. The journal, replayed as a command file and by @,
+// rebuilds the database value by value, the command after them too; the
+// same commands read from a command file stop at the first refusal.
+TEST_F(ReplayProcessTest, CommandsRefusedAtTheDirectoryLimitKeepWhatTheyMadeAndReplay) {
+  const fs::path root = dir_.path();
+  fs::create_directories(root / "WORK/big");
+  const ProcessRun made = runShell("cd '" + root.string() + "' && " + std::string(WR_BOX_FIXTURE) + " WORK/big BIG 72 150");
+  ASSERT_EQ(made.code, 0) << made.out;
+  const auto numbers = [](int from, int to) {
+    std::string list;
+    for (int i = from; i <= to; ++i) list += " " + std::to_string(i);
+    return list;
+  };
+  const std::string spectra = "FILE READ OIF-FORMATTED 'WORK/big/' 'BIG'\n"
+                              "CREATE WAVE-SPECTRUM W1 'one' PIERSON-MOSKOWITZ SINGLE 2 8 ;\n"
+                              "CREATE WAVE-SPECTRUM W2 'two' PIERSON-MOSKOWITZ SINGLE 3 9 ;\n"
+                              "CREATE WAVE-SPECTRUM W3 'three' PIERSON-MOSKOWITZ SINGLE 4 10 ;\n"
+                              "CREATE RESPONSE-SPECTRUM ( * ) ( * ) ( W1 W2 W3 ) NONE\n";
+  const std::string more = "DELETE RESPONSE-SPECTRUM (" + numbers(5319, 5418) + " )\n"
+                           "CREATE RESPONSE-CO-SPECTRUM HEAVE PITCH ( * ) ( W1 W2 W3 ) NONE\n"
+                           "DELETE RESPONSE-SPECTRUM (" + numbers(5299, 5318) + " )\n"
+                           "CREATE SHORT-TERM-RESPONSE ( * ) ( * ) W 1 3 NONE\n"
+                           "SET TITLE after ;\n";
+  const std::string program = std::string(WR_PROGRAM) + " /NAME=RUN /STATUS=NEW";
+  std::vector<std::string> folders;
+  for (const char* name : {"run", "file", "replay-file", "replay-at"}) {
+    fs::create_directories(root / name);
+    fs::create_directory_symlink(root / "WORK", root / name / "WORK");
+    folders.push_back((root / name).string());
+  }
+  write(root / "run/input.txt", spectra + more);
+  write(root / "file/run.cmd", spectra + more);
+  // The typed session and, at the same time, the command file.
+  const ProcessRun both = runShell("(cd run && " + program + " -L <input.txt >out.txt 2>&1; echo $? >code.txt) &\n"
+                                   "(cd file && " + program + " /COMMAND-FILE=run.cmd /FORCED-EXIT=ON -L </dev/null "
+                                   ">out.txt 2>&1; echo $? >code.txt) &\nwait");
+  const auto codeIn = [&](const std::string& name) { return readFile((root / name / "code.txt").string()); };
+  ASSERT_EQ(codeIn("run"), "0\n") << both.out;
+  const std::string out = readFile((root / "run/out.txt").string());
+  EXPECT_EQ(missingInOrder(out, {"Not every response spectrum could be created; the command is refused.",
+                                 "The command is refused part-way: the 5418 objects it made or changed are kept.",
+                                 "Not every response co-spectrum could be created; the command is refused.",
+                                 "The command is refused part-way: the 100 objects it made or changed are kept.",
+                                 "Not every short term response could be created; the command is refused.",
+                                 "The command is refused part-way: the ", "END OF INPUT"}),
+            "");
+  // Every object said to be created is kept: the rows the database holds.
+  const std::vector<int> kept = keptCounts(out);
+  ASSERT_EQ(kept.size(), 3u);
+  EXPECT_EQ(occurrences(out, "Number: "), static_cast<std::size_t>(kept[0] + kept[1] + kept[2]));
+  const std::string journal = journalCommandLines(readFile((root / "run/RUN.JNL").string()));
+  EXPECT_EQ(missingInOrder(journal, {"CREATE WAVE-SPECTRUM W3", "\n% Refused part-way: 5418 objects kept\n"
+                                     "CREATE RESPONSE-SPECTRUM ( INCLUDE * ) ( INCLUDE * ) ( INCLUDE W1 W2 W3 ) NONE\n"
+                                     "DELETE RESPONSE-SPECTRUM",
+                                     "\n% Refused part-way: 100 objects kept\nCREATE RESPONSE-CO-SPECTRUM HEAVE PITCH",
+                                     "\n% Refused part-way: " + std::to_string(kept[2]) + " objects kept\n"
+                                     "CREATE SHORT-TERM-RESPONSE",
+                                     "\nSET TITLE after"}),
+            "")
+      << journal;
+
+  // Read from a command file the refusal stops the file, the command
+  // journalled with its mark.
+  EXPECT_EQ(codeIn("file"), "2\n");
+  EXPECT_TRUE(has(readFile((root / "file/out.txt").string()), "Command input stopped at line 5 of run.cmd"));
+  EXPECT_TRUE(journalCommandLines(readFile((root / "file/RUN.JNL").string()))
+                  .ends_with("% Refused part-way: 5418 objects kept\n"
+                             "CREATE RESPONSE-SPECTRUM ( INCLUDE * ) ( INCLUDE * ) ( INCLUDE W1 W2 W3 ) NONE\n"));
+
+  // The journal replayed both ways meets the same refusals and goes on.
+  const ProcessRun asFile = replayJournal((root / "run/RUN.JNL").string(), folders[2], "/NAME=RUN");
+  EXPECT_EQ(asFile.code, 0) << lineHolding(asFile.out, "stopped at line");
+  fs::copy_file(root / "run/RUN.JNL", root / "replay-at/replay.jnl");
+  write(root / "replay-at/input.txt", "@replay.jnl\n");
+  const ProcessRun byAt = runProcess("cd '" + folders[3] + "' && " + program + " -L", folders[3] + "/input.txt");
+  EXPECT_EQ(byAt.code, 0);
+  for (const ProcessRun* r : {&asFile, &byAt}) {
+    EXPECT_FALSE(has(r->out, "stopped at line")) << lineHolding(r->out, "stopped at line");
+    EXPECT_EQ(keptCounts(r->out), kept);
+  }
+  for (const std::string& folder : {folders[2], folders[3]}) {
+    EXPECT_EQ(journalCommandLines(readFile(folder + "/RUN.JNL")), journal) << folder;
+  }
+  const ProcessRun dumped = dumpDatabasesToFiles("/NAME=RUN", {folders[0], folders[2], folders[3]});
+  ASSERT_EQ(dumped.code, 0) << dumped.out;
+  const std::string original = folders[0] + "/dump.txt";
+  const std::string rows = runShell("grep -c \"FUN.TYP = 'RES-SPC-AUTO\" '" + original + "'; grep -c \"FUN.TYP = "
+                                    "'RES-SPC-CROSS\" '" + original + "'; grep -c \"FUN.TYP = 'SHO-TRM-RESP\" '" +
+                                    original + "'; grep -c \"DCC.CUR = 'after'\" '" + original + "'").out;
+  EXPECT_EQ(rows, std::to_string(5418 - 120) + "\n100\n" + std::to_string(kept[2]) + "\n1\n");
+  EXPECT_EQ(fileDifference(original, folders[2] + "/dump.txt"), "");
+  EXPECT_EQ(fileDifference(original, folders[3] + "/dump.txt"), "");
 }
 
 }  // namespace

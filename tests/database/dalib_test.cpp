@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -144,6 +145,36 @@ TEST_F(DalibTest, DefinesGetsAndChangesEveryType) {
   EXPECT_EQ(d, 1e300);
   EXPECT_EQ(getText("TEXT KEY"), padded("world", 80));
   EXPECT_TRUE(takeShown().empty());
+}
+
+// A count of changes sees the settings whose value differs from the one
+// they held when first changed: one set to what it held, or changed and
+// set back, does not count; each array put counts. Another count made
+// while it lives counts on its own, and the first goes on after it.
+TEST_F(DalibTest, AChangeCountSeesTheSettingsLeftChanged) {
+  newDatabase();
+  int st = 1;
+  DADFIC("ONE", 1, " ", st);
+  DADFRC("TWO", 2.0f, " ", st);
+  DADFTC("THREE", "three", " ", st);
+  ASSERT_EQ(st, 0);
+  const DaChangeCount outer;
+  DACHIC("ONE", 1);
+  DACHRC("TWO", 5.0f);
+  DACHRC("TWO", 2.0f);
+  EXPECT_EQ(outer.changed(), 0);
+  DACHTC("THREE", "other");
+  DACHRC("TWO", 6.0f);
+  {
+    const DaChangeCount inner;
+    DACHIC("ONE", 4);
+    const std::array<int, 2> values{7, 8};
+    DAPUIA("FOUR", 2, values, 1, st);
+    ASSERT_EQ(st, 0);
+    EXPECT_EQ(inner.changed(), 2);
+  }
+  DACHIC("ONE", 9);
+  EXPECT_EQ(outer.changed(), 3);
 }
 
 // A setting defined after the last commit and taken back (a command that

@@ -12,6 +12,7 @@
 #include "graphics/kernel/capture_driver.h"
 #include "graphics/kernel/kernel.h"
 #include "platform/program_end.h"
+#include "ui/framework/base/events.h"
 #include "ui/framework/base/program_exit.h"
 #include "ui/framework/linemode/app_services.h"
 #include "ui/framework/linemode/journal.h"
@@ -94,7 +95,7 @@ TEST_F(EndTest, AnOpenPrintFileIsClosedAndAClosedOneIsLeftAlone) {
 // out to make room): what the command goes on to say of its work is held
 // back, its end reports it as not saved with the file and is refused; a
 // later command that would change the database is refused before it runs,
-// one that only prints is not.
+// one that only prints is not, and stands unjournalled (said once).
 TEST_F(EndTest, ADatabaseWriteThatFailsDuringACommandFailsItAndRefusesTheNextThatWouldChangeIt) {
   ASSERT_EQ(startNew("FAILS").code, std::nullopt) << allLines();
   dsState().ops.write = [](int, int, std::span<int>) { return 38; };
@@ -114,11 +115,15 @@ TEST_F(EndTest, ADatabaseWriteThatFailsDuringACommandFailsItAndRefusesTheNextTha
   sessionLines().clear();
   EXPECT_EQ(RSGATE("Cre+Wsp+Acc"), 1);
   EXPECT_TRUE(said("is refused: the database file FAILS.MOD")) << allLines();
-  EXPECT_EQ(RSGATE("Pri+WSP+Acc"), 0);
-  MSGPUT("Printed the spectrum");
-  MSGUSE(0);
-  EXPECT_EQ(RSSAVE(), 0);
-  EXPECT_TRUE(said("Printed the spectrum")) << allLines();
+  for (int command = 1; command <= 2; ++command) {
+    sessionLines().clear();
+    EXPECT_EQ(RSGATE("Pri+WSP+Acc"), 0);
+    MSGPUT("Printed the spectrum");
+    MSGUSE(0);
+    EXPECT_EQ(RSSAVE(), kVkDoneUnsaved);
+    EXPECT_TRUE(said("Printed the spectrum")) << allLines();
+    EXPECT_EQ(saidPart("no command is journalled any more."), command == 1) << allLines();
+  }
 }
 
 // What a command changed is taken back when the database failed during it:

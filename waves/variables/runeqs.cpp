@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "common/ai_services.h"
 #include "common/csolve.h"
 #include "common/interp.h"
 #include "common/messag.h"
@@ -409,11 +410,16 @@ void RUNEQS(int mode, std::span<float> freqs, int nfreq, std::span<const float> 
   std::vector<Body> bodies;
   std::vector<Block> blocks;
   bool ok = listBodies(bodies) && staticBlocks(bodies, blocks);
-  for (int k = 0; ok && k < ndir; ++k)
+  int solved = 0;
+  for (int k = 0; ok && k < ndir; ++k) {
     ok = solveDirection(bodies, blocks, mode, freqs, nfreq, dirs[static_cast<std::size_t>(k)], tol);
+    if (ok) ++solved;
+  }
   int st = 0;
   if (remembered > 0) RSSDIR(remembered, st);
   status = ok ? 0 : 1;
+  // The motions of the directions solved before a failure stay.
+  if (!ok) AIKEPT(solved * static_cast<int>(kDof.size() * bodies.size()));
 }
 
 }  // namespace wr

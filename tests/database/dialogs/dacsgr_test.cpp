@@ -42,7 +42,7 @@ const PageCase kPieCases[] = {
     {"WithoutExplodeTheNameIsKept", {{"GRA PIE SEGM", T("Pitch")}}, {{"SegNam", T("Heave")}},
      "Set+Gra+Pie+Acc", 0, {{"GRA PIE SEGM", T("Pitch")}}, ""},
     {"AmbiguousValueRefused", {}, {{"LabVis", T("Hide")}, {"LabVal", T("O")}}, "Set+Gra+Pie+Acc", 1,
-     {{"GRA PIE LAB VIS", I(1)}, {"GRA PIE LAB VAL", I(2)}}, ""},
+     {{"GRA PIE LAB VIS", I(1)}, {"GRA PIE LAB VAL", I(2)}}, "", 1},
 };
 
 const Values kXFields{{"Format", U()}, {"Limit", U()}, {"Xmin", U()}, {"Xmax", U()},
@@ -76,7 +76,7 @@ const PageCase kAxisCases[] = {
      {{"Limit", U()}, {"Zmax", U()}, {"Xmax", U()}}, "Set+Gra+Zax+Upd", 0,
      {{"Limit", T("Fixed")}, {"Zmax", D(42)}, {"Xmax", U()}}, ""},
     {"UndefinedLimitRefusedAfterTheKind", {}, {{"Limit", T("Fixed")}, {"Xmin", U()}, {"Spac", T("log")}},
-     "Set+Gra+Xax+Acc", 1, {{"GRA X FIX/FR", I(1)}, {"GRA X MIN", D(0)}, {"GRA X LOGLIN", I(1)}}, ""},
+     "Set+Gra+Xax+Acc", 1, {{"GRA X FIX/FR", I(1)}, {"GRA X MIN", D(0)}, {"GRA X LOGLIN", I(1)}}, "", 1},
     {"XPageCodeOnTheYPageIsIllegal", {}, kXFields, "Set+Gra+Yax+Fil", 0, {},
      "Callback to S/R DACSGY is illegal. Action code:\nSet+Gra+Yax+Fil"},
 };

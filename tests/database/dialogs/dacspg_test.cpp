@@ -40,12 +40,12 @@ const PageCase kDisplayCases[] = {
      {{"Colour", I(0)}, {"Devic", T("UNKNOWN")}, {"Dest", T("File")}, {"Left", I(10)}},
      "Set+Dis+Acc", 1,
      {{"DISP COLOUR", I(0)}, {"DISP DESTINA", I(2)}, {"DISP DEVICE", I(1)}, {"DISP WI LEFT", I(60)}},
-     "The display device UNKNOWN is not offered here:\nchoose one of the display devices listed\n"},
+     "The display device UNKNOWN is not offered here:\nchoose one of the display devices listed\n", 2},
     {"NoDeviceChosenRefusedWithItsReason", {}, {{"Colour", I(0)}, {"Devic", U()}}, "Set+Dis+Acc", 1,
      {{"DISP COLOUR", I(0)}, {"DISP DEVICE", I(1)}},
-     "No display device is chosen:\nchoose one of the display devices listed\n"},
+     "No display device is chosen:\nchoose one of the display devices listed\n", 1},
     {"UnmatchedDestinationRefused", {}, {{"Colour", I(0)}, {"Dest", T("Printer")}, {"Left", I(10)}},
-     "Set+Dis+Acc", 1, {{"DISP COLOUR", I(0)}, {"DISP DESTINA", I(1)}, {"DISP WI LEFT", I(60)}}, ""},
+     "Set+Dis+Acc", 1, {{"DISP COLOUR", I(0)}, {"DISP DESTINA", I(1)}, {"DISP WI LEFT", I(60)}}, "", 1},
     {"EmptyBorderRefused", {}, {{"Left", U()}, {"Right", I(100)}}, "Set+Dis+Acc", 1,
      {{"DISP WI LEFT", I(60)}, {"DISP WI RIGH", I(120)}}, ""},
     {"OtherEventReportedAsIllegal", {}, kDisplayFields, "Set+Dis+Hlp", 0, {{"DISP COLOUR", I(1)}},
@@ -74,7 +74,7 @@ const PageCase kDrawingCases[] = {
     {"AmbiguousFontRefusedAfterEarlierFields", {},
      {{"Grid", I(0)}, {"Frame", I(1)}, {"Font", T("Roman")}, {"Size", T("Absolute")}},
      "Set+Dra+Acc", 1,
-     {{"DRAW GRID", I(0)}, {"DRAW FRAME", I(1)}, {"DRAW FONT", I(0)}, {"DRAW FONT SZ", I(2)}}, ""},
+     {{"DRAW GRID", I(0)}, {"DRAW FRAME", I(1)}, {"DRAW FONT", I(0)}, {"DRAW FONT SZ", I(2)}}, "", 2},
 };
 
 const Values kPlotFields{{"Colour", U()}, {"Prfx", U()}, {"Name", U()}, {"Form", U()}, {"Page", U()}};
@@ -93,13 +93,13 @@ const PageCase kPlotCases[] = {
      {{"PLOT PAGE-SI", I(4)}}, ""},
     {"FormatNotOfferedRefusedAfterColour", {}, {{"Colour", I(1)}, {"Form", T("POSTSCRIPT")}, {"Page", T("A1")}},
      "Set+Plo+Acc", 1, {{"PLOT COLOUR", I(1)}, {"PLOT DEVICE", I(0)}, {"PLOT PAGE-SI", I(4)}},
-     "The plot format POSTSCRIPT is not offered here:\nchoose one of the plot formats listed\n"},
+     "The plot format POSTSCRIPT is not offered here:\nchoose one of the plot formats listed\n", 1},
     {"NameOf80CharactersStored", {}, {{"Name", T(k80)}}, "Set+Plo+Acc", 0, {{"FIL PLO NAME", T(k80)}}, ""},
     {"PrefixLongerThanItsSettingRefused", {},
      {{"Page", T("A3")}, {"Prfx", T(k80 + "/")}, {"Name", T("Run7")}}, "Set+Plo+Acc", 1,
      {{"PLOT PAGE-SI", I(3)}, {"FIL PLO PRFX", T("/data/run/")}, {"FIL PLO NAME", T("MODEL")}},
      "The path in field Prfx has 81 characters; its setting holds at most 80.\n"
-     "Setting FIL PLO PRFX is not changed."},
+     "Setting FIL PLO PRFX is not changed.", 1},
 };
 
 const PageCase kTitleCases[] = {

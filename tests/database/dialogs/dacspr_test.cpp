@@ -35,12 +35,12 @@ const PageCase kPrintCases[] = {
      {{"PRINT DESTIN", I(1)}, {"PRINT PAG-HE", I(60)}}, ""},
     {"BlankFileNameRefusedAndTheDestinationKept", {}, {{"Dest", T("File")}, {"Page", T("Landscape")}, {"Name", T("")}},
      "Set+Pri+Acc", 1, {{"PRINT DESTIN", I(1)}, {"PRINT ORIENT", I(1)}, {"FIL PRT STAT", I(0)}},
-     "S/R DACSPR, Call to PTDFIL, Status =   117"},
+     "S/R DACSPR, Call to PTDFIL, Status =   117", 2},
     {"NameLongerThanItsSettingRefusedAndTheDestinationKept", {},
      {{"Dest", T("File")}, {"Prfx", T("/lists/")}, {"Name", T(k81)}}, "Set+Pri+Acc", 1,
      {{"PRINT DESTIN", I(1)}, {"FIL PRT PRFX", T("/lists/")}, {"FIL PRT NAME", T("MODEL")}},
      "The path in field Name has 81 characters; its setting holds at most 80.\n"
-     "Setting FIL PRT NAME is not changed."},
+     "Setting FIL PRT NAME is not changed.", 1},
 };
 
 INSTANTIATE_TEST_SUITE_P(Print, PageCaseTest, ::testing::ValuesIn(kPrintCases), caseName);

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/ai_services.h"
 #include "database/dalib_fixture.h"
 #include "database/dialogs/dabridge.h"
 #include "database/dialogs/dacset.h"
@@ -195,7 +196,9 @@ class SetCommandTest : public SettingsStoreTest {
 
 // One event of a page: the settings before it, the fields the buffer holds,
 // the action code; then the status, the settings (accept) or fields (show)
-// after it, and a text the messages hold ("" for no message at all).
+// after it, a text the messages hold ("" for no message at all), and the
+// settings a refused event changed before its failing step, which stay
+// (told to the framework as kept, AIKEPT).
 struct PageCase {
   std::string name;
   Values before;
@@ -204,6 +207,7 @@ struct PageCase {
   int istat = 0;
   Values after;
   std::string message;
+  int kept = 0;
 };
 
 inline void PrintTo(const PageCase& c, std::ostream* o) { *o << c.name; }
@@ -212,12 +216,23 @@ inline std::string caseName(const ::testing::TestParamInfo<PageCase>& info) { re
 // Runs a case: fields after a show ("+Upd"), settings after anything else.
 class PageCaseTest : public SetCommandTest, public ::testing::WithParamInterface<PageCase> {
  protected:
+  static int& keptTold() {
+    static int n = 0;
+    return n;
+  }
   void run() {
     const PageCase& c = GetParam();
     store(c.before);
     fill(c.fields);
     messages();
+    const AiServices before = aiServices();
+    AiServices counting = before;
+    counting.kept = [](int n) { keptTold() += n; };
+    installAiServices(counting);
+    keptTold() = 0;
     EXPECT_EQ(call(c.action), c.istat);
+    installAiServices(before);
+    EXPECT_EQ(keptTold(), c.kept);
     if (c.action.ends_with("+Upd")) {
       expectFields(c.after);
     } else {

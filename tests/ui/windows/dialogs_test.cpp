@@ -7,6 +7,7 @@
 
 #include "desktop_fixture.h"
 #include "ui/framework/base/data_buffer.h"
+#include "ui/framework/base/events.h"
 #include "ui/framework/items/item_parts.h"
 #include "ui/framework/items/menu_tree.h"
 #include "ui/framework/linemode/journal.h"
@@ -82,6 +83,13 @@ void recordSome(const char* text, int& status) {
   }
 }
 
+// Records its call, says it kept two objects it stored and refuses.
+void keepTwoAndRefuse(const char* text, int& status) {
+  test::recordCallback(text, status);
+  vkNoteKept(2);
+  status = 1;
+}
+
 class DialogsTest : public test::DesktopTest {
  protected:
   void SetUp() override {
@@ -150,6 +158,27 @@ TEST_F(DialogsTest, AcceptedValuesReachTheCallbackAndTheJournalForm) {
   // OK closes the dialog.
   EXPECT_FALSE(port_.rec(d).visible);
   EXPECT_EQ(wiOpenDialogFind(d), nullptr);
+}
+
+// A dialog whose callback refuses it after storing objects that stay is
+// journalled in its line-mode form after the mark of its refusal part-way,
+// and stays open.
+TEST_F(DialogsTest, ADialogRefusedPartWayIsJournalledAfterItsMark) {
+  (void)VkCbkInstall(reinterpret_cast<AiRoutine>(&keepTwoAndRefuse), "REC", 2);
+  const WiHandle d = open("Read", "Read Response File");
+  port_.click(control(d, "OIF Formatted"));
+  const WiHandle name = edit(d, "File Name");
+  port_.type(name, "box");
+  port_.focusOut(name);
+  ASSERT_EQ(VkJnlOpen(dir_.file("t.jnl"), "New"), 1);
+  port_.click(control(d, "  OK  "));
+  VkJnlClose();
+  const std::vector<std::string> journal = test::splitLines(test::readFile(dir_.file("t.jnl")));
+  ASSERT_GE(journal.size(), 5u);
+  EXPECT_EQ(std::vector<std::string>(journal.end() - 5, journal.end() - 3),
+            (std::vector<std::string>{"% Refused part-way: 2 objects kept", "FILE READ OIF-FORMATTED ' ' box"}))
+      << test::readFile(dir_.file("t.jnl"));
+  EXPECT_TRUE(port_.rec(d).visible);
 }
 
 TEST_F(DialogsTest, ARefusedValueIsReportedInABoxOfTheField) {

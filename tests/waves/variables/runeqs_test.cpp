@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "common/ai_services.h"
 #include "waves/variables/variables_fixture.h"
 
 namespace wr::test {
@@ -156,6 +157,22 @@ TEST_F(SolverTest, LimitsAndMissingMatricesRefuseBeforeAnythingIsStored) {
   std::vector<float> none;
   EXPECT_EQ(run(3, none, {0.0f}), 0);
   EXPECT_EQ(getTf("HEAVE", 0.0f).status, -1);
+}
+
+// A run that fails at a later direction (the forces lack it) keeps the
+// six motions of the direction solved before, and tells the framework so.
+TEST_F(SolverTest, ARunThatFailsAtALaterDirectionKeepsTheMotionsSolvedBefore) {
+  static int told = 0;
+  const AiServices saved = aiServices();
+  AiServices counting = saved;
+  counting.kept = [](int n) { told += n; };
+  installAiServices(counting);
+  std::vector<float> none;
+  EXPECT_EQ(run(2, none, {0.0f, 180.0f}), 1);
+  installAiServices(saved);
+  EXPECT_EQ(told, 6);
+  expectClosedForm(0.0f, kW, Parts{});
+  EXPECT_EQ(getTf("HEAVE", 180.0f).status, -1);
 }
 
 // Each call reads its own matrices: a second body without anchoring and

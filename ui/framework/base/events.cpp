@@ -4,6 +4,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 
 #include "platform/end_signals.h"
 #include "ui/framework/base/app_interface.h"
@@ -40,6 +41,25 @@ void (*&startDone())() {
 }
 
 bool windowMode() { return !vkLineMode(); }
+
+// How the accept in hand ends: the objects its callbacks said they kept,
+// and, once it has ended, those kept by a refusal part-way.
+struct CommandEnd {
+  int noted = 0;
+  int kept = 0;
+};
+
+CommandEnd& commandEnd() {
+  static CommandEnd e;
+  return e;
+}
+
+// The done action said that nothing can be saved any more: from then on
+// no command is journalled.
+bool& journalStopped() {
+  static bool stopped = false;
+  return stopped;
+}
 
 // A signal that came while a command's callback ran ends the session: what
 // the command changed (all of it, or the part done before it stopped) is
@@ -108,6 +128,23 @@ void refreshAfter(VkMenuItem* item, const VkCallbackRequests& r) {
 
 void journalFor(VkMenuItem* item, int mode) {
   if (hooks().journal) hooks().journal(item, mode);
+}
+
+// A command refused after it stored objects that stay (its callbacks said
+// how many): what it changed is saved as after an accepted command, and it
+// is journalled with its refusal marked, so that a replay of the journal
+// makes the same objects and meets the same refusal. One that kept none,
+// or whose save fails (said by the done action), is refused as ever.
+int refusedAfterStoring(VkMenuItem* item, int mode) {
+  const int kept = std::exchange(commandEnd().noted, 0);
+  if (kept <= 0 || (commandDone() && commandDone()() != 0)) return 1;
+  VkMsgAppend("The command is refused part-way: the " + std::to_string(kept) +
+              (kept == 1 ? " object it made or changed is kept.\n" : " objects it made or changed are kept.\n"));
+  VkMsgFlush(kVkMsgWarning, nullptr);
+  commandEnd().kept = kept;
+  journalFor(item, mode);
+  if (hooks().journalCommit && hooks().journalCommit() != 0) commandEnd().kept = 0;
+  return 1;
 }
 
 void builtinMessage(const char* text, int kind) {
@@ -237,6 +274,7 @@ int VkCbkAccept(int mode, VkMenuItem* item) {
   VkMsgSetItem(dialogOf(item));
   int status = 0;
   VkCallbackRequests req;
+  commandEnd() = CommandEnd{};
   if (name) {
     if (prepareBuffer(item, mode, kVkCbkAccept) != 0) return 1;
     if (hooks().lineModeGate && hooks().lineModeGate(item, mode, kVkCbkAccept) != 0) return 1;
@@ -244,7 +282,7 @@ int VkCbkAccept(int mode, VkMenuItem* item) {
     status = callFor(name, item, kVkCbkAccept);
     req = takeBack(item, mode);
     if (abandonedBySignal(status)) return 1;
-    if (status == 1) return 1;
+    if (status == 1) return refusedAfterStoring(item, mode);
     if (status == -1 || queryOf(item, VkItemQuery::Exit) != 0) VkExit();
   }
   journalFor(item, mode);
@@ -256,7 +294,7 @@ int VkCbkAccept(int mode, VkMenuItem* item) {
     status = VkCbkCallByName(req.nextCallback, action);
     VkCallbackRequests next = takeBack(item, mode);
     if (abandonedBySignal(status)) return 1;
-    if (status == 1) return 1;
+    if (status == 1) return refusedAfterStoring(item, mode);
     if (status == -1) VkExit();
     if (status != 0) return status;
     refreshAfter(item, next);
@@ -266,14 +304,26 @@ int VkCbkAccept(int mode, VkMenuItem* item) {
   if (abandonedBySignal()) return 1;
   // The command is the unit of work: what it changed is kept before the
   // dialog opens its next one (and before line mode journals it); a
-  // command whose work could not be kept is refused, and not journalled.
-  if (commandDone() && commandDone()() != 0) return 1;
-  if (hooks().journalCommit && hooks().journalCommit() != 0) return 1;
+  // command whose work could not be kept is refused, and not journalled;
+  // one whose work can no longer be saved stands unjournalled.
+  const int done = commandDone() ? commandDone()() : 0;
+  if (done == kVkDoneUnsaved) {
+    journalStopped() = true;
+  } else if (done != 0) {
+    return 1;
+  } else if (!journalStopped() && hooks().journalCommit && hooks().journalCommit() != 0) {
+    return 1;
+  }
   if (windowMode() && req.openDialog) windowLayer().WiPopDialog(req.openDialog);
   return status;
 }
 
 void vkSetCommandDone(int (*done)()) { commandDone() = done; }
+void vkNoteKept(int count) {
+  if (count > 0) commandEnd().noted += count;
+}
+int vkCommandKept() { return commandEnd().kept; }
+bool vkCommandUnjournalled() { return journalStopped(); }
 void vkSetCommandGate(int (*gate)(VkTextIn action)) { commandGate() = gate; }
 void vkSetCommandAbandoned(void (*abandoned)()) { commandAbandoned() = abandoned; }
 void vkSetStartDone(void (*done)()) { startDone() = done; }
@@ -391,6 +441,8 @@ int VkCbkPick(int mode, VkMenuItem* item) {
 }
 
 int VkItemActivate(int mode, VkMenuItem* item) {
+  // What an accept before this one kept is no answer for this one.
+  commandEnd() = CommandEnd{};
   VkPrintEnd();
   busyCursor();
   const bool isDialog = queryOf(item, VkItemQuery::IsDialog) != 0;
@@ -482,6 +534,8 @@ void resetEventsForTest() {
   commandGate() = nullptr;
   commandAbandoned() = nullptr;
   startDone() = nullptr;
+  commandEnd() = CommandEnd{};
+  journalStopped() = false;
 }
 
 }  // namespace wr

@@ -15,8 +15,8 @@
 // window) and gives a VkCbkStatus: 0 done, 1 refused; -1 ends the program
 // through VkExit, which does not return.
 //
-// State block: the installed hooks and the command-done action
-// (resetEventsForTest()). Units: none.
+// State block: the installed hooks, the command-done action and how the
+// last accept ended (resetEventsForTest()). Units: none.
 #pragma once
 
 #include <vector>
@@ -104,11 +104,28 @@ VkText VkCbkActionTxt(const VkMenuItem* item, int kind);
 int VkItemActivate(int mode, VkMenuItem* item);
 int VkCbkAccept(int mode, VkMenuItem* item);
 // What the application does after each command its accept callback took
-// (status 0, the callbacks it asked for included): the session saves what
-// the command changed. A non-zero return (the work could not be kept, and
-// the action has said so) refuses the command: status 1, not journalled.
-// None by default.
+// (status 0, the callbacks it asked for included), and after one it refused
+// that kept objects it stored (vkNoteKept): the session saves what the
+// command changed. 1 (the work could not be kept, and the action has said
+// so) refuses the command: status 1, not journalled. kVkDoneUnsaved: the
+// work is done but can no longer be saved (the database could not be
+// written before): the command stands and is not journalled. None by
+// default.
+inline constexpr int kVkDoneUnsaved = 2;
 void vkSetCommandDone(int (*done)());
+// The accept callback in hand stored count more objects that stay should
+// it be refused (installed as the application's AIKEPT). A command refused
+// after it kept some is saved by the done action (and nothing more when
+// that fails), said to be refused part-way with their number, and
+// journalled with a mark saying so; one that kept none is refused as ever.
+void vkNoteKept(int count);
+// After VkCbkAccept (or VkItemActivate): the number of objects the command
+// refused part-way made and kept, saved and to be journalled with the
+// mark; 0 for any other end.
+int vkCommandKept();
+// The done action has said kVkDoneUnsaved: no command is journalled any
+// more in this session.
+bool vkCommandUnjournalled();
 // Asked before an accept callback runs, with its action code: non-zero
 // (the gate has said why) refuses the command before it does anything.
 // None by default.

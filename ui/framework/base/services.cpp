@@ -5,6 +5,7 @@
 #include "ui/framework/base/arguments.h"
 #include "ui/framework/base/binding.h"
 #include "ui/framework/base/callback_registry.h"
+#include "ui/framework/base/events.h"
 #include "ui/framework/base/message_queue.h"
 
 namespace wr {
@@ -13,6 +14,9 @@ void installFrameworkServices() {
   installMessageQueueServices();
   installCallbackRegistry();
   installArgumentServices();
+  AiServices s = aiServices();
+  s.kept = &vkNoteKept;
+  installAiServices(s);
   AIRGCB(1, reinterpret_cast<AiRoutine>(&frameworkVersion), "VERSION_1");
 }
 

@@ -7,7 +7,8 @@
 namespace wr {
 
 // Installs the message queue (AIMSGO, AIMSGB, AIPRTL), the callback registry
-// (AIRGCB, AIFNCB) and the start-up arguments (AIGART) behind
+// (AIRGCB, AIFNCB), the start-up arguments (AIGART) and the objects a
+// command keeps should it be refused (AIKEPT, vkNoteKept) behind
 // common/ai_services.h, then registers the binding library's version
 // routine as "VERSION_1".
 void installFrameworkServices();

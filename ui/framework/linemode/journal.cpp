@@ -3,6 +3,7 @@
 #include "ui/framework/linemode/journal.h"
 
 #include <algorithm>
+#include <charconv>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -10,6 +11,7 @@
 
 #include "common/banner.h"
 #include "platform/file_control.h"
+#include "platform/fixed_text.h"
 #include "platform/os_services.h"
 #include "platform/text_stream.h"
 #include "ui/framework/base/message_queue.h"
@@ -475,13 +477,17 @@ bool VkJnlPending() { return !jnl().entries.empty(); }
 
 const std::vector<VkJnlEntry>& vkJnlEntries() { return jnl().entries; }
 
-int VkJnlWrite(bool suppress, bool drop) {
+namespace {
+
+// The command built from the pending entries, written after the lines
+// before it (none: ""), in one write.
+int writeCommand(bool suppress, bool drop, const std::string& before) {
   Journal& j = jnl();
   std::vector<LoopWord> loopWords;
   const std::string text = build(j.entries, suppress, &loopWords);
   int status = 0;
   if (!suppress && !text.empty() && j.file.isOpen()) {
-    if (!j.file.append(text)) {
+    if (!j.file.append(before + text)) {
       const std::size_t begin = std::min(text.find_first_not_of(" \n"), text.size());
       cannotWrite(text.substr(begin, text.find('\n', begin) - begin) + " is not in it.");
       // The journal no longer replays the session, however the session goes on.
@@ -494,6 +500,32 @@ int VkJnlWrite(bool suppress, bool drop) {
   if (drop) VkJnlDrop(0);
   return status;
 }
+
+constexpr std::string_view kRefusedMark = "% Refused part-way: ";
+
+}  // namespace
+
+int VkJnlWrite(bool suppress, bool drop) { return writeCommand(suppress, drop, ""); }
+
+std::string vkJnlRefusedMark(int kept) {
+  return std::string(kRefusedMark) + std::to_string(kept) + (kept == 1 ? " object kept" : " objects kept");
+}
+
+int vkJnlRefusedMarkCount(std::string_view line) {
+  std::string_view t = trimmedView(line);
+  t.remove_prefix(std::min(t.find_first_not_of(' '), t.size()));
+  if (t.substr(0, kRefusedMark.size()) != kRefusedMark) return 0;
+  const std::string_view rest = t.substr(kRefusedMark.size());
+  int n = 0;
+  const auto [end, error] = std::from_chars(rest.data(), rest.data() + rest.size(), n);
+  if (error != std::errc() || n <= 0) return 0;
+  return std::string_view(end, static_cast<std::size_t>(rest.data() + rest.size() - end)) ==
+                 (n == 1 ? " object kept" : " objects kept")
+             ? n
+             : 0;
+}
+
+int vkJnlWriteRefused(int kept, bool suppress) { return writeCommand(suppress, true, vkJnlRefusedMark(kept) + "\n"); }
 
 std::vector<std::string> vkJnlCommandLines() {
   std::vector<VkJnlEntry> copy = jnl().entries;

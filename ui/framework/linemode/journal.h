@@ -159,6 +159,19 @@ const std::vector<VkJnlEntry>& vkJnlEntries();
 // run is then noted as failed (vkNoteFailedRun), so that it does not end
 // with exit code 0.
 [[nodiscard]] int VkJnlWrite(bool suppress, bool drop);
+// A command refused part-way that kept what it made (saved) is journalled
+// after a comment line that marks it so, in one write with it:
+// "% Refused part-way: <n> objects kept" ("1 object kept"). A replay of the
+// journal as a command file goes on past a command so marked when it meets
+// the same refusal, keeping as many objects; it stops at any other.
+std::string vkJnlRefusedMark(int kept);
+// The number of objects of the mark the line is (blanks around it
+// ignored); 0 when the line is no such mark.
+int vkJnlRefusedMarkCount(std::string_view line);
+// Writes the command as VkJnlWrite(suppress, true) does, after the mark of
+// its refusal part-way keeping `kept` objects; 0 written (or nothing to
+// write), 1 not taken (reported).
+[[nodiscard]] int vkJnlWriteRefused(int kept, bool suppress);
 // The command as VkJnlWrite would write it now, without writing or marking.
 std::vector<std::string> vkJnlCommandLines();
 // The pending entries as an echo, flushed to the message queue as information.

@@ -71,6 +71,9 @@ struct Tty {
   int lastStatus = 0;
   long commands = 0;  // commands completed (";" stops at the end of one)
   bool stoppedEarly = false;  // a command file stopped at a failed line
+  // The objects a journal's mark of a refusal part-way, read before the
+  // command in hand, says the command kept (0: no mark).
+  int markedKept = 0;
   VkItemHooks baseItemHooks;
   bool baseSaved = false;
   bool replaced = false;  // a JnlTextReplace wrote the command's line
@@ -307,7 +310,10 @@ void inputError(VkMenuItem* q) {
 // ---------------------------------------------------------------- walking
 
 void commandDone(VkMenuItem* accepted) {
-  const int journalled = VkJnlWrite(accepted != nullptr && accepted->noLog != 0, true);
+  // A command whose work can no longer be saved is not journalled.
+  const int journalled =
+      VkJnlWrite((accepted != nullptr && accepted->noLog != 0) || vkCommandUnjournalled(), true);
+  tty().markedKept = 0;
   ++tty().commands;
   unwind(0);
   // A command the journal did not take fails as a refused one does: a
@@ -321,6 +327,7 @@ void commandDone(VkMenuItem* accepted) {
 void refused(int status) {
   Tty& t = tty();
   t.lastStatus = status;
+  t.markedKept = 0;
   const int n = VkNewTryGet();
   dropLine();
   unwind(n);
@@ -341,12 +348,31 @@ void refused(int status) {
   }
 }
 
+// A command refused part-way whose objects made before the refusal are
+// kept (saved): it is complete, and journalled after the mark of its
+// refusal. It fails as a refused command does (a command file stops
+// there), unless a mark read before it said it keeps as many objects: a
+// journal replayed goes on past it.
+void refusedPartWay(VkMenuItem* item, int kept) {
+  Tty& t = tty();
+  const bool marked = std::exchange(t.markedKept, 0) == kept;
+  const int journalled = vkJnlWriteRefused(kept, item->noLog != 0);
+  ++t.commands;
+  unwind(0);
+  t.lastStatus = 1;
+  if (!marked || journalled != 0) dropLine();
+}
+
 // Accepts a command item; true when the callback took it.
 bool accept(VkMenuItem* item) {
   const int status = item->type == kVkSelection ? VkSelectionTtyAccept(item) : VkItemActivate(1, item);
   tty().lastStatus = status;
   if (status != 0) {
-    refused(status);
+    if (const int kept = vkCommandKept(); kept > 0) {
+      refusedPartWay(item, kept);
+    } else {
+      refused(status);
+    }
     return false;
   }
   return true;
@@ -823,6 +849,12 @@ void endLoop(VkMenuItem* q) {
 void comment(const VkTtyToken& token) {
   const std::string text = token.source.value_or("");
   if (text.rfind("%%", 0) == 0) return;
+  // The mark of a refusal part-way belongs to the command after it, which
+  // writes its own when it is refused so again.
+  if (const int kept = vkJnlRefusedMarkCount(text); kept > 0) {
+    tty().markedKept = kept;
+    return;
+  }
   VkJnlPushText(text);
   if (top() == tty().root) (void)VkJnlWrite(false, true);
 }

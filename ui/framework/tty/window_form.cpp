@@ -324,10 +324,12 @@ int vkWindowJournalCommit() {
   VkMenuItem* dialog = pendingDialog();
   pendingDialog() = nullptr;
   int status = 0;
+  // A command refused part-way keeps its mark before its first line.
+  int kept = vkCommandKept();
   for (const std::string& l : lines) {
     VkJnlPushText(l);
     if (status == 0) {
-      status = VkJnlWrite(false, true);
+      status = kept > 0 ? vkJnlWriteRefused(std::exchange(kept, 0), false) : VkJnlWrite(false, true);
     } else {
       VkJnlDrop(0);
     }

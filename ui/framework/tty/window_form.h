@@ -28,7 +28,8 @@ namespace wr {
 // The journal step of an accept (window mode, mode 0 only): the command's
 // journal form, as its values stand after the callback; written by
 // vkWindowJournalCommit once the command's work is kept (a command refused
-// after it writes nothing).
+// after it writes nothing; one refused part-way whose objects are kept
+// writes its mark before its first line).
 void vkWindowJournal(VkMenuItem* item, int mode);
 // 1 when the journal did not take a line of it (reported; the command is
 // then refused), else 0.

@@ -156,6 +156,13 @@ void signalledCallback(FText action, int& status) {
   std::raise(SIGTERM);
 }
 
+// A callback that says it kept gKept objects it stored, then gives gStatus.
+int gKept = 0;
+void keepingCallback(FText action, int& status) {
+  appCallback(action, status);
+  vkNoteKept(gKept);
+}
+
 class EventsTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -312,6 +319,76 @@ TEST_F(EventsTest, ASignalDuringTheCallbackRefusesTheCommandAndSaysItIsNotKept) 
     EXPECT_EQ(status, 1);
     EXPECT_EQ(std::find(gLog.begin(), gLog.end(), "journal Direction"), gLog.end());
     EXPECT_EQ(out.find("The command is not kept: a signal ends the session.") != std::string::npos, done == 0) << out;
+  }
+}
+
+// How an accept ends, by what its callback gave and said it kept and by
+// what the done action answers: an accepted command is saved and
+// journalled unless it can no longer be saved; a refused one that kept
+// objects is saved, said to be refused part-way and journalled (with the
+// count for line mode's mark) unless its save fails; one that kept none is
+// neither saved nor journalled.
+TEST_F(EventsTest, AnAcceptEndsByItsStatusTheObjectsItKeptAndItsSave) {
+  struct Case {
+    const char* name;
+    int status, kept, done;
+    int result;
+    bool saved, journalled;
+    int keptAfter;
+    bool unjournalled;
+  };
+  const Case cases[] = {
+      {"accepted", 0, 0, 0, 0, true, true, 0, false},
+      {"accepted, its count is no matter", 0, 3, 0, 0, true, true, 0, false},
+      {"accepted, nothing can be saved any more", 0, 0, kVkDoneUnsaved, 0, true, false, 0, true},
+      {"refused, nothing kept", 1, 0, 0, 1, false, false, 0, false},
+      {"refused part-way", 1, 3, 0, 1, true, true, 3, false},
+      {"refused part-way, one object", 1, 1, 0, 1, true, true, 1, false},
+      {"refused part-way, the save fails", 1, 3, 1, 1, true, false, 0, false},
+      {"refused part-way, nothing can be saved any more", 1, 3, kVkDoneUnsaved, 1, true, false, 0, false},
+  };
+  static int done = 0;
+  (void)VkCbkInstall(reinterpret_cast<AiRoutine>(&keepingCallback), "PCKEEP", 1);
+  field_.callbacks[kVkCbkAccept] = "PCKEEP";
+  VkItemHooks h = vkItemHooks();
+  h.journalCommit = [] {
+    gLog.push_back("commit");
+    return 0;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    gStatus = c.status;
+    gKept = c.kept;
+    done = c.done;
+    gLog.clear();
+    resetEventsForTest();
+    installItemHooks(h);
+    vkSetCommandDone([] {
+      gLog.push_back("done");
+      return done;
+    });
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(VkCbkAccept(1, &field_), c.result);
+    const std::string out = testing::internal::GetCapturedStdout();
+    const auto logged = [](const char* step) { return std::find(gLog.begin(), gLog.end(), step) != gLog.end(); };
+    EXPECT_EQ(logged("done"), c.saved);
+    EXPECT_EQ(logged("journal Direction") && logged("commit"), c.journalled);
+    EXPECT_EQ(vkCommandKept(), c.keptAfter);
+    EXPECT_EQ(vkCommandUnjournalled(), c.unjournalled);
+    const std::string said = c.kept == 1 ? "The command is refused part-way: the 1 object it made or changed is kept."
+                                         : "The command is refused part-way: the 3 objects it made or changed are kept.";
+    EXPECT_EQ(out.find(said) != std::string::npos, c.keptAfter > 0) << out;
+  }
+  // Once nothing can be saved no later command is journalled, whatever
+  // the done action says then.
+  gStatus = 0;
+  gKept = 0;
+  for (const int answer : {kVkDoneUnsaved, 0}) {
+    done = answer;
+    gLog.clear();
+    EXPECT_EQ(VkCbkAccept(1, &field_), 0);
+    EXPECT_TRUE(vkCommandUnjournalled());
+    EXPECT_EQ(std::find(gLog.begin(), gLog.end(), "commit"), gLog.end());
   }
 }
 

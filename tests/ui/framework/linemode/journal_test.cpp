@@ -297,6 +297,36 @@ TEST_F(JournalTest, SuppressedCommandsWriteNothingButAreDropped) {
   EXPECT_FALSE(VkJnlPending());
 }
 
+// A command refused part-way is written after the mark of its refusal, the
+// two in one write; the mark reads back as its count, and no other line
+// does.
+TEST_F(JournalTest, ACommandRefusedPartWayIsWrittenAfterItsMark) {
+  test::TempDir dir;
+  ASSERT_EQ(VkJnlOpen("m.jnl", "New"), 1);
+  for (const int kept : {5418, 1}) {
+    VkJnlPush(kJnlWord, "CREATE", item(1));
+    VkJnlPush(kJnlWord, "RESPONSE-SPECTRUM", item(2));
+    EXPECT_EQ(vkJnlWriteRefused(kept, false), 0);
+    EXPECT_FALSE(VkJnlPending());
+  }
+  VkJnlPush(kJnlWord, "FILE", item(1));
+  EXPECT_EQ(vkJnlWriteRefused(7, true), 0);  // suppressed: nothing, no mark
+  EXPECT_EQ(closedCommands("m.jnl"),
+            (std::vector<std::string>{"% Refused part-way: 5418 objects kept", "CREATE RESPONSE-SPECTRUM",
+                                      "% Refused part-way: 1 object kept", "CREATE RESPONSE-SPECTRUM"}));
+  struct Line {
+    const char* text;
+    int count;
+  };
+  for (const Line& l : {Line{"% Refused part-way: 5418 objects kept", 5418}, Line{"  % Refused part-way: 1 object kept  ", 1},
+                        Line{"% Refused part-way: 2 object kept", 0}, Line{"% Refused part-way: 1 objects kept", 0},
+                        Line{"% Refused part-way: 0 objects kept", 0}, Line{"% Refused part-way: 12x objects kept", 0},
+                        Line{"% Refused part-way: 3 objects kept, and more", 0}, Line{"% a comment", 0},
+                        Line{"%% Refused part-way: 3 objects kept", 0}}) {
+    EXPECT_EQ(vkJnlRefusedMarkCount(l.text), l.count) << l.text;
+  }
+}
+
 TEST_F(JournalTest, ALoopIsWrittenOnceAndItsEndAfterTheLastCommand) {
   // PRINT LOOP SPECTRUM A / SPECTRUM B / END, as line mode leaves the entries.
   test::TempDir dir;
