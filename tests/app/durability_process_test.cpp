@@ -415,18 +415,17 @@ TEST_F(FileReadNotKeptTest, AKillDuringAReadLeavesWhatTheLastCommandSaved) {
 // first directories): the read is refused, and the file is put back as the
 // last command left it, the records the read took given back to the disc.
 TEST_F(FileReadNotKeptTest, AReadRefusedOnAFullDiscLeavesTheFileAsItWasBeforeIt) {
+  WR_SKIP_WITHOUT_PRIVATE_TMPFS();
   namespace fs = std::filesystem;
   fs::create_directories("disc/examples");
-  fs::create_directories("disc/full");
   fs::copy_file("examples/box.OIF", "disc/examples/box.OIF");
   std::ofstream("disc/read.cmd") << "FILE READ OIF-FORMATTED 'examples/' 'box'\n";
   const std::string program = std::string(WR_PROGRAM) + " /PREFIX=full/ /NAME=R /FORCED-EXIT=ON -L </dev/null";
-  const ProcessRun r = runShell(
-      "cd disc && unshare -m sh -c 'mount -t tmpfs -o size=4m tmpfs full || exit 99; " + program +
-      " /STATUS=NEW >/dev/null 2>&1; cp full/R.MOD before.MOD; "
-      "dd if=/dev/zero of=full/fill bs=4k 2>/dev/null; truncate -s -240K full/fill; " +
-      program + " /STATUS=OLD /COMMAND-FILE=read.cmd; code=$?; cp full/R.MOD R.MOD; exit $code' 2>&1");
-  if (r.code == 99) GTEST_SKIP() << "no private mounts here: " << r.out;
+  const ProcessRun r = runOnPrivateTmpfs(
+      "disc", {{"full", "size=4m"}},
+      program + " /STATUS=NEW >/dev/null 2>&1; cp full/R.MOD before.MOD; "
+                "dd if=/dev/zero of=full/fill bs=4k 2>/dev/null; truncate -s -240K full/fill; " +
+          program + " /STATUS=OLD /COMMAND-FILE=read.cmd; code=$?; cp full/R.MOD R.MOD; exit $code");
   EXPECT_EQ(r.code, 2) << r.out;
   EXPECT_EQ(missingInOrder(r.out, {"Transferring data for body", "** FILE READ OIF-FORMATTED 'examples/' 'box'",
                                    "was not saved: the database file full/R.MOD",

@@ -26,10 +26,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The shell's code when the private mounts cannot be made (no root, no
-// mount namespace): the test is skipped.
-constexpr int kNoMount = 99;
-
 std::string spectrum(const std::string& name) {
   return "CREATE WAVE-SPECTRUM " + name + " 'sea' PIERSON-MOSKOWITZ SINGLE 2 8 ;\n";
 }
@@ -55,11 +51,11 @@ class WriteFailureProcessTest : public BoxProcessTest {
  protected:
   // Runs the shell commands in the folder, "full" a tmpfs of 4 MiB, "ro" a
   // read-only tmpfs, mounted for them alone; what "full" holds afterwards
-  // is copied to "kept". Their exit code (kNoMount when the mounts failed).
+  // is copied to "kept". Their exit code.
   static ProcessRun inPrivateMounts(const std::string& folder, const std::string& commands) {
-    return runShell("cd " + folder + " && mkdir -p full ro kept && unshare -m sh -c '" +
-                    "mount -t tmpfs -o size=4m tmpfs full && mount -t tmpfs -o ro,size=64k tmpfs ro || exit " +
-                    std::to_string(kNoMount) + "; " + commands + "; code=$?; cp -a full/. kept/; exit $code' 2>&1");
+    fs::create_directories(folder + "/kept");
+    return runOnPrivateTmpfs(folder, {{"full", "size=4m"}, {"ro", "ro,size=64k"}},
+                             commands + "; code=$?; cp -a full/. kept/; exit $code");
   }
 
   // Runs the session of the row in a folder of its own; its commands fill
@@ -114,6 +110,7 @@ void expectReported(const ProcessRun& r, const Row& row) {
 }
 
 TEST_F(WriteFailureProcessTest, AWriterThatFailsSaysWhichFileAndWhyAndTheJournalListsWhatTheDatabaseHolds) {
+  WR_SKIP_WITHOUT_PRIVATE_TMPFS();
   const std::string full = "could not be written (No space left on device): it is incomplete.";
   const std::string display = "SET DISPLAY DESTINATION FILE ;\nSET PLOT FILE 'full/' ;\n";
   const std::string draw = "DISPLAY WAVE-SPECTRUM ( W1 )\n";
@@ -190,7 +187,6 @@ TEST_F(WriteFailureProcessTest, AWriterThatFailsSaysWhichFileAndWhyAndTheJournal
     SCOPED_TRACE(row.name);
     prepare(row);
     const ProcessRun r = run(row);
-    if (r.code == kNoMount) GTEST_SKIP() << "no private mounts here: " << r.out;
     expectReported(r, row);
     // The journal holds the commands before the writer, as it writes them,
     // and nothing after.
@@ -210,6 +206,7 @@ TEST_F(WriteFailureProcessTest, AWriterThatFailsSaysWhichFileAndWhyAndTheJournal
 // before it runs. The session, ended by File > Exit or by the end of its
 // piped input, says from which command on nothing was saved and fails.
 TEST_F(WriteFailureProcessTest, AfterTheDatabaseFailedNothingThatChangesItRunsAndTheSessionEndsAsAFailure) {
+  WR_SKIP_WITHOUT_PRIVATE_TMPFS();
   struct End {
     std::string name;
     Feed feed;
@@ -235,7 +232,6 @@ TEST_F(WriteFailureProcessTest, AfterTheDatabaseFailedNothingThatChangesItRunsAn
     prepare(row);
     std::ofstream(row.name + "/typed.txt") << e.typed;
     const ProcessRun r = run(row, "NEW", "typed.txt", false, e.feed);
-    if (r.code == kNoMount) GTEST_SKIP() << "no private mounts here: " << r.out;
     std::vector<std::string> said = e.said;
     said.insert(said.end(), unsaved.begin(), unsaved.end());
     EXPECT_EQ(missingInOrder(r.out, said), "") << r.out;
@@ -257,6 +253,7 @@ TEST_F(WriteFailureProcessTest, AfterTheDatabaseFailedNothingThatChangesItRunsAn
 // The journal on a disc that fills: the command it could not take is named;
 // it was saved (the database holds it), the journal stops before it, whole.
 TEST_F(WriteFailureProcessTest, AJournalThatCannotBeWrittenStopsTheCommandFileAndStaysWhole) {
+  WR_SKIP_WITHOUT_PRIVATE_TMPFS();
   Row row{"journal", "", {}, "", {"The journal file R.JNL could not be written (No space left on device):", " is not in it."}};
   prepare(row);
   ASSERT_EQ(runShell("cd journal && " + std::string(WR_PROGRAM) + " /NAME=R /STATUS=NEW /FORCED-EXIT=ON -L </dev/null")
@@ -271,7 +268,6 @@ TEST_F(WriteFailureProcessTest, AJournalThatCannotBeWrittenStopsTheCommandFileAn
     row.writer += spectrum(names.back());
   }
   const ProcessRun r = run(row, "OLD");
-  if (r.code == kNoMount) GTEST_SKIP() << "no private mounts here: " << r.out;
   EXPECT_EQ(r.code, 2) << r.out;
   EXPECT_EQ(missingInOrder(r.out, row.message), "") << r.out;
   const std::string failed = lineHolding(r.out, " is not in it.");
@@ -316,6 +312,7 @@ std::string oldDatabaseWithW1(const std::string& folder) {
 // the journal is left as it was, the database holds what it held (the
 // scratch files fail before it is opened: it is left byte for byte).
 TEST_F(WriteFailureProcessTest, AStartThatCannotWriteItsScratchFilesOrJournalHeaderLeavesTheSessionAsItWas) {
+  WR_SKIP_WITHOUT_PRIVATE_TMPFS();
   struct Start {
     std::string name;
     std::string before;  // shell commands before the disc is filled
@@ -346,7 +343,6 @@ TEST_F(WriteFailureProcessTest, AStartThatCannotWriteItsScratchFilesOrJournalHea
     const ProcessRun r = inPrivateMounts(
         s.name, (s.before.empty() ? "" : s.before + " && ") + kFill.substr(1) + "; " + s.environment +
                     std::string(WR_PROGRAM) + " /NAME=R /STATUS=OLD /FORCED-EXIT=ON -L </dev/null");
-    if (r.code == kNoMount) GTEST_SKIP() << "no private mounts here: " << r.out;
     EXPECT_EQ(r.code, 1) << r.out;
     EXPECT_EQ(missingInOrder(r.out, s.said), "") << r.out;
     for (const std::string& u : s.unsaid) EXPECT_FALSE(has(r.out, u)) << u << "\n" << r.out;

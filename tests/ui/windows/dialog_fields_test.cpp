@@ -222,12 +222,13 @@ TEST_F(DialogFieldsTest, APaneCommandShowsOnlyTheChosenAlternativeAndTakesTheTyp
   ASSERT_FALSE(shown(d));
   WiRunCommand(1, "SET WAVE\r\n");
   port_.type(wiPaneInput(), "W8 PIERSON SINGLE 2.5 7.5\r\n");
+  ASSERT_FALSE(test::recorded().codes.empty()) << paneText();
   ASSERT_EQ(test::recorded().codes.back(), "Set+Wav+Acc") << paneText();
   ASSERT_TRUE(shown(d));
   for (const char* gone : {"Range", "Parameters", "Gamma", "Full", "Jonswap"}) {
     EXPECT_TRUE(shownWithText(d, gone).empty()) << gone << " shown";
   }
-  for (const char* one : {"Form", "Hs", "Tz"}) EXPECT_EQ(shownWithText(d, one).size(), 1u) << one;
+  for (const char* one : {"Form", "Hs", "Tz"}) ASSERT_EQ(shownWithText(d, one).size(), 1u) << one;
   // No two shown edits at one place.
   std::vector<WiRect> places;
   for (WiHandle h : port_.children(d)) {
@@ -267,7 +268,7 @@ TEST_F(DialogFieldsTest, OneReturnOnTwoRefusedFieldsSaysTheFirstAlone) {
   EXPECT_EQ(port_.focus(), rows);
   (void)port_.keyUp(rows, kWiKeyReturn);  // the key let go where it is now
   const std::vector<std::string> said = boxTexts();
-  ASSERT_EQ(said.size(), 1u) << said.front() << said.back();
+  ASSERT_EQ(said.size(), 1u) << ::testing::PrintToString(said);
   EXPECT_NE(said[0].find("Rows"), std::string::npos) << said[0];
   EXPECT_TRUE(test::recorded().codes.empty());
   port_.onMessageBox = nullptr;

@@ -513,7 +513,7 @@ TEST_F(EventsTest, AnApplicationEndWhoseWorkWasNotKeptFailsAnEndThatWouldSucceed
     SCOPED_TRACE(code);
     resetProgramExitForTest();
     vkSetApplicationEnd([] { return 1; });
-    EXPECT_EQ(test::exitCodeOf([code] { vkExitWith(code); }), ended);
+    EXPECT_EQ(test::exitCodeOf([code = code] { vkExitWith(code); }), ended);
   }
 }
 
