@@ -280,5 +280,51 @@ TEST_F(DialogFieldsTest, OneReturnOnTwoRefusedFieldsSaysTheFirstAlone) {
   EXPECT_EQ(port_.focus(), height);
 }
 
+// Cancelled after a refusal, by its Cancel button or by Escape (which
+// closes it as its close box does), the dialog goes as it stands: the
+// keyboard that leaves a field typed over, for the Cancel button pressed
+// or as the controls are hidden (the window system moves it on to the
+// next field shown), checks nothing, no box is shown and no callback runs.
+TEST_F(DialogFieldsTest, ACancelledDialogChecksNoFieldAndShowsNoBox) {
+  port_.onHide = [](WiRecordingPort& p, WiHandle hidden) {
+    if (hidden != p.focus()) return;
+    (void)p.focusOut(hidden);
+    for (WiHandle h : p.children(p.parent(hidden))) {
+      if (p.rec(h).visible && p.rec(h).kind == WiKind::Edit) {
+        (void)p.focusIn(h);
+        return;
+      }
+    }
+  };
+  for (const bool escape : {false, true}) {
+    SCOPED_TRACE(escape ? "Escape" : "Cancel");
+    const WiHandle d = open("Pair");
+    ASSERT_NE(d, 0);
+    const WiHandle rows = edit(d, "Rows");
+    const WiHandle height = edit(d, "Height");
+    port_.log.clear();
+    (void)port_.focusIn(rows);
+    port_.type(rows, "4x");
+    (void)port_.focusIn(height);
+    (void)port_.focusOut(rows);
+    ASSERT_EQ(boxTexts().size(), 1u) << ::testing::PrintToString(boxTexts());
+    port_.type(height, "y");
+    test::recorded().codes.clear();
+    if (escape) {
+      (void)port_.close(d);
+    } else {
+      // The button pressed takes the keyboard, then is let go.
+      const WiHandle cancel = control(d, " Cancel ");
+      port_.setFocus(cancel);
+      (void)port_.focusOut(height);
+      port_.click(cancel);
+    }
+    EXPECT_FALSE(shown(d));
+    EXPECT_EQ(boxTexts().size(), 1u) << ::testing::PrintToString(boxTexts());
+    EXPECT_TRUE(test::recorded().codes.empty()) << ::testing::PrintToString(test::recorded().codes);
+  }
+  port_.onHide = nullptr;
+}
+
 }  // namespace
 }  // namespace wr
