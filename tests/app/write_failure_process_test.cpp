@@ -45,6 +45,7 @@ struct Row {
   std::string arguments = "";        // start-up arguments beside /NAME and /STATUS
   std::string pdf = "";              // the printer's PDF file: the session runs in the desktop face
   bool scratch = false;              // the temporary folder (TMPDIR) is on the full disc
+  bool discs = true;                 // "full" and "ro" are mounted and "full" filled (else a plain folder)
 };
 
 class WriteFailureProcessTest : public BoxProcessTest {
@@ -58,13 +59,15 @@ class WriteFailureProcessTest : public BoxProcessTest {
                              commands + "; code=$?; cp -a full/. kept/; exit $code");
   }
 
-  // Runs the session of the row in a folder of its own; its commands fill
-  // "full" before the writer. They are a command file, the input after it
-  // from the file `input`; or, piped, the session's whole input.
+  // Runs the session of the row in a folder of its own; on the private
+  // discs its commands fill "full" before the writer. They are a command
+  // file, the input after it from the file `input`; or, piped, the
+  // session's whole input.
   enum class Feed { CommandFile, Piped };
   ProcessRun run(const Row& row, const std::string& status = "NEW", const std::string& input = "/dev/null",
                  bool forcedExit = true, Feed feed = Feed::CommandFile) {
-    std::ofstream(row.name + "/s.cmd") << spectrum("W1") << row.setup << kFill << "\n" << row.writer << spectrum("W3");
+    std::ofstream(row.name + "/s.cmd") << spectrum("W1") << row.setup << (row.discs ? kFill + "\n" : "")
+                                       << row.writer << spectrum("W3");
     const bool desktop = !row.pdf.empty();
     const std::string face = desktop ? "QT_QPA_PLATFORM=offscreen XDG_CONFIG_HOME=$PWD/config "
                                        "XDG_RUNTIME_DIR=$PWD/runtime "
@@ -74,8 +77,14 @@ class WriteFailureProcessTest : public BoxProcessTest {
                                 (feed == Feed::Piped ? "" : " /COMMAND-FILE=s.cmd") +
                                 (forcedExit ? " /FORCED-EXIT=ON" : "") + (desktop ? "" : " -L") + " <" +
                                 (feed == Feed::Piped ? "s.cmd" : input);
-    return inPrivateMounts(row.name, program + (desktop ? "; code=$?; cat WAVEREST.MLG; (exit $code)" : ""));
+    const std::string commands = program + (desktop ? "; code=$?; cat WAVEREST.MLG; (exit $code)" : "");
+    return row.discs ? inPrivateMounts(row.name, commands) : runShell("cd " + row.name + " && " + commands);
   }
+
+  // The row's writer fails and says so; the journal holds the commands
+  // before it, as it writes them, and nothing after; the database what the
+  // journal lists.
+  void expectFailsAndTheJournalListsWhatTheDatabaseHolds(const Row& row);
 
   void prepare(const Row& row) {
     fs::create_directories(row.name + "/examples");
@@ -109,8 +118,9 @@ void expectReported(const ProcessRun& r, const Row& row) {
   EXPECT_FALSE(has(r.out, "spectrum W3")) << r.out;  // the command file stopped at the writer
 }
 
-TEST_F(WriteFailureProcessTest, AWriterThatFailsSaysWhichFileAndWhyAndTheJournalListsWhatTheDatabaseHolds) {
-  WR_SKIP_WITHOUT_PRIVATE_TMPFS();
+// Each writer and its cheapest failure: a full disc, a read-only disc, a
+// folder removed, /dev/full.
+std::vector<Row> writerRows() {
   const std::string full = "could not be written (No space left on device): it is incomplete.";
   const std::string display = "SET DISPLAY DESTINATION FILE ;\nSET PLOT FILE 'full/' ;\n";
   const std::string draw = "DISPLAY WAVE-SPECTRUM ( W1 )\n";
@@ -124,7 +134,7 @@ TEST_F(WriteFailureProcessTest, AWriterThatFailsSaysWhichFileAndWhyAndTheJournal
     return lines;
   };
   const std::vector<std::string> printerLines = {"SET PLOT FORMAT WINDOWS-PRINTER", "SET DISPLAY DESTINATION FILE"};
-  const std::vector<Row> rows = {
+  return {
       {"database", "", {}, read,
        {"** FILE READ OIF-FORMATTED 'examples/' 'box'", "was not saved: the database file full/R.MOD",
         "could not be written (No space left on device).", "end the", "session and open the database again."},
@@ -156,23 +166,26 @@ TEST_F(WriteFailureProcessTest, AWriterThatFailsSaysWhichFileAndWhyAndTheJournal
         "!rmdir gone"},
        draw,
        {"** Cannot open the plot file through record I/O:", "gone/R.PLO", "30:OPEN FAILURE",
-        "(No such file or directory)"}},
+        "(No such file or directory)"},
+       "", "", false, false},
       {"printer", printer, printerLines, draw,
        {"** The plot was not printed completely.", "full/R.pdf", "(No space left on device)",
         "** The plot file full/R.pdf", full},
        "", "full/R.pdf"},
-      {"printer-dev-full", printer, printerLines, draw, {"** The plot file /dev/full", full}, "", "/dev/full"},
+      {"printer-dev-full", printer, printerLines, draw, {"** The plot file /dev/full", full}, "", "/dev/full", false,
+       false},
       {"printer-removed", printer + "!mkdir gone\n!rmdir gone\n",
        {printerLines[0], printerLines[1], "!mkdir gone", "!rmdir gone"}, draw,
        {"** The printer cannot be opened: no print job starts on", "PDF,PDF,gone/R.pdf",
         "(No such file or directory)", "Nothing is drawn."},
-       "", "gone/R.pdf"},
+       "", "gone/R.pdf", false, false},
       {"readonly", "SET PRINT DESTINATION FILE ;\nSET PRINT FILE 'ro/' ;\n",
        {"SET PRINT DESTINATION FILE", "SET PRINT FILE 'ro/' R"}, "PRINT WAVE-SPECTRUM ( W1 )\n",
        {"** The print file ro/R.LIS", "cannot be opened (Read-only file system)."}},
       {"removed", "SET PRINT DESTINATION FILE ;\n!mkdir gone\nSET PRINT FILE 'gone/' ;\n!rmdir gone\n",
        {"SET PRINT DESTINATION FILE", "!mkdir gone", "SET PRINT FILE 'gone/' R", "!rmdir gone"},
-       "PRINT WAVE-SPECTRUM ( W1 )\n", {"** The print file gone/R.LIS", "cannot be opened (No such file or directory)."}},
+       "PRINT WAVE-SPECTRUM ( W1 )\n", {"** The print file gone/R.LIS", "cannot be opened (No such file or directory)."},
+       "", "", false, false},
       // The scratch files of the temporary folder: a results file is copied
       // into one, so the read cannot go on without it.
       {"scratch-formatted", "", {}, read,
@@ -183,21 +196,35 @@ TEST_F(WriteFailureProcessTest, AWriterThatFailsSaysWhichFileAndWhyAndTheJournal
        {"** Cannot open scratch OIN file", "/full/", "could not be written (No space left on device)."}, "", "",
        true},
   };
-  for (const Row& row : rows) {
-    SCOPED_TRACE(row.name);
-    prepare(row);
-    const ProcessRun r = run(row);
-    expectReported(r, row);
-    // The journal holds the commands before the writer, as it writes them,
-    // and nothing after.
-    std::vector<std::string> expected = {kW1};
-    expected.insert(expected.end(), row.journalled.begin(), row.journalled.end());
-    expected.push_back(kFill);
-    EXPECT_EQ(splitLines(journalCommandLines(journalOf(row))), expected) << journalOf(row);
-    bool opened = false;
-    const std::set<std::string> stored = storedSpectra(databaseArguments(row), {"W1", "W3"}, opened);
-    EXPECT_TRUE(opened);
-    EXPECT_EQ(stored, std::set<std::string>{"W1"});
+}
+
+void WriteFailureProcessTest::expectFailsAndTheJournalListsWhatTheDatabaseHolds(const Row& row) {
+  SCOPED_TRACE(row.name);
+  prepare(row);
+  const ProcessRun r = run(row);
+  expectReported(r, row);
+  std::vector<std::string> expected = {kW1};
+  expected.insert(expected.end(), row.journalled.begin(), row.journalled.end());
+  if (row.discs) expected.push_back(kFill);
+  EXPECT_EQ(splitLines(journalCommandLines(journalOf(row))), expected) << journalOf(row);
+  bool opened = false;
+  const std::set<std::string> stored = storedSpectra(databaseArguments(row), {"W1", "W3"}, opened);
+  EXPECT_TRUE(opened);
+  EXPECT_EQ(stored, std::set<std::string>{"W1"});
+}
+
+TEST_F(WriteFailureProcessTest, AWriterThatFailsSaysWhichFileAndWhyAndTheJournalListsWhatTheDatabaseHolds) {
+  WR_SKIP_WITHOUT_PRIVATE_TMPFS();
+  for (const Row& row : writerRows()) {
+    if (row.discs) expectFailsAndTheJournalListsWhatTheDatabaseHolds(row);
+  }
+}
+
+// The rows that need no private disc (a folder removed, /dev/full) run
+// for any user.
+TEST_F(WriteFailureProcessTest, AWriterThatFailsWithoutAPrivateDiscSaysWhichFileAndWhy) {
+  for (const Row& row : writerRows()) {
+    if (!row.discs) expectFailsAndTheJournalListsWhatTheDatabaseHolds(row);
   }
 }
 

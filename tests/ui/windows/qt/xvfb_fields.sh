@@ -113,20 +113,12 @@ xdotool mousemove --window "$dialog" 29 228 click --delay 0 1
 wait_for 30 opened || fail "no journal opened"
 wait_for 30 dialog_gone || fail "the start-up dialog stayed"
 settle "$main" || fail "the main window did not settle after the start-up dialog"
-# The message boxes shown: their empty caption is the program's name (in
-# _NET_WM_NAME alone, which xdotool's search does not read), found in one
-# query of the visible windows and their names.
-boxes() { tool windows waverest | wc -l; }
-some() { [ "$(boxes)" -ge 1 ]; }
-none() { [ "$(boxes)" = 0 ]; }
 # A box shown, settled (the keyboard in it), answered by Return; then the
 # dialog has the keyboard again.
 answer_box() {
-  local b
-  b="$(tool windows waverest | sed -n '1s/ .*//p')"
-  settle "$b" || fail "the box did not settle"
+  settle "$(box)" || fail "the box did not settle"
   xdotool key Return
-  wait_for 10 none || fail "the box was not answered by Return"
+  wait_for 10 box_gone || fail "the box was not answered by Return"
   settle "$dlg" || fail "the dialog did not settle after its box"
 }
 
@@ -183,7 +175,7 @@ case "$part" in
     # field's, not the second's over it.
     open_menu "$create" 1; choose 0; shown "Define Constant"
     put x
-    wait_for 10 some || fail "no box for the gravity left"
+    wait_for 10 has_box || fail "no box for the gravity left"
     answer_box
     # The water density's field (its middle 195 pixels right and 64 down
     # in the dialog) clicked: the keyboard there.
@@ -191,9 +183,9 @@ case "$part" in
     tool clicked "$dlg" || fail "the click into the water density was not taken"
     xdotool key ctrl+a && xdotool type y
     xdotool key Return
-    wait_for 10 some || fail "no box for the refused values"
+    wait_for 10 has_box || fail "no box for the refused values"
     # A second box would follow the first at once.
-    ! wait_until 5 none || fail "the box went at once"
+    ! wait_until 5 box_gone || fail "the box went at once"
     [ "$(boxes)" = 1 ] || fail "$(boxes) boxes shown for one Return"
     answer_box
     ;;
@@ -215,12 +207,12 @@ case "$part" in
     }
     open_menu "$set"; choose 1; shown "Display Options"
     tabs 3; put 500
-    wait_for 10 some || fail "no box for the Left Border left"
+    wait_for 10 has_box || fail "no box for the Left Border left"
     answer_box
     bottom_border; xdotool key ctrl+a && xdotool type 999
     xdotool key Return
-    wait_for 10 some || fail "no box for the refused values"
-    ! wait_until 5 none || fail "the box went at once"
+    wait_for 10 has_box || fail "no box for the refused values"
+    ! wait_until 5 box_gone || fail "the box went at once"
     [ "$(boxes)" = 1 ] || fail "$(boxes) boxes shown for one Return"
     answer_box
     said="$(grep -c 'Border: ' WAVEREST.MLG)"
@@ -228,9 +220,9 @@ case "$part" in
     ((wm)) || bottom_border
     xdotool key Escape
     wait_for 10 closed '^Display Options$' ||
-      fail "Escape left the dialog open$(some && echo ", a box shown"): $(tail -n 3 WAVEREST.MLG)"
+      fail "Escape left the dialog open$(has_box && echo ", a box shown"): $(tail -n 3 WAVEREST.MLG)"
     settle "$main" || fail "the main window did not settle after Escape"
-    none || fail "a box shows after Escape: $(tail -n 3 WAVEREST.MLG)"
+    box_gone || fail "a box shows after Escape: $(tail -n 3 WAVEREST.MLG)"
     [ "$(grep -c 'Border: ' WAVEREST.MLG)" = "$said" ] ||
       fail "cancelling the dialog checked its fields: $(tail -n 3 WAVEREST.MLG)"
     # Opened again, the Bottom Border typed over too large, and Cancel (its
@@ -240,9 +232,9 @@ case "$part" in
     tabs 5; xdotool key ctrl+a && xdotool type 999
     xdotool mousemove --window "$dlg" 186 397 click --delay 0 1
     wait_for 10 closed '^Display Options$' ||
-      fail "Cancel left the dialog open$(some && echo ", a box shown"): $(tail -n 3 WAVEREST.MLG)"
+      fail "Cancel left the dialog open$(has_box && echo ", a box shown"): $(tail -n 3 WAVEREST.MLG)"
     settle "$main" || fail "the main window did not settle after Cancel"
-    none || fail "a box shows after Cancel: $(tail -n 3 WAVEREST.MLG)"
+    box_gone || fail "a box shows after Cancel: $(tail -n 3 WAVEREST.MLG)"
     [ "$(grep -c 'Border: ' WAVEREST.MLG)" = "$said" ] ||
       fail "the Cancel button checked the fields: $(tail -n 3 WAVEREST.MLG)"
     ;;
