@@ -167,10 +167,7 @@ void fieldShow(VkMenuItem* item) {
   if (f == nullptr || item->controlWindow == 0) return;
   const std::string v = f->value && VkStrBlank(f->value) == 0 ? *f->value : std::string();
   wiPort().setText(controlOf(item), v);
-  // What was typed over is gone: nothing is left to commit.
-  WiItemState& s = wiState(item);
-  s.lastSeen = VkStrTrim(v);
-  s.modified = false;
+  wiState(item).lastSeen = VkStrTrim(v);
 }
 
 void fieldUpdate(VkMenuItem* item) {

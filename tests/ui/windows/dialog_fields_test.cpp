@@ -296,19 +296,26 @@ TEST_F(DialogFieldsTest, ACancelledDialogChecksNoFieldAndShowsNoBox) {
       }
     }
   };
+  // The low value the application gives the dialog when it opens.
+  (void)VkCbkInstall(reinterpret_cast<AiRoutine>(+[](const char* text, int& status) {
+                       recordValues(text, status);
+                       (void)VkAiPutRea("Low", 0.5f);
+                     }),
+                     "REC", 2);
   for (const bool escape : {false, true}) {
     SCOPED_TRACE(escape ? "Escape" : "Cancel");
-    const WiHandle d = open("Pair");
+    const WiHandle d = open("Display");
     ASSERT_NE(d, 0);
-    const WiHandle rows = edit(d, "Rows");
-    const WiHandle height = edit(d, "Height");
+    const WiHandle left = edit(d, "Left");
+    const WiHandle low = edit(d, "Low");
+    ASSERT_EQ(port_.rec(low).text, "0.5");
     port_.log.clear();
-    (void)port_.focusIn(rows);
-    port_.type(rows, "4x");
-    (void)port_.focusIn(height);
-    (void)port_.focusOut(rows);
+    (void)port_.focusIn(left);
+    port_.type(left, "4x");
+    (void)port_.focusIn(low);
+    (void)port_.focusOut(left);
     ASSERT_EQ(boxTexts().size(), 1u) << ::testing::PrintToString(boxTexts());
-    port_.type(height, "y");
+    port_.type(low, "y");
     test::recorded().codes.clear();
     if (escape) {
       (void)port_.close(d);
@@ -316,12 +323,22 @@ TEST_F(DialogFieldsTest, ACancelledDialogChecksNoFieldAndShowsNoBox) {
       // The button pressed takes the keyboard, then is let go.
       const WiHandle cancel = control(d, " Cancel ");
       port_.setFocus(cancel);
-      (void)port_.focusOut(height);
+      (void)port_.focusOut(low);
       port_.click(cancel);
     }
     EXPECT_FALSE(shown(d));
     EXPECT_EQ(boxTexts().size(), 1u) << ::testing::PrintToString(boxTexts());
     EXPECT_TRUE(test::recorded().codes.empty()) << ::testing::PrintToString(test::recorded().codes);
+    // Opened again, the field shows its value: what was typed is gone, and
+    // leaving the field untouched commits nothing.
+    ASSERT_EQ(open("Display"), d);
+    EXPECT_EQ(port_.rec(low).text, "0.5");
+    test::recorded().codes.clear();
+    (void)port_.focusIn(low);
+    (void)port_.focusOut(low);
+    EXPECT_EQ(boxTexts().size(), 1u) << ::testing::PrintToString(boxTexts());
+    EXPECT_TRUE(test::recorded().codes.empty()) << ::testing::PrintToString(test::recorded().codes);
+    port_.click(control(d, " Cancel "));
   }
   port_.onHide = nullptr;
 }
