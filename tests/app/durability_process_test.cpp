@@ -348,14 +348,16 @@ bool signalAt(const Started& s, const Moment& moment, int signal) {
 }
 
 // At each moment, the attempt (which says whether its signal reached the
-// read while the read was at work) up to three times until one does: a
-// quick read may be done before the signal comes. A fatal failure ends it.
+// read while the read was at work) up to ten times until one does: a quick
+// read may be done before the signal comes (at its first write to the
+// database, a third of the time or more with a fast build on a busy
+// machine). A fatal failure ends it.
 template <class Attempt>
 void atEachMoment(std::initializer_list<Moment> moments, const char* never, Attempt attempt) {
   for (const Moment& moment : moments) {
     SCOPED_TRACE(moment.name);
     bool landed = false;
-    for (int n = 1; n <= 3 && !landed; ++n) {
+    for (int n = 1; n <= 10 && !landed; ++n) {
       SCOPED_TRACE("attempt " + std::to_string(n));
       attempt(moment, landed);
       if (::testing::Test::HasFatalFailure()) return;
