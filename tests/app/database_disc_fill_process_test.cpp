@@ -24,9 +24,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The shell's code when the private mount cannot be made: that run is skipped.
-constexpr int kNoMount = 99;
-
 const std::string kW1 = "CREATE WAVE-SPECTRUM W1 'sea' PIERSON-MOSKOWITZ SINGLE 2 8";
 
 // Where the database file cannot grow past 1300 KiB: room for an old
@@ -43,30 +40,39 @@ struct Limit {
 const std::vector<Limit> kLimits = {{"tmpfs", "No space left on device", true},
                                     {"file-size", "File too large", false}};
 
-class DatabaseDiscFillProcessTest : public BoxProcessTest {
+class DiscFillProcessBase : public BoxProcessTest {
  protected:
   // In the folder: an old database db/R.MOD holding W1 made by a session of
-  // its own (with the commands `more` after W1), then the session of `arguments` on it with the input file, the
-  // database unable to grow past kRoomKiB; "db" is copied to "kept"
-  // afterwards. The session's exit code (kNoMount when the tmpfs cannot be
-  // mounted) and what it printed.
+  // its own (with the commands `more` after W1), then the session of
+  // `arguments` on it with the input file, the database unable to grow past
+  // the limit's size; "db" is copied to "kept" afterwards. The session's exit code and what it printed.
   static ProcessRun underLimit(const Limit& limit, const std::string& folder, const std::string& arguments,
                                const std::string& input, const std::string& more = "") {
     const std::string program = std::string(WR_PROGRAM) + " /PREFIX=db/ /NAME=R ";
     const std::string size = limit.size.empty() ? std::to_string(kRoomKiB) : limit.size;
-    const std::string noMount = std::to_string(kNoMount);
     std::ofstream(folder + "/w1.cmd") << kW1 << " ;\n" << more;
-    std::ofstream(folder + "/run.sh")
-        << "mkdir -p db kept\n"
-        << (limit.tmpfs ? "mount -t tmpfs -o size=" + size + "k tmpfs db || exit " + noMount + "\n" : "")
-        << program << "/STATUS=NEW /COMMAND-FILE=w1.cmd /FORCED-EXIT=ON -L </dev/null >/dev/null 2>&1 || exit 98\n"
-        << (limit.tmpfs ? program + "/STATUS=OLD " + arguments + " -L <" + input + "\n"
-                        : "(trap '' XFSZ; ulimit -f " + size + "; exec " + program + "/STATUS=OLD " + arguments +
-                              " -L <" + input + ")\n")
-        << "code=$?; cp -a db/. kept/; exit $code\n";
-    return runShell("cd " + folder + " && " +
-                    (limit.tmpfs ? "{ unshare -m true 2>/dev/null || exit " + noMount + "; } && unshare -m " : "") +
-                    "bash run.sh 2>&1");
+    const std::string run =
+        "mkdir -p db kept\n" + program +
+        "/STATUS=NEW /COMMAND-FILE=w1.cmd /FORCED-EXIT=ON -L </dev/null >/dev/null 2>&1 || exit 98\n" +
+        (limit.tmpfs ? program + "/STATUS=OLD " + arguments + " -L <" + input + "\n"
+                     : "(trap '' XFSZ; ulimit -f " + size + "; exec " + program + "/STATUS=OLD " + arguments +
+                           " -L <" + input + ")\n") +
+        "code=$?; cp -a db/. kept/; exit $code";
+    if (limit.tmpfs) return runOnPrivateTmpfs(folder, {{"db", "size=" + size + "k"}}, run);
+    std::ofstream(folder + "/run.sh") << run << "\n";
+    return runShell("cd " + folder + " && bash run.sh </dev/null");
+  }
+};
+
+// Each test for each limit: the tmpfs where it can be had (else skipped),
+// the file-size limit everywhere.
+class DatabaseDiscFillProcessTest : public DiscFillProcessBase, public ::testing::WithParamInterface<Limit> {
+ protected:
+  void SetUp() override {
+    if (GetParam().tmpfs) {
+      WR_SKIP_WITHOUT_PRIVATE_TMPFS();
+    }
+    DiscFillProcessBase::SetUp();
   }
 };
 
@@ -112,83 +118,71 @@ std::string between(const std::string& out, const std::string& from, const std::
 // than the block, so that pages go out to the file during the read): the
 // read stops there, says so with the file and the reason, and keeps
 // nothing; then the same read on a disc with room stores both bodies.
-TEST_F(DatabaseDiscFillProcessTest, ADiscThatFillsDuringAReadFailsTheReadAndKeepsTheDatabaseAsBefore) {
+TEST_P(DatabaseDiscFillProcessTest, ADiscThatFillsDuringAReadFailsTheReadAndKeepsTheDatabaseAsBefore) {
   fs::create_directories("big");
   const ProcessRun made = runShell(std::string(WR_BOX_FIXTURE) + " big B 48 100");
   ASSERT_EQ(made.code, 0) << made.out;
   const std::string read = "FILE READ OIN-DIRECT-ACCESS '../big/' 'B'";
-  for (const Limit& limit : kLimits) {
-    SCOPED_TRACE(limit.name);
-    const std::string folder = fs::absolute("read-" + limit.name).string();
-    fs::create_directories(folder);
-    std::ofstream(folder + "/read.cmd") << read << "\n";
-    const ProcessRun r = underLimit(limit, folder, "/COMMAND-FILE=read.cmd /FORCED-EXIT=ON", "/dev/null");
-    if (r.code == kNoMount) {
-      std::cout << "no private mount here: " << r.out << "\n";
-      continue;
-    }
-    EXPECT_EQ(missingInOrder(r.out, {"Transferring data for body", "Failed to WRITE to DATABASE file", "** " + read,
-                                     "was not saved: the database file db/R.MOD",
-                                     "could not be written (" + limit.reason + ").",
-                                     "Command input stopped at line 1 of read.cmd"}),
-              "")
-        << r.out;
-    // Nothing of the read runs on after the failure.
-    EXPECT_FALSE(has(r.out, "Transferring scatter diagrams")) << r.out;
-    EXPECT_FALSE(has(r.out, "could not be stored")) << r.out;
-    expectFailedRunEnded(r, folder, read);
-    EXPECT_EQ(splitLines(journalCommandLines(readFile(folder + "/kept/R.JNL"))), std::vector<std::string>{kW1});
-    expectReplaysToTheSame(folder);
+  const Limit& limit = GetParam();
+  const std::string folder = fs::absolute("read-" + limit.name).string();
+  fs::create_directories(folder);
+  std::ofstream(folder + "/read.cmd") << read << "\n";
+  const ProcessRun r = underLimit(limit, folder, "/COMMAND-FILE=read.cmd /FORCED-EXIT=ON", "/dev/null");
+  EXPECT_EQ(missingInOrder(r.out, {"Transferring data for body", "Failed to WRITE to DATABASE file", "** " + read,
+                                   "was not saved: the database file db/R.MOD",
+                                   "could not be written (" + limit.reason + ").",
+                                   "Command input stopped at line 1 of read.cmd"}),
+            "")
+      << r.out;
+  // Nothing of the read runs on after the failure.
+  EXPECT_FALSE(has(r.out, "Transferring scatter diagrams")) << r.out;
+  EXPECT_FALSE(has(r.out, "could not be stored")) << r.out;
+  expectFailedRunEnded(r, folder, read);
+  EXPECT_EQ(splitLines(journalCommandLines(readFile(folder + "/kept/R.JNL"))), std::vector<std::string>{kW1});
+  expectReplaysToTheSame(folder);
 
-    std::ofstream(folder + "/again.cmd") << read << "\nPRINT DATA-SET\n";
-    const ProcessRun again = runProcess("cd " + folder + " && " + std::string(WR_PROGRAM) +
-                                            " /PREFIX=kept/ /NAME=R /STATUS=OLD /COMMAND-FILE=again.cmd "
-                                            "/FORCED-EXIT=ON -L",
-                                        "/dev/null");
-    EXPECT_EQ(again.code, 0) << again.out;
-    EXPECT_EQ(occurrences(again.out, "Transfer of body data completed"), 2u) << again.out;
-    EXPECT_EQ(missingInOrder(again.out, {"Name             Text", "BARGE", "Current data set is"}), "") << again.out;
-  }
+  std::ofstream(folder + "/again.cmd") << read << "\nPRINT DATA-SET\n";
+  const ProcessRun again = runProcess("cd " + folder + " && " + std::string(WR_PROGRAM) +
+                                          " /PREFIX=kept/ /NAME=R /STATUS=OLD /COMMAND-FILE=again.cmd "
+                                          "/FORCED-EXIT=ON -L",
+                                      "/dev/null");
+  EXPECT_EQ(again.code, 0) << again.out;
+  EXPECT_EQ(occurrences(again.out, "Transfer of body data completed"), 2u) << again.out;
+  EXPECT_EQ(missingInOrder(again.out, {"Name             Text", "BARGE", "Current data set is"}), "") << again.out;
 }
 
 // A read refused at its commit, then commands that read the database: the
 // data-set list and the wave spectra are what the database held before the
 // read, a command that would change the database is refused, and the
 // session ends as a failed run when its input ends.
-TEST_F(DatabaseDiscFillProcessTest, AfterASaveRefusedForWantOfRoomTheSessionShowsWhatTheDatabaseHeld) {
+TEST_P(DatabaseDiscFillProcessTest, AfterASaveRefusedForWantOfRoomTheSessionShowsWhatTheDatabaseHeld) {
   const std::string read = "FILE READ OIF-FORMATTED 'examples/' 'box'";
-  for (const Limit& limit : kLimits) {
-    SCOPED_TRACE(limit.name);
-    const std::string folder = fs::absolute("save-" + limit.name).string();
-    fs::create_directories(folder + "/examples");
-    fs::copy_file("examples/box.OIF", folder + "/examples/box.OIF");
-    std::ofstream(folder + "/input.txt") << read << "\nPRINT DATA-SET\nPRINT WAVE-SPECTRUM ( * )\n"
-                                         << "CREATE WAVE-SPECTRUM W2 'sea' PIERSON-MOSKOWITZ SINGLE 2 8 ;\n"
-                                         << "PRINT WAVE-SPECTRUM ( * )\n";
-    // The bodies the read stores stay in the block until its commit.
-    const ProcessRun r = underLimit(limit, folder, "", "input.txt");
-    if (r.code == kNoMount) {
-      std::cout << "no private mount here: " << r.out << "\n";
-      continue;
-    }
-    EXPECT_EQ(missingInOrder(r.out, {"Transfer of body data completed", "** " + read,
-                                     "was not saved: the database file db/R.MOD",
-                                     "could not be written (" + limit.reason + ").", "Name             Text",
-                                     "COMMON           Directory 1 for Common Data", "Current data set is : COMMON",
-                                     "W1       2.000E+00", "** CREATE WAVE-SPECTRUM W2",
-                                     "is refused: the database file db/R.MOD", "W1       2.000E+00",
-                                     "END OF INPUT"}),
-              "")
-        << r.out;
-    // The data sets of the read are not listed, nor the refused spectrum.
-    const std::string shown = between(r.out, "was not saved", "END OF INPUT");
-    EXPECT_FALSE(has(shown, "BARGE")) << shown;
-    EXPECT_FALSE(has(shown, "BOX")) << shown;
-    EXPECT_FALSE(has(shown, "W2       ")) << shown;
-    expectFailedRunEnded(r, folder, read);
-    EXPECT_FALSE(has(readFile(folder + "/kept/R.JNL"), "W2 'sea'"));
-    expectReplaysToTheSame(folder);
-  }
+  const Limit& limit = GetParam();
+  const std::string folder = fs::absolute("save-" + limit.name).string();
+  fs::create_directories(folder + "/examples");
+  fs::copy_file("examples/box.OIF", folder + "/examples/box.OIF");
+  std::ofstream(folder + "/input.txt") << read << "\nPRINT DATA-SET\nPRINT WAVE-SPECTRUM ( * )\n"
+                                       << "CREATE WAVE-SPECTRUM W2 'sea' PIERSON-MOSKOWITZ SINGLE 2 8 ;\n"
+                                       << "PRINT WAVE-SPECTRUM ( * )\n";
+  // The bodies the read stores stay in the block until its commit.
+  const ProcessRun r = underLimit(limit, folder, "", "input.txt");
+  EXPECT_EQ(missingInOrder(r.out, {"Transfer of body data completed", "** " + read,
+                                   "was not saved: the database file db/R.MOD",
+                                   "could not be written (" + limit.reason + ").", "Name             Text",
+                                   "COMMON           Directory 1 for Common Data", "Current data set is : COMMON",
+                                   "W1       2.000E+00", "** CREATE WAVE-SPECTRUM W2",
+                                   "is refused: the database file db/R.MOD", "W1       2.000E+00",
+                                   "END OF INPUT"}),
+            "")
+      << r.out;
+  // The data sets of the read are not listed, nor the refused spectrum.
+  const std::string shown = between(r.out, "was not saved", "END OF INPUT");
+  EXPECT_FALSE(has(shown, "BARGE")) << shown;
+  EXPECT_FALSE(has(shown, "BOX")) << shown;
+  EXPECT_FALSE(has(shown, "W2       ")) << shown;
+  expectFailedRunEnded(r, folder, read);
+  EXPECT_FALSE(has(readFile(folder + "/kept/R.JNL"), "W2 'sea'"));
+  expectReplaysToTheSame(folder);
 }
 
 // The lines of the text that show wave spectra by name: their rows, the
@@ -212,7 +206,7 @@ std::vector<std::string> spectraShown(const std::string& text) {
 // WAVE-SPECTRUM ( * ) and ( S0 ) print in the session what they print once
 // the database is opened again; S0, which the database lacks, is matched
 // nowhere, nor journalled.
-TEST_F(DatabaseDiscFillProcessTest, AfterARefusedSaveTheListsOfNamesHoldWhatTheDatabaseHolds) {
+TEST_F(DiscFillProcessBase, AfterARefusedSaveTheListsOfNamesHoldWhatTheDatabaseHolds) {
   const Limit below{"below-size", "File too large", false, "$(( $(stat -c %s db/R.MOD) / 1024 - 200 ))"};
   const std::string prints = "PRINT WAVE-SPECTRUM ( * )\nPRINT WAVE-SPECTRUM ( S0 )\n..\n";
   struct Row {
@@ -256,10 +250,7 @@ TEST_F(DatabaseDiscFillProcessTest, AfterARefusedSaveTheListsOfNamesHoldWhatTheD
 // PLOT) and the PLOT of it, drawn into the plot file. The first says once
 // that no command is journalled any more, and neither is in the journal:
 // the reopened database equals the journal's replay.
-class DisplayAfterAFailedWriteTest : public DatabaseDiscFillProcessTest,
-                                     public ::testing::WithParamInterface<Limit> {};
-
-TEST_P(DisplayAfterAFailedWriteTest, ADisplayAndAPlotRunUnjournalled) {
+TEST_P(DatabaseDiscFillProcessTest, ADisplayAndAPlotRunUnjournalledAfterAFailedWrite) {
   const Limit& limit = GetParam();
   const std::string read = "FILE READ OIF-FORMATTED 'examples/' 'box'";
   const std::string folder = fs::absolute("display-" + limit.name).string();
@@ -269,7 +260,6 @@ TEST_P(DisplayAfterAFailedWriteTest, ADisplayAndAPlotRunUnjournalled) {
                                        << "DISPLAY WAVE-SPECTRUM ( W1 )\n";
   // The plot file beside the database's folder, which has room.
   const ProcessRun r = underLimit(limit, folder, "", "input.txt", "SET PLOT FILE './' 'SHOWN' ;\n");
-  if (r.code == kNoMount) GTEST_SKIP() << "no private mount here: " << r.out;
   EXPECT_EQ(missingInOrder(r.out, {"was not saved: the database file db/R.MOD",
                                    "could not be written (" + limit.reason + ").",
                                    "Nothing is drawn on the display device DUMMY.",
@@ -288,9 +278,9 @@ TEST_P(DisplayAfterAFailedWriteTest, ADisplayAndAPlotRunUnjournalled) {
   expectReplaysToTheSame(folder);
 }
 
-INSTANTIATE_TEST_SUITE_P(Limits, DisplayAfterAFailedWriteTest, ::testing::ValuesIn(kLimits),
+INSTANTIATE_TEST_SUITE_P(Limits, DatabaseDiscFillProcessTest, ::testing::ValuesIn(kLimits),
                          [](const ::testing::TestParamInfo<Limit>& info) {
-                           return info.param.tmpfs ? std::string("Tmpfs") : std::string("FileSize");
+                           return info.param.tmpfs ? std::string("tmpfs") : std::string("fileSizeLimit");
                          });
 
 }  // namespace

@@ -28,10 +28,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The shell's code when the private mount cannot be made: the row is
-// skipped.
-constexpr int kNoMount = 99;
-
 // The two floating boxes at 72 headings and 150 frequencies: a formatted
 // file of 31 MB, an unformatted one of 9.6 MB, a scratch copy of 14 MB, of
 // which the buffer pool (8 MB) holds the last part only.
@@ -131,104 +127,123 @@ std::string folderOf(const Fill& f) { return f.form == kWamit ? "wamit" : "big";
 // The FILE READ command of the row.
 std::string readCommand(const Fill& f) { return "FILE READ " + f.form + " '" + folderOf(f) + "/' 'BIG'\n"; }
 
+// The row's folder: the initials of its name's words, so that the scratch
+// file's name in its TMPDIR stays within the 80 characters of a temporary
+// file's name where the test's own folder lies deep.
+std::string folder(const Fill& f) {
+  std::string initials(1, f.name[0]);
+  for (std::size_t at = f.name.find('-'); at != std::string::npos; at = f.name.find('-', at + 1))
+    initials += f.name[at + 1];
+  return initials;
+}
+
 // The read of the row in its own folder, on a new database, its TMPDIR
 // filling part-way.
 ProcessRun runFilling(const Fill& f) {
-  fs::create_directories(f.name + "/tmp");
-  fs::create_directory_symlink("../" + folderOf(f), f.name + "/" + folderOf(f));
-  std::ofstream(f.name + "/read.cmd") << "SET TITLE before ;\n" << readCommand(f) << "SET TITLE after ;\n";
+  fs::create_directories(folder(f) + "/tmp");
+  fs::create_directory_symlink("../" + folderOf(f), folder(f) + "/" + folderOf(f));
+  std::ofstream(folder(f) + "/read.cmd") << "SET TITLE before ;\n" << readCommand(f) << "SET TITLE after ;\n";
   const std::string run = "TMPDIR=$PWD/tmp " + program("/STATUS=NEW /COMMAND-FILE=read.cmd");
-  if (f.tmpfs) {
-    return runShell("cd " + f.name + " && unshare -m sh -c 'mount -t tmpfs -o size=" + f.room +
-                    " tmpfs tmp || exit " + std::to_string(kNoMount) + "; " + run + "'");
-  }
+  if (f.tmpfs) return runOnPrivateTmpfs(folder(f), {{"tmp", "size=" + f.room}}, run);
   const FileSizeLimit limit(std::stoul(f.room));
-  if (!limit.set()) return {kNoMount, "no file-size limit"};
-  return runShell("cd " + f.name + " && " + run);
+  if (!limit.set()) return {-1, "no file-size limit could be set"};
+  return runShell("cd " + folder(f) + " && " + run);
 }
 
-TEST_F(DiscFillProcessTest, AReadWhoseScratchCopyFillsTheDiscFailsKeepsNothingAndWorksWithRoom) {
-  const std::vector<Fill> rows = {
-      {"tmpfs-formatted-transfer", "OIF-FORMATTED", "OIF", true, "8m", kTransfer, kFull},
-      {"tmpfs-unformatted-copy", "OIU-UNFORMATTED", "OIU", true, "4m", kCopy, kFull},
-      {"limit-formatted-copy", "OIF-FORMATTED", "OIF", false, "3000000", kCopy, kTooLarge},
-      {"limit-unformatted-transfer", "OIU-UNFORMATTED", "OIU", false, "7500000", kTransfer, kTooLarge},
-      {"tmpfs-wamit-conversion", kWamit, "", true, "4m", kConversion, kFull},
-      {"tmpfs-wamit-transfer", kWamit, "", true, "11m", kTransfer, kFull},
-      {"limit-wamit-conversion", kWamit, "", false, "3000000", kConversion, kTooLarge},
-      {"limit-wamit-transfer", kWamit, "", false, "11000000", kTransfer, kTooLarge},
+// The row's read fails where it fills its TMPDIR, keeps nothing, and works
+// with room.
+void expectFailsKeepsNothingAndWorksWithRoom(const Fill& f) {
+  SCOPED_TRACE(f.name);
+  const ProcessRun r = runFilling(f);
+  EXPECT_EQ(r.code, 2) << r.out;
+  // The headline, the results file (the run) on the line after it, the
+  // scratch file (in the temporary folder) and the reason.
+  const std::vector<std::string> lines = splitLines(unwrapped(r.out));
+  const std::size_t h = f.headline.size();
+  std::size_t at = 0;
+  const auto headlineAt = [&](std::size_t i) {
+    if (i + h > lines.size() || !has(lines[i], "** " + f.headline[0])) return false;
+    for (std::size_t k = 1; k < h; ++k)
+      if (lines[i + k] != "      " + f.headline[k]) return false;
+    return true;
   };
-  for (const Fill& f : rows) {
-    SCOPED_TRACE(f.name);
-    const ProcessRun r = runFilling(f);
-    if (r.code == kNoMount) {
-      std::cout << "[ SKIPPED  ] " << f.name << ": " << r.out << "\n";
-      continue;
-    }
-    EXPECT_EQ(r.code, 2) << r.out;
-    // The headline, the results file (the run) on the line after it, the
-    // scratch file (in the temporary folder) and the reason.
-    const std::vector<std::string> lines = splitLines(unwrapped(r.out));
-    const std::size_t h = f.headline.size();
-    std::size_t at = 0;
-    const auto headlineAt = [&](std::size_t i) {
-      if (i + h > lines.size() || !has(lines[i], "** " + f.headline[0])) return false;
-      for (std::size_t k = 1; k < h; ++k)
-        if (lines[i + k] != "      " + f.headline[k]) return false;
-      return true;
-    };
-    while (at < lines.size() && !headlineAt(at)) ++at;
-    ASSERT_LT(at + h + 2, lines.size()) << r.out;
-    EXPECT_EQ(lines[at + h], "      " + folderOf(f) + "/BIG" + (f.ext.empty() ? "" : "." + f.ext));
-    EXPECT_TRUE(has(lines[at + h + 1], "The scratch file " + fs::current_path().string() + "/" + f.name + "/tmp/"))
-        << lines[at + h + 1];
-    EXPECT_EQ(lines[at + h + 2], "      could not be written (" + f.reason + ").");
-    const std::string body = f.form == kWamit ? "BODY1" : "BOX";
-    if (f.headline == kTransfer) {
-      EXPECT_EQ(missingInOrder(r.out, {"Transferring data for body " + body, f.headline[0],
-                                       "Nothing the command read is kept.", "The FILE READ command is terminated"}),
-                "")
-          << r.out;
-    }
-    if (f.headline == kConversion) {
-      EXPECT_EQ(lines[at + h + 3], "      The operation has been aborted.");
-      EXPECT_EQ(missingInOrder(r.out, {f.reason, "GRAVITY and CHAR LENGTH keep the values they had before the"}), "")
-          << r.out;
-      EXPECT_FALSE(has(r.out, "Transferring data for body")) << r.out;
-    }
-    EXPECT_EQ(missingInOrder(r.out, {f.headline[0], "Command input stopped at line 2 of read.cmd"}), "") << r.out;
-    EXPECT_FALSE(has(r.out, "FILE READ:")) << r.out;
-    EXPECT_FALSE(has(r.out, "SET TITLE after")) << r.out;
-    EXPECT_FALSE(fs::exists(f.name + "/dsdump.dmp"));
-    // No scratch file is left in the temporary folder (the tmpfs is gone
-    // with its namespace).
-    if (!f.tmpfs) {
-      EXPECT_TRUE(fs::is_empty(f.name + "/tmp"));
-    }
-    // The read stopped at the failure: a few failed writes in the message
-    // log, not one for every record that came after it.
-    EXPECT_LT(occurrences(readFile(f.name + "/WAVEREST.MLG"), "Error status from direct access CIO write:"), 50u);
-    const std::string journal = readFile(f.name + "/R.JNL");
-    EXPECT_EQ(journalCommandLines(journal), "SET TITLE before ' ' ' ' ' '\n") << journal;
+  while (at < lines.size() && !headlineAt(at)) ++at;
+  ASSERT_LT(at + h + 2, lines.size()) << r.out;
+  EXPECT_EQ(lines[at + h], "      " + folderOf(f) + "/BIG" + (f.ext.empty() ? "" : "." + f.ext));
+  EXPECT_TRUE(has(lines[at + h + 1], "The scratch file " + fs::current_path().string() + "/" + folder(f) + "/tmp/"))
+      << lines[at + h + 1];
+  EXPECT_EQ(lines[at + h + 2], "      could not be written (" + f.reason + ").");
+  const std::string body = f.form == kWamit ? "BODY1" : "BOX";
+  if (f.headline == kTransfer) {
+    EXPECT_EQ(missingInOrder(r.out, {"Transferring data for body " + body, f.headline[0],
+                                     "Nothing the command read is kept.", "The FILE READ command is terminated"}),
+              "")
+        << r.out;
+  }
+  if (f.headline == kConversion) {
+    EXPECT_EQ(lines[at + h + 3], "      The operation has been aborted.");
+    EXPECT_EQ(missingInOrder(r.out, {f.reason, "GRAVITY and CHAR LENGTH keep the values they had before the"}), "")
+        << r.out;
+    EXPECT_FALSE(has(r.out, "Transferring data for body")) << r.out;
+  }
+  EXPECT_EQ(missingInOrder(r.out, {f.headline[0], "Command input stopped at line 2 of read.cmd"}), "") << r.out;
+  EXPECT_FALSE(has(r.out, "FILE READ:")) << r.out;
+  EXPECT_FALSE(has(r.out, "SET TITLE after")) << r.out;
+  EXPECT_FALSE(fs::exists(folder(f) + "/dsdump.dmp"));
+  // No scratch file is left in the temporary folder (the tmpfs is gone
+  // with its namespace).
+  if (!f.tmpfs) {
+    EXPECT_TRUE(fs::is_empty(folder(f) + "/tmp"));
+  }
+  // The read stopped at the failure: a few failed writes in the message
+  // log, not one for every record that came after it.
+  EXPECT_LT(occurrences(readFile(folder(f) + "/WAVEREST.MLG"), "Error status from direct access CIO write:"), 50u);
+  const std::string journal = readFile(folder(f) + "/R.JNL");
+  EXPECT_EQ(journalCommandLines(journal), "SET TITLE before ' ' ' ' ' '\n") << journal;
 
-    // The database holds what its journal replays into a new one.
-    const std::vector<std::string> held = databaseDump("/NAME=R", f.name);
-    ASSERT_FALSE(held.empty());
-    const ProcessRun replayed = replayJournal(f.name + "/R.JNL", f.name + "/replay", "/NAME=R");
-    EXPECT_EQ(replayed.code, 0) << replayed.out;
-    EXPECT_EQ(databaseDump("/NAME=R", f.name + "/replay"), held);
+  // The database holds what its journal replays into a new one.
+  const std::vector<std::string> held = databaseDump("/NAME=R", folder(f));
+  ASSERT_FALSE(held.empty());
+  const ProcessRun replayed = replayJournal(folder(f) + "/R.JNL", folder(f) + "/replay", "/NAME=R");
+  EXPECT_EQ(replayed.code, 0) << replayed.out;
+  EXPECT_EQ(databaseDump("/NAME=R", folder(f) + "/replay"), held);
 
-    // With room the same read gives the bodies (both boxes, the run's one)
-    // their six forces and six motions.
-    std::ofstream(f.name + "/again.cmd") << readCommand(f) << "PRINT OVERVIEW ALL\n";
-    const ProcessRun again =
-        runShell("cd " + f.name + " && TMPDIR=$PWD/tmp " + program("/STATUS=OLD /COMMAND-FILE=again.cmd"));
-    EXPECT_EQ(again.code, 0) << again.out;
-    EXPECT_TRUE(has(again.out, f.form == kWamit ? "FILE READ:  1 bodies and    0 scatter-diagram records read from"
-                                                : "FILE READ:  2 bodies and    1 scatter-diagram records read from"))
-        << again.out;
-    EXPECT_TRUE(has(again.out, "Wave Exciting Forces Read From File     =      6")) << again.out;
-    EXPECT_TRUE(has(again.out, "Rigid Body Motions Read From File       =      6")) << again.out;
+  // With room the same read gives the bodies (both boxes, the run's one)
+  // their six forces and six motions.
+  std::ofstream(folder(f) + "/again.cmd") << readCommand(f) << "PRINT OVERVIEW ALL\n";
+  const ProcessRun again =
+      runShell("cd " + folder(f) + " && TMPDIR=$PWD/tmp " + program("/STATUS=OLD /COMMAND-FILE=again.cmd"));
+  EXPECT_EQ(again.code, 0) << again.out;
+  EXPECT_TRUE(has(again.out, f.form == kWamit ? "FILE READ:  1 bodies and    0 scatter-diagram records read from"
+                                              : "FILE READ:  2 bodies and    1 scatter-diagram records read from"))
+      << again.out;
+  EXPECT_TRUE(has(again.out, "Wave Exciting Forces Read From File     =      6")) << again.out;
+  EXPECT_TRUE(has(again.out, "Rigid Body Motions Read From File       =      6")) << again.out;
+}
+
+// TMPDIR on a private small tmpfs: the disc fills.
+TEST_F(DiscFillProcessTest, AReadWhoseScratchCopyFillsTheDiscFailsKeepsNothingAndWorksWithRoom) {
+  WR_SKIP_WITHOUT_PRIVATE_TMPFS();
+  for (const Fill& f : std::vector<Fill>{
+           {"tmpfs-formatted-transfer", "OIF-FORMATTED", "OIF", true, "8m", kTransfer, kFull},
+           {"tmpfs-unformatted-copy", "OIU-UNFORMATTED", "OIU", true, "4m", kCopy, kFull},
+           {"tmpfs-wamit-conversion", kWamit, "", true, "4m", kConversion, kFull},
+           {"tmpfs-wamit-transfer", kWamit, "", true, "11m", kTransfer, kFull},
+       }) {
+    expectFailsKeepsNothingAndWorksWithRoom(f);
+  }
+}
+
+// The process under a file-size limit: the scratch file cannot grow past it
+// (no privileges needed).
+TEST_F(DiscFillProcessTest, AReadWhoseScratchCopyPassesTheFileSizeLimitFailsKeepsNothingAndWorksWithRoom) {
+  for (const Fill& f : std::vector<Fill>{
+           {"limit-formatted-copy", "OIF-FORMATTED", "OIF", false, "3000000", kCopy, kTooLarge},
+           {"limit-unformatted-transfer", "OIU-UNFORMATTED", "OIU", false, "7500000", kTransfer, kTooLarge},
+           {"limit-wamit-conversion", kWamit, "", false, "3000000", kConversion, kTooLarge},
+           {"limit-wamit-transfer", kWamit, "", false, "11000000", kTransfer, kTooLarge},
+       }) {
+    expectFailsKeepsNothingAndWorksWithRoom(f);
   }
 }
 

@@ -372,14 +372,16 @@ bool signalAt(const Started& s, const Moment& moment, int signal) {
 }
 
 // At each moment, the attempt (which says whether its signal reached the
-// read while the read was at work) up to three times until one does: a
-// quick read may be done before the signal comes. A fatal failure ends it.
+// read while the read was at work) up to ten times until one does: a quick
+// read may be done before the signal comes (at its first write to the
+// database, a third of the time or more with a fast build on a busy
+// machine). A fatal failure ends it.
 template <class Attempt>
 void atEachMoment(std::initializer_list<Moment> moments, const char* never, Attempt attempt) {
   for (const Moment& moment : moments) {
     SCOPED_TRACE(moment.name);
     bool landed = false;
-    for (int n = 1; n <= 3 && !landed; ++n) {
+    for (int n = 1; n <= 10 && !landed; ++n) {
       SCOPED_TRACE("attempt " + std::to_string(n));
       attempt(moment, landed);
       if (::testing::Test::HasFatalFailure()) return;
@@ -439,18 +441,17 @@ TEST_F(FileReadNotKeptTest, AKillDuringAReadLeavesWhatTheLastCommandSaved) {
 // first directories): the read is refused, and the file is put back as the
 // last command left it, the records the read took given back to the disc.
 TEST_F(FileReadNotKeptTest, AReadRefusedOnAFullDiscLeavesTheFileAsItWasBeforeIt) {
+  WR_SKIP_WITHOUT_PRIVATE_TMPFS();
   namespace fs = std::filesystem;
   fs::create_directories("disc/examples");
-  fs::create_directories("disc/full");
   fs::copy_file("examples/box.OIF", "disc/examples/box.OIF");
   std::ofstream("disc/read.cmd") << "FILE READ OIF-FORMATTED 'examples/' 'box'\n";
   const std::string program = std::string(WR_PROGRAM) + " /PREFIX=full/ /NAME=R /FORCED-EXIT=ON -L </dev/null";
-  const ProcessRun r = runShell(
-      "cd disc && unshare -m sh -c 'mount -t tmpfs -o size=4m tmpfs full || exit 99; " + program +
-      " /STATUS=NEW >/dev/null 2>&1; cp full/R.MOD before.MOD; "
-      "dd if=/dev/zero of=full/fill bs=4k 2>/dev/null; truncate -s -240K full/fill; " +
-      program + " /STATUS=OLD /COMMAND-FILE=read.cmd; code=$?; cp full/R.MOD R.MOD; exit $code' 2>&1");
-  if (r.code == 99) GTEST_SKIP() << "no private mounts here: " << r.out;
+  const ProcessRun r = runOnPrivateTmpfs(
+      "disc", {{"full", "size=4m"}},
+      program + " /STATUS=NEW >/dev/null 2>&1; cp full/R.MOD before.MOD; "
+                "dd if=/dev/zero of=full/fill bs=4k 2>/dev/null; truncate -s -240K full/fill; " +
+          program + " /STATUS=OLD /COMMAND-FILE=read.cmd; code=$?; cp full/R.MOD R.MOD; exit $code");
   EXPECT_EQ(r.code, 2) << r.out;
   EXPECT_EQ(missingInOrder(r.out, {"Transferring data for body", "** FILE READ OIF-FORMATTED 'examples/' 'box'",
                                    "was not saved: the database file full/R.MOD",

@@ -24,6 +24,59 @@ inline ProcessRun runProcess(const std::string& command, const std::string& inpu
   return runShell(command + " <" + input);
 }
 
+// Private small discs: tmpfs file systems mounted in a mount namespace of
+// the commands' own (unshare -m), which only a user with the privilege may
+// make (root, where no container forbids it). A test that needs one skips
+// where it cannot be had; what needs no privilege runs everywhere.
+
+// Why no private tmpfs can be had here: "" when one can. Tried once: a
+// namespace made and a tmpfs mounted in it.
+inline const std::string& privateTmpfsRefusal() {
+  static const std::string refusal = [] {
+    const ProcessRun r = runShell(
+        "d=$(mktemp -d) && { unshare -m sh -c \"mount -t tmpfs -o size=64k tmpfs '$d'\"; c=$?; rmdir \"$d\"; "
+        "exit $c; } </dev/null");
+    return r.code == 0 ? std::string() : "no private tmpfs here (unshare -m, then mount -t tmpfs): " + r.out;
+  }();
+  return refusal;
+}
+
+// Skips the test, with the reason, where no private tmpfs can be had.
+#define WR_SKIP_WITHOUT_PRIVATE_TMPFS()                                           \
+  if (const std::string& wr_refusal = ::wr::test::privateTmpfsRefusal(); \
+      !wr_refusal.empty())                                                        \
+  GTEST_SKIP() << wr_refusal
+
+// A tmpfs for runOnPrivateTmpfs: where it is mounted (a folder, made when
+// missing, relative to the commands' folder) and its mount options
+// ("size=4m", "ro,size=64k").
+struct PrivateTmpfs {
+  std::string at;
+  std::string options;
+};
+
+// The exit code of runOnPrivateTmpfs when a mount failed.
+constexpr int kMountFailed = 99;
+
+// Runs the shell commands (bash) in the folder in a mount namespace of
+// their own, with the tmpfs file systems mounted there first; standard
+// error joined, standard input /dev/null. The commands are written to
+// "private-tmpfs.sh" in the folder, so they may hold any quotes. For a
+// test that privateTmpfsRefusal() lets run: a mount that fails ends the
+// commands with kMountFailed and its message.
+inline ProcessRun runOnPrivateTmpfs(const std::string& folder, const std::vector<PrivateTmpfs>& mounts,
+                                    const std::string& commands) {
+  {
+    std::ofstream script(folder + "/private-tmpfs.sh");
+    for (const PrivateTmpfs& m : mounts) {
+      script << "mkdir -p '" << m.at << "' && mount -t tmpfs -o " << m.options << " tmpfs '" << m.at
+             << "' || exit " << kMountFailed << "\n";
+    }
+    script << commands << "\n";
+  }
+  return runShell("cd '" + folder + "' && unshare -m bash private-tmpfs.sh </dev/null");
+}
+
 // A process test in a scratch folder of its own holding the example
 // results file examples/box.OIF, with no installation file.
 class BoxProcessTest : public ::testing::Test {

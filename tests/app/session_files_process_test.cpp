@@ -19,6 +19,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -105,17 +106,15 @@ ProcessRun bounded(const std::string& folder, const std::string& arguments, cons
 // holds nothing, and that is said once; the run succeeds (the log is the
 // session's record of its messages, not its work).
 TEST_F(SessionFilesProcessTest, AMessageLogThatCannotBeWrittenIsSaidOnce) {
-  if (runShell("unshare -m true 2>&1").code != 0) GTEST_SKIP() << "no private mount here";
-  fs::create_directories("work");
+  WR_SKIP_WITHOUT_PRIVATE_TMPFS();
   fs::create_directories("tmp");
   std::ofstream("read.cmd") << "FILE READ OIF-FORMATTED '../examples/' 'box'\n";
-  std::ofstream("run.sh") << "mount -t tmpfs -o size=8k tmpfs work || exit 99\n"
-                          << "cd work && head -c 8192 /dev/zero >fill 2>/dev/null\n"
-                          << "TMPDIR=$PWD/../tmp " << WR_PROGRAM
-                          << " /PREFIX=../ /NAME=R /STATUS=NEW /COMMAND-FILE=../read.cmd /FORCED-EXIT=ON -L"
-                          << " </dev/null\ncode=$?; stat -c %s WAVEREST.MLG >../log.txt; exit $code\n";
-  const ProcessRun r = runShell("timeout -s KILL 60 unshare -m bash run.sh 2>&1");
-  if (r.code == 99) GTEST_SKIP() << "no tmpfs here: " << r.out;
+  std::ostringstream run;
+  run << "cd work && head -c 8192 /dev/zero >fill 2>/dev/null\n"
+      << "TMPDIR=$PWD/../tmp timeout -s KILL 60 " << WR_PROGRAM
+      << " /PREFIX=../ /NAME=R /STATUS=NEW /COMMAND-FILE=../read.cmd /FORCED-EXIT=ON -L"
+      << " </dev/null 2>&1\ncode=$?; stat -c %s WAVEREST.MLG >../log.txt; exit $code";
+  const ProcessRun r = runOnPrivateTmpfs(fs::current_path().string(), {{"work", "size=8k"}}, run.str());
   EXPECT_EQ(r.code, 0) << r.out;
   EXPECT_EQ(occurrences(r.out, "** The message log could not be written (No space left on device):"), 1u) << r.out;
   EXPECT_EQ(missingInOrder(r.out, {"the messages from here on are not in it.", "Current body is now: BARGE",

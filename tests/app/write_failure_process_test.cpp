@@ -27,10 +27,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The shell's code when the private mounts cannot be made (no root, no
-// mount namespace): the test is skipped.
-constexpr int kNoMount = 99;
-
 std::string spectrum(const std::string& name) {
   return "CREATE WAVE-SPECTRUM " + name + " 'sea' PIERSON-MOSKOWITZ SINGLE 2 8 ;\n";
 }
@@ -50,29 +46,29 @@ struct Row {
   std::string arguments = "";        // start-up arguments beside /NAME and /STATUS
   std::string pdf = "";              // the printer's PDF file: the session runs in the desktop face
   bool scratch = false;              // the temporary folder (TMPDIR) is on the full disc
+  bool discs = true;                 // "full" and "ro" are mounted and "full" filled (else a plain folder)
 };
 
 class WriteFailureProcessTest : public BoxProcessTest {
  protected:
   // Runs the shell commands in the folder, "full" a tmpfs of 4 MiB, "ro" a
   // read-only tmpfs, mounted for them alone; what "full" holds afterwards
-  // is copied to "kept". Their exit code (kNoMount when the mount namespace
-  // or the mounts could not be made).
+  // is copied to "kept". Their exit code.
   static ProcessRun inPrivateMounts(const std::string& folder, const std::string& commands) {
-    const std::string noMount = std::to_string(kNoMount);
-    return runShell("cd " + folder + " && mkdir -p full ro kept && { unshare -m true 2>/dev/null || exit " +
-                    noMount + "; } && unshare -m sh -c '" +
-                    "mount -t tmpfs -o size=4m tmpfs full && mount -t tmpfs -o ro,size=64k tmpfs ro || exit " +
-                    std::to_string(kNoMount) + "; " + commands + "; code=$?; cp -a full/. kept/; exit $code' 2>&1");
+    fs::create_directories(folder + "/kept");
+    return runOnPrivateTmpfs(folder, {{"full", "size=4m"}, {"ro", "ro,size=64k"}},
+                             commands + "; code=$?; cp -a full/. kept/; exit $code");
   }
 
-  // Runs the session of the row in a folder of its own; its commands fill
-  // "full" before the writer. They are a command file, the input after it
-  // from the file `input`; or, piped, the session's whole input.
+  // Runs the session of the row in a folder of its own; on the private
+  // discs its commands fill "full" before the writer. They are a command
+  // file, the input after it from the file `input`; or, piped, the
+  // session's whole input.
   enum class Feed { CommandFile, Piped };
   ProcessRun run(const Row& row, const std::string& status = "NEW", const std::string& input = "/dev/null",
                  bool forcedExit = true, Feed feed = Feed::CommandFile) {
-    std::ofstream(row.name + "/s.cmd") << spectrum("W1") << row.setup << kFill << "\n" << row.writer << spectrum("W3");
+    std::ofstream(row.name + "/s.cmd") << spectrum("W1") << row.setup << (row.discs ? kFill + "\n" : "")
+                                       << row.writer << spectrum("W3");
     const bool desktop = !row.pdf.empty();
     const std::string face = desktop ? "QT_QPA_PLATFORM=offscreen XDG_CONFIG_HOME=$PWD/config "
                                        "XDG_RUNTIME_DIR=$PWD/runtime "
@@ -82,8 +78,14 @@ class WriteFailureProcessTest : public BoxProcessTest {
                                 (feed == Feed::Piped ? "" : " /COMMAND-FILE=s.cmd") +
                                 (forcedExit ? " /FORCED-EXIT=ON" : "") + (desktop ? "" : " -L") + " <" +
                                 (feed == Feed::Piped ? "s.cmd" : input);
-    return inPrivateMounts(row.name, program + (desktop ? "; code=$?; cat WAVEREST.MLG; (exit $code)" : ""));
+    const std::string commands = program + (desktop ? "; code=$?; cat WAVEREST.MLG; (exit $code)" : "");
+    return row.discs ? inPrivateMounts(row.name, commands) : runShell("cd " + row.name + " && " + commands);
   }
+
+  // The row's writer fails and says so; the journal holds the commands
+  // before it, as it writes them, and nothing after; the database what the
+  // journal lists.
+  void expectFailsAndTheJournalListsWhatTheDatabaseHolds(const Row& row);
 
   void prepare(const Row& row) {
     fs::create_directories(row.name + "/examples");
@@ -117,7 +119,9 @@ void expectReported(const ProcessRun& r, const Row& row) {
   EXPECT_FALSE(has(r.out, "spectrum W3")) << r.out;  // the command file stopped at the writer
 }
 
-TEST_F(WriteFailureProcessTest, AWriterThatFailsSaysWhichFileAndWhyAndTheJournalListsWhatTheDatabaseHolds) {
+// Each writer and its cheapest failure: a full disc, a read-only disc, a
+// folder removed, /dev/full.
+std::vector<Row> writerRows() {
   const std::string full = "could not be written (No space left on device): it is incomplete.";
   const std::string display = "SET DISPLAY DESTINATION FILE ;\nSET PLOT FILE 'full/' ;\n";
   const std::string draw = "DISPLAY WAVE-SPECTRUM ( W1 )\n";
@@ -131,7 +135,7 @@ TEST_F(WriteFailureProcessTest, AWriterThatFailsSaysWhichFileAndWhyAndTheJournal
     return lines;
   };
   const std::vector<std::string> printerLines = {"SET PLOT FORMAT WINDOWS-PRINTER", "SET DISPLAY DESTINATION FILE"};
-  const std::vector<Row> rows = {
+  return {
       {"database", "", {}, read,
        {"** FILE READ OIF-FORMATTED 'examples/' 'box'", "was not saved: the database file full/R.MOD",
         "could not be written (No space left on device).", "end the", "session and open the database again."},
@@ -163,23 +167,26 @@ TEST_F(WriteFailureProcessTest, AWriterThatFailsSaysWhichFileAndWhyAndTheJournal
         "!rmdir gone"},
        draw,
        {"** Cannot open the plot file through record I/O:", "gone/R.PLO", "30:OPEN FAILURE",
-        "(No such file or directory)"}},
+        "(No such file or directory)"},
+       "", "", false, false},
       {"printer", printer, printerLines, draw,
        {"** The plot was not printed completely.", "full/R.pdf", "(No space left on device)",
         "** The plot file full/R.pdf", full},
        "", "full/R.pdf"},
-      {"printer-dev-full", printer, printerLines, draw, {"** The plot file /dev/full", full}, "", "/dev/full"},
+      {"printer-dev-full", printer, printerLines, draw, {"** The plot file /dev/full", full}, "", "/dev/full", false,
+       false},
       {"printer-removed", printer + "!mkdir gone\n!rmdir gone\n",
        {printerLines[0], printerLines[1], "!mkdir gone", "!rmdir gone"}, draw,
        {"** The printer cannot be opened: no print job starts on", "PDF,PDF,gone/R.pdf",
         "(No such file or directory)", "Nothing is drawn."},
-       "", "gone/R.pdf"},
+       "", "gone/R.pdf", false, false},
       {"readonly", "SET PRINT DESTINATION FILE ;\nSET PRINT FILE 'ro/' ;\n",
        {"SET PRINT DESTINATION FILE", "SET PRINT FILE 'ro/' R"}, "PRINT WAVE-SPECTRUM ( W1 )\n",
        {"** The print file ro/R.LIS", "cannot be opened (Read-only file system)."}},
       {"removed", "SET PRINT DESTINATION FILE ;\n!mkdir gone\nSET PRINT FILE 'gone/' ;\n!rmdir gone\n",
        {"SET PRINT DESTINATION FILE", "!mkdir gone", "SET PRINT FILE 'gone/' R", "!rmdir gone"},
-       "PRINT WAVE-SPECTRUM ( W1 )\n", {"** The print file gone/R.LIS", "cannot be opened (No such file or directory)."}},
+       "PRINT WAVE-SPECTRUM ( W1 )\n", {"** The print file gone/R.LIS", "cannot be opened (No such file or directory)."},
+       "", "", false, false},
       // The scratch files of the temporary folder: a results file is copied
       // into one, so the read cannot go on without it.
       {"scratch-formatted", "", {}, read,
@@ -190,22 +197,35 @@ TEST_F(WriteFailureProcessTest, AWriterThatFailsSaysWhichFileAndWhyAndTheJournal
        {"** Cannot open scratch OIN file", "/full/", "could not be written (No space left on device)."}, "", "",
        true},
   };
-  for (const Row& row : rows) {
-    SCOPED_TRACE(row.name);
-    prepare(row);
-    const ProcessRun r = run(row);
-    if (r.code == kNoMount) GTEST_SKIP() << "no private mounts here: " << r.out;
-    expectReported(r, row);
-    // The journal holds the commands before the writer, as it writes them,
-    // and nothing after.
-    std::vector<std::string> expected = {kW1};
-    expected.insert(expected.end(), row.journalled.begin(), row.journalled.end());
-    expected.push_back(kFill);
-    EXPECT_EQ(splitLines(journalCommandLines(journalOf(row))), expected) << journalOf(row);
-    bool opened = false;
-    const std::set<std::string> stored = storedSpectra(databaseArguments(row), {"W1", "W3"}, opened);
-    EXPECT_TRUE(opened);
-    EXPECT_EQ(stored, std::set<std::string>{"W1"});
+}
+
+void WriteFailureProcessTest::expectFailsAndTheJournalListsWhatTheDatabaseHolds(const Row& row) {
+  SCOPED_TRACE(row.name);
+  prepare(row);
+  const ProcessRun r = run(row);
+  expectReported(r, row);
+  std::vector<std::string> expected = {kW1};
+  expected.insert(expected.end(), row.journalled.begin(), row.journalled.end());
+  if (row.discs) expected.push_back(kFill);
+  EXPECT_EQ(splitLines(journalCommandLines(journalOf(row))), expected) << journalOf(row);
+  bool opened = false;
+  const std::set<std::string> stored = storedSpectra(databaseArguments(row), {"W1", "W3"}, opened);
+  EXPECT_TRUE(opened);
+  EXPECT_EQ(stored, std::set<std::string>{"W1"});
+}
+
+TEST_F(WriteFailureProcessTest, AWriterThatFailsSaysWhichFileAndWhyAndTheJournalListsWhatTheDatabaseHolds) {
+  WR_SKIP_WITHOUT_PRIVATE_TMPFS();
+  for (const Row& row : writerRows()) {
+    if (row.discs) expectFailsAndTheJournalListsWhatTheDatabaseHolds(row);
+  }
+}
+
+// The rows that need no private disc (a folder removed, /dev/full) run
+// for any user.
+TEST_F(WriteFailureProcessTest, AWriterThatFailsWithoutAPrivateDiscSaysWhichFileAndWhy) {
+  for (const Row& row : writerRows()) {
+    if (!row.discs) expectFailsAndTheJournalListsWhatTheDatabaseHolds(row);
   }
 }
 
@@ -214,6 +234,7 @@ TEST_F(WriteFailureProcessTest, AWriterThatFailsSaysWhichFileAndWhyAndTheJournal
 // before it runs. The session, ended by File > Exit or by the end of its
 // piped input, says from which command on nothing was saved and fails.
 TEST_F(WriteFailureProcessTest, AfterTheDatabaseFailedNothingThatChangesItRunsAndTheSessionEndsAsAFailure) {
+  WR_SKIP_WITHOUT_PRIVATE_TMPFS();
   struct End {
     std::string name;
     Feed feed;
@@ -239,7 +260,6 @@ TEST_F(WriteFailureProcessTest, AfterTheDatabaseFailedNothingThatChangesItRunsAn
     prepare(row);
     std::ofstream(row.name + "/typed.txt") << e.typed;
     const ProcessRun r = run(row, "NEW", "typed.txt", false, e.feed);
-    if (r.code == kNoMount) GTEST_SKIP() << "no private mounts here: " << r.out;
     std::vector<std::string> said = e.said;
     said.insert(said.end(), unsaved.begin(), unsaved.end());
     EXPECT_EQ(missingInOrder(r.out, said), "") << r.out;
@@ -261,6 +281,7 @@ TEST_F(WriteFailureProcessTest, AfterTheDatabaseFailedNothingThatChangesItRunsAn
 // The journal on a disc that fills: the command it could not take is named;
 // it was saved (the database holds it), the journal stops before it, whole.
 TEST_F(WriteFailureProcessTest, AJournalThatCannotBeWrittenStopsTheCommandFileAndStaysWhole) {
+  WR_SKIP_WITHOUT_PRIVATE_TMPFS();
   Row row{"journal", "", {}, "", {"The journal file R.JNL could not be written (No space left on device):", " is not in it."}};
   prepare(row);
   ASSERT_EQ(runShell("cd journal && " + std::string(WR_PROGRAM) + " /NAME=R /STATUS=NEW /FORCED-EXIT=ON -L </dev/null")
@@ -275,7 +296,6 @@ TEST_F(WriteFailureProcessTest, AJournalThatCannotBeWrittenStopsTheCommandFileAn
     row.writer += spectrum(names.back());
   }
   const ProcessRun r = run(row, "OLD");
-  if (r.code == kNoMount) GTEST_SKIP() << "no private mounts here: " << r.out;
   EXPECT_EQ(r.code, 2) << r.out;
   EXPECT_EQ(missingInOrder(r.out, row.message), "") << r.out;
   const std::string failed = lineHolding(r.out, " is not in it.");
@@ -386,6 +406,7 @@ std::string oldDatabaseWithW1(const std::string& folder) {
 // the journal is left as it was, the database holds what it held (the
 // scratch files fail before it is opened: it is left byte for byte).
 TEST_F(WriteFailureProcessTest, AStartThatCannotWriteItsScratchFilesOrJournalHeaderLeavesTheSessionAsItWas) {
+  WR_SKIP_WITHOUT_PRIVATE_TMPFS();
   struct Start {
     std::string name;
     std::string before;  // shell commands before the disc is filled
@@ -416,7 +437,6 @@ TEST_F(WriteFailureProcessTest, AStartThatCannotWriteItsScratchFilesOrJournalHea
     const ProcessRun r = inPrivateMounts(
         s.name, (s.before.empty() ? "" : s.before + " && ") + kFill.substr(1) + "; " + s.environment +
                     std::string(WR_PROGRAM) + " /NAME=R /STATUS=OLD /FORCED-EXIT=ON -L </dev/null");
-    if (r.code == kNoMount) GTEST_SKIP() << "no private mounts here: " << r.out;
     EXPECT_EQ(r.code, 1) << r.out;
     EXPECT_EQ(missingInOrder(r.out, s.said), "") << r.out;
     for (const std::string& u : s.unsaid) EXPECT_FALSE(has(r.out, u)) << u << "\n" << r.out;

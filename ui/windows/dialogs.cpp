@@ -599,6 +599,9 @@ void wiDialogHide(VkMenuItem* item) {
   if (a == d) {
     wiPort().show(static_cast<WiHandle>(d->controlWindow), WiShow::Hide);
     wiOpenDialogRemove(d);
+    // The refusal of one of its fields is over: the keyboard goes there no
+    // more, and other fields say their own.
+    if (wiRefusedField() != nullptr && VkItemDialogBox(wiRefusedField()) == d) wiRefusedField() = nullptr;
     return;
   }
   wiEnableControls(d);

@@ -9,6 +9,7 @@
 #include "ui/framework/base/program_exit.h"
 #include "ui/framework/items/dialogs.h"
 #include "ui/framework/items/input_field.h"
+#include "ui/framework/items/item_parts.h"
 #include "ui/framework/items/menu_tree.h"
 #include "ui/framework/linemode/app_services.h"
 #include "ui/windows/dialogs.h"
@@ -54,6 +55,19 @@ VkMenuItem* prefixFieldOf(VkInputFieldItem* f) {
   VkMenuItem* dialog = VkItemDialog(f);
   VkMenuItem* p = dialog != nullptr ? VkDialogFindIdent(dialog, f->ident[1]) : nullptr;
   return p != f ? p : nullptr;
+}
+
+// Whether the keyboard has gone from the field to a button of its dialog
+// that closes the dialog without taking its input (Cancel, Close).
+bool leftForClosingButton(VkMenuItem* field) {
+  const WiHandle to = wiPort().focus();
+  VkMenuItem* dialog = VkItemDialog(field);
+  if (to == 0 || to == controlOf(field) || dialog == nullptr) return false;
+  const auto holds = [](VkMenuItem* i, const void* control) {
+    return i->controlWindow == *static_cast<const WiHandle*>(control);
+  };
+  const VkPushButtonItem* b = vkPushButton(VkItemWalk(dialog, holds, &to, &VkDialogWalkNext));
+  return b != nullptr && b->del != 0 && !b->cbkAcc;
 }
 
 void reportRefusal(VkMenuItem* field, VkText& text, int code) {
@@ -253,6 +267,11 @@ void wiFieldCommit(VkMenuItem* item, bool leaving) {
   if (f == nullptr || item->controlWindow == 0) return;
   WiItemState& s = wiState(item);
   if (!s.modified) return;
+  // Left as its control goes (its dialog closed or cancelled), or for a
+  // button that closes its dialog without taking its input (Cancel), the
+  // field is not left for another: nothing is checked, and what it holds
+  // is checked when it is read, or left, once shown again.
+  if (leaving && (!wiPort().isVisible(controlOf(item)) || leftForClosingButton(item))) return;
   // A refusal of another field was said just now and the keyboard goes
   // there (the box takes it from this field, the key that pressed OK ends
   // here): one box at a time; this field is checked again when it is

@@ -318,6 +318,7 @@ void WiRecordingPort::show(WiHandle w, WiShow how) {
                    : how == WiShow::Inactive ? "show-inactive "
                                              : "show ") +
        std::to_string(w));
+  if (how == WiShow::Hide && onHide) onHide(*this, w);
 }
 
 bool WiRecordingPort::isVisible(WiHandle w) const {

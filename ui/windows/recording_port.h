@@ -161,6 +161,9 @@ class WiRecordingPort : public WiPort {
   // modal dialog begins (before its script is played).
   std::function<void(WiRecordingPort& port)> onMessageBox;
   std::function<void(WiRecordingPort& port, WiHandle dialog)> onModal;
+  // Called when a window is hidden (after it is logged): where a test
+  // moves the keyboard on as a window system does.
+  std::function<void(WiRecordingPort& port, WiHandle window)> onHide;
 
   // The registry.
   const Record& rec(WiHandle h) const;

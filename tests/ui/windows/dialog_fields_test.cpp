@@ -222,12 +222,13 @@ TEST_F(DialogFieldsTest, APaneCommandShowsOnlyTheChosenAlternativeAndTakesTheTyp
   ASSERT_FALSE(shown(d));
   WiRunCommand(1, "SET WAVE\r\n");
   port_.type(wiPaneInput(), "W8 PIERSON SINGLE 2.5 7.5\r\n");
+  ASSERT_FALSE(test::recorded().codes.empty()) << paneText();
   ASSERT_EQ(test::recorded().codes.back(), "Set+Wav+Acc") << paneText();
   ASSERT_TRUE(shown(d));
   for (const char* gone : {"Range", "Parameters", "Gamma", "Full", "Jonswap"}) {
     EXPECT_TRUE(shownWithText(d, gone).empty()) << gone << " shown";
   }
-  for (const char* one : {"Form", "Hs", "Tz"}) EXPECT_EQ(shownWithText(d, one).size(), 1u) << one;
+  for (const char* one : {"Form", "Hs", "Tz"}) ASSERT_EQ(shownWithText(d, one).size(), 1u) << one;
   // No two shown edits at one place.
   std::vector<WiRect> places;
   for (WiHandle h : port_.children(d)) {
@@ -267,7 +268,7 @@ TEST_F(DialogFieldsTest, OneReturnOnTwoRefusedFieldsSaysTheFirstAlone) {
   EXPECT_EQ(port_.focus(), rows);
   (void)port_.keyUp(rows, kWiKeyReturn);  // the key let go where it is now
   const std::vector<std::string> said = boxTexts();
-  ASSERT_EQ(said.size(), 1u) << said.front() << said.back();
+  ASSERT_EQ(said.size(), 1u) << ::testing::PrintToString(said);
   EXPECT_NE(said[0].find("Rows"), std::string::npos) << said[0];
   EXPECT_TRUE(test::recorded().codes.empty());
   port_.onMessageBox = nullptr;
@@ -277,6 +278,69 @@ TEST_F(DialogFieldsTest, OneReturnOnTwoRefusedFieldsSaysTheFirstAlone) {
   ASSERT_EQ(boxTexts().size(), 2u);
   EXPECT_NE(boxTexts()[1].find("Height"), std::string::npos) << boxTexts()[1];
   EXPECT_EQ(port_.focus(), height);
+}
+
+// Cancelled after a refusal, by its Cancel button or by Escape (which
+// closes it as its close box does), the dialog goes as it stands: the
+// keyboard that leaves a field typed over, for the Cancel button pressed
+// or as the controls are hidden (the window system moves it on to the
+// next field shown), checks nothing, no box is shown and no callback runs.
+TEST_F(DialogFieldsTest, ACancelledDialogChecksNoFieldAndShowsNoBox) {
+  port_.onHide = [](WiRecordingPort& p, WiHandle hidden) {
+    if (hidden != p.focus()) return;
+    (void)p.focusOut(hidden);
+    for (WiHandle h : p.children(p.parent(hidden))) {
+      if (p.rec(h).visible && p.rec(h).kind == WiKind::Edit) {
+        (void)p.focusIn(h);
+        return;
+      }
+    }
+  };
+  // The low value the application gives the dialog when it opens.
+  (void)VkCbkInstall(reinterpret_cast<AiRoutine>(+[](const char* text, int& status) {
+                       recordValues(text, status);
+                       (void)VkAiPutRea("Low", 0.5f);
+                     }),
+                     "REC", 2);
+  for (const bool escape : {false, true}) {
+    SCOPED_TRACE(escape ? "Escape" : "Cancel");
+    const WiHandle d = open("Display");
+    ASSERT_NE(d, 0);
+    const WiHandle left = edit(d, "Left");
+    const WiHandle low = edit(d, "Low");
+    ASSERT_EQ(port_.rec(low).text, "0.5");
+    port_.log.clear();
+    (void)port_.focusIn(left);
+    port_.type(left, "4x");
+    (void)port_.focusIn(low);
+    (void)port_.focusOut(left);
+    ASSERT_EQ(boxTexts().size(), 1u) << ::testing::PrintToString(boxTexts());
+    port_.type(low, "y");
+    test::recorded().codes.clear();
+    if (escape) {
+      (void)port_.close(d);
+    } else {
+      // The button pressed takes the keyboard, then is let go.
+      const WiHandle cancel = control(d, " Cancel ");
+      port_.setFocus(cancel);
+      (void)port_.focusOut(low);
+      port_.click(cancel);
+    }
+    EXPECT_FALSE(shown(d));
+    EXPECT_EQ(boxTexts().size(), 1u) << ::testing::PrintToString(boxTexts());
+    EXPECT_TRUE(test::recorded().codes.empty()) << ::testing::PrintToString(test::recorded().codes);
+    // Opened again, the field shows its value: what was typed is gone, and
+    // leaving the field untouched commits nothing.
+    ASSERT_EQ(open("Display"), d);
+    EXPECT_EQ(port_.rec(low).text, "0.5");
+    test::recorded().codes.clear();
+    (void)port_.focusIn(low);
+    (void)port_.focusOut(low);
+    EXPECT_EQ(boxTexts().size(), 1u) << ::testing::PrintToString(boxTexts());
+    EXPECT_TRUE(test::recorded().codes.empty()) << ::testing::PrintToString(test::recorded().codes);
+    port_.click(control(d, " Cancel "));
+  }
+  port_.onHide = nullptr;
 }
 
 }  // namespace

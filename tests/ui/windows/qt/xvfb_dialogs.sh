@@ -83,13 +83,7 @@ open_menu() {
 }
 # The pointer on the entry of the index (from 0) of the menu in $menu.
 entry_point() { echo $((menu[0] + menu[2] / 2)) $((menu[1] + $1 * row + row / 2)); }
-# A message box shown: its empty caption is the program's name (in
-# _NET_WM_NAME alone, which xdotool's search does not read), found in one
-# query of the visible windows and their names; answered: its OK clicked
-# once it has settled.
-box() { tool windows waverest | sed -n '1s/ .*//p'; }
-has_box() { [ -n "$(box)" ]; }
-box_gone() { [ -z "$(box)" ]; }
+# A message box answered: its OK clicked once it has settled.
 shown_or_box() { has_window "$1" || has_box; }
 answer_box() {
   local b

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # tests/ui/windows/qt/xvfb_fields.sh: the fields of dialogs on a real X
 # server (Xvfb), driven by xdotool in a session started without arguments
-# (the start-up dialog filled, New). One part of four:
+# (the start-up dialog filled, New). One part of five:
 #   labels  the dialogs with fields under a label (Set > Display..., Plot...,
 #           Print..., Graph > Line Options..., Define > Presentation
 #           Option...) opened from the menus; in each, every field under a
@@ -23,7 +23,14 @@
 #           no control of the alternative not chosen (its fields' frames
 #           take less of the screen than the first alternative's, fewer
 #           fields; more, were the other's shown too), and a name and a
-#           Tz typed into its shown fields make that spectrum.
+#           Tz typed into its shown fields make that spectrum;
+#   cancel  Set > Display... with a refused Left Border (its box answered)
+#           and a refused Bottom Border typed over, Return (one box, the
+#           Left Border's, answered), then Escape; opened again, a refused
+#           Bottom Border typed over, then Cancel clicked: each time the
+#           dialog goes, no box shows and nothing more is said (its fields
+#           are not checked again); nothing is journalled, and the database
+#           keeps the borders it had.
 # Each session ends with exit code 0 when its window is closed.
 #   usage: xvfb_fields.sh PROGRAM SESSION_DRIVER SOURCE_DIR PART [--window-manager]
 set -euo pipefail
@@ -43,14 +50,15 @@ part="$4"
 source "$source/tests/ui/windows/qt/xvfb_session.sh"
 # The dialog of that title shown, and the keyboard in it: $dlg.
 shown() {
-  wait_until 100 has_window "^$1\$" || fail "no dialog $1"
+  wait_for 30 has_window "^$1\$" || fail "no dialog $1"
   dlg="$(window "^$1\$")"
+  settle "$dlg" || fail "$1 did not settle"
   focused() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$dlg" ]; }
-  wait_until 50 focused || fail "the keyboard is not in $1"
+  wait_for 10 focused || fail "the keyboard is not in $1"
 }
 # The menu dropped down on top ("X Y WIDTH HEIGHT"): in $menu.
 row=22  # the height of a menu entry
-top_menu() { menu=(); read -r -a menu < <(python3 "$tools" popups | tail -n 1); }
+top_menu() { menu=(); read -r -a menu < <(tool popups | tail -n 1); }
 # Whether the top menu lies under the screen's column x, or differs from
 # the one given.
 under() { top_menu; ((${#menu[@]} == 4 && menu[0] <= $1 && $1 < menu[0] + menu[2])); }
@@ -60,30 +68,32 @@ moved() { top_menu; ((${#menu[@]} == 4)) && [ "${menu[*]}" != "$1" ]; }
 open_menu() {
   local X Y WIDTH HEIGHT SCREEN WINDOW
   eval "$(xdotool getwindowgeometry --shell "$main")"
-  xdotool mousemove --window "$main" "$1" 9 click 1
-  wait_until 30 under $((X + $1)) || fail "the menu at $1 did not drop down"
+  xdotool mousemove --window "$main" "$1" 9 click --delay 0 1
+  wait_for 10 under $((X + $1)) || fail "the menu at $1 did not drop down"
   for _ in $(seq "${2:-0}"); do
+    # The menu settled, the key reaches it.
+    tool settle-popup 1 >/dev/null || fail "the menu at $1 did not settle"
     xdotool key Right
-    wait_until 30 moved "${menu[*]}" || fail "the arrow key did not drop the next menu down"
+    wait_for 10 moved "${menu[*]}" || fail "the arrow key did not drop the next menu down"
   done
 }
 # The pointer on the entry of the index (from 0) of the menu in $menu.
 entry_point() { echo $((menu[0] + menu[2] / 2)) $((menu[1] + $1 * row + row / 2)); }
-choose() { xdotool mousemove $(entry_point "$1") click 1; }
+choose() { xdotool mousemove $(entry_point "$1") click --delay 0 1; }
 # The sub-menu of the entry dropped down by the pointer resting on it.
 open_submenu() {
   xdotool mousemove $(entry_point "$1")
-  wait_until 30 moved "${menu[*]}" || fail "no sub-menu dropped down"
+  wait_for 10 moved "${menu[*]}" || fail "no sub-menu dropped down"
 }
 create=168
 set=487
 # Whether the journal holds n commands, or n sessions' opening lines.
-holds() { [ "$(grep -vc '^%%' FIELDS.JNL 2>/dev/null)" -ge "$1" ]; }
-opened() { [ "$(grep -c '^%% Opened' FIELDS.JNL 2>/dev/null)" -ge 1 ]; }
+holds() { [ -f FIELDS.JNL ] && [ "$(grep -vc '^%%' FIELDS.JNL)" -ge "$1" ]; }
+opened() { grep -qs '^%% Opened' FIELDS.JNL; }
 done=0
 journalled() {
   done=$((done + 1))
-  wait_until 300 holds "$done" || fail "not journalled: $1 ($(tail -n 5 WAVEREST.MLG))"
+  wait_for 30 holds "$done" || fail "not journalled: $1 ($(tail -n 5 WAVEREST.MLG))"
 }
 # Keys: the text over what the field holds, then Tab.
 put() { xdotool key ctrl+a && xdotool type --delay 10 "$1" && xdotool key Tab; }
@@ -92,17 +102,25 @@ tabs() { for _ in $(seq "$1"); do xdotool key Tab; done; }
 # its command journalled.
 accept() {
   xdotool key Return
-  wait_until 100 closed "^$1\$" || fail "OK left $1 open ($(tail -n 5 WAVEREST.MLG))"
+  wait_for 10 closed "^$1\$" || fail "OK left $1 open ($(tail -n 5 WAVEREST.MLG))"
   journalled "$1"
 }
 
 "$program" >>run.out 2>&1 &
 pid=$!
 startup_dialog FIELDS 158
-xdotool mousemove --window "$dialog" 29 228 click 1
-wait_until 100 opened || fail "no journal opened"
-gone() { closed '^WAVEREST.*Startup'; [ "$(xdotool search --onlyvisible --name '^WAVEREST' 2>/dev/null | wc -l)" = 1 ]; }
-wait_until 100 gone || fail "the start-up dialog stayed"
+xdotool mousemove --window "$dialog" 29 228 click --delay 0 1
+wait_for 30 opened || fail "no journal opened"
+wait_for 30 dialog_gone || fail "the start-up dialog stayed"
+settle "$main" || fail "the main window did not settle after the start-up dialog"
+# A box shown, settled (the keyboard in it), answered by Return; then the
+# dialog has the keyboard again.
+answer_box() {
+  settle "$(box)" || fail "the box did not settle"
+  xdotool key Return
+  wait_for 10 box_gone || fail "the box was not answered by Return"
+  settle "$dlg" || fail "the dialog did not settle after its box"
+}
 
 case "$part" in
   labels)
@@ -155,33 +173,70 @@ case "$part" in
     # when Tab leaves it (answered by Return); then in the water density
     # (the keyboard there) another, and Return: one box, the first
     # field's, not the second's over it.
-    # The message boxes shown: their empty caption is the program's name
-    # (in _NET_WM_NAME alone, which xdotool's search does not read).
-    boxes() {
-      local w n=0
-      for w in $(xdotool search --onlyvisible --name '.*' 2>/dev/null); do
-        [ "$(xdotool getwindowname "$w" 2>/dev/null)" = waverest ] && n=$((n + 1))
-      done
-      echo "$n"
-    }
-    some() { [ "$(boxes)" -ge 1 ]; }
-    none() { [ "$(boxes)" = 0 ]; }
     open_menu "$create" 1; choose 0; shown "Define Constant"
     put x
-    wait_until 50 some || fail "no box for the gravity left"
-    xdotool key Return
-    wait_until 50 none || fail "the box was not answered by Return"
+    wait_for 10 has_box || fail "no box for the gravity left"
+    answer_box
     # The water density's field (its middle 195 pixels right and 64 down
     # in the dialog) clicked: the keyboard there.
-    xdotool mousemove --window "$dlg" 195 64 click 1
+    xdotool mousemove --window "$dlg" 195 64 click --delay 0 1
+    tool clicked "$dlg" || fail "the click into the water density was not taken"
     xdotool key ctrl+a && xdotool type y
     xdotool key Return
-    wait_until 50 some || fail "no box for the refused values"
+    wait_for 10 has_box || fail "no box for the refused values"
     # A second box would follow the first at once.
-    ! wait_until 5 none || fail "the box went at once"
+    ! wait_until 5 box_gone || fail "the box went at once"
     [ "$(boxes)" = 1 ] || fail "$(boxes) boxes shown for one Return"
+    answer_box
+    ;;
+  cancel)
+    # Set > Display...: the Left Border (after Colour, Device and
+    # Destination) too large, refused in a box when Tab leaves it; then the
+    # Bottom Border too large as well, and Return: one box, the Left
+    # Border's. Under the window manager the keyboard comes back to the
+    # Right Border after a box, and Tab goes on from there; without one it
+    # comes back to no window, and the Bottom Border's field (its middle
+    # 171 pixels right and 320 down in the dialog) is clicked.
+    bottom_border() {
+      if ((wm)); then
+        xdotool key Tab
+      else
+        xdotool mousemove --window "$dlg" 171 320 click --delay 0 1
+        tool clicked "$dlg" || fail "the click into the Bottom Border was not taken"
+      fi
+    }
+    open_menu "$set"; choose 1; shown "Display Options"
+    tabs 3; put 500
+    wait_for 10 has_box || fail "no box for the Left Border left"
+    answer_box
+    bottom_border; xdotool key ctrl+a && xdotool type 999
     xdotool key Return
-    wait_until 50 none || fail "the box was not answered by Return"
+    wait_for 10 has_box || fail "no box for the refused values"
+    ! wait_until 5 box_gone || fail "the box went at once"
+    [ "$(boxes)" = 1 ] || fail "$(boxes) boxes shown for one Return"
+    answer_box
+    said="$(grep -c 'Border: ' WAVEREST.MLG)"
+    # Escape cancels the dialog: it goes, and no box follows.
+    ((wm)) || bottom_border
+    xdotool key Escape
+    wait_for 10 closed '^Display Options$' ||
+      fail "Escape left the dialog open$(has_box && echo ", a box shown"): $(tail -n 3 WAVEREST.MLG)"
+    settle "$main" || fail "the main window did not settle after Escape"
+    box_gone || fail "a box shows after Escape: $(tail -n 3 WAVEREST.MLG)"
+    [ "$(grep -c 'Border: ' WAVEREST.MLG)" = "$said" ] ||
+      fail "cancelling the dialog checked its fields: $(tail -n 3 WAVEREST.MLG)"
+    # Opened again, the Bottom Border typed over too large, and Cancel (its
+    # middle 186 pixels right and 397 down) clicked: the keyboard goes to
+    # the button, the dialog goes and no box shows.
+    open_menu "$set"; choose 1; shown "Display Options"
+    tabs 5; xdotool key ctrl+a && xdotool type 999
+    xdotool mousemove --window "$dlg" 186 397 click --delay 0 1
+    wait_for 10 closed '^Display Options$' ||
+      fail "Cancel left the dialog open$(has_box && echo ", a box shown"): $(tail -n 3 WAVEREST.MLG)"
+    settle "$main" || fail "the main window did not settle after Cancel"
+    box_gone || fail "a box shows after Cancel: $(tail -n 3 WAVEREST.MLG)"
+    [ "$(grep -c 'Border: ' WAVEREST.MLG)" = "$said" ] ||
+      fail "the Cancel button checked the fields: $(tail -n 3 WAVEREST.MLG)"
     ;;
   pane)
     # Create > Wave Spectrum... from the menu, JONSWAP chosen (the entry
@@ -194,23 +249,24 @@ case "$part" in
     drawn() {
       local X Y WIDTH HEIGHT SCREEN WINDOW
       eval "$(xdotool getwindowgeometry --shell "$dlg")"
-      python3 "$tools" count 137 137 137 "$X" "$Y" "$WIDTH" "$HEIGHT"
+      tool count 137 137 137 "$X" "$Y" "$WIDTH" "$HEIGHT"
     }
     settled() { local a; a="$(drawn)"; [ "$a" = "$(drawn)" ] && [ "$a" != "${1:-}" ] && echo "$a" >drawn.now; }
-    wait_until 50 settled || fail "the wave spectrum dialog is not drawn"
+    wait_for 10 settled || fail "the wave spectrum dialog is not drawn"
     tabs 2; xdotool key Up; tabs 1; xdotool key End
-    wait_until 50 settled "$(cat drawn.now)" || fail "choosing JONSWAP's single spectrum changed nothing"
+    wait_for 10 settled "$(cat drawn.now)" || fail "choosing JONSWAP's single spectrum changed nothing"
     first="$(cat drawn.now)"
     xdotool key Escape
-    wait_until 50 closed "^Create Wave Spectrum\$" || fail "Escape left the wave spectrum dialog open"
+    wait_for 10 closed "^Create Wave Spectrum\$" || fail "Escape left the wave spectrum dialog open"
     # The command in the pane (the second tool button shows it), then its
     # answer with the other alternative, Return after each.
-    xdotool mousemove --window "$main" 50 40 click 1
-    eval "$(xdotool getwindowgeometry --shell "$main")"
-    xdotool mousemove --window "$main" $((WIDTH - 180)) $((HEIGHT - 8)) click 1
+    settle "$main" || fail "the main window did not settle after Escape"
+    xdotool mousemove --window "$main" 50 40 click --delay 0 1
+    settle "$main" || fail "the command pane did not show"
+    click_input
     xdotool type --delay 10 "CREATE WAVE-SPECTRUM"
     xdotool key Return
-    wait_until 100 has_window "^Create Wave Spectrum\$" || fail "the pane command showed no dialog"
+    wait_for 30 has_window "^Create Wave Spectrum\$" || fail "the pane command showed no dialog"
     xdotool type --delay 10 "WS8 'eight' PIERSON-MOSKOWITZ SINGLE 2.5 7.5"
     xdotool key Return
     journalled "the pane's command"
@@ -218,7 +274,7 @@ case "$part" in
     # Moskowitz's single spectrum, none of JONSWAP's.
     dlg="$(window '^Create Wave Spectrum$')"
     [ -n "$dlg" ] || fail "the pane's command left no dialog shown"
-    wait_until 50 settled || fail "the dialog shown again is not drawn"
+    wait_for 10 settled || fail "the dialog shown again is not drawn"
     again="$(cat drawn.now)"
     echo "$first $again" >drawn.counts
     ((again * 10 < first * 9)) ||
@@ -238,7 +294,7 @@ main=""
 echo passed >session.passed
 EOF
 
-timeout 300 xvfb-run -a -s "-screen 0 1280x1024x24" bash session.sh "$program" "$source" "$wm" "$part" || true
+on_display timeout 120 bash session.sh "$program" "$source" "$wm" "$part" || true
 [ -f failure ] && { cat failure; cat run.out; cat FIELDS.JNL 2>/dev/null; exit 1; }
 [ -f session.passed ] || { echo "the session did not end"; cat run.out; exit 1; }
 # The commands, a long one's lines joined.
@@ -286,6 +342,15 @@ case "$part" in
     expect 'DRAW GRID' 0; expect 'DRAW FRAME' 1; expect 'WATER DENSITY' 1000
     expect 'ABSCISSA AXIS' 2
     replays
+    ;;
+  cancel)
+    [ ! -s commands.lines ] || { echo "the cancelled dialog journalled:"; cat commands.lines; exit 1; }
+    # The borders a new database has, made in line mode.
+    mkdir -p line
+    (cd line && "$program" /NAME=FIELDS /STATUS=NEW /FORCED-EXIT=ON -L </dev/null >run.out 2>&1) ||
+      { echo "the line-mode database was not made"; cat line/run.out; exit 1; }
+    diff <(grep "'DISP WI " desktop.dump) <(dump line | grep "'DISP WI ") ||
+      { echo "the cancelled dialog changed the borders (above)"; exit 1; }
     ;;
   pane)
     grep -Eq "^CREATE WAVE-SPECTRUM WS9 '?eight'? PIERSON-MOSKOWITZ SINGLE 2\.5 11(\.0*)?$" commands.lines ||

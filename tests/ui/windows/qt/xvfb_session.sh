@@ -9,7 +9,7 @@
 # tries it so for at most the given number of seconds; tool, which runs a
 # command of xvfb_tools.py in one process that serves the whole session;
 # settle and placed, which wait until the program has taken its input and
-# a window has settled; startup_dialog, which fills the start-up dialog of
+# a window has settled; box and boxes, the message boxes shown; startup_dialog, which fills the start-up dialog of
 # a program started without arguments, and dialog_gone, whether that
 # dialog ($dialog) has gone; click_input, a click into the main window's
 # input line.
@@ -61,6 +61,14 @@ settle() {
 placed() {
   settled="$(tool settle-placed "$1")"
 }
+# The message boxes shown: their empty caption is the program's name (in
+# _NET_WM_NAME alone, which xdotool's search does not read), found in one
+# query of the visible windows and their names: the first ("" none), how
+# many there are, whether one is shown, whether none is.
+box() { tool windows waverest | sed -n '1s/ .*//p'; }
+boxes() { tool windows waverest | wc -l; }
+has_box() { [ -n "$(box)" ]; }
+box_gone() { [ -z "$(box)" ]; }
 # The visible window of that title ("" none), in one query; whether one
 # is shown; whether none is.
 window() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1; }
