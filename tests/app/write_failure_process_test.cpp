@@ -348,11 +348,11 @@ TEST_F(WriteFailureProcessTest, PipedCommandsThatTheJournalCannotTakeEndTheSessi
               0);
     ProcessRun r;
     if (d.tmpfs) {
+      WR_SKIP_WITHOUT_PRIVATE_TMPFS();
       // The journal of the old database appends to a file on the small disc.
       fs::remove(d.name + "/R.JNL");
       fs::create_symlink("full/R.JNL", d.name + "/R.JNL");
       r = run(row, "OLD", "/dev/null", false, Feed::Piped);
-      if (r.code == kNoMount) GTEST_SKIP() << "no private mounts here: " << r.out;
     } else {
       // Comment lines up to 1400 KiB, more than the database holds, and a
       // limit 1 KiB above: the journal's header and a few commands fit.
