@@ -44,6 +44,9 @@ struct SessionEnd {
   bool toldUnjournalled = false;  // said that no command is journalled any more
   std::string failedCommand;  // the first command after the start that was not saved
   bool closeFailed = false;   // the close could not write the database
+  // The directory current when the command in hand began (its gate).
+  int entryUnit = 0;
+  int entryDir = 0;
 };
 
 SessionEnd& se() {
@@ -106,14 +109,41 @@ void speakAgain() {
   MSGLVL("ON", 0);
 }
 
+// The data set current when the command in hand began is current again
+// (the one the settings name where it is gone).
+void selectEntryDataSet() {
+  int unit = 0;
+  int dir = 0;
+  DSGDIR(unit, dir);
+  if (unit == se().entryUnit && dir == se().entryDir) return;
+  int status = 0;
+  if (se().entryDir > 0) DSSDIR(se().entryUnit, se().entryDir, status);
+  if (se().entryDir <= 0 || status != 0) {
+    std::string body;
+    selectNamedDataSet(body, status);
+  }
+}
+
 // What the command that failed with the database changed is taken back:
 // the session goes on with what the database held before it, in the data
 // set that was current then (a data set the command made is gone).
 void takeBackFailed() {
   int status = 0;
   dsTakeBackUncommitted(status);
-  std::string body;
-  selectNamedDataSet(body, status);
+  selectEntryDataSet();
+}
+
+// What a command that is not journalled changed is taken back, so that
+// the database holds what its journal replays: nothing to do (no transfer)
+// when it changed nothing. Its lists of names follow at once (a dialog
+// left open shows what the database holds).
+void takeBackUnjournalled() {
+  if (dsUncommitted()) {
+    int status = 0;
+    dsTakeBackUncommitted(status);
+    vkListsCatchUp();
+  }
+  selectEntryDataSet();
 }
 
 // A command that runs after the database could not be written (one that
@@ -203,15 +233,37 @@ void PCEXIT(FText /*action*/, int& status) {
 int RSSAVE() {
   if (se().closed) return 0;
   // The print files first: a line that did not reach its file fails the
-  // command, which is then not journalled, whatever the database keeps.
+  // command, which is then not journalled, and keeps nothing of its work.
   int printStatus = 0;
   PTDFLS(printStatus);
   const int plot = checkPlotFile();
-  const int database = saveDatabase();
+  int database = 0;
+  if ((printStatus != 0 || plot != 0) && !se().unsaid) {
+    RSBACK();
+  } else {
+    database = saveDatabase();
+  }
   se().action.clear();
   se().started = true;
   if (printStatus != 0 || plot != 0 || database == 1) return 1;
   return database;
+}
+
+void RSBACK() {
+  if (se().closed) return;
+  speakAgain();
+  if (std::exchange(se().unsaid, false)) {
+    // The database failed during the command as well.
+    takeBackFailed();
+    vkListsCatchUp();
+  } else if (se().failedFile.empty()) {
+    takeBackUnjournalled();
+  } else {
+    // Nothing reaches the database since it failed before this command:
+    // what the session holds (the displays since) stays for PRINT, DISPLAY
+    // and PLOT.
+    selectEntryDataSet();
+  }
 }
 
 void RSFAIL() {
@@ -238,6 +290,7 @@ int RSGATE(VkTextIn action) {
   PTDFLS(printStatus);
   (void)checkPlotFile();
   se().action = action.null() ? std::string() : std::string(*action);
+  DSGDIR(se().entryUnit, se().entryDir);
   if (se().failedFile.empty() || leavesDatabase(se().action)) return 0;
   reportDatabase("is refused");
   tellToReopen();
