@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -47,6 +48,10 @@ struct SessionEnd {
   // The directory current when the command in hand began (its gate).
   int entryUnit = 0;
   int entryDir = 0;
+  bool lastSaveWrote = false;  // the last save of a command wrote to the database
+  // Since the journal lost a command nothing more is saved: whether that
+  // command's save wrote to the database; none while the journal is whole.
+  std::optional<bool> journalLostWrote;
 };
 
 SessionEnd& se() {
@@ -91,14 +96,24 @@ int failedRun() {
   return se().failedCommand.empty() && !se().closeFailed && !vkRunFailed() ? 0 : kVkFailedRunExit;
 }
 
-// Its end says from which command on nothing was saved.
+// Its end says from which command on nothing was saved, and which command
+// the database holds that its journal lacks.
 void reportUnsaved() {
-  if (se().failedCommand.empty()) return;
-  MSGPUT("The database file " + se().failedFile + " could not be written");
-  MSGPUT("(" + se().failedReason + "): the commands from");
-  MSGPUT(se().failedCommand);
-  MSGPUT("on were not saved.");
-  MSGUSE(2);
+  if (!se().failedCommand.empty()) {
+    MSGPUT("The database file " + se().failedFile + " could not be written");
+    MSGPUT("(" + se().failedReason + "): the commands from");
+    MSGPUT(se().failedCommand);
+    MSGPUT("on were not saved.");
+    MSGUSE(2);
+  }
+  if (const VkJnlFailure* lost = vkJnlFailure(); lost != nullptr && se().journalLostWrote) {
+    MSGPUT("The journal file " + lost->file + " could not be written");
+    MSGPUT("(" + lost->reason + "): the command");
+    MSGPUT(lost->command);
+    MSGPUT(*se().journalLostWrote ? "is saved in the database but not in its journal."
+                                  : "is not in its journal; it changed nothing in the database.");
+    MSGUSE(2);
+  }
 }
 
 // The plain messages held back since the database failed during a command
@@ -146,17 +161,31 @@ void takeBackUnjournalled() {
   selectEntryDataSet();
 }
 
-// A command that runs after the database could not be written (one that
-// shows or draws what the session holds) is not journalled, nor is any
-// after it, since what they store cannot be saved: said once.
-int unsavedCommand() {
+// A command that runs after the database or the journal could not be
+// written (one that shows or draws what the session holds) is not
+// journalled, nor is any after it, since what they store cannot be saved
+// with it: said once, naming the file (what: "database", "journal").
+int unsavedCommand(std::string_view what, const std::string& file) {
   if (!std::exchange(se().toldUnjournalled, true)) {
     MSGPUT(commandText());
-    MSGPUT("is not journalled: since the database file " + se().failedFile);
+    MSGPUT("is not journalled: since the " + std::string(what) + " file " + file);
     MSGPUT("could not be written, no command is journalled any more.");
     MSGUSE(1);
   }
   return kVkDoneUnsaved;
+}
+
+// Once the journal could not take a command (saved in the database before
+// its journal line failed), nothing more is saved: what the session stores
+// from then on (a display's selection) is dropped at the close, so that the
+// database is ahead of its journal by that one command at most. True when
+// the journal lost a command.
+bool journalLost() {
+  if (se().journalLostWrote) return true;
+  if (vkJnlFailure() == nullptr) return false;
+  se().journalLostWrote = se().lastSaveWrote;
+  dsDropUncommitted();
+  return true;
 }
 
 // The database's state after the command: 0 kept; kVkDoneUnsaved when
@@ -166,7 +195,11 @@ int unsavedCommand() {
 int saveDatabase() {
   const std::int64_t now = osNowSeconds();
   const bool durable = now - se().lastSync >= kSecondsBetweenSyncs;
+  if (se().failedFile.empty() && journalLost()) {
+    return unsavedCommand("journal", vkJnlFailure()->file);
+  }
   if (se().failedFile.empty()) {
+    se().lastSaveWrote = dsUncommitted();
     int status = 0;
     dsCommit(0, durable, status);
     if (status == 0) {
@@ -177,7 +210,7 @@ int saveDatabase() {
   } else if (!se().unsaid) {
     // Nothing more is written: the gate lets only the commands through
     // that show what the session holds.
-    return unsavedCommand();
+    return unsavedCommand("database", se().failedFile);
   }
   se().unsaid = false;
   speakAgain();
@@ -249,6 +282,14 @@ int RSSAVE() {
   return database;
 }
 
+int RSSTSV() {
+  if (se().closed) return 0;
+  se().action = "The start of the session";
+  const int database = saveDatabase();
+  se().action.clear();
+  return database;
+}
+
 void RSBACK() {
   if (se().closed) return;
   speakAgain();
@@ -256,12 +297,12 @@ void RSBACK() {
     // The database failed during the command as well.
     takeBackFailed();
     vkListsCatchUp();
-  } else if (se().failedFile.empty()) {
+  } else if (se().failedFile.empty() && !journalLost()) {
     takeBackUnjournalled();
   } else {
-    // Nothing reaches the database since it failed before this command:
-    // what the session holds (the displays since) stays for PRINT, DISPLAY
-    // and PLOT.
+    // Nothing reaches the database since it (or the journal) failed before
+    // this command: what the session holds (the displays since) stays for
+    // PRINT, DISPLAY and PLOT.
     selectEntryDataSet();
   }
 }
@@ -291,9 +332,21 @@ int RSGATE(VkTextIn action) {
   (void)checkPlotFile();
   se().action = action.null() ? std::string() : std::string(*action);
   DSGDIR(se().entryUnit, se().entryDir);
-  if (se().failedFile.empty() || leavesDatabase(se().action)) return 0;
-  reportDatabase("is refused");
-  tellToReopen();
+  if (leavesDatabase(se().action)) return 0;
+  if (!se().failedFile.empty()) {
+    reportDatabase("is refused");
+    tellToReopen();
+    MSGUSE(2);
+    return 1;
+  }
+  if (!journalLost()) return 0;
+  const VkJnlFailure& lost = *vkJnlFailure();
+  MSGPUT(commandText());
+  MSGPUT("is refused: the journal file " + lost.file);
+  MSGPUT("could not be written (" + lost.reason + ").");
+  MSGPUT("Nothing more is journalled: commands that change the database are");
+  MSGPUT("refused. Free space on the disc (or make the folder writable), end the");
+  MSGPUT("session and open the database again.");
   MSGUSE(2);
   return 1;
 }
@@ -327,6 +380,8 @@ int RSCLOS() {
     int iostat = 0;
     CLSUNT(unit, iostat);
   }
+  // Nothing since the journal lost a command is kept.
+  (void)journalLost();
   // The drawing library closes its plot files once it has been started.
   int drawing = 0;
   DWWINI(0, drawing);

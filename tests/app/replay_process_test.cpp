@@ -56,8 +56,9 @@ struct Session {
   std::string nextDay = {};                  // typed input of a later session on its database (OLD)
   std::vector<std::string> nextDaySaid = {};  // parts of its output, in order
   std::string before = {};                   // typed input of an earlier session that makes the database
-  // The database's file refuses writes past 200 KiB below its size (a file-size
-  // limit, SIGXFSZ ignored), so that the session's saves fail.
+  // Once the session's start is saved, its database's file refuses writes
+  // past its first 64 KiB, where a save writes the pages it changed (a
+  // file-size limit, SIGXFSZ ignored), so that the saves of its commands fail.
   bool belowSize = false;
 };
 
@@ -508,15 +509,12 @@ TEST_F(ReplayProcessTest, EachSessionReplaysFromItsJournalToTheSameDatabase) {
       ASSERT_EQ(made.code, 0) << made.out;
     }
     const std::string command = program + " " + s.args + " -L";
-    ProcessRun first;
-    {
-      std::optional<FileSizeLimit> limit;
-      if (s.belowSize) {
-        limit.emplace(fs::file_size(run / "RUN.MOD") - 200 * 1024);
-        ASSERT_TRUE(limit->set());
-      }
-      first = runIn(run, s.terminal ? "script -qec '" + command + "' /dev/null" : command, s.input);
-    }
+    const std::string session = s.terminal ? "script -qec '" + command + "' /dev/null" : command;
+    const ProcessRun first =
+        s.belowSize
+            ? runIn(run, limitedOnceStarted(64 * 1024, session),
+                    fileSizeLimitOnceStarted() + s.input)
+            : runIn(run, session, s.input);
     EXPECT_EQ(first.code, s.code) << first.out;
     EXPECT_FALSE(has(first.out, "Illegal MenuItem type")) << first.out;
     EXPECT_EQ(missingInOrder(first.out, s.said), "") << first.out;
