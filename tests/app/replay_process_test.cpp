@@ -500,6 +500,7 @@ std::vector<Session> refusedSweepSessions() {
                             "DEFINE FREQUENCY-RANGE 4.0 0.1\n",
                             "CREATE WAVE-STATISTICS Z0 'zero' SCATTER-DIAGRAM OCCURENCE ( 1.0 5.5 0 ) ;\n..\n",
                             "DISPLAY RESPONSE-SPECTRUM ( )\n",
+                            "CHANGE WAVE-STATISTICS HLX-NA 'mine' SCATTER-DIAGRAM ( ONLY 1.0 5.5 0 ) ;\n..\n",
                             "FILE READ OIF-FORMATTED 'nowhere/' 'x'\n"};
   int n = 0;
   for (const char* command : commands) refused += command + std::string("SET COMPANY-NAME c") + std::to_string(++n) + "\n";
@@ -525,8 +526,8 @@ std::vector<Session> refusedSweepSessions() {
         "Cannot perform this delete operation.", "the command is refused.", "Cannot calculate long term response",
         "Cannot perform workability analysis", "The lower frequency must not be negative",
         "The occurrences of the diagram add up to 0.", "No Response spectrum has been selected",
-        "Cannot open Result Interface File"},
-       "*", {"dump COMMON DCC 'COMPANY NAME' DCC.CUR = 'c10'", kStoredTitle}},
+        "HLX-NA scatter can not be changed.", "Cannot open Result Interface File"},
+       "*", {"dump COMMON DCC 'COMPANY NAME' DCC.CUR = 'c11'", kStoredTitle}},
       {"a later session whose first command is refused", {}, typed, kTitle, 0, true, {}, "*",
        {"dump COMMON ADM 'WAVEREST' ADM.INX = 3", kStoredTitle}, false, nowhere + "SET COMPANY-NAME later\n",
        {"Cannot open Result Interface File"}},
