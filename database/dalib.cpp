@@ -306,12 +306,15 @@ void resetAll(const TableIds& ids) {
 
 bool isResetAll(std::string_view key) { return trimmedView(key) == kDaResetAll; }
 
-// The record's value goes back to its default.
+// The record's value goes back to its default; one that holds it is not
+// written (a session's start resets every setting so marked).
 template <class V>
 void restoreDefault(const TableIds& ids, int iarec) {
   typename V::Type v{};
+  typename V::Type now{};
   V::get(ids.f[2], ids, iarec, v);
-  V::put(ids.f[3], ids, iarec, v);
+  V::get(ids.f[3], ids, iarec, now);
+  if (bytesOf(now) != bytesOf(v)) V::put(ids.f[3], ids, iarec, v);
 }
 
 template <class V>

@@ -45,6 +45,7 @@ struct DedyarState {
   std::array<PosEntry, kPosCacheEntries> pos{};
   int posNext = 0;
   unsigned epoch = 1;  // counts every change of a chain's structure
+  unsigned takeBacks = 0;  // dsTakeBacks() when the caches were last known good
   DedyarState() { lkind.fill(-1); }
 };
 
@@ -152,9 +153,20 @@ void buildFirstCache() {
   }
 }
 
+// A take-back puts chains back as they were saved, whatever their headers
+// look like now: no remembered position, nor the first-field cache, stays.
+void forgetTakenBack() {
+  DedyarState& s = state();
+  if (s.takeBacks == dsTakeBacks()) return;
+  s.takeBacks = dsTakeBacks();
+  ++s.epoch;
+  s.ftNorec = -1;
+}
+
 // The cache is rebuilt when the directory or the dictionary's records
 // changed since it was built.
 bool firstCacheCurrent() {
+  forgetTakenBack();
   DedyarState& s = state();
   const DictNumbers d = dictNumbers();
   int dbuni = 0, iddir = 0;
@@ -204,6 +216,7 @@ void initDynamicFields(int idtab, int iarec) {
 // ---- position cache ----
 
 PosEntry* findPos(int idtab, int iarec, int idfld, const Header& h) {
+  forgetTakenBack();
   DedyarState& s = state();
   int dbuni = 0, iddir = 0;
   DSGDIR(dbuni, iddir);

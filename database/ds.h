@@ -170,6 +170,11 @@ void dsDropUncommitted();
 // disc takes it, else at its close); one still being opened is left to its
 // close. status: 0, or that of a transfer that failed (reported).
 void dsTakeBackUncommitted(int& status);
+// Whether anything was changed since the last save in a file that a
+// commit or take-back works on (scratch files, and files still being
+// opened, left out): a directory changed, made or erased, a record taken,
+// the header area written. Cheap: no transfer.
+bool dsUncommitted();
 // The number of take-backs so far: a cache of record addresses made before
 // the last one may name records that are gone.
 unsigned dsTakeBacks();

@@ -805,6 +805,17 @@ void takeBack(int& status) {
 
 void dsSetTakeBackHook(void (*hook)()) { takeBackHook() = hook; }
 
+bool dsUncommitted() {
+  for (const DsFile& file : dsState().files) {
+    if (file.scratch || file.untouched || !file.published) continue;
+    if (file.lstrc > file.keptRecords || !file.keptHeader.empty() || !file.heldFree.empty()) return true;
+    for (int s = 1; s <= dsW(cMCDIR); ++s) {
+      if (slotInUse(s) && dsSlot(cUNDIR, s) == file.unit && dsSlotChanged(s)) return true;
+    }
+  }
+  return false;
+}
+
 void dsTakeBackUncommitted(int& status) {
   status = 0;
   if (dsState().dropUncommitted) return;

@@ -31,8 +31,6 @@ constexpr std::string_view kNames = "DISPLAY ID Mname";
 
 struct DisplayState {
   bool graphMade = false, phaseMade = false;
-  std::string society = std::string(kAltLength, ' ');
-  std::string group = std::string(kAltLength, ' ');
 };
 
 DisplayState& state() {
@@ -145,20 +143,23 @@ void displaySpectra(bool earthquake, int& status) {
 
 // The list field of "SN Curve Sorted": "Name" and the society read (a
 // 2010 group of "HLX" standing for it); a field that cannot be read leaves
-// the society or group read last.
+// the society or group read last, which the settings hold (so that a
+// display refused, whose settings are taken back, leaves none of its own).
 std::string sortedListField() {
-  DisplayState& s = state();
-  std::string society;
-  if (efGetText("SNSoc", society, kAltLength) == 0) s.society = society;
-  if (trimmedView(s.society) == "HLX") {
-    std::string group;
-    if (efGetText("SNGrpHLX", group, kAltLength) == 0) s.group = group;
-    const std::string_view g = trimmedView(s.group);
-    if (g == "RP-K417-2010" || g == "CN-41.3-2010") s.society = s.group;
+  std::string society(kAltLength, ' ');
+  std::string group(kAltLength, ' ');
+  DAGETC("SN CURVE SOCIETY", FText(society));
+  DAGETC("SN CURVE GROUP", FText(group));
+  std::string read;
+  if (efGetText("SNSoc", read, kAltLength) == 0) society = read;
+  if (trimmedView(society) == "HLX") {
+    if (efGetText("SNGrpHLX", read, kAltLength) == 0) group = read;
+    const std::string_view g = trimmedView(group);
+    if (g == "RP-K417-2010" || g == "CN-41.3-2010") society = group;
   }
-  DACHTC("SN CURVE SOCIETY", trimmedView(s.society));
-  DACHTC("SN CURVE GROUP", trimmedView(s.group));
-  return "Name" + std::string(trimmedView(s.society));
+  DACHTC("SN CURVE SOCIETY", trimmedView(society));
+  DACHTC("SN CURVE GROUP", trimmedView(group));
+  return "Name" + std::string(trimmedView(society));
 }
 
 void displayCurves(bool sorted, int& status) {

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -44,6 +45,13 @@ struct SessionEnd {
   bool toldUnjournalled = false;  // said that no command is journalled any more
   std::string failedCommand;  // the first command after the start that was not saved
   bool closeFailed = false;   // the close could not write the database
+  // The directory current when the command in hand began (its gate).
+  int entryUnit = 0;
+  int entryDir = 0;
+  bool lastSaveWrote = false;  // the last save of a command wrote to the database
+  // Since the journal lost a command nothing more is saved: whether that
+  // command's save wrote to the database; none while the journal is whole.
+  std::optional<bool> journalLostWrote;
 };
 
 SessionEnd& se() {
@@ -88,14 +96,24 @@ int failedRun() {
   return se().failedCommand.empty() && !se().closeFailed && !vkRunFailed() ? 0 : kVkFailedRunExit;
 }
 
-// Its end says from which command on nothing was saved.
+// Its end says from which command on nothing was saved, and which command
+// the database holds that its journal lacks.
 void reportUnsaved() {
-  if (se().failedCommand.empty()) return;
-  MSGPUT("The database file " + se().failedFile + " could not be written");
-  MSGPUT("(" + se().failedReason + "): the commands from");
-  MSGPUT(se().failedCommand);
-  MSGPUT("on were not saved.");
-  MSGUSE(2);
+  if (!se().failedCommand.empty()) {
+    MSGPUT("The database file " + se().failedFile + " could not be written");
+    MSGPUT("(" + se().failedReason + "): the commands from");
+    MSGPUT(se().failedCommand);
+    MSGPUT("on were not saved.");
+    MSGUSE(2);
+  }
+  if (const VkJnlFailure* lost = vkJnlFailure(); lost != nullptr && se().journalLostWrote) {
+    MSGPUT("The journal file " + lost->file + " could not be written");
+    MSGPUT("(" + lost->reason + "): the command");
+    MSGPUT(lost->command);
+    MSGPUT(*se().journalLostWrote ? "is saved in the database but not in its journal."
+                                  : "is not in its journal; it changed nothing in the database.");
+    MSGUSE(2);
+  }
 }
 
 // The plain messages held back since the database failed during a command
@@ -106,27 +124,68 @@ void speakAgain() {
   MSGLVL("ON", 0);
 }
 
+// The data set current when the command in hand began is current again
+// (the one the settings name where it is gone).
+void selectEntryDataSet() {
+  int unit = 0;
+  int dir = 0;
+  DSGDIR(unit, dir);
+  if (unit == se().entryUnit && dir == se().entryDir) return;
+  int status = 0;
+  if (se().entryDir > 0) DSSDIR(se().entryUnit, se().entryDir, status);
+  if (se().entryDir <= 0 || status != 0) {
+    std::string body;
+    selectNamedDataSet(body, status);
+  }
+}
+
 // What the command that failed with the database changed is taken back:
 // the session goes on with what the database held before it, in the data
 // set that was current then (a data set the command made is gone).
 void takeBackFailed() {
   int status = 0;
   dsTakeBackUncommitted(status);
-  std::string body;
-  selectNamedDataSet(body, status);
+  selectEntryDataSet();
 }
 
-// A command that runs after the database could not be written (one that
-// shows or draws what the session holds) is not journalled, nor is any
-// after it, since what they store cannot be saved: said once.
-int unsavedCommand() {
+// What a command that is not journalled changed is taken back, so that
+// the database holds what its journal replays: nothing to do (no transfer)
+// when it changed nothing. Its lists of names follow at once (a dialog
+// left open shows what the database holds).
+void takeBackUnjournalled() {
+  if (dsUncommitted()) {
+    int status = 0;
+    dsTakeBackUncommitted(status);
+    vkListsCatchUp();
+  }
+  selectEntryDataSet();
+}
+
+// A command that runs after the database or the journal could not be
+// written (one that shows or draws what the session holds) is not
+// journalled, nor is any after it, since what they store cannot be saved
+// with it: said once, naming the file (what: "database", "journal").
+int unsavedCommand(std::string_view what, const std::string& file) {
   if (!std::exchange(se().toldUnjournalled, true)) {
     MSGPUT(commandText());
-    MSGPUT("is not journalled: since the database file " + se().failedFile);
+    MSGPUT("is not journalled: since the " + std::string(what) + " file " + file);
     MSGPUT("could not be written, no command is journalled any more.");
     MSGUSE(1);
   }
   return kVkDoneUnsaved;
+}
+
+// Once the journal could not take a command (saved in the database before
+// its journal line failed), nothing more is saved: what the session stores
+// from then on (a display's selection) is dropped at the close, so that the
+// database is ahead of its journal by that one command at most. True when
+// the journal lost a command.
+bool journalLost() {
+  if (se().journalLostWrote) return true;
+  if (vkJnlFailure() == nullptr) return false;
+  se().journalLostWrote = se().lastSaveWrote;
+  dsDropUncommitted();
+  return true;
 }
 
 // The database's state after the command: 0 kept; kVkDoneUnsaved when
@@ -136,7 +195,11 @@ int unsavedCommand() {
 int saveDatabase() {
   const std::int64_t now = osNowSeconds();
   const bool durable = now - se().lastSync >= kSecondsBetweenSyncs;
+  if (se().failedFile.empty() && journalLost()) {
+    return unsavedCommand("journal", vkJnlFailure()->file);
+  }
   if (se().failedFile.empty()) {
+    se().lastSaveWrote = dsUncommitted();
     int status = 0;
     dsCommit(0, durable, status);
     if (status == 0) {
@@ -147,7 +210,7 @@ int saveDatabase() {
   } else if (!se().unsaid) {
     // Nothing more is written: the gate lets only the commands through
     // that show what the session holds.
-    return unsavedCommand();
+    return unsavedCommand("database", se().failedFile);
   }
   se().unsaid = false;
   speakAgain();
@@ -203,15 +266,45 @@ void PCEXIT(FText /*action*/, int& status) {
 int RSSAVE() {
   if (se().closed) return 0;
   // The print files first: a line that did not reach its file fails the
-  // command, which is then not journalled, whatever the database keeps.
+  // command, which is then not journalled, and keeps nothing of its work.
   int printStatus = 0;
   PTDFLS(printStatus);
   const int plot = checkPlotFile();
-  const int database = saveDatabase();
+  int database = 0;
+  if ((printStatus != 0 || plot != 0) && !se().unsaid) {
+    RSBACK();
+  } else {
+    database = saveDatabase();
+  }
   se().action.clear();
   se().started = true;
   if (printStatus != 0 || plot != 0 || database == 1) return 1;
   return database;
+}
+
+int RSSTSV() {
+  if (se().closed) return 0;
+  se().action = "The start of the session";
+  const int database = saveDatabase();
+  se().action.clear();
+  return database;
+}
+
+void RSBACK() {
+  if (se().closed) return;
+  speakAgain();
+  if (std::exchange(se().unsaid, false)) {
+    // The database failed during the command as well.
+    takeBackFailed();
+    vkListsCatchUp();
+  } else if (se().failedFile.empty() && !journalLost()) {
+    takeBackUnjournalled();
+  } else {
+    // Nothing reaches the database since it (or the journal) failed before
+    // this command: what the session holds (the displays since) stays for
+    // PRINT, DISPLAY and PLOT.
+    selectEntryDataSet();
+  }
 }
 
 void RSFAIL() {
@@ -238,9 +331,22 @@ int RSGATE(VkTextIn action) {
   PTDFLS(printStatus);
   (void)checkPlotFile();
   se().action = action.null() ? std::string() : std::string(*action);
-  if (se().failedFile.empty() || leavesDatabase(se().action)) return 0;
-  reportDatabase("is refused");
-  tellToReopen();
+  DSGDIR(se().entryUnit, se().entryDir);
+  if (leavesDatabase(se().action)) return 0;
+  if (!se().failedFile.empty()) {
+    reportDatabase("is refused");
+    tellToReopen();
+    MSGUSE(2);
+    return 1;
+  }
+  if (!journalLost()) return 0;
+  const VkJnlFailure& lost = *vkJnlFailure();
+  MSGPUT(commandText());
+  MSGPUT("is refused: the journal file " + lost.file);
+  MSGPUT("could not be written (" + lost.reason + ").");
+  MSGPUT("Nothing more is journalled: commands that change the database are");
+  MSGPUT("refused. Free space on the disc (or make the folder writable), end the");
+  MSGPUT("session and open the database again.");
   MSGUSE(2);
   return 1;
 }
@@ -274,6 +380,8 @@ int RSCLOS() {
     int iostat = 0;
     CLSUNT(unit, iostat);
   }
+  // Nothing since the journal lost a command is kept.
+  (void)journalLost();
   // The drawing library closes its plot files once it has been started.
   int drawing = 0;
   DWWINI(0, drawing);

@@ -61,6 +61,23 @@ int RSCLOS();
 // (dsTakeBackUncommitted): the session goes on with what the database held
 // before it, its lists of names filled again from it (vkListsCatchUp).
 int RSSAVE();
+// What the start of a session on an old database changed in it (its
+// record of the session, the settings it resets) saved as a command's work
+// is, once its opening is complete: 0 saved; 1 when the database could not
+// be written ("The start of the session", "was not saved: the database
+// file <name>", the reason), after which the session goes on as after any
+// failed save (the end names the start as the first work not saved).
+int RSSTSV();
+// The end of every accepted command that is refused without keeping
+// objects (installed as the framework's command-refused action), and of
+// one whose print or plot file could not be written: the command is not
+// journalled, so what it changed is taken back (dsTakeBackUncommitted,
+// nothing when it changed nothing), its lists of names filled again from
+// the database, and the data set current when it began is current again.
+// Once the database could not be written before the command nothing more
+// is taken back: nothing reaches the file, and what the session holds
+// stays for the commands that print, display and plot.
+void RSBACK();
 // The database's hook for a write that failed (installed by REGCBK): the
 // file and the reason are kept for the end of the command, which is
 // reported as not saved, and the command's plain messages (severity 0,

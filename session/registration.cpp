@@ -127,6 +127,7 @@ void REGCBK() {
   vkSetApplicationEnd(&RSCLOS);
   vkSetCommandDone(&RSSAVE);
   vkSetCommandGate(&RSGATE);
+  vkSetCommandRefused(&RSBACK);
   dsSetWriteFailureHook(&RSFAIL);
   // The lists of names the session offers follow the database back when a
   // command's work is taken back.

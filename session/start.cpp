@@ -415,6 +415,11 @@ void RSSTDN() {
   int status = 0;
   dsOpenComplete(s.databaseUnit, status);
   if (status != 0) failureExit(s, status, status);
+  // What the start changed in it (the session's record, the settings it
+  // resets) is saved as a command's work is, so that a first command that
+  // is refused, whose work is taken back, keeps it. A database that cannot
+  // take it is reported so, and the session goes on with what it holds.
+  (void)RSSTSV();
 }
 
 void PCINIT(FText action, int& status) {

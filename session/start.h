@@ -66,8 +66,9 @@ inline constexpr int kSchemaVersion = 1;
 
 void PCINIT(FText action, int& status);
 // The start is complete (the framework's start-done routine): the opening
-// of an old database is made final (its open count written; step
-// "DSDBFO", a failure ends the session as a failed step of PCINIT does).
+// of an old database is made final (its open count written; step "DSDBFO",
+// a failure ends the session as a failed step of PCINIT does), and what the
+// start changed in it is saved (RSSTSV).
 void RSSTDN();
 
 // The journal is open with its header written (the journal's hook, after

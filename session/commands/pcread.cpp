@@ -501,16 +501,16 @@ void PCRDOP(FText action, int& status) {
   std::string kin(3, ' ');
   int s1 = 0, s2 = 0;
   XSGALT("KinMatI", FText(kin), s1);
-  if (s1 == 0) {
-    if (kin == "Yes") RDOPTS().includeKinematics = 1;
-    else if (kin.starts_with("No")) RDOPTS().includeKinematics = 0;
-  }
   int size = RDOPTS().storageSize;
   if (s1 == 0) XSGINT("StoSiz", size, s2);
+  // The options change only once both are read: a refused command, which
+  // is not journalled, leaves them as they were.
   if (s1 != 0 || s2 != 0) {
     failureExit(status);
     return;
   }
+  if (kin == "Yes") RDOPTS().includeKinematics = 1;
+  else if (kin.starts_with("No")) RDOPTS().includeKinematics = 0;
   RDOPTS().storageSize = std::clamp(size, 1, 16);
   status = s2;
 }

@@ -36,6 +36,9 @@ struct Limit {
   // The file-size limit in KiB, a shell expression evaluated once the old
   // database is made ("": kRoomKiB).
   std::string size = "";
+  // The limit is set once the session's start is saved, by the input's
+  // fileSizeLimitOnceStarted line.
+  bool onceStarted = false;
 };
 const std::vector<Limit> kLimits = {{"tmpfs", "No space left on device", true},
                                     {"file-size", "File too large", false}};
@@ -55,8 +58,11 @@ class DiscFillProcessBase : public BoxProcessTest {
         "mkdir -p db kept\n" + program +
         "/STATUS=NEW /COMMAND-FILE=w1.cmd /FORCED-EXIT=ON -L </dev/null >/dev/null 2>&1 || exit 98\n" +
         (limit.tmpfs ? program + "/STATUS=OLD " + arguments + " -L <" + input + "\n"
-                     : "(trap '' XFSZ; ulimit -f " + size + "; exec " + program + "/STATUS=OLD " + arguments +
-                           " -L <" + input + ")\n") +
+         : limit.onceStarted
+             ? "(trap '' XFSZ; WR_FSIZE_ONCE_STARTED=$(( (" + size + ") * 1024 )) exec " + program + "/STATUS=OLD " +
+                   arguments + " -L <" + input + ")\n"
+             : "(trap '' XFSZ; ulimit -f " + size + "; exec " + program + "/STATUS=OLD " + arguments +
+                   " -L <" + input + ")\n") +
         "code=$?; cp -a db/. kept/; exit $code";
     if (limit.tmpfs) return runOnPrivateTmpfs(folder, {{"db", "size=" + size + "k"}}, run);
     std::ofstream(folder + "/run.sh") << run << "\n";
@@ -93,7 +99,9 @@ void expectFailedRunEnded(const ProcessRun& r, const std::string& folder, const 
 }
 
 // The database the session left equals its journal replayed into a new
-// database of the same prefix (which its settings record), value by value.
+// database of the same prefix (which its settings record), value by value,
+// but the records of its sessions (the one that made it, and this one,
+// whose start is saved, against the replay's one).
 void expectReplaysToTheSame(const std::string& folder) {
   const std::string replay = folder + "/replay";
   fs::create_directories(replay + "/db");
@@ -103,7 +111,7 @@ void expectReplaysToTheSame(const std::string& folder) {
   fs::copy(folder + "/kept", folder + "/left/db", fs::copy_options::recursive);
   const std::vector<std::string> left = databaseDump("/PREFIX=db/ /NAME=R", folder + "/left");
   EXPECT_FALSE(left.empty());
-  EXPECT_EQ(left, databaseDump("/PREFIX=db/ /NAME=R", replay));
+  EXPECT_EQ(withoutSessionRecords(left), withoutSessionRecords(databaseDump("/PREFIX=db/ /NAME=R", replay)));
 }
 
 // The text of `out` from the first `from` to the next `to` after it.
@@ -200,14 +208,15 @@ std::vector<std::string> spectraShown(const std::string& text) {
   return shown;
 }
 
-// A command whose save the file refuses (writes past 200 KiB below the size
-// of the old database, where the commit writes the pages it changed) takes
+// A command whose save the file refuses (writes past its first 64 KiB,
+// where the commit writes the pages it changed, once the session's start is
+// saved) takes
 // back what it changed in the session's lists of names too: PRINT
 // WAVE-SPECTRUM ( * ) and ( S0 ) print in the session what they print once
 // the database is opened again; S0, which the database lacks, is matched
 // nowhere, nor journalled.
 TEST_F(DiscFillProcessBase, AfterARefusedSaveTheListsOfNamesHoldWhatTheDatabaseHolds) {
-  const Limit below{"below-size", "File too large", false, "$(( $(stat -c %s db/R.MOD) / 1024 - 200 ))"};
+  const Limit below{"below-size", "File too large", false, "64", true};
   const std::string prints = "PRINT WAVE-SPECTRUM ( * )\nPRINT WAVE-SPECTRUM ( S0 )\n..\n";
   struct Row {
     std::string name;
@@ -221,7 +230,7 @@ TEST_F(DiscFillProcessBase, AfterARefusedSaveTheListsOfNamesHoldWhatTheDatabaseH
     SCOPED_TRACE(row.name);
     const std::string folder = fs::absolute("names-" + row.name).string();
     fs::create_directories(folder);
-    std::ofstream(folder + "/input.txt") << row.command << "\n" << prints;
+    std::ofstream(folder + "/input.txt") << fileSizeLimitOnceStarted() << row.command << "\n" << prints;
     std::ofstream(folder + "/prints.txt") << prints;
     const ProcessRun r = underLimit(below, folder, "", "input.txt");
     EXPECT_EQ(missingInOrder(r.out, {"** " + row.said, "was not saved: the database file db/R.MOD",

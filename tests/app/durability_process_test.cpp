@@ -281,12 +281,12 @@ void expectReadsAgain(const std::string& folder) {
 }
 
 // The folder's database R.MOD after a FILE READ whose work was not kept
-// holds every value the database of the bytes before held, and reads the
-// file again.
+// holds every value the database of the bytes before held (but the record
+// of the session, whose start is saved), and reads the file again.
 void expectHoldsWhatItHeld(const std::string& folder, const std::string& before) {
   const std::vector<std::string> saved = dumpOf(folder, before);
   EXPECT_FALSE(saved.empty());
-  EXPECT_EQ(databaseDump("/NAME=R", folder), saved);
+  EXPECT_EQ(withoutSessionRecords(databaseDump("/NAME=R", folder)), withoutSessionRecords(saved));
   expectReadsAgain(folder);
 }
 
@@ -432,26 +432,27 @@ TEST_F(FileReadNotKeptTest, AKillDuringAReadLeavesWhatTheLastCommandSaved) {
                  if (std::any_of(held.begin(), held.end(), read)) return;
                  killed = true;
                  EXPECT_FALSE(has(readFile("R.JNL"), "FILE READ"));
-                 EXPECT_EQ(held, dumpOf(".", before_));
+                 EXPECT_EQ(withoutSessionRecords(held), withoutSessionRecords(dumpOf(".", before_)));
                  expectReadsAgain(".");
                });
 }
 
-// A full disc (a private small tmpfs, filled but for room for the read's
-// first directories): the read is refused, and the file is put back as the
-// last command left it, the records the read took given back to the disc.
+// A full disc (a private small tmpfs, filled once the session's start is
+// saved but for room for the read's first directories): the read is
+// refused, and the file is put back as the last save left it, the records
+// the read took given back to the disc.
 TEST_F(FileReadNotKeptTest, AReadRefusedOnAFullDiscLeavesTheFileAsItWasBeforeIt) {
   WR_SKIP_WITHOUT_PRIVATE_TMPFS();
   namespace fs = std::filesystem;
   fs::create_directories("disc/examples");
   fs::copy_file("examples/box.OIF", "disc/examples/box.OIF");
-  std::ofstream("disc/read.cmd") << "FILE READ OIF-FORMATTED 'examples/' 'box'\n";
+  std::ofstream("disc/read.cmd") << "!cp full/R.MOD before.MOD; dd if=/dev/zero of=full/fill bs=4k 2>/dev/null; "
+                                    "truncate -s -240K full/fill\n"
+                                    "FILE READ OIF-FORMATTED 'examples/' 'box'\n";
   const std::string program = std::string(WR_PROGRAM) + " /PREFIX=full/ /NAME=R /FORCED-EXIT=ON -L </dev/null";
-  const ProcessRun r = runOnPrivateTmpfs(
-      "disc", {{"full", "size=4m"}},
-      program + " /STATUS=NEW >/dev/null 2>&1; cp full/R.MOD before.MOD; "
-                "dd if=/dev/zero of=full/fill bs=4k 2>/dev/null; truncate -s -240K full/fill; " +
-          program + " /STATUS=OLD /COMMAND-FILE=read.cmd; code=$?; cp full/R.MOD R.MOD; exit $code");
+  const ProcessRun r = runOnPrivateTmpfs("disc", {{"full", "size=4m"}},
+                                       program + " /STATUS=NEW >/dev/null 2>&1; " + program +
+                                           " /STATUS=OLD /COMMAND-FILE=read.cmd; code=$?; cp full/R.MOD R.MOD; exit $code");
   EXPECT_EQ(r.code, 2) << r.out;
   EXPECT_EQ(missingInOrder(r.out, {"Transferring data for body", "** FILE READ OIF-FORMATTED 'examples/' 'box'",
                                    "was not saved: the database file full/R.MOD",

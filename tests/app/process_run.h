@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -261,6 +262,20 @@ inline ProcessRun replayJournal(const std::string& journal, const std::string& f
                         " " + arguments + " /STATUS=NEW /COMMAND-FILE=replay.jnl /FORCED-EXIT=ON" +
                         (desktop ? "" : " -L"),
                     "/dev/null");
+}
+
+// A line of line-mode input that limits the size of the files the session
+// writes to `bytes` (RLIMIT_FSIZE on the session itself, SIGXFSZ ignored)
+// once its start is saved, where the environment gives it the limit
+// (limitedOnceStarted); elsewhere, in a replay of its journal, it does
+// nothing.
+inline std::string fileSizeLimitOnceStarted() {
+  return "!test -z \"$WR_FSIZE_ONCE_STARTED\" || prlimit --pid $PPID --fsize=$WR_FSIZE_ONCE_STARTED\n";
+}
+// The shell command that runs `command` with that limit for its
+// fileSizeLimitOnceStarted line.
+inline std::string limitedOnceStarted(std::uintmax_t bytes, const std::string& command) {
+  return "trap '' XFSZ; WR_FSIZE_ONCE_STARTED=" + std::to_string(bytes) + " " + command;
 }
 
 // Which of the asked wave spectra the database the arguments name holds

@@ -56,8 +56,9 @@ struct Session {
   std::string nextDay = {};                  // typed input of a later session on its database (OLD)
   std::vector<std::string> nextDaySaid = {};  // parts of its output, in order
   std::string before = {};                   // typed input of an earlier session that makes the database
-  // The database's file refuses writes past 200 KiB below its size (a file-size
-  // limit, SIGXFSZ ignored), so that the session's saves fail.
+  // Once the session's start is saved, its database's file refuses writes
+  // past its first 64 KiB, where a save writes the pages it changed (a
+  // file-size limit, SIGXFSZ ignored), so that the saves of its commands fail.
   bool belowSize = false;
 };
 
@@ -476,9 +477,67 @@ std::vector<Session> refusedSaveSessions() {
   };
 }
 
+// Commands refused by their own routines, typed, each followed by one that
+// saves: what a refused command changed is not kept (the data set current
+// before it is current again), so the next save does not store it; nor is
+// what a command whose plot file could not be written stored. The start of
+// a later session whose first command is refused is kept (its record of
+// the session: the dump's own session is the third).
+std::vector<Session> refusedSweepSessions() {
+  const std::string typed = "/NAME=RUN /STATUS=NEW";
+  const std::string w1 = "CREATE WAVE-SPECTRUM W1 'pm' PIERSON-MOSKOWITZ SINGLE 2 8 ;\n";
+  const std::string nowhere = "FILE READ OIF-FORMATTED 'nowhere/' 'x'\n";
+  std::string refused = kReadBox + "SELECT DATA-SET BARGE\n" + w1 +
+                        "CREATE SPECIFIC-POINT P1 'Bow' 10 0 5\n"
+                        "CREATE RESPONSE-VARIABLE HEAVEV 'one' FIRST-DERIVATED HEAVE\n"
+                        "CREATE RESPONSE-SPECTRUM ( HEAVE ) ( 0 ) ( W1 ) NONE\n";
+  const char* commands[] = {"CREATE SPECIFIC-POINT P1 'Again' 11 0 5\n",
+                            "CREATE RESPONSE-VARIABLE HEAVEV 'Again' FIRST-DERIVATED HEAVE\n",
+                            "DELETE RESPONSE-SPECTRUM ( 1 )\n",
+                            "CREATE SHORT-TERM-RESPONSE ( HEAVE ) ( 0 ) NOSUCH 1 1 NONE\n",
+                            "CREATE LONG-TERM-RESPONSE RESPONSE-VARIABLE ( HEAVE ) ( 0 )\n..\n",
+                            "CREATE WORKABILITY WORK1 'heave' ( ONLY HEAVE 6.0 ) ( 0 )\n..\n",
+                            "DEFINE FREQUENCY-RANGE 4.0 0.1\n",
+                            "CREATE WAVE-STATISTICS Z0 'zero' SCATTER-DIAGRAM OCCURENCE ( 1.0 5.5 0 ) ;\n..\n",
+                            "DISPLAY RESPONSE-SPECTRUM ( )\n",
+                            "CHANGE WAVE-STATISTICS HLX-NA 'mine' SCATTER-DIAGRAM ( ONLY 1.0 5.5 0 ) ;\n..\n",
+                            "FILE READ OIF-FORMATTED 'nowhere/' 'x'\n"};
+  int n = 0;
+  for (const char* command : commands) refused += command + std::string("SET COMPANY-NAME c") + std::to_string(++n) + "\n";
+  return {
+      // The read refused at its file leaves the data set current before it
+      // for the next read's motion reference point.
+      {"a read of a file that cannot be opened, then a read", {}, typed, kReadBox + nowhere + kReadBox + kTitle, 0,
+       true, {"Cannot open Result Interface File", "Transferring data for body BOX_2"}, kReadBox + kReadBox + kTitle,
+       {"dump COMMON SUP 'BOX_2' SUP.NAM = 'BOX_2'", kStoredTitle}},
+      {"a display whose plot file cannot be written", {}, typed,
+       w1 + "SET PLOT FORMAT POSTSCRIPT ;\nSET DISPLAY DESTINATION FILE ;\nSET PLOT FILE './' 'FULL' ;\n"
+            "!ln -sf /dev/full FULL.PS\nDISPLAY WAVE-SPECTRUM ( W1 )\n" + kTitle,
+       0, true, {"The plot file ./FULL.PS", "could not be written (No space left on device): it is incomplete."}, "*",
+       {"dump COMMON DCC 'DISPLAY ACTION' DCC.CUR = ''", kStoredTitle}},
+      // The group of a refused display of sorted S-N curves is not what a
+      // display of another society, which shows no group, stores.
+      {"a display of sorted S-N curves refused, then one of another society", {}, typed,
+       "DISPLAY SN-CURVE-SORTED HLX RP-K417-2010 ( )\n..\nDISPLAY SN-CURVE-SORTED ABS ( ABS-T-A )\n" + kTitle, 0,
+       true, {"No SN curves are selected"}, "DISPLAY SN-CURVE-SORTED ABS ( INCLUDE ABS-T-A )\n" + kTitle,
+       {"dump COMMON DCC 'SN CURVE GROUP' DCC.CUR = 'Older'", kStoredTitle}},
+      {"commands refused by their routines, each followed by a save", {}, typed, refused + kTitle, 0, true,
+       {"Specific point named P1       already exist", "Response variable HEAVEV   already exist",
+        "Cannot perform this delete operation.", "the command is refused.", "Cannot calculate long term response",
+        "Cannot perform workability analysis", "The lower frequency must not be negative",
+        "The occurrences of the diagram add up to 0.", "No Response spectrum has been selected",
+        "HLX-NA scatter can not be changed.", "Cannot open Result Interface File"},
+       "*", {"dump COMMON DCC 'COMPANY NAME' DCC.CUR = 'c11'", kStoredTitle}},
+      {"a later session whose first command is refused", {}, typed, kTitle, 0, true, {}, "*",
+       {"dump COMMON ADM 'WAVEREST' ADM.INX = 3", kStoredTitle}, false, nowhere + "SET COMPANY-NAME later\n",
+       {"Cannot open Result Interface File"}},
+  };
+}
+
 std::vector<Session> allSessions() {
   std::vector<Session> all = sessions();
-  for (auto* more : {&wordNameSessions, &openLoopSessions, &refusedSaveSessions, &refusedPartWaySessions}) {
+  for (auto* more : {&wordNameSessions, &openLoopSessions, &refusedSaveSessions, &refusedPartWaySessions,
+                     &refusedSweepSessions}) {
     for (Session& s : more()) all.push_back(std::move(s));
   }
   return all;
@@ -508,15 +567,12 @@ TEST_F(ReplayProcessTest, EachSessionReplaysFromItsJournalToTheSameDatabase) {
       ASSERT_EQ(made.code, 0) << made.out;
     }
     const std::string command = program + " " + s.args + " -L";
-    ProcessRun first;
-    {
-      std::optional<FileSizeLimit> limit;
-      if (s.belowSize) {
-        limit.emplace(fs::file_size(run / "RUN.MOD") - 200 * 1024);
-        ASSERT_TRUE(limit->set());
-      }
-      first = runIn(run, s.terminal ? "script -qec '" + command + "' /dev/null" : command, s.input);
-    }
+    const std::string session = s.terminal ? "script -qec '" + command + "' /dev/null" : command;
+    const ProcessRun first =
+        s.belowSize
+            ? runIn(run, limitedOnceStarted(64 * 1024, session),
+                    fileSizeLimitOnceStarted() + s.input)
+            : runIn(run, session, s.input);
     EXPECT_EQ(first.code, s.code) << first.out;
     EXPECT_FALSE(has(first.out, "Illegal MenuItem type")) << first.out;
     EXPECT_EQ(missingInOrder(first.out, s.said), "") << first.out;

@@ -1,10 +1,12 @@
 // tests/app/session_files_process_test.cpp: what a session says of the
 // files it opens by name when they cannot be written or are not files.
 //
-// A database that cannot be closed (an old database larger than the
-// file-size limit, RLIMIT_FSIZE with SIGXFSZ ignored, so that the close's
-// write fails with "File too large"): the end names the file and the
-// reason and the run fails (exit code 2); the database reopens as it was.
+// A database that cannot be written (an old database larger than the
+// file-size limit, RLIMIT_FSIZE with SIGXFSZ ignored, so that a write
+// fails with "File too large"): at the save of the session's start, where
+// the start and the end name the file and the reason; at the close, once
+// the start is saved under no limit, where the end names them. The run
+// fails (exit code 2) and the database reopens as it was.
 // A message log in a working folder that is full (a private tmpfs, where
 // mounts may be made): the session says so once and works on. A pipe in
 // place of the message log or the journal: the start refuses it with its
@@ -48,15 +50,16 @@ std::vector<std::string> heldData(const std::string& arguments) {
 struct CloseCase {
   std::string label;
   std::string input;              // the session's commands, ahead of the end of its input
-  std::vector<std::string> said;  // before the close, in this order
+  std::vector<std::string> said;  // in this order
+  bool onceStarted = false;       // the limit is set once the start is saved
 };
 
 class DatabaseCloseProcessTest : public SessionFilesProcessTest,
                                  public ::testing::WithParamInterface<CloseCase> {};
 
 // An old database (both boxes read) larger than the limit, then a session on
-// it under the limit: the close cannot write it, and says which file and why.
-TEST_P(DatabaseCloseProcessTest, ADatabaseThatCannotBeClosedIsNamedAndTheRunFails) {
+// it under the limit: what cannot be written is named with the file and why.
+TEST_P(DatabaseCloseProcessTest, ADatabaseThatCannotBeWrittenIsNamedAndTheRunFails) {
   const CloseCase& c = GetParam();
   std::ofstream("make.cmd") << "FILE READ OIF-FORMATTED 'examples/' 'box'\n";
   ASSERT_EQ(runProcess(std::string(WR_PROGRAM) + " /NAME=R /STATUS=NEW /COMMAND-FILE=make.cmd /FORCED-EXIT=ON -L",
@@ -71,16 +74,16 @@ TEST_P(DatabaseCloseProcessTest, ADatabaseThatCannotBeClosedIsNamedAndTheRunFail
     fs::create_directories("big");
     ASSERT_EQ(runShell(std::string(WR_BOX_FIXTURE) + " big B 72 150").code, 0);
   }
-  std::ofstream("input.txt") << c.input;
-  const ProcessRun r = runShell("(trap '' XFSZ; ulimit -f " + std::to_string(kLimitKiB) + "; exec " +
-                                std::string(WR_PROGRAM) + " /NAME=R /STATUS=OLD -L <input.txt) 2>&1");
+  std::ofstream("input.txt") << (c.onceStarted ? fileSizeLimitOnceStarted() : "") << c.input;
+  const std::string program = std::string(WR_PROGRAM) + " /NAME=R /STATUS=OLD -L <input.txt";
+  const ProcessRun r =
+      runShell("(" +
+               (c.onceStarted ? limitedOnceStarted(1024 * kLimitKiB, "exec " + program)
+                              : "trap '' XFSZ; ulimit -f " + std::to_string(kLimitKiB) + "; exec " + program) +
+               ") 2>&1");
   EXPECT_EQ(r.code, 2) << r.out;
   EXPECT_EQ(missingInOrder(r.out, c.said), "") << r.out;
-  EXPECT_EQ(missingInOrder(r.out, {"** The database file R.MOD could not be closed\n",
-                                   "(File too large): the work of the last command may be missing.",
-                                   "Your WAVEREST session is terminated"}),
-            "")
-      << r.out;
+  EXPECT_TRUE(has(r.out, "Your WAVEREST session is terminated")) << r.out;
   EXPECT_FALSE(has(r.out, "INTERNAL DS ERROR")) << r.out;
   EXPECT_FALSE(has(journalCommandLines(readFile("R.JNL")), "FILE READ OIF-FORMATTED 'big/'"));
   EXPECT_EQ(heldData("/NAME=R"), before);
@@ -90,8 +93,17 @@ INSTANTIATE_TEST_SUITE_P(Table, DatabaseCloseProcessTest,
                          ::testing::Values(CloseCase{"AReadRefusedAtItsScratchCopy",
                                                      "FILE READ OIF-FORMATTED 'big/' 'B'\n",
                                                      {"** A record of the Result Interface File cannot be copied",
-                                                      "big/B.OIF", "could not be written (File too large)."}},
-                                           CloseCase{"NoCommand", "", {"OLD journal file opened"}}),
+                                                      "big/B.OIF", "could not be written (File too large).",
+                                                      "** The database file R.MOD could not be closed\n",
+                                                      "(File too large): the work of the last command may be missing."},
+                                                     true},
+                                           CloseCase{"NoCommand", "",
+                                                     {"OLD journal file opened", "** The start of the session",
+                                                      "was not saved: the database file R.MOD",
+                                                      "could not be written (File too large).",
+                                                      "** The database file R.MOD could not be written",
+                                                      "(File too large): the commands from",
+                                                      "The start of the session", "on were not saved."}}),
                          [](const auto& info) { return info.param.label; });
 
 // The program run from a shell command in the folder, killed when it has

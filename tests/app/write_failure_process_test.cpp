@@ -323,9 +323,13 @@ TEST_F(WriteFailureProcessTest, AJournalThatCannotBeWrittenStopsTheCommandFileAn
 
 // Piped commands (no command file to stop) on a journal that cannot take
 // them, on a full disc of a private tmpfs and past a file-size limit (the
-// journal filled up to just below it; no privileges needed): each command
-// the journal lacks is named, the session goes on to the end of its input,
-// and ends as a failed run (exit code 2), its journal whole.
+// journal filled up to just below it; no privileges needed): the first
+// command the journal lacks is named, and the commands after it that would
+// change the database are refused, each saying so with the journal file
+// and the reason (a PRINT still runs, unjournalled); the session goes on to
+// the end of its input, names that command again at its end, and ends as a
+// failed run (exit code 2), its journal whole. The reopened database
+// differs from its journal's replay by that one command at most.
 TEST_F(WriteFailureProcessTest, PipedCommandsThatTheJournalCannotTakeEndTheSessionAsAFailedRun) {
   struct Disc {
     std::string name;
@@ -338,9 +342,11 @@ TEST_F(WriteFailureProcessTest, PipedCommandsThatTheJournalCannotTakeEndTheSessi
                                    {"piped-tmpfs", "No space left on device", true}};
   std::string titles;
   for (int i = 1; i <= 200; ++i) titles += "SET TITLE 't" + std::to_string(i) + "' ;\n";
+  // The session's input ends with a PRINT and W3 (run() adds W3).
+  const std::string after = "PRINT DATA-SET\n";
   for (const Disc& d : discs) {
     SCOPED_TRACE(d.name);
-    Row row{d.name, "", {}, titles, {}};
+    Row row{d.name, "", {}, titles + after, {}};
     prepare(row);
     ASSERT_EQ(runShell("cd " + d.name + " && " + std::string(WR_PROGRAM) +
                        " /NAME=R /STATUS=NEW /FORCED-EXIT=ON -L </dev/null")
@@ -354,25 +360,39 @@ TEST_F(WriteFailureProcessTest, PipedCommandsThatTheJournalCannotTakeEndTheSessi
       fs::create_symlink("full/R.JNL", d.name + "/R.JNL");
       r = run(row, "OLD", "/dev/null", false, Feed::Piped);
     } else {
-      // Comment lines up to 1400 KiB, more than the database holds, and a
+      // Comment lines up to 2000 KiB, more than the database holds, and a
       // limit 1 KiB above: the journal's header and a few commands fit.
       std::string journal = readFile(d.name + "/R.JNL");
       const std::string comment = "% " + std::string(76, '-') + "\n";
-      while (journal.size() + comment.size() <= 1400 * 1024) journal += comment;
+      while (journal.size() + comment.size() <= 2000 * 1024) journal += comment;
       std::ofstream(d.name + "/R.JNL", std::ios::binary) << journal;
-      std::ofstream(d.name + "/s.cmd") << spectrum("W1") << kFill << "\n" << titles << spectrum("W3");
-      const FileSizeLimit limit(1401 * 1024);
+      std::ofstream(d.name + "/s.cmd") << spectrum("W1") << kFill << "\n" << titles << after << spectrum("W3");
+      const FileSizeLimit limit(2001 * 1024);
       ASSERT_TRUE(limit.set());
       r = runShell("cd " + d.name + " && " + std::string(WR_PROGRAM) + " /NAME=R /STATUS=OLD -L <s.cmd 2>&1");
     }
     EXPECT_EQ(r.code, 2) << r.out;
     const std::string failed = lineHolding(r.out, " is not in it.");
-    EXPECT_EQ(missingInOrder(r.out, {"The journal file R.JNL could not be written (" + d.reason + "):", " is not in it.",
-                                     "Created Pierson Moskowitz spectrum W3", "END OF INPUT",
+    ASSERT_TRUE(failed.rfind("SET TITLE 't", 0) == 0) << failed << "\n" << r.out;
+    const std::string lost = failed.substr(0, failed.size() - std::string(" is not in it.").size());
+    const int n = std::stoi(lost.substr(std::string("SET TITLE 't").size()));
+    ASSERT_LT(n, 200) << r.out;
+    const std::string next = "SET TITLE 't" + std::to_string(n + 1) + "' ' ' ' ' ' '";
+    EXPECT_EQ(missingInOrder(r.out, {"The journal file R.JNL could not be written (" + d.reason + "):", failed,
+                                     "** " + next, "is refused: the journal file R.JNL",
+                                     "could not be written (" + d.reason + ").", "Current data set is : COMMON",
+                                     "is not journalled: since the journal file R.JNL",
+                                     "** CREATE WAVE-SPECTRUM W3 'sea' PIERSON-MOSKOWITZ SINGLE 2 8",
+                                     "is refused: the journal file R.JNL", "END OF INPUT",
+                                     "** The journal file R.JNL could not be written", "(" + d.reason + "): the command",
+                                     lost, "is saved in the database but not in its journal.",
                                      "Your WAVEREST session is terminated"}),
               "")
         << r.out;
-    EXPECT_TRUE(failed.rfind("SET TITLE 't", 0) == 0) << failed;
+    // Said once for each command refused: every one after the one lost.
+    EXPECT_EQ(occurrences(r.out, "is refused: the journal file R.JNL"), static_cast<std::size_t>(200 - n + 1))
+        << r.out;
+    EXPECT_FALSE(has(r.out, "Created Pierson Moskowitz spectrum W3")) << r.out;
     const std::string journal = journalOf(row);
     const std::vector<std::string> lines = splitLines(journal);
     for (const std::string& line : lines) {
@@ -380,10 +400,33 @@ TEST_F(WriteFailureProcessTest, PipedCommandsThatTheJournalCannotTakeEndTheSessi
                   (line.rfind("SET TITLE 't", 0) == 0 && line.ends_with("' ' ' ' ' ' '")))
           << line;
     }
-    // The journal stops before the first command it lacks.
-    const std::string lost = failed.substr(0, failed.size() - std::string(" is not in it.").size());
+    // The journal stops before the command it lacks: its last command is
+    // the one before.
     EXPECT_EQ(std::find(lines.begin(), lines.end(), lost), lines.end()) << lost;
+    const auto last = std::find_if(lines.rbegin(), lines.rend(), [](const std::string& l) { return l[0] != '%'; });
+    ASSERT_NE(last, lines.rend()) << journal;
+    EXPECT_EQ(*last, "SET TITLE 't" + std::to_string(n - 1) + "' ' ' ' ' ' '") << journal;
     EXPECT_FALSE(has(journal, "W3")) << journal;
+    // The journal's replay into a new database: the reopened one holds the
+    // title of the command lost where the replay holds the one before it,
+    // and everything else the same.
+    const std::string replay = d.name + "/replay";
+    fs::create_directories(replay);
+    std::ofstream(replay + "/replay.jnl", std::ios::binary) << journal;
+    const ProcessRun again = runShell("cd " + replay + " && " + std::string(WR_PROGRAM) +
+                                      " /NAME=R /STATUS=NEW /COMMAND-FILE=replay.jnl /FORCED-EXIT=ON -L </dev/null 2>&1");
+    EXPECT_EQ(again.code, 0) << again.out;
+    const std::string where = fs::exists(d.name + "/kept/R.MOD") ? d.name + "/kept" : d.name;
+    std::vector<std::string> held = withoutSessionRecords(databaseDump("/NAME=R", where));
+    std::vector<std::string> replayed = withoutSessionRecords(databaseDump("/NAME=R", replay));
+    const std::string title = "dump COMMON DCC 'TITLE USER 1' DCC.CUR = ";
+    const auto heldTitle = std::find(held.begin(), held.end(), title + "'t" + std::to_string(n) + "'");
+    const auto replayedTitle = std::find(replayed.begin(), replayed.end(), title + "'t" + std::to_string(n - 1) + "'");
+    ASSERT_NE(heldTitle, held.end());
+    ASSERT_NE(replayedTitle, replayed.end());
+    held.erase(heldTitle);
+    replayed.erase(replayedTitle);
+    EXPECT_EQ(held, replayed);
   }
 }
 

@@ -154,6 +154,80 @@ TEST_F(EndTest, ACommandDuringWhichTheDatabaseFailedKeepsNothing) {
   }
 }
 
+// A command refused by its own routine keeps nothing it changed, while
+// what the commands before it saved stays; one that changed nothing takes
+// nothing back (no take-back at all). An old database's start is saved
+// once it is complete, so that a refused first command keeps it too.
+TEST_F(EndTest, ARefusedCommandKeepsNothingOfItsOwnWorkAndNothingOfTheWorkBeforeIsLost) {
+  for (const bool old : {false, true}) {
+    SCOPED_TRACE(old ? "an old database" : "a new database");
+    newRun();
+    ASSERT_EQ((old ? startOld("BACK") : startNew("BACK")).code, std::nullopt) << allLines();
+    EXPECT_FALSE(dsUncommitted());
+    ASSERT_EQ(RSGATE("Set+Cmp+Acc"), 0);
+    DACHTC("COMPANY NAME", old ? "second" : "first");
+    ASSERT_EQ(RSSAVE(), 0);
+    const unsigned takeBacks = dsTakeBacks();
+    ASSERT_EQ(RSGATE("Pri+WSP+Acc"), 0);
+    RSBACK();
+    EXPECT_EQ(dsTakeBacks(), takeBacks);
+    ASSERT_EQ(RSGATE("Set+Cmp+Acc"), 0);
+    DACHTC("COMPANY NAME", "refused");
+    EXPECT_TRUE(dsUncommitted());
+    RSBACK();
+    EXPECT_EQ(dsTakeBacks(), takeBacks + 1);
+    EXPECT_FALSE(dsUncommitted());
+    EXPECT_EQ(textSetting("COMPANY NAME"), old ? "second" : "first");
+    EXPECT_EQ(fileExit(), 1);
+  }
+  // The reopened database holds what the accepted commands saved.
+  newRun();
+  ASSERT_EQ(startOld("BACK").code, std::nullopt) << allLines();
+  EXPECT_EQ(textSetting("COMPANY NAME"), "second");
+}
+
+// A journal that could not take a command, which the database holds: from
+// then on a command that would change the database is refused, saying so
+// with the journal file and the reason; one that prints runs, is not
+// journalled (said once) and keeps nothing of what it stored; the end
+// names the command the database holds and its journal lacks, and the run
+// fails.
+TEST_F(EndTest, AfterTheJournalLostACommandNothingMoreIsSavedAndTheEndNamesIt) {
+  installLineModeServices();
+  ASSERT_EQ(startNew("LOST").code, std::nullopt) << allLines();
+  ASSERT_EQ(VkJnlOpen("LOST.JNL", "new"), 1);
+  ASSERT_EQ(RSGATE("Set+Cmp+Acc"), 0);
+  DACHTC("COMPANY NAME", "lost");
+  ASSERT_EQ(RSSAVE(), 0);
+  {
+    const FileSizeLimit limit(readFile("LOST.JNL").size());
+    ASSERT_TRUE(limit.set());
+    VkJnlPushText("SET COMPANY-NAME lost");
+    ASSERT_EQ(VkJnlWrite(false, true), 1);
+  }
+  sessionLines().clear();
+  EXPECT_EQ(RSGATE("Set+Cmp+Acc"), 1);
+  EXPECT_TRUE(said("is refused: the journal file LOST.JNL")) << allLines();
+  EXPECT_TRUE(said("could not be written (File too large).")) << allLines();
+  for (int command = 1; command <= 2; ++command) {
+    sessionLines().clear();
+    ASSERT_EQ(RSGATE("Dis+WSP+Acc"), 0);
+    DACHTC("COMPANY NAME", "displayed");
+    EXPECT_EQ(RSSAVE(), kVkDoneUnsaved);
+    EXPECT_EQ(said("is not journalled: since the journal file LOST.JNL"), command == 1) << allLines();
+  }
+  sessionLines().clear();
+  EXPECT_EQ(fileExit(), kVkFailedRunExit);
+  const int named = at("The journal file LOST.JNL could not be written");
+  ASSERT_GE(named, 0) << allLines();
+  EXPECT_EQ(at("(File too large): the command", named), named + 1) << allLines();
+  EXPECT_EQ(at("SET COMPANY-NAME lost", named), named + 2) << allLines();
+  EXPECT_EQ(at("is saved in the database but not in its journal.", named), named + 3) << allLines();
+  newRun();
+  ASSERT_EQ(startOld("LOST").code, std::nullopt) << allLines();
+  EXPECT_EQ(textSetting("COMPANY NAME"), "lost");
+}
+
 TEST_F(EndTest, AnyActionCodeEndsTheSession) {
   ASSERT_EQ(startNew().code, std::nullopt);
   EXPECT_EQ(exitCodeOf([] { (void)VkCbkCallByName("PCEXIT", "anything"); }), 1);

@@ -90,6 +90,13 @@ void keepTwoAndRefuse(const char* text, int& status) {
   status = 1;
 }
 
+// Records its call and refuses the first accept, then accepts.
+int gRefusals = 0;
+void refuseOnce(const char* text, int& status) {
+  test::recordCallback(text, status);
+  if (std::string_view(text).ends_with("Acc")) status = gRefusals++ == 0 ? 1 : 0;
+}
+
 class DialogsTest : public test::DesktopTest {
  protected:
   void SetUp() override {
@@ -179,6 +186,37 @@ TEST_F(DialogsTest, ADialogRefusedPartWayIsJournalledAfterItsMark) {
             (std::vector<std::string>{"% Refused part-way: 2 objects kept", "FILE READ OIF-FORMATTED ' ' box"}))
       << test::readFile(dir_.file("t.jnl"));
   EXPECT_TRUE(port_.rec(d).visible);
+}
+
+// A dialog its callback refuses stays open, and the command ends with the
+// application's refused action (its take-back); the same dialog accepted
+// then is journalled once and closes.
+TEST_F(DialogsTest, ARefusedDialogStaysOpenAndIsAcceptedAfterItsRefusal) {
+  (void)VkCbkInstall(reinterpret_cast<AiRoutine>(&refuseOnce), "REC", 2);
+  static int refusedActions = 0;
+  refusedActions = 0;
+  gRefusals = 0;
+  vkSetCommandRefused([] { ++refusedActions; });
+  const WiHandle d = open("Read", "Read Response File");
+  port_.click(control(d, "OIF Formatted"));
+  const WiHandle name = edit(d, "File Name");
+  port_.type(name, "box");
+  port_.focusOut(name);
+  ASSERT_EQ(VkJnlOpen(dir_.file("t.jnl"), "New"), 1);
+  port_.click(control(d, "  OK  "));
+  EXPECT_EQ(refusedActions, 1);
+  EXPECT_TRUE(port_.rec(d).visible);
+  port_.click(control(d, "  OK  "));
+  VkJnlClose();
+  EXPECT_EQ(refusedActions, 1);
+  EXPECT_FALSE(port_.rec(d).visible);
+  const std::string journal = test::readFile(dir_.file("t.jnl"));
+  std::vector<std::string> commands;
+  for (const std::string& line : test::splitLines(journal)) {
+    if (line.rfind("%%", 0) != 0) commands.push_back(line);
+  }
+  EXPECT_EQ(commands, (std::vector<std::string>{"FILE READ OIF-FORMATTED ' ' box"})) << journal;
+  vkSetCommandRefused(nullptr);
 }
 
 TEST_F(DialogsTest, ARefusedValueIsReportedInABoxOfTheField) {

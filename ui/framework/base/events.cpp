@@ -35,6 +35,11 @@ void (*&commandAbandoned())() {
   return abandoned;
 }
 
+void (*&commandRefused())() {
+  static void (*refused)() = nullptr;
+  return refused;
+}
+
 void (*&startDone())() {
   static void (*done)() = nullptr;
   return done;
@@ -130,14 +135,25 @@ void journalFor(VkMenuItem* item, int mode) {
   if (hooks().journal) hooks().journal(item, mode);
 }
 
+// A command its callbacks refused is not journalled: what it changed is
+// taken back (by the application), so that the database holds what its
+// journal replays.
+int refusedCommand(int status) {
+  commandEnd().noted = 0;
+  if (commandRefused()) commandRefused()();
+  return status;
+}
+
 // A command refused after it stored objects that stay (its callbacks said
 // how many): what it changed is saved as after an accepted command, and it
 // is journalled with its refusal marked, so that a replay of the journal
-// makes the same objects and meets the same refusal. One that kept none,
-// or whose save fails (said by the done action), is refused as ever.
+// makes the same objects and meets the same refusal. One that kept none is
+// refused as ever, and one whose save fails is refused by the done action,
+// which has said so and taken its work back.
 int refusedAfterStoring(VkMenuItem* item, int mode) {
   const int kept = std::exchange(commandEnd().noted, 0);
-  if (kept <= 0 || (commandDone() && commandDone()() != 0)) return 1;
+  if (kept <= 0) return refusedCommand(1);
+  if (commandDone() && commandDone()() != 0) return 1;
   VkMsgAppend("The command is refused part-way: the " + std::to_string(kept) +
               (kept == 1 ? " object it made or changed is kept.\n" : " objects it made or changed are kept.\n"));
   VkMsgFlush(kVkMsgWarning, nullptr);
@@ -286,7 +302,7 @@ int VkCbkAccept(int mode, VkMenuItem* item) {
     if (status == -1 || queryOf(item, VkItemQuery::Exit) != 0) VkExit();
   }
   journalFor(item, mode);
-  if (status != 0) return status;
+  if (status != 0) return refusedCommand(status);
   refreshAfter(item, req);
   while (req.nextCallback && status == 0) {
     if (hooks().stateToBuffer) hooks().stateToBuffer(item);
@@ -296,7 +312,7 @@ int VkCbkAccept(int mode, VkMenuItem* item) {
     if (abandonedBySignal(status)) return 1;
     if (status == 1) return refusedAfterStoring(item, mode);
     if (status == -1) VkExit();
-    if (status != 0) return status;
+    if (status != 0) return refusedCommand(status);
     refreshAfter(item, next);
     next.openDialog = next.openDialog ? next.openDialog : req.openDialog;
     req = std::move(next);
@@ -326,6 +342,7 @@ int vkCommandKept() { return commandEnd().kept; }
 bool vkCommandUnjournalled() { return journalStopped(); }
 void vkSetCommandGate(int (*gate)(VkTextIn action)) { commandGate() = gate; }
 void vkSetCommandAbandoned(void (*abandoned)()) { commandAbandoned() = abandoned; }
+void vkSetCommandRefused(void (*refused)()) { commandRefused() = refused; }
 void vkSetStartDone(void (*done)()) { startDone() = done; }
 void vkStartDone() {
   if (startDone()) startDone()();
@@ -533,6 +550,7 @@ void resetEventsForTest() {
   commandDone() = nullptr;
   commandGate() = nullptr;
   commandAbandoned() = nullptr;
+  commandRefused() = nullptr;
   startDone() = nullptr;
   commandEnd() = CommandEnd{};
   journalStopped() = false;

@@ -126,6 +126,13 @@ int vkCommandKept();
 // The done action has said kVkDoneUnsaved: no command is journalled any
 // more in this session.
 bool vkCommandUnjournalled();
+// What the application does after an accept that its callbacks refused
+// (any status but 0) without keeping objects (vkNoteKept): the session
+// takes back what the command changed, since it is not journalled. A
+// refusal part-way whose save failed has been taken back by the done
+// action, and a command the gate refused has not run: neither comes here.
+// None by default.
+void vkSetCommandRefused(void (*refused)());
 // Asked before an accept callback runs, with its action code: non-zero
 // (the gate has said why) refuses the command before it does anything.
 // None by default.

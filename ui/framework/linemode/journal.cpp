@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <system_error>
 
 #include "common/banner.h"
@@ -47,6 +48,8 @@ struct Journal {
   // The items of the loops whose LOOP the file holds without their END,
   // outermost first: what a replay of the file has open at its end.
   std::vector<const VkMenuItem*> loops;
+  // The first write that failed: from then on no command is written.
+  std::optional<VkJnlFailure> failure;
 };
 
 // A LOOP or END word a command's text holds (kind and item).
@@ -190,11 +193,17 @@ void cannotOpen(VkTextIn path, std::string_view status) {
   VkMsgFlush(kVkMsgError, nullptr);
 }
 
-// A write to the journal that failed: the file and the reason, as an error.
-void cannotWrite(std::string_view what) {
-  VkMsgAppend("The journal file " + jnl().file.path() + " could not be written (" + jnl().file.failureText() +
-              "):\n" + std::string(what) + "\n");
+// A write to the journal that failed: the file, the reason and the
+// command that is not in it, as an error. The first is kept: the journal
+// no longer replays the session, which is noted as a failed run.
+void cannotWrite(std::string_view command) {
+  Journal& j = jnl();
+  const std::string reason = j.file.failureText();
+  VkMsgAppend("The journal file " + j.file.path() + " could not be written (" + reason + "):\n" +
+              std::string(command) + " is not in it.\n");
   VkMsgFlush(kVkMsgError, nullptr);
+  if (!j.failure) j.failure = VkJnlFailure{j.file.path(), reason, std::string(command)};
+  vkNoteFailedRun();
 }
 
 bool isOpening(const VkJnlEntry& e) { return e.kind == kJnlOpen && e.text; }
@@ -386,7 +395,7 @@ int vkJnlEndLoop(const VkMenuItem* item) {
   const auto at = std::find(loops.rbegin(), loops.rend(), item);
   if (at == loops.rend()) return 0;
   if (endLoopsFrom(static_cast<std::size_t>(loops.rend() - at - 1))) return 0;
-  cannotWrite("END is not in it.");
+  cannotWrite("END");
   return 1;
 }
 
@@ -486,12 +495,12 @@ int writeCommand(bool suppress, bool drop, const std::string& before) {
   std::vector<LoopWord> loopWords;
   const std::string text = build(j.entries, suppress, &loopWords);
   int status = 0;
-  if (!suppress && !text.empty() && j.file.isOpen()) {
+  // Once a command could not be written no later one is: the journal ends
+  // before the first command it lacks, never with a gap.
+  if (!suppress && !text.empty() && j.file.isOpen() && !j.failure) {
     if (!j.file.append(before + text)) {
       const std::size_t begin = std::min(text.find_first_not_of(" \n"), text.size());
-      cannotWrite(text.substr(begin, text.find('\n', begin) - begin) + " is not in it.");
-      // The journal no longer replays the session, however the session goes on.
-      vkNoteFailedRun();
+      cannotWrite(text.substr(begin, text.find('\n', begin) - begin));
       status = 1;
     } else {
       noteLoops(loopWords);
@@ -567,9 +576,12 @@ void VkJnlEcho() {
   VkMsgFlush(kVkMsgInfo, nullptr);
 }
 
+const VkJnlFailure* vkJnlFailure() { return jnl().failure ? &*jnl().failure : nullptr; }
+
 void resetJournalForTest() {
   Journal& j = jnl();
   (void)j.file.close();
+  j.failure.reset();
   j.entries.clear();
   j.hooks = VkJnlHooks{};
   j.before = Before{};

@@ -155,10 +155,20 @@ const std::vector<VkJnlEntry>& vkJnlEntries();
 // suppress) and flushes the file; with drop, then removes the written
 // command's entries as VkJnlDrop(0) does. 0 written (or nothing to write);
 // 1 when the file did not take it ("The journal file %s could not be
-// written (%s):" and the command's first line, flushed as an error); the
-// run is then noted as failed (vkNoteFailedRun), so that it does not end
-// with exit code 0.
+// written (%s):" and the command's first line with " is not in it.",
+// flushed as an error); the run is then noted as failed (vkNoteFailedRun),
+// so that it does not end with exit code 0. Once a write failed, nothing
+// more is written (0): the journal ends before the first command it lacks.
 [[nodiscard]] int VkJnlWrite(bool suppress, bool drop);
+// The first write of the journal that failed in this session: the file,
+// the system's reason and the command (its first line; "END" for the end
+// of a loop) that is not in it. None while every write reached the file.
+struct VkJnlFailure {
+  std::string file;
+  std::string reason;
+  std::string command;
+};
+const VkJnlFailure* vkJnlFailure();
 // A command refused part-way that kept what it made (saved) is journalled
 // after a comment line that marks it so, in one write with it:
 // "% Refused part-way: <n> objects kept" ("1 object kept"). A replay of the

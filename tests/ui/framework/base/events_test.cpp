@@ -156,6 +156,12 @@ void signalledCallback(FText action, int& status) {
   std::raise(SIGTERM);
 }
 
+// A next callback that refuses.
+void refusingNext(const char* action, int& status) {
+  gLog.push_back(std::string("next ") + (action ? action : "(null)"));
+  status = 1;
+}
+
 // A callback that says it kept gKept objects it stored, then gives gStatus.
 int gKept = 0;
 void keepingCallback(FText action, int& status) {
@@ -390,6 +396,57 @@ TEST_F(EventsTest, AnAcceptEndsByItsStatusTheObjectsItKeptAndItsSave) {
     EXPECT_TRUE(vkCommandUnjournalled());
     EXPECT_EQ(std::find(gLog.begin(), gLog.end(), "commit"), gLog.end());
   }
+}
+
+// A command its callbacks refused is not journalled: the refused action
+// (the session's take-back) runs once at its end, whichever callback
+// refused it (the first, a next one, with any status but 0), unless it kept
+// objects (saved and journalled part-way) or did not run at all (a field
+// that failed validation, the gate).
+TEST_F(EventsTest, ARefusedCommandThatKeptNothingEndsWithTheRefusedAction) {
+  (void)VkCbkInstall(reinterpret_cast<AiRoutine>(&keepingCallback), "PCKEEP", 1);
+  (void)VkCbkInstall(reinterpret_cast<AiRoutine>(&refusingNext), "NextRefuses", 2);
+  field_.callbacks[kVkCbkAccept] = "PCKEEP";
+  static int gate = 0;
+  struct Case {
+    const char* name;
+    int status, kept, validation, gateAnswer;
+    bool next;
+    bool refusedAction, saved;
+  };
+  const Case cases[] = {
+      {"accepted", 0, 0, 0, 0, false, false, true},
+      {"refused by its callback", 1, 0, 0, 0, false, true, false},
+      {"refused with another status", 3, 0, 0, 0, false, true, false},
+      {"refused by the next callback", 0, 0, 0, 0, true, true, false},
+      {"refused part-way", 1, 2, 0, 0, false, false, true},
+      {"a field failed validation", 1, 0, 1, 0, false, false, false},
+      {"refused by the gate", 1, 0, 0, 1, false, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    resetEventsForTest();
+    installItemHooks(testHooks());
+    vkSetCommandDone([] {
+      gLog.push_back("done");
+      return 0;
+    });
+    vkSetCommandGate([](VkTextIn) { return gate; });
+    vkSetCommandRefused([] { gLog.push_back("refused"); });
+    gStatus = c.status;
+    gKept = c.kept;
+    gValidation = c.validation;
+    gate = c.gateAnswer;
+    gRequests = {};
+    if (c.next) gRequests.nextCallback = "NextRefuses";
+    gLog.clear();
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(VkCbkAccept(1, &field_) != 0, c.status != 0 || c.next);
+    (void)testing::internal::GetCapturedStdout();
+    EXPECT_EQ(std::count(gLog.begin(), gLog.end(), "refused"), c.refusedAction ? 1 : 0);
+    EXPECT_EQ(std::find(gLog.begin(), gLog.end(), "done") != gLog.end(), c.saved);
+  }
+  gValidation = 0;
 }
 
 TEST_F(EventsTest, MinusOneEndsTheProgramThroughTheExitOnce) {

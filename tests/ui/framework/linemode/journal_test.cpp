@@ -201,6 +201,18 @@ TEST_F(JournalTest, ACommandTheFileDoesNotTakeFailsTheRun) {
   EXPECT_EQ(errors(), "The journal file c.jnl could not be written (File too large):\nPLOT is not in it.\n");
   EXPECT_TRUE(vkRunFailed());
   EXPECT_EQ(test::readFile("c.jnl"), before);
+  const VkJnlFailure* lost = vkJnlFailure();
+  ASSERT_NE(lost, nullptr);
+  EXPECT_EQ(lost->file, "c.jnl");
+  EXPECT_EQ(lost->reason, "File too large");
+  EXPECT_EQ(lost->command, "PLOT");
+  // No later command is written, though the file would take it: the
+  // journal ends before the first command it lacks.
+  VkJnlPush(kJnlWord, "DISPLAY", item(1));
+  EXPECT_EQ(VkJnlWrite(false, true), 0);
+  EXPECT_FALSE(VkJnlPending());
+  EXPECT_EQ(test::readFile("c.jnl"), before);
+  EXPECT_EQ(vkJnlFailure()->command, "PLOT");
   VkJnlClose();
 }
 
