@@ -4,21 +4,12 @@
 #include <algorithm>
 #include <string>
 
+#include "ui/framework/base/strings.h"
+
 namespace wr {
 namespace {
 
 bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
-
-// Whether the text holds the upper-case word in any case (a quick look
-// before a line is split: only a line that does can hold LOOP or END).
-bool holdsInAnyCase(std::string_view text, std::string_view upper) {
-  for (std::size_t i = 0; i + upper.size() <= text.size(); ++i) {
-    std::size_t k = 0;
-    while (k < upper.size() && (text[i + k] & ~0x20) == upper[k]) ++k;
-    if (k == upper.size()) return true;
-  }
-  return false;
-}
 
 VkTtyToken rest(int kind, std::string_view text, std::size_t from, std::size_t& cursor, std::size_t skip) {
   VkTtyToken t;
@@ -132,7 +123,9 @@ int vkTtyLoopsLeftOpen(std::string_view text) {
       continue;
     }
     line += part;
-    if (holdsInAnyCase(line, "LOOP") || holdsInAnyCase(line, "END")) {
+    // A quick look before the line is split: only a line that holds the
+    // word in some case can hold LOOP or END.
+    if (VkStrFindIC("LOOP", line) >= 0 || VkStrFindIC("END", line) >= 0) {
       for (const VkTtyToken& t : vkTtySplitLine(line)) {
         if (t.kind == kVkTokLoop) ++open;
         if (t.kind == kVkTokEndLoop && --open < 0) return 0;
