@@ -11,6 +11,7 @@
 #pragma once
 
 #include <string_view>
+#include <utility>
 
 #include "platform/fixed_text.h"
 
@@ -103,6 +104,24 @@ bool aiInterrupted();
 // part-way is saved and journalled as such, and a replay makes the same.
 // Nothing with nothing installed.
 void AIKEPT(int count);
+// AIKEPT at the end of a command routine's scope, when the routine's
+// status is then not 0: `kept()` gives the number of objects that stay.
+// For a routine that refuses at many points after storing.
+template <class Kept>
+class AiKeptIfRefused {
+ public:
+  AiKeptIfRefused(const int& status, Kept kept) : status_(status), kept_(std::move(kept)) {}
+  ~AiKeptIfRefused() {
+    if (status_ != 0) AIKEPT(kept_());
+  }
+  AiKeptIfRefused(const AiKeptIfRefused&) = delete;
+  AiKeptIfRefused& operator=(const AiKeptIfRefused&) = delete;
+
+ private:
+  const int& status_;
+  Kept kept_;
+};
+
 // The value of a dialog field by Ident as text; "UND" when it is marked
 // undefined, blank when it is not there.
 void AIGVAL(std::string_view ident, FText value);

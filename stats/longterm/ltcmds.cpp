@@ -62,19 +62,6 @@ bool interrupted(int& status) {
   return true;
 }
 
-// The results of the variables a run finished stay when the run is refused
-// at a later one: at its end the framework is told how many (AIKEPT).
-struct FinishedResults {
-  explicit FinishedResults(const int& s) : status(s) {}
-  ~FinishedResults() {
-    if (status != 0) AIKEPT(count);
-  }
-  FinishedResults(const FinishedResults&) = delete;
-  FinishedResults& operator=(const FinishedResults&) = delete;
-  const int& status;
-  int count = 0;
-};
-
 void message2(std::string_view a, std::string_view b, std::string_view name) {
   MSGPUT(a);
   MSGPUT(b);
@@ -239,7 +226,9 @@ void CRELTF(std::string_view action, int& status) {
     return refuse(status);
   }
   const bool change = isChange(action);
-  FinishedResults finished(status);
+  // The results of the variables finished stay when a later one refuses the run.
+  int finished = 0;
+  const AiKeptIfRefused kept(status, [&] { return finished; });
   for (int i = 1; i <= nvar; ++i) {
     if (interrupted(status)) return;
     std::string name(8, ' ');
@@ -258,7 +247,7 @@ void CRELTF(std::string_view action, int& status) {
     // A change's old result is gone once it is deleted.
     if (change) rsDeleteLongTerm(name, "FAT-CALC", st);
     ltStoreFatigue(result, st);
-    if (st == 0 || change) ++finished.count;
+    if (st == 0 || change) ++finished;
     if (st != 0) return refuse(status);
   }
 }
@@ -290,7 +279,9 @@ void CRELTR(std::string_view action, int& status) {
     return refuse(status);
   }
   const bool change = isChange(action);
-  FinishedResults finished(status);
+  // The results of the variables finished stay when a later one refuses the run.
+  int finished = 0;
+  const AiKeptIfRefused kept(status, [&] { return finished; });
   for (int i = 1; i <= nvar; ++i) {
     if (interrupted(status)) return;
     std::string name(8, ' ');
@@ -317,7 +308,7 @@ void CRELTR(std::string_view action, int& status) {
     if (!result.stored) continue;
     if (change) rsDeleteLongTerm(name, "RESPONSE", st);
     ltStoreResponse(result, st);
-    if (st == 0 || change) ++finished.count;
+    if (st == 0 || change) ++finished;
     if (st != 0) return refuse(status);
   }
 }

@@ -147,31 +147,16 @@ bool selectedDirections(std::string_view routine, std::vector<float>& dirs) {
   return true;
 }
 
-// The objects of one kind a command makes in the current data set: how far
-// it moves their counter. They stay when the command is refused after
-// them, and at its end the framework is told so (AIKEPT).
-class MadeObjects {
- public:
-  MadeObjects(std::string_view key, const int& status) : key_(key), status_(status), before_(count()) {}
-  ~MadeObjects() {
-    if (status_ != 0 && before_ >= 0) AIKEPT(count() - before_);
-  }
-  MadeObjects(const MadeObjects&) = delete;
-  MadeObjects& operator=(const MadeObjects&) = delete;
-
- private:
-  // The counter, -1 when it cannot be read (the runs report it).
-  int count() const {
-    int value = 0;
-    MSGLVL("OFF", 2);
-    const bool read = readCounter(key_, value);
-    MSGLVL("ON", 2);
-    return read ? value : -1;
-  }
-  std::string_view key_;
-  const int& status_;
-  int before_;
-};
+// The counter of the objects of one kind in the current data set (-1 when
+// it cannot be read; the runs report it). The objects a command made, how
+// far it moved the counter, stay when it is refused after them.
+int madeCounter(std::string_view key) {
+  int value = 0;
+  MSGLVL("OFF", 2);
+  const bool read = readCounter(key, value);
+  MSGLVL("ON", 2);
+  return read ? value : -1;
+}
 
 // Runs the computation for each of the count entries of "ResNam"; status
 // 1 (with a closing message) when a name could not be read or any run
@@ -199,7 +184,9 @@ void eachVariable(std::string_view routine, int count, std::string_view what, Ru
 
 void CRERSP(std::string_view action, int& status) {
   status = 0;
-  const MadeObjects made(action.find("RCS") != std::string_view::npos ? "MAX_CO_SPEC" : "MAX_RE_SPEC", status);
+  const std::string_view counter = action.find("RCS") != std::string_view::npos ? "MAX_CO_SPEC" : "MAX_RE_SPEC";
+  const int before = madeCounter(counter);
+  const AiKeptIfRefused made(status, [&] { return before < 0 ? 0 : madeCounter(counter) - before; });
   constexpr std::string_view me = "CRERSP";
   std::vector<float> dirs;
   if (!selectedDirections(me, dirs)) {
@@ -327,7 +314,8 @@ void CRERSP(std::string_view action, int& status) {
 
 void CRESTR(std::string_view, int& status) {
   status = 0;
-  const MadeObjects made("MAX_ST_RESP", status);
+  const int before = madeCounter("MAX_ST_RESP");
+  const AiKeptIfRefused made(status, [&] { return before < 0 ? 0 : madeCounter("MAX_ST_RESP") - before; });
   constexpr std::string_view me = "CRESTR";
   std::vector<float> dirs;
   if (!selectedDirections(me, dirs)) {
