@@ -201,20 +201,20 @@ inline std::vector<std::string> journalledSpectra(const std::string& journal) {
   return names;
 }
 
-// Every value the database the arguments name (/NAME=, /PREFIX=) in the
-// folder holds, one line each, as the session driver dumps them, but the
-// dates of the sessions it recorded.
+// The shell command that prints, in its folder, every value the database
+// the arguments name (/NAME=, /PREFIX=) holds, one line each, as the
+// session driver dumps them, but the dates of the sessions it recorded.
+inline std::string databaseDumpCommand(const std::string& arguments) {
+  return std::string(WR_SESSION_DRIVER) + " " + arguments +
+         " /STATUS=OLD -L -- dump </dev/null 2>&1 | grep '^dump ' | grep -v -e ' ADM.DTA = ' -e ' ADM.DTE = '";
+}
+
+// The lines of databaseDumpCommand for the database in the folder.
 inline std::vector<std::string> databaseDump(const std::string& arguments, const std::string& folder = ".") {
-  const ProcessRun r = runProcess("cd '" + folder + "' && " + std::string(WR_SESSION_DRIVER) + " " + arguments +
-                                      " /STATUS=OLD -L -- dump",
-                                  "/dev/null");
+  const ProcessRun r = runShell("cd '" + folder + "' && " + databaseDumpCommand(arguments));
   std::vector<std::string> lines;
   std::istringstream in(r.out);
-  for (std::string line; std::getline(in, line);) {
-    if (line.rfind("dump ", 0) != 0) continue;
-    if (line.find(" ADM.DTA = ") != std::string::npos || line.find(" ADM.DTE = ") != std::string::npos) continue;
-    lines.push_back(line);
-  }
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
   return lines;
 }
 
@@ -232,9 +232,7 @@ inline std::vector<std::string> withoutSessionRecords(std::vector<std::string> l
 inline ProcessRun dumpDatabasesToFiles(const std::string& arguments, const std::vector<std::string>& folders) {
   std::string script;
   for (const std::string& folder : folders) {
-    script += "(cd '" + folder + "' && " + std::string(WR_SESSION_DRIVER) + " " + arguments +
-              " /STATUS=OLD -L -- dump </dev/null | grep '^dump ' | grep -v -e ' ADM.DTA = ' -e ' ADM.DTE = '"
-              " >dump.txt) &\n";
+    script += "(cd '" + folder + "' && " + databaseDumpCommand(arguments) + " >dump.txt) &\n";
   }
   return runShell(script + "wait");
 }

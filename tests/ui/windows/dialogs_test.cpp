@@ -112,6 +112,15 @@ class DialogsTest : public test::DesktopTest {
   }
   // The dialog of the File menu's entry (opened through the menu).
   WiHandle open(const std::string& entry, const std::string& title) { return openFromMenu("File", entry, title); }
+  // File > Read with OIF Formatted chosen and the name typed and left.
+  WiHandle openReadOfName(const std::string& fileName) {
+    const WiHandle d = open("Read", "Read Response File");
+    port_.click(control(d, "OIF Formatted"));
+    const WiHandle name = edit(d, "File Name");
+    port_.type(name, fileName);
+    port_.focusOut(name);
+    return d;
+  }
 };
 
 TEST_F(DialogsTest, ADialogIsPlacedByItsItemsPositionsAndFittedAroundThem) {
@@ -172,11 +181,7 @@ TEST_F(DialogsTest, AcceptedValuesReachTheCallbackAndTheJournalForm) {
 // and stays open.
 TEST_F(DialogsTest, ADialogRefusedPartWayIsJournalledAfterItsMark) {
   (void)VkCbkInstall(reinterpret_cast<AiRoutine>(&keepTwoAndRefuse), "REC", 2);
-  const WiHandle d = open("Read", "Read Response File");
-  port_.click(control(d, "OIF Formatted"));
-  const WiHandle name = edit(d, "File Name");
-  port_.type(name, "box");
-  port_.focusOut(name);
+  const WiHandle d = openReadOfName("box");
   ASSERT_EQ(VkJnlOpen(dir_.file("t.jnl"), "New"), 1);
   port_.click(control(d, "  OK  "));
   VkJnlClose();
@@ -197,11 +202,7 @@ TEST_F(DialogsTest, ARefusedDialogStaysOpenAndIsAcceptedAfterItsRefusal) {
   refusedActions = 0;
   gRefusals = 0;
   vkSetCommandRefused([] { ++refusedActions; });
-  const WiHandle d = open("Read", "Read Response File");
-  port_.click(control(d, "OIF Formatted"));
-  const WiHandle name = edit(d, "File Name");
-  port_.type(name, "box");
-  port_.focusOut(name);
+  const WiHandle d = openReadOfName("box");
   ASSERT_EQ(VkJnlOpen(dir_.file("t.jnl"), "New"), 1);
   port_.click(control(d, "  OK  "));
   EXPECT_EQ(refusedActions, 1);
